@@ -1,0 +1,30 @@
+# Every folder is a target that picks up its own files. "engine/reports/frame" is engine_reports_frame.
+
+function(tarvo_folder_sources variable folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp ${folder}/*.qrc)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A set of precompiled headers for other targets to reuse.
+function(tarvo_precompiled name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${arg_USES})
+  target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+endfunction()
+
+# tarvo_library(<folder> <what it may include>...)
+function(tarvo_library folder)
+  string(REPLACE "/" "_" name ${folder})
+  string(REGEX MATCH "^[a-z]+" half ${folder})
+  tarvo_folder_sources(sources ${folder})
+  add_library(${name} STATIC ${sources} ${CMAKE_CURRENT_BINARY_DIR}/engine_headers.cpp)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM ${half}_headers)
+  if(half STREQUAL "desktop")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TARVO_FOLDERS ${folder})
+endfunction()

@@ -1,0 +1,42 @@
+// Reading and writing whole files. Everything here throws Failure when the system refuses.
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include "engine/base/feedback.h"
+
+namespace tarvo {
+
+bool FileExists(const QString& path);
+
+enum class FileCheck { Exists, Missing, Unusable };
+
+// Missing means that the file could be created. Any other trouble is explained through `feedback`.
+FileCheck CheckForFile(const QString& path, Feedback& feedback);
+
+QByteArray ReadFile(const QString& path);
+QString ReadTextFile(const QString& path);
+
+// Lines end in CR LF, LF or CR. A last line end starts no further line.
+QStringList SplitLines(const QString& text);
+
+// The only way a file is written: an existing file is replaced by Commit, whole or not at all.
+class SafeFile {
+ public:
+  explicit SafeFile(const QString& path);
+
+  void Write(QByteArrayView bytes);
+  void WriteLine(QStringView line);  // In the code page, ending in CR LF.
+  void Commit();
+
+ private:
+  QSaveFile file_;
+};
+
+void WriteFile(const QString& path, QByteArrayView bytes);
+void WriteLines(const QString& path, const QStringList& lines);
+
+}  // namespace tarvo

@@ -1,0 +1,46 @@
+// A rectangle of singles, counted from 1 and stored row by row.
+#pragma once
+
+#include <QList>
+#include <span>
+
+namespace tarvo {
+
+// Copies share their cells until one of them is written to, so trying something out on a copy of a
+// model pays only for the matrices that the trial changes. Inner loops should take a Row() once.
+class Matrix {
+ public:
+  Matrix() = default;
+  Matrix(int rows, int columns) : rows_(rows), columns_(columns), cells_(qsizetype{rows} * columns, 0.0f) {}
+
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+
+  float operator()(int row, int column) const { return cells_.constData()[Offset(row, column)]; }
+  void Set(int row, int column, float value) { cells_.data()[Offset(row, column)] = value; }
+
+  // Spans count from 0: column c is at [c - 1].
+  std::span<const float> Row(int row) const { return {cells_.constData() + RowStart(row), std::size_t(columns_)}; }
+  std::span<float> EditRow(int row) { return {cells_.data() + RowStart(row), std::size_t(columns_)}; }
+
+  auto begin() const { return cells_.begin(); }
+  auto end() const { return cells_.end(); }
+
+  bool operator==(const Matrix&) const = default;
+
+ private:
+  qsizetype RowStart(int row) const {
+    Q_ASSERT(row >= 1 && row <= rows_);
+    return qsizetype{row - 1} * columns_;
+  }
+  qsizetype Offset(int row, int column) const {
+    Q_ASSERT(column >= 1 && column <= columns_);
+    return RowStart(row) + (column - 1);
+  }
+
+  int rows_ = 0;
+  int columns_ = 0;
+  QList<float> cells_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,65 @@
+#include "engine/base/numbers.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarvo {
+namespace {
+
+template <class Int>
+std::optional<Int> RoundTo(double value) {
+  const double rounded = RoundEven(value);
+  if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max())) return {};
+  return static_cast<Int>(rounded);
+}
+
+template <class Int>
+Int ClampTo(double value) {
+  if (std::isnan(value)) return 0;
+  return *RoundTo<Int>(std::clamp<double>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+}
+
+std::optional<double> PlainNumber(QStringView text) {
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+double RoundEven(double value) { return std::nearbyint(value); }
+
+std::optional<std::int16_t> RoundToInt16(double value) { return RoundTo<std::int16_t>(value); }
+std::optional<std::int32_t> RoundToInt32(double value) { return RoundTo<std::int32_t>(value); }
+std::int16_t ClampToInt16(double value) { return ClampTo<std::int16_t>(value); }
+std::int32_t ClampToInt32(double value) { return ClampTo<std::int32_t>(value); }
+
+std::optional<float> ToSingle(double value) {
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) return {};
+  return static_cast<float>(value);
+}
+
+std::optional<double> ParseNumber(QStringView text) {
+  if (const auto plain = PlainNumber(text)) return plain;
+  static const QRegularExpression kDressed(R"(^[-+]?\$?(\d[\d,]*\.?\d*|\.\d+)([eE][-+]?\d+)?$)");
+  QString number = text.trimmed().toString();
+  if (!kDressed.match(number).hasMatch()) return {};
+  return PlainNumber(number.remove(u'$').remove(u','));
+}
+
+std::optional<float> ParseSingle(QStringView text) { return ParseNumber(text).and_then(ToSingle); }
+std::optional<std::int16_t> ParseInt16(QStringView text) { return ParseNumber(text).and_then(RoundToInt16); }
+std::optional<std::int32_t> ParseInt32(QStringView text) { return ParseNumber(text).and_then(RoundToInt32); }
+
+std::optional<std::int32_t> ParseKey(QStringView text) {
+  return ParseNumber(text).and_then([](double key) { return RoundToInt32(key * 100); });
+}
+
+double LeadingNumber(QStringView text) {
+  static const QRegularExpression kLeading(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+  return PlainNumber(kLeading.match(text.toString()).captured()).value_or(0);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,42 @@
+// Reading numbers from text, and rounding them into the widths that records have. No locale is involved.
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace tarvo {
+
+// The nearest whole number; a half goes to the even neighbour.
+double RoundEven(double value);
+
+// RoundEven, or nothing when the result does not fit.
+std::optional<std::int16_t> RoundToInt16(double value);
+std::optional<std::int32_t> RoundToInt32(double value);
+
+// RoundEven, held to the range of the type. Not-a-number gives 0.
+std::int16_t ClampToInt16(double value);
+std::int32_t ClampToInt32(double value);
+
+// The nearest single, or nothing when the value is beyond the singles.
+std::optional<float> ToSingle(double value);
+
+// The one rule for "is numeric": blanks around it, a sign, a "$", commas among the whole digits, a point
+// and an exponent are all allowed. The result is always finite.
+std::optional<double> ParseNumber(QStringView text);
+
+// ParseNumber, narrowed; nothing when the text is no number or the number does not fit.
+std::optional<float> ParseSingle(QStringView text);
+std::optional<std::int16_t> ParseInt16(QStringView text);
+std::optional<std::int32_t> ParseInt32(QStringView text);
+
+// A map key as it is stored, in hundredths: "12.5" gives 1250.
+std::optional<std::int32_t> ParseKey(QStringView text);
+
+// The number that a text starts with, or 0: "12 stores" gives 12.
+double LeadingNumber(QStringView text);
+
+// The quotient, or 0 when the divisor is 0.
+inline double Ratio(double dividend, double divisor) { return divisor == 0 ? 0 : dividend / divisor; }
+
+}  // namespace tarvo

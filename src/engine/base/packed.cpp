@@ -1,0 +1,37 @@
+#include "engine/base/packed.h"
+
+#include <algorithm>
+
+#include "engine/base/code_page.h"
+#include "engine/base/failure.h"
+#include "engine/base/text.h"
+
+namespace tarvo {
+namespace {
+
+Failure PastEnd() { return {ErrorNumber::PastEndOfFile, "Input past end of file"}; }
+
+}  // namespace
+
+void PackedReader::Text(QString& text, int width) {
+  const QByteArrayView field = Take(width);
+  const bool neverSet = std::ranges::all_of(field, [](char byte) { return byte == 0; });
+  text = neverSet ? QString() : TrimmedRight(FromCodePage(field));
+}
+
+QByteArrayView PackedReader::Take(qsizetype count) {
+  if (count < 0 || count > Remaining()) throw PastEnd();
+  position_ += count;
+  return bytes_.sliced(position_ - count, count);
+}
+
+void PackedReader::Seek(qsizetype position) {
+  if (position < 0 || position > bytes_.size()) throw PastEnd();
+  position_ = position;
+}
+
+void PackedWriter::Text(const QString& text, int width) {
+  bytes_ += ToCodePage(text).leftJustified(width, text.isNull() ? '\0' : ' ', true);
+}
+
+}  // namespace tarvo

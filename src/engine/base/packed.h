@@ -1,0 +1,98 @@
+// Packed little-endian records.
+//
+// PackedReader and PackedWriter have the same members, so that one field list serves both:
+//
+//   void Fields(auto& io, Record<Sector> auto& sector) {
+//     io(sector.Key, sector.Lon, sector.Lat);
+//     io.Text(sector.Comment, 20);
+//   }
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtEndian>
+#include <concepts>
+#include <cstdint>
+#include <ranges>
+#include <type_traits>
+
+namespace tarvo {
+
+// `Type`, const or not: the reader fills a record that the writer only looks at.
+template <class T, class Type>
+concept Record = std::same_as<std::remove_const_t<T>, Type>;
+
+// Throws Failure (PastEndOfFile) rather than read beyond the end.
+class PackedReader {
+ public:
+  explicit PackedReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+  // Numbers and enumerations in their own width, a bool as a 16-bit flag, an array element by element.
+  void operator()(auto&... fields) { (Field(fields), ...); }
+
+  // A fixed text loses its padding. One that was never set (all NUL) becomes a null QString.
+  void Text(QString& text, int width);
+
+  template <class T>
+  T Read() {
+    T value{};
+    Field(value);
+    return value;
+  }
+  QByteArrayView Take(qsizetype count);
+
+  qsizetype Position() const { return position_; }
+  qsizetype Remaining() const { return bytes_.size() - position_; }
+  void Seek(qsizetype position);
+
+ private:
+  template <class T>
+  void Field(T& field) {
+    if constexpr (std::same_as<T, bool>) {
+      field = Read<std::int16_t>() != 0;
+    } else if constexpr (std::is_enum_v<T>) {
+      field = static_cast<T>(Read<std::underlying_type_t<T>>());
+    } else if constexpr (std::ranges::range<T>) {
+      for (auto& element : field) Field(element);
+    } else {
+      field = qFromLittleEndian<T>(Take(sizeof(T)).data());
+    }
+  }
+
+  QByteArrayView bytes_;
+  qsizetype position_ = 0;
+};
+
+class PackedWriter {
+ public:
+  // As PackedReader; true is written as -1.
+  void operator()(const auto&... fields) { (Field(fields), ...); }
+
+  // Cut or padded with blanks; a null QString is written as NULs.
+  void Text(const QString& text, int width);
+
+  void Append(QByteArrayView bytes) { bytes_.append(bytes); }
+
+  qsizetype Position() const { return bytes_.size(); }
+  const QByteArray& Bytes() const { return bytes_; }
+
+ private:
+  template <class T>
+  void Field(const T& field) {
+    if constexpr (std::same_as<T, bool>) {
+      Field<std::int16_t>(field ? -1 : 0);
+    } else if constexpr (std::is_enum_v<T>) {
+      Field(static_cast<std::underlying_type_t<T>>(field));
+    } else if constexpr (std::ranges::range<T>) {
+      for (const auto& element : field) Field(element);
+    } else {
+      char raw[sizeof(T)];
+      qToLittleEndian(field, raw);
+      bytes_.append(raw, sizeof(T));
+    }
+  }
+
+  QByteArray bytes_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,23 @@
+#include "engine/base/text.h"
+
+#include <QLocale>
+
+#include "engine/base/number_text.h"
+
+namespace tarvo {
+
+QString FieldText(const QString& text, int width) { return TrimmedRight(text.left(width)); }
+
+QString TrimmedRight(const QString& text) {
+  qsizetype length = text.size();
+  while (length > 0 && (text[length - 1] == u' ' || text[length - 1].isNull())) --length;
+  return text.left(length);
+}
+
+QString MonthNames(int month) { return QLocale::c().monthName(month, QLocale::LongFormat); }
+
+QString MonthAbbr(int month) { return MonthNames(month).left(3); }
+
+QString YearText2(int year) { return Masked(year - (year < 2000 ? 1900 : 2000), u"00"); }
+
+}  // namespace tarvo

@@ -1,0 +1,24 @@
+// Small helpers for fixed-width texts and dates.
+#pragma once
+
+#include <QString>
+
+namespace tarvo {
+
+// Exactly `width` characters: padded with blanks on the right, or cut.
+inline QString Padded(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
+
+// What a text field of `width` characters holds once `text` is stored in it: cut, without padding.
+QString FieldText(const QString& text, int width);
+
+// Without trailing blanks and NULs.
+QString TrimmedRight(const QString& text);
+
+// Months count from 1; any other number gives an empty text.
+QString MonthNames(int month);
+QString MonthAbbr(int month);
+
+// 1998 gives "98", 2005 gives "05".
+QString YearText2(int year);
+
+}  // namespace tarvo

@@ -1,0 +1,55 @@
+// What belongs to the installation and not to any one model: the header file and the forecast strategies.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/base/paths.h"
+#include "engine/base/table.h"
+#include "engine/model/header.h"
+#include "engine/model/records.h"
+
+namespace tarvo {
+
+// The header file's second record.
+struct SystemSettings {
+  float LowDraw = 0;   // Reports flag facilities whose draw is below it.
+  float MSCutoff = 0;  // The default market-share cutoff, in percent.
+  bool IncludeAddresses = false;
+  QString FallbackMapPath;  // 66
+  QString DefaultFilePath;  // 66
+  Slots<QString, kExtraColumns> XColNames;
+
+  bool operator==(const SystemSettings&) const = default;
+};
+
+// How a strategy's factor becomes a forecast volume.
+enum class ForecastMethod : std::int16_t { ScalePull = 0, ScaleVolume = 1, ScaleShare = 2 };
+
+inline constexpr int kMaxForecasts = 20;
+inline constexpr int kForecastYears = 10;
+
+// The growth factors of a new store over its first quarters and years.
+struct ForecastStrategy {
+  QString Label;  // 18
+  std::int16_t RptFmt = 0;
+  std::int16_t Years = 0;
+  Slots<float, 4> QtrFactor;
+  Slots<float, kForecastYears> AvgFactor, EndFactor;
+  ForecastMethod CalcMeth = ForecastMethod::ScalePull;
+  std::int16_t ShowPopTrend = 0;
+
+  bool operator==(const ForecastStrategy&) const = default;
+};
+
+struct Installation {
+  QString SysFilePath;
+  ModelHeader SysHeader;
+  SystemSettings SysSettings;
+  Table<ForecastStrategy> ForecastStrategies;
+
+  QString SysDir() const { return FolderOf(SysFilePath); }
+  QString ForecastFilePath() const { return SysDir() + "fcst.txt"; }
+};
+
+}  // namespace tarvo

@@ -1,0 +1,29 @@
+// Finds records by map key without searching.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/base/table.h"
+#include "engine/model/records.h"
+
+namespace tarvo {
+
+// A snapshot: it does not follow later changes of the table. Of records with one key the first is found.
+class KeyIndex {
+ public:
+  template <class T>
+  explicit KeyIndex(const Table<T>& records) {
+    for (const int index : records.Indexes()) indexes_.try_emplace(records[index].Key, index);
+  }
+
+  std::optional<int> Find(MapKey key) const {
+    const auto found = indexes_.find(key);
+    return found == indexes_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  std::unordered_map<MapKey, int> indexes_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,46 @@
+#include "engine/model/model.h"
+
+#include <algorithm>
+
+namespace tarvo {
+namespace {
+
+template <class T>
+std::optional<int> FindKey(const Table<T>& records, MapKey key) {
+  const auto found = std::ranges::find(records, key, &T::Key);
+  if (found == records.end()) return {};
+  return static_cast<int>(found - records.begin()) + 1;
+}
+
+}  // namespace
+
+float Model::FacSize(const Facility& facility) const {
+  return static_cast<float>(ModelHdr.SizeKey == SizeBasis::SalesArea ? facility.SalesArea : facility.TotalArea);
+}
+
+std::optional<int> Model::FindFacility(MapKey key) const { return FindKey(Facilities, key); }
+
+std::optional<int> Model::FindSector(MapKey key) const { return FindKey(Sectors, key); }
+
+MonthYear Model::FieldDate() const { return {ModelHdr.FieldMonth + 1, ModelHdr.FieldYear}; }
+
+MonthYear Model::MarketDate() const {
+  if (!InTactics()) return FieldDate();
+  const int months = ModelHdr.FieldMonth + ModelHdr.MarketMonths;
+  const int month = (months % 12 + 12) % 12;
+  return {month + 1, ModelHdr.FieldYear + (months - month) / 12};
+}
+
+void Model::MarkStale(Stale stage) {
+  if (stage == Stale::Nothing) return;
+  ModelComputed = false;
+  if (stage == Stale::Pulls || stage == Stale::Distances) PullsComputed = false;
+  if (stage == Stale::Distances) DistancesComputed = false;
+  if (stage == Stale::Populations) CurPopComputed = false;
+}
+
+bool Model::IsCalculated() const {
+  return DistancesComputed && PullsComputed && ModelComputed && (CurPopComputed || !InTactics());
+}
+
+}  // namespace tarvo

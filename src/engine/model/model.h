@@ -1,0 +1,92 @@
+// A market: its header, its tables, and what has been calculated from them.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "engine/base/matrix.h"
+#include "engine/base/table.h"
+#include "engine/model/header.h"
+#include "engine/model/records.h"
+
+namespace tarvo {
+
+// Balance calibrates the present market on observed volumes; Tactics forecasts changes to it.
+enum class Mode { Balance, Tactics };
+
+// How far back an edit reaches. Each stage but Populations also makes the ones listed before it stale.
+enum class Stale { Nothing, Results, Pulls, Distances, Populations };
+
+struct MonthYear {
+  int month = 1;  // 1 to 12
+  int year = 0;
+
+  bool operator==(const MonthYear&) const = default;
+};
+
+// Record indexes, in the order in which a designation names them. A record named twice is listed twice.
+using Members = std::vector<int>;
+
+inline constexpr int kGroupSlots = 50;
+inline constexpr int kGroupTextWidth = 500;
+using GroupSlots = Slots<QString, kGroupSlots>;
+
+struct Model {
+  ModelHeader ModelHdr;
+  Mode ModelMode = Mode::Balance;
+
+  // A table is as long as it has records; the header's maxima only limit how far it may grow.
+  Table<Facility> Facilities;
+  Table<Sector> Sectors;
+  Table<Barrier> Barriers;
+  Table<OverrideEntry> CurveOverrides, ImageOverrides, RadiusOverrides;
+  Table<SisterPair> SisterPairs;
+  Table<CorrelationSet> CorrelationSets;
+  Table<SiteEvaluation> SiteEvaluations;
+  GroupSlots FacilityGroups, SectorGroups;
+  Slots<QString, 32> ModelHistory;                 // 64 characters each
+  Slots<QString, 5> SpareTextLines;                // 62
+  Slots<QString, kExtraColumns> ExtraColumnNames;  // 12
+
+  // Calculated. Matrices are facility by sector. Each is sized by the stage that fills it, and has the
+  // tables' present size only while that stage's flag is set.
+  Matrix DistanceMatrix;
+  bool DistancesComputed = false;
+
+  Matrix PullMatrix;
+  Table<float> SectorPullSum;
+  bool PullsComputed = false;
+
+  // A file may bring FacVolume and this flag alone: the rest is current only when PullsComputed is set too.
+  Matrix ShareMatrix;  // Percent of the sector's potential.
+  Matrix VolumeMatrix;
+  Table<float> SectorDemand;
+  Table<float> FacVolume;
+  bool ModelComputed = false;
+
+  bool CurPopComputed = true;  // Tactics: the sectors' CurPop is that of the market date.
+
+  int NumFac() const { return Facilities.size(); }
+  int NumSec() const { return Sectors.size(); }
+  bool InTactics() const { return ModelMode == Mode::Tactics; }
+  bool FacClosed(int fac) const { return Facilities[fac].Closed; }
+
+  // The sales area or the total area, as the header's size key says.
+  float FacSize(const Facility& facility) const;
+  float FacSize(int fac) const { return FacSize(Facilities[fac]); }
+
+  // The first record with that key. A loop that looks up many keys should build a KeyIndex instead.
+  std::optional<int> FindFacility(MapKey key) const;
+  std::optional<int> FindSector(MapKey key) const;
+
+  MonthYear FieldDate() const;
+  MonthYear MarketDate() const;  // The field date in Balance mode.
+
+  void MarkStale(Stale stage);
+  bool IsCalculated() const;
+
+  bool operator==(const Model&) const = default;
+};
+
+}  // namespace tarvo

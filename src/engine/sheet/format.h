@@ -1,0 +1,95 @@
+// How a cell looks and what may be typed into it.
+#pragma once
+
+#include <QFlags>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace tarvo {
+
+enum class CellKind : std::uint8_t {
+  General,    // Text as written, a number in its shortest form.
+  Text,       // One line of text.
+  MultiLine,  // Text that wraps inside its cell.
+  Number,     // A number rounded to `decimals` for display.
+  Whole,      // A whole number; a fraction is cut off for display.
+  Check,      // A tick: 0 or 1.
+};
+
+// Auto puts numbers right, texts left and ticks in the centre.
+enum class Align : std::uint8_t { Auto, Left, Right, Centre };
+
+enum class Edge : std::uint8_t { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+using Edges = QFlags<Edge>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(Edges)
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+inline constexpr Rgb kBlack = 0x000000;
+inline constexpr Rgb kWhite = 0xFFFFFF;
+
+// What may be typed or pasted. Code writes whatever it likes.
+struct Range {
+  double min = -1e15;
+  double max = 1e15;
+
+  bool Holds(double value) const { return value >= min && value <= max; }
+  auto operator<=>(const Range&) const = default;
+};
+
+// A change of format: what it leaves out stays as it is.
+struct Style {
+  std::optional<CellKind> kind;
+  std::optional<int> decimals;
+  std::optional<bool> separators;
+  std::optional<bool> currency;
+  std::optional<Align> align;
+  std::optional<bool> bold;
+  std::optional<bool> underline;
+  std::optional<float> fontSize;
+  std::optional<Rgb> foreground;
+  std::optional<Rgb> background;
+  std::optional<Edges> borders;  // Added to the edges that the cell has.
+  std::optional<bool> locked;
+  std::optional<Range> range;
+  std::optional<int> maxLength;
+
+  bool operator==(const Style&) const = default;
+};
+
+// Both styles; where they differ, `top` holds.
+Style operator|(Style base, const Style& top);
+
+struct Format {
+  CellKind kind = CellKind::General;
+  int decimals = 0;
+  bool separators = false;  // Thousands are grouped with commas.
+  bool currency = false;    // A "$" comes before the digits.
+  Align align = Align::Auto;
+  bool bold = false;
+  bool underline = false;
+  float fontSize = 0;  // Points; 0 is the sheet's own size.
+  Rgb foreground = kBlack;
+  Rgb background = kWhite;
+  int borders = 0;  // Edges, as their bits.
+  bool locked = false;
+  Range range;
+  int maxLength = 0;  // Characters; 0 is no limit.
+
+  Format With(const Style& style) const;
+  bool HasBorder(Edge edge) const { return borders & static_cast<int>(edge); }
+  auto operator<=>(const Format&) const = default;
+};
+
+inline constexpr Style kBold{.bold = true};
+inline constexpr Style kLeft{.align = Align::Left};
+inline constexpr Style kRight{.align = Align::Right};
+inline constexpr Style kCentre{.align = Align::Centre};
+inline constexpr Style kLocked{.locked = true};
+
+// A number cell with thousands separators.
+constexpr Style NumberStyle(int decimals) {
+  return {.kind = CellKind::Number, .decimals = decimals, .separators = true};
+}
+
+}  // namespace tarvo

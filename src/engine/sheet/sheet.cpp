@@ -1,0 +1,176 @@
+#include "engine/sheet/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvo {
+
+Sheet::Sheet(int rows, int columns) {
+  SetColumns(columns);
+  SetRows(rows);
+}
+
+Block Sheet::Used() const {
+  Block used;
+  for (const int row : rows_.Indexes()) {
+    int last = Columns();
+    while (last > 0 && rows_[row].cells[last].holds == Cell::Holds::Nothing) --last;
+    if (last > 0) used.row2 = row;
+    used.col2 = std::max(used.col2, last);
+  }
+  return used;
+}
+
+Value Sheet::At(int row, int col) const {
+  if (!Has(row, col)) return {};
+  const Cell& cell = rows_[row].cells[col];
+  if (cell.holds == Cell::Holds::Number) return cell.number;
+  if (cell.holds == Cell::Holds::Text) return rows_[row].texts[static_cast<int>(cell.number)];
+  return {};
+}
+
+const Format& Sheet::FormatAt(int row, int col) const { return formats_[Has(row, col) ? FormatIdAt(row, col) : 0]; }
+
+void Sheet::Set(int row, int col, const Value& value) {
+  if (!Has(row, col)) return;
+  Line& line = rows_[row];
+  Cell& cell = line.cells[col];
+  if (value.IsText()) {
+    if (cell.holds != Cell::Holds::Text) cell.number = line.texts.Append({});
+    line.texts[static_cast<int>(cell.number)] = value.Text();
+    cell.holds = Cell::Holds::Text;
+  } else {
+    cell.number = value.Number();
+    cell.holds = value.IsNumber() ? Cell::Holds::Number : Cell::Holds::Nothing;
+  }
+}
+
+void Sheet::Put(int row, int col, const Entry& entry) {
+  Set(row, col, entry.value);
+  if (entry.style != Style()) Apply({row, col, row, col}, entry.style);
+}
+
+void Sheet::Row(int row, const Style& style, const std::vector<Entry>& entries) {
+  if (row > Rows()) SetRows(row);
+  int col = 0;
+  for (const Entry& entry : entries) Put(row, ++col, {entry.value, style | entry.style});
+}
+
+int Sheet::Append(const Style& style, const std::vector<Entry>& entries) {
+  Row(Rows() + 1, style, entries);
+  return Rows();
+}
+
+void Sheet::Apply(const Block& block, const Style& style) {
+  const Block cells = Clipped(block);
+  // Neighbouring cells mostly have one format, so the last change is remembered.
+  FormatId before = kColumnFormat;
+  FormatId after = kColumnFormat;
+  for (int row = cells.row; row <= cells.row2; ++row) {
+    for (int col = cells.col; col <= cells.col2; ++col) {
+      if (const FormatId format = FormatIdAt(row, col); format != before) {
+        before = format;
+        after = Restyled(format, style);
+      }
+      rows_[row].cells[col].format = after;
+    }
+  }
+}
+
+void Sheet::Outline(const Block& block) {
+  Apply({block.row, block.col, block.row, block.col2}, {.borders = Edge::Top});
+  Apply({block.row2, block.col, block.row2, block.col2}, {.borders = Edge::Bottom});
+  Apply({block.row, block.col, block.row2, block.col}, {.borders = Edge::Left});
+  Apply({block.row, block.col2, block.row2, block.col2}, {.borders = Edge::Right});
+}
+
+void Sheet::ApplyToColumn(int col, const Style& style) {
+  if (!columns_.Has(col)) return;
+  columns_[col].format = Restyled(columns_[col].format, style);
+  for (Line& line : rows_) {
+    FormatId& format = line.cells[col].format;
+    if (format != kColumnFormat) format = Restyled(format, style);
+  }
+}
+
+void Sheet::ResetFormats(const Block& block) {
+  const Block cells = Clipped(block);
+  for (int row = cells.row; row <= cells.row2; ++row) {
+    for (int col = cells.col; col <= cells.col2; ++col) rows_[row].cells[col].format = kColumnFormat;
+  }
+}
+
+void Sheet::SetRowHeading(int row, const QString& heading) {
+  if (rows_.Has(row)) rows_[row].heading = heading;
+}
+
+void Sheet::SetRowHeight(int row, double lines) {
+  if (rows_.Has(row)) rows_[row].height = lines;
+}
+
+void Sheet::SetRows(int count) { rows_.Resize(std::max(count, 0), BlankLine()); }
+
+void Sheet::SetColumns(int count) {
+  columns_.Resize(std::max(count, 0));
+  for (Line& line : rows_) line.cells.Resize(Columns());
+}
+
+void Sheet::InsertRow(int row) {
+  if (row >= 1 && row <= Rows() + 1) rows_.Insert(row, BlankLine());
+}
+
+void Sheet::DeleteRow(int row) {
+  if (rows_.Has(row)) rows_.Remove(row);
+}
+
+void Sheet::InsertColumn(int col) {
+  if (col < 1 || col > Columns() + 1) return;
+  columns_.Insert(col, {});
+  for (Line& line : rows_) line.cells.Insert(col, {});
+}
+
+void Sheet::DeleteColumn(int col) {
+  if (!columns_.Has(col)) return;
+  columns_.Remove(col);
+  for (Line& line : rows_) line.cells.Remove(col);
+}
+
+void Sheet::SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order) {
+  const Block range = Clipped({firstRow, col, lastRow, col});
+  if (range.IsEmpty()) return;
+  std::vector<std::pair<Value, Line>> keyed;
+  for (int row = range.row; row <= range.row2; ++row) {
+    Value key = At(row, col);
+    keyed.emplace_back(std::move(key), std::move(rows_[row]));
+  }
+  std::ranges::stable_sort(keyed, [order](const auto& a, const auto& b) {
+    const bool reversed = order == Qt::DescendingOrder && !a.first.IsEmpty() && !b.first.IsEmpty();
+    return reversed ? SortsBefore(b.first, a.first) : SortsBefore(a.first, b.first);
+  });
+  int row = range.row;
+  for (auto& [key, line] : keyed) rows_[row++] = std::move(line);
+}
+
+Block Sheet::Clipped(const Block& block) const {
+  return {std::max(block.row, 1), std::max(block.col, 1), std::min(block.row2, Rows()),
+          std::min(block.col2, Columns())};
+}
+
+Sheet::FormatId Sheet::FormatIdAt(int row, int col) const {
+  const FormatId own = rows_[row].cells[col].format;
+  return own == kColumnFormat ? columns_[col].format : own;
+}
+
+Sheet::FormatId Sheet::Restyled(FormatId format, const Style& style) {
+  const auto [known, added] = formatIds_.try_emplace(formats_[format].With(style), FormatId(formats_.size()));
+  if (added) formats_.push_back(known->first);
+  return known->second;
+}
+
+QString ColumnLetters(int col) {
+  QString letters;
+  for (; col > 0; col = (col - 1) / 26) letters.prepend(QChar(u'A' + (col - 1) % 26));
+  return letters;
+}
+
+}  // namespace tarvo

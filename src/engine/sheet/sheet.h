@@ -1,0 +1,157 @@
+// A rectangle of cells with their formats, as a value: what a report produces and a grid shows.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+#include "engine/base/table.h"
+#include "engine/sheet/format.h"
+#include "engine/sheet/value.h"
+
+namespace tarvo {
+
+// Rows and columns count from 1; both ends are included.
+struct Block {
+  int row = 1;
+  int col = 1;
+  int row2 = 0;
+  int col2 = 0;
+
+  bool IsEmpty() const { return row2 < row || col2 < col; }
+  bool operator==(const Block&) const = default;
+};
+
+enum class Orientation { Portrait, Landscape };
+
+// In twips, 1,440 to the inch.
+struct Margins {
+  int left = 360;
+  int top = 400;
+  int right = 360;
+  int bottom = 400;
+};
+
+// What holds for a sheet as a whole.
+struct SheetLook {
+  QString fontName = "Arial";
+  float fontSize = 9;
+  int frozenRows = 0;
+  int frozenColumns = 0;
+  bool gridLines = true;
+  bool textRunsOn = false;  // A text too wide for its cell runs on over empty neighbours.
+  Orientation orientation = Orientation::Portrait;
+  Margins margins;
+};
+
+struct Column {
+  QString heading;   // When empty, the column's letter is shown.
+  double width = 8;  // Characters.
+  bool hidden = false;
+};
+
+// A cell takes 16 bytes, and equal formats are held once. A cell that was never styled has its column's format.
+// Cells outside the sheet read as empty, and writing to them does nothing.
+class Sheet {
+ public:
+  Sheet() = default;
+  Sheet(int rows, int columns);
+
+  SheetLook look;
+
+  int Rows() const { return rows_.size(); }
+  int Columns() const { return columns_.size(); }
+  Block All() const { return {1, 1, Rows(), Columns()}; }
+  bool Has(int row, int col) const { return rows_.Has(row) && columns_.Has(col); }
+
+  // From the first cell to the last row and column that hold a value.
+  Block Used() const;
+
+  Value At(int row, int col) const;
+  double Number(int row, int col) const { return At(row, col).Number(); }
+  QString Text(int row, int col) const { return At(row, col).Text(); }
+  QString Shown(int row, int col) const { return At(row, col).Shown(FormatAt(row, col)); }
+  const Format& FormatAt(int row, int col) const;
+  const Format& ColumnFormat(int col) const { return formats_[columns_[col].format]; }
+
+  // Set leaves the format alone; Put also styles the cell.
+  void Set(int row, int col, const Value& value);
+  void Put(int row, int col, const Entry& entry);
+
+  // Writes a row from column 1, adding rows up to it if need be. An entry's own style lies over `style`.
+  void Row(int row, const Style& style, const std::vector<Entry>& entries);
+  void Row(int row, const std::vector<Entry>& entries) { Row(row, {}, entries); }
+
+  // Adds a row and returns its number.
+  int Append(const Style& style, const std::vector<Entry>& entries);
+  int Append(const std::vector<Entry>& entries = {}) { return Append({}, entries); }
+
+  void Apply(const Block& block, const Style& style);
+  void Outline(const Block& block);
+
+  // Styles every cell of a column, those of rows still to come included.
+  void ApplyToColumn(int col, const Style& style);
+
+  // Gives the cells their column's format again.
+  void ResetFormats(const Block& block);
+
+  Column& ColumnAt(int col) { return columns_[col]; }
+  const Column& ColumnAt(int col) const { return columns_[col]; }
+
+  // When empty, the row's number is shown.
+  const QString& RowHeading(int row) const { return rows_[row].heading; }
+  void SetRowHeading(int row, const QString& heading);
+
+  // In lines of text; 1 unless set.
+  double RowHeight(int row) const { return rows_[row].height; }
+  void SetRowHeight(int row, double lines);
+
+  void SetRows(int count);
+  void SetColumns(int count);
+  void InsertRow(int row);
+  void DeleteRow(int row);
+  void InsertColumn(int col);
+  void DeleteColumn(int col);
+
+  // A stable sort of whole rows by one column. Empty cells come last in either order.
+  void SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order = Qt::AscendingOrder);
+
+ private:
+  using FormatId = std::uint32_t;
+  static constexpr FormatId kColumnFormat = UINT32_MAX;
+
+  struct Cell {
+    enum class Holds : std::uint8_t { Nothing, Number, Text };
+
+    double number = 0;  // For a text, its place in the row's texts.
+    FormatId format = kColumnFormat;
+    Holds holds = Holds::Nothing;
+  };
+  struct Line {
+    Table<Cell> cells;
+    Table<QString> texts;
+    QString heading;
+    double height = 1;
+  };
+  struct StyledColumn : Column {
+    FormatId format = 0;
+  };
+
+  Line BlankLine() const { return {.cells = Table<Cell>(Columns())}; }
+  Block Clipped(const Block& block) const;
+  FormatId FormatIdAt(int row, int col) const;
+  FormatId Restyled(FormatId format, const Style& style);
+
+  Table<Line> rows_;
+  Table<StyledColumn> columns_;
+  std::vector<Format> formats_{Format()};
+  std::map<Format, FormatId> formatIds_{{Format(), 0}};
+};
+
+// "A" for column 1, "AA" for column 27.
+QString ColumnLetters(int col);
+
+}  // namespace tarvo

@@ -1,0 +1,78 @@
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "support/engine/testing.h"
+
+namespace tarvo {
+namespace {
+
+TEST(Masked, FollowsThePlaceholders) {
+  const struct {
+    double value;
+    QString mask, text;
+  } cases[] = {
+      {0.5, "#.00", ".50"},
+      {0.5, "0.00", "0.50"},
+      {5, "0000", "0005"},
+      {0.5, "##.##%", "50.%"},
+      {0, "##.##%", ".%"},
+      {0, "###,###", ""},
+      {0.4, "###,###", ""},
+      {0, "##0.00", "0.00"},
+      {1234, "$#,###,##0", "$1,234"},
+      {-1234567.5, "$#,##0", "-$1,234,568"},
+      {1234, "  ###,###", "  1,234"},
+      {123456, "#.#", "123456."},
+      {2.675, "0.00", "2.68"},
+      {999.996, "#,##0.00", "1,000.00"},
+      {0.05, "#.0", ".1"},
+      {0.004, "0.000#", "0.004"},
+      {-0.001, "0.00", "0.00"},
+      {12.5, "(#.0)", "(12.5)"},
+      {12.5, ".00", "12.50"},
+  };
+  for (const auto& [value, mask, text] : cases) EXPECT_EQ(Masked(value, mask), text) << mask.toStdString();
+  EXPECT_EQ(Masked(2.675f, u"0.00"), "2.68");
+}
+
+TEST(NumberTexts, UseOnlyTheDigitsNeeded) {
+  EXPECT_EQ(ShortText(0.1f), "0.1");
+  EXPECT_EQ(ShortText(0.00005f), "0.00005");
+  EXPECT_EQ(ShortText(1234567.0f), "1234567");
+  EXPECT_EQ(ShortText(0.1 + 0.2), "0.3");
+  EXPECT_EQ(BareNumber(2007), " 2007 ");
+  EXPECT_EQ(BareNumber(0.5f), " .5 ");
+  EXPECT_EQ(NumberText(-0.25), "-.25");
+  EXPECT_EQ(KeyText(9999999), "99999.99");
+  EXPECT_EQ(YearText2(2005), "05");
+}
+
+TEST(FacNumText, LinesUpThePoints) {
+  EXPECT_EQ(FacNumText(1200), "   12   ");
+  EXPECT_EQ(FacNumText(1250), "   12.5 ");
+  EXPECT_EQ(FacNumText(1234), "   12.34");
+  EXPECT_EQ(FacNumText(5), "     .05");
+}
+
+TEST(Rounding, TakesHalvesToEvenAndReportsOverflow) {
+  EXPECT_EQ(RoundToInt16(2.5), 2);
+  EXPECT_EQ(RoundToInt16(-3.5), -4);
+  EXPECT_EQ(RoundToInt16(32767.5), std::nullopt);
+  EXPECT_EQ(RoundToInt32(std::nan("")), std::nullopt);
+  EXPECT_EQ(ClampToInt32(1e12), 2147483647);
+}
+
+TEST(ParseNumber, IsLenientButOnlyWithNumbers) {
+  const std::pair<QString, double> good[] = {{" 12 ", 12},   {".5", 0.5},         {"5.", 5},
+                                             {"+1e3", 1000}, {"1,234.5", 1234.5}, {"-$7", -7}};
+  for (const auto& [text, value] : good) EXPECT_EQ(ParseNumber(text), value);
+  for (const QString bad : {"", " ", "-", ".", "1 2", "1-4", "nan", "inf", "1e999", "12a", ",5"}) {
+    EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad.toStdString();
+  }
+  EXPECT_EQ(ParseKey(u"12.5"), 1250);
+  EXPECT_EQ(ParseKey(u"99999999"), std::nullopt);
+  EXPECT_EQ(LeadingNumber(u" 12.5 stores"), 12.5);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,11 @@
+// Finds the samples and fixtures in the source tree.
+#pragma once
+
+#include <QString>
+
+namespace tarvo {
+
+// For instance ProjectFile("data/samples/town.bal").
+QString ProjectFile(const QString& path);
+
+}  // namespace tarvo
