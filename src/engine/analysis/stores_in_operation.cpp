@@ -1,0 +1,31 @@
+#include "engine/analysis/stores_in_operation.h"
+
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+
+StoresInOperation SummarizeStores(const Model& model, const Members& facilities) {
+  StoresInOperation stores;
+  StoresInOperation::Figures& total = stores.total;
+  for (const int fac : facilities) {
+    const Facility& facility = model.Facilities[fac];
+    const float size = model.FacSize(facility);
+    stores.lines.push_back({.fac = fac,
+                            .size = size,
+                            .scriptsPerArea = size > 1 ? facility.ObsVol / size : 0,
+                            .radius = ReportedRadius(model, facility)});
+    total.scripts += facility.ObsVol;
+    total.size += size;
+    total.image += facility.Image;
+  }
+  const auto count = static_cast<double>(facilities.size());
+  stores.average = {Ratio(total.scripts, count), Ratio(total.size, count), Ratio(total.image, count)};
+  if (total.size > 0) stores.scriptsPerArea = total.scripts / total.size;
+  return stores;
+}
+
+float ReportedRadius(const Model& model, const Facility& facility, float least) {
+  return facility.Radius < least ? model.ModelHdr.DefRadius : facility.Radius;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,27 @@
+#include "engine/analysis/wording.h"
+
+#include "engine/base/number_text.h"
+#include "engine/base/text.h"
+
+namespace tarvo {
+
+QString DateText(MonthYear date) { return MonthAbbr(date.month) + " " + ShortText(date.year); }
+QString WideDateText(MonthYear date) { return MonthAbbr(date.month) + "  " + ShortText(date.year); }
+QString LongDateText(MonthYear date) { return MonthNames(date.month) + " " + ShortText(date.year); }
+
+MonthYear YearsAfter(MonthYear date, int years) { return {date.month, date.year + years}; }
+
+QString AreaAbbr(const ModelHeader& header) { return header.InSquareFeet() ? "SqFt" : "SqMt"; }
+QString PerAreaText(const ModelHeader& header) { return "/" + AreaAbbr(header); }
+QString AreaUnitText(const ModelHeader& header) { return header.InSquareFeet() ? "square foot" : "square meter"; }
+QString AreaUnitsText(const ModelHeader& header) { return header.InSquareFeet() ? "square feet" : "square meters"; }
+QString DistanceAbbr(const ModelHeader& header) { return header.InMiles() ? "mi." : "km."; }
+
+QString SizeWord(const ModelHeader& header, const QString& totalWord) {
+  return header.SizeKey == SizeBasis::SalesArea ? "Sales" : totalWord;
+}
+
+QString InflationText(const ModelHeader& header) { return "Inflation is " + ShortText(header.Inflation) + "%"; }
+QString FacilityKeyText(const Facility& facility) { return "Facility Map Key = " + KeyText(facility.Key); }
+
+}  // namespace tarvo

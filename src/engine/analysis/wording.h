@@ -1,0 +1,29 @@
+// The date and unit words that grid reports, text reports and graphs put into their headings.
+#pragma once
+
+#include <QString>
+
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+// Model::MarketDate() is the date that heads a report in either mode.
+QString DateText(MonthYear date);      // "Mar 2009"
+QString WideDateText(MonthYear date);  // "Mar  2009"
+QString LongDateText(MonthYear date);  // "March 2009"
+
+MonthYear YearsAfter(MonthYear date, int years);
+
+QString AreaAbbr(const ModelHeader& header);       // "SqFt" or "SqMt"
+QString PerAreaText(const ModelHeader& header);    // "/SqFt" or "/SqMt"
+QString AreaUnitText(const ModelHeader& header);   // "square foot" or "square meter"
+QString AreaUnitsText(const ModelHeader& header);  // "square feet" or "square meters"
+QString DistanceAbbr(const ModelHeader& header);   // "mi." or "km."
+
+// The word before "Area" that tells which area is the size: "Sales", or else `totalWord`.
+QString SizeWord(const ModelHeader& header, const QString& totalWord = "Total");
+
+QString InflationText(const ModelHeader& header);   // "Inflation is 3.5%"
+QString FacilityKeyText(const Facility& facility);  // "Facility Map Key = 12.5"
+
+}  // namespace tarvo

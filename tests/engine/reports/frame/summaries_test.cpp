@@ -1,0 +1,65 @@
+#include "engine/reports/frame/sector_summary.h"
+#include "engine/reports/frame/stores_report.h"
+#include "support/engine/market.h"
+#include "support/engine/sheet_text.h"
+#include "support/engine/testing.h"
+
+namespace tarvo {
+namespace {
+
+TEST(SectorSummary, ListsSectorsAsDesignatedWithWeightedAverages) {
+  Market market;
+  market.Area(0, 0, 1000).FloatPct = 10;
+  market.Area(0, 0, 3000).PCE = 20;
+  market.Sectors[2].Key = 1250;
+
+  EXPECT_EQ(SheetText(RptSectorSummary(market, SummarizeSectors(market, {2, 1}))), R"(||SECTOR SUMMARY
+
+Sector|----Mar|2009----|||----------Float---------
+Map Key|Pop.|PCS|Potential|Percent|Amount
+
+12.5|3,000|20.00|60,000|0.00|0
+1|1,000|10.00|10,000|10.00|1,000
+
+Totals|4,000||70,000||1,000
+Averages||17.50||1.43)");
+}
+
+TEST(SectorSummary, HasTheMarketDateInTacticsAndZeroAveragesWithoutPeople) {
+  Market market;
+  market.Area(0, 0, 0);
+  market.ModelMode = Mode::Tactics;
+  market.ModelHdr.MarketMonths = 34;
+
+  const Sheet sheet = RptSectorSummary(market, SummarizeSectors(market, {1}));
+  EXPECT_THAT(RowText(sheet, 3), HasText("----Jan|2012----"));
+  EXPECT_EQ(RowWith(sheet, "Averages"), "Averages||0.00||0.00");
+  EXPECT_TRUE(AllFinite(sheet));
+}
+
+TEST(StoresInOperation, ListsClosedAndSizelessStoresWithTheirCrossStreets) {
+  Market market;
+  market.Store(0, 0).XStreet = "Elm & 5th";
+  Facility& kiosk = market.Store(0, 0, "Kiosk");
+  kiosk.Closed = true;
+  kiosk.TotalArea = 0;
+  kiosk.Image = 50;
+  kiosk.Radius = 0.5f;
+
+  EXPECT_EQ(SheetText(RptStoresInOper(market, SummarizeStores(market, {1, 2}), true)), R"(|||STORES IN OPERATION
+
+
+|||---Mar|2009---|Rx
+Facility||Name|Scripts|/SqFt|Area|Draw|Image|Curve|Radius
+
+1||Acme|10,000|10.00|1,000|100.00|100|50|2.00
+||Elm & 5th
+2||Kiosk|10,000|0.00|0|100.00|50|50|0.50
+
+
+|Total||20,000||1,000
+|Average||10,000|20.00|500||75)");
+}
+
+}  // namespace
+}  // namespace tarvo
