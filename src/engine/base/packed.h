@@ -33,6 +33,9 @@ class PackedReader {
   // A fixed text loses its padding. One that was never set (all NUL) becomes a null QString.
   void Text(QString& text, int width);
 
+  // A flag whose true is written as 1.
+  void OneOrZero(bool& flag) { Field(flag); }
+
   template <class T>
   T Read() {
     T value{};
@@ -70,6 +73,8 @@ class PackedWriter {
 
   // Cut or padded with blanks; a null QString is written as NULs.
   void Text(const QString& text, int width);
+
+  void OneOrZero(bool flag) { Field<std::int16_t>(flag); }
 
   void Append(QByteArrayView bytes) { bytes_.append(bytes); }
 

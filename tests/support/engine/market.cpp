@@ -1,5 +1,8 @@
 #include "support/engine/market.h"
 
+#include "engine/model/model_file.h"
+#include "support/engine/project_files.h"
+
 namespace tarvo {
 
 Market::Market() {
@@ -49,6 +52,11 @@ Sector& Market::Area(float x, float y, std::int16_t population) {
                                  .BasePCE = 10,
                                  .Lifestyle = "O8",
                                  .Demographics = {.CensusPop = population}})];
+}
+
+Model SampleModel(const QString& name) {
+  NoFeedback silent;
+  return ReadData(ProjectFile("data/samples/" + name), silent).value();
 }
 
 }  // namespace tarvo

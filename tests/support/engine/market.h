@@ -17,4 +17,7 @@ struct Market : Model {
   Sector& Area(float x, float y, std::int16_t population = 1000);
 };
 
+// A market of data/samples, as it is after opening: "town.bal" or "town.p1".
+Model SampleModel(const QString& name = "town.bal");
+
 }  // namespace tarvo

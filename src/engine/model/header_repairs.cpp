@@ -1,0 +1,114 @@
+#include "engine/model/header_repairs.h"
+
+#include <numeric>
+
+#include "engine/base/number_text.h"
+#include "engine/base/paths.h"
+#include "engine/base/text.h"
+#include "engine/model/lifestyle.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+// `value` becomes `fallback` unless it lies from `low` to `high`.
+template <class T>
+void KeepWithin(T& value, std::type_identity_t<T> low, std::type_identity_t<T> high, std::type_identity_t<T> fallback) {
+  if (value < low || value > high) value = fallback;
+}
+
+void RepairFitLimits(ModelHeader& header, Feedback& feedback) {
+  if (header.LowImage <= 0) {
+    feedback.Message("Zero image is not allowed.  It is being set to 1. ");
+    header.LowImage = 1;
+  }
+  if (header.FitTolerance <= 0) {
+    feedback.Message("Zero tolerance is not allowed.  A default of .005 is being substituted. ");
+    header.FitTolerance = 0.005f;
+  }
+}
+
+void SupplyWhatOlderFilesLack(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified) {
+  if (vintage.Year() == 0) {
+    header.ReportStyle = 1;
+    header.Release = 0;
+    header.MaxDist = 0;
+  }
+  if (!vintage.HasProgramStamp()) {
+    header.SaveDate = FieldText(modified.toString(u"M/d/yyyy"), 8);
+    header.ProgDate = "Unknown";
+    header.ProgName = vintage.Year() == 0 ? "Unknown" : ShortText(vintage.Year()) + "Tarvo";
+  }
+  if (!vintage.HasMapLayers()) {
+    header.MapLayerOn = {};
+    header.MapLayerFile.items.fill("");
+  }
+  if (!vintage.HasSeveralMapMarkets()) header.MapMarket = {header.MapMarket[1], 0, 0, 0};
+  if (!vintage.HasAlignmentWeights()) header.IPAWeight = ModelHeader().IPAWeight;
+  if (!vintage.HasLifestyles()) {
+    header.LifestyleMode = LifestyleCoding::LettersOff;
+    header.NumExtraCols = 0;
+  }
+}
+
+void RepairDates(ModelHeader& header, Feedback& feedback) {
+  if (header.FieldMonth < 0 || header.FieldMonth > 11) {
+    feedback.Message("Field date month is not between 1 and 12. It is being set to 1.");
+    header.FieldMonth = 0;
+  }
+  KeepWithin(header.Pop2Years, 1, 10, 1);
+  KeepWithin(header.Pop3Years, 2, 11, 3);
+  if (header.Pop2Years >= header.Pop3Years) {
+    feedback.Message("Population dates of " + ShortText(header.Pop2Years) + " and " + ShortText(header.Pop3Years) +
+                     " are invalid and being changed to 1 &3");
+    header.Pop2Years = 1;
+    header.Pop3Years = 3;
+  }
+}
+
+}  // namespace
+
+void SetUnitFactors(ModelHeader& header) {
+  header.DistFactor = header.InMiles() ? 1.0f : 0.625f;
+  header.AreaFactor = header.InSquareFeet() ? 1.0f : 10.76391f;
+  if (header.InLatLong() && !header.InMiles()) header.MapScale = 1.6f;
+}
+
+bool IPAWeightsAddUp(const ModelHeader& header) {
+  return std::accumulate(header.IPAWeight.begin(), header.IPAWeight.end(), 0) == 100;
+}
+
+void RepairChoices(ModelHeader& header) {
+  if (!header.InMiles()) header.DistUnit = DistanceUnit::Kilometres;
+  if (!header.InSquareFeet()) header.SizeUnit = AreaUnit::SquareMetres;
+  if (!header.InLatLong()) header.CoordSystem = Coordinates::Plane;
+  if (header.SizeKey != SizeBasis::TotalArea) header.SizeKey = SizeBasis::SalesArea;
+  if (header.MapScale == 0) header.MapScale = 1;
+  SetUnitFactors(header);
+
+  KeepWithin(header.NewFacVolMode, VolumeKind::Unset, VolumeKind::Special, VolumeKind::Standard);
+  KeepWithin(header.MaxDist, 5, 1000, 0);
+  KeepWithin(header.PriceAdjust, 10, 100, 100);
+  KeepWithin(header.NumExtraCols, 0, kExtraColumns, 0);
+
+  // An unknown mode keeps its coding, since that decides how many weights the file holds.
+  const SegmentScheme scheme(header);
+  KeepWithin(header.LifestyleMode, LifestyleCoding::LettersOff, LifestyleCoding::DigitsOn,
+             scheme.UsesDigits() ? LifestyleCoding::DigitsOff : LifestyleCoding::LettersOff);
+  header.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
+  header.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+}
+
+void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback) {
+  RepairFitLimits(header, feedback);
+  SupplyWhatOlderFilesLack(header, vintage, modified);
+  if (!IPAWeightsAddUp(header)) {
+    feedback.Message(TermImage + " Performance Alignment variables (Proj Info tab) do not add to 100 - Warning");
+  }
+  RepairDates(header, feedback);
+  RepairChoices(header);
+  KeepWithin(header.Flag464, 0, 1, 0);
+  if (!header.MapPath.isEmpty()) header.MapPath = AsFolder(header.MapPath);
+}
+
+}  // namespace tarvo

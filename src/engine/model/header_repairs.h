@@ -1,0 +1,23 @@
+// Brings a header that came from a file into the ranges that the program relies on.
+#pragma once
+
+#include <QDateTime>
+
+#include "engine/base/feedback.h"
+#include "engine/model/header.h"
+#include "engine/model/signature.h"
+
+namespace tarvo {
+
+// DistFactor and AreaFactor from the units. Kilometres on latitude and longitude also fix the map scale.
+void SetUnitFactors(ModelHeader& header);
+
+bool IPAWeightsAddUp(const ModelHeader& header);
+
+// The repairs that need no word to the user, for the header of a model and that of the header file alike.
+void RepairChoices(ModelHeader& header);
+
+// Everything that a model's header needs. `modified` stands in for the save date that old files lack.
+void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback);
+
+}  // namespace tarvo

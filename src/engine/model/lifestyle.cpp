@@ -1,0 +1,92 @@
+#include "engine/model/lifestyle.h"
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "engine/base/list_input.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kCodeWidth = 2;
+constexpr int kSegmentErrorsReported = 5;
+
+QString SegmentFault(const QString& code, const SegmentScheme& scheme) {
+  if (scheme.UsesDigits()) return "( " + Padded(code, kCodeWidth) + ") ";
+  if (code.size() != kCodeWidth) return "( segment not 2 characters) ";
+  const bool rowExists = scheme.Find(code.left(1) + u'1').has_value();
+  return rowExists ? "" : " ";
+}
+
+QString NameFileText(const SegmentScheme& scheme, const QString& sysDir) {
+  try {
+    return ReadTextFile(sysDir + (scheme.UsesDigits() ? "Lifestyle00.txt" : "LifestyleA1.txt"));
+  } catch (const Failure&) {
+    return {};  // The file is optional.
+  }
+}
+
+}  // namespace
+
+QString SegmentScheme::LifestyleCode(int segment) const {
+  return QString(QChar(FirstRowLabel() + RowOf(segment) - 1)) + QChar(FirstColumnLabel() + ColumnOf(segment) - 1);
+}
+
+std::optional<int> SegmentScheme::Find(QStringView code) const {
+  if (code.size() != kCodeWidth) return {};
+  const int row = code[0].unicode() - FirstRowLabel() + 1;
+  const int column = code[1].unicode() - FirstColumnLabel() + 1;
+  if (row < 1 || row > Rows() || column < 1 || column > Columns()) return {};
+  return Segment(row, column);
+}
+
+void CheckLifestyleSegs(Table<Sector>& sectors, const SegmentScheme& scheme, Feedback& feedback) {
+  const QString replacement = scheme.DefaultSegment();
+  int errors = 0;
+  for (Sector& sector : sectors) {
+    if (scheme.Find(sector.Lifestyle)) continue;
+    if (++errors <= kSegmentErrorsReported) {
+      feedback.Message("Invalid Lifestyle Segment " + SegmentFault(sector.Lifestyle, scheme) + "for sector " +
+                       KeyText(sector.Key) + " is being replaced by " + replacement);
+    }
+    if (errors == kSegmentErrorsReported) {
+      feedback.Message(
+          "There have been 5 sector Lifestyle Segment errors reported - all other erroneous Lifestyle Segmentes  "
+          "will changed to " +
+          replacement + " but not reported");
+    }
+    sector.Lifestyle = replacement;
+  }
+}
+
+Table<QString> ReadLifestyleNames(const SegmentScheme& scheme, const QString& sysDir) {
+  ListInput items(NameFileText(scheme, sysDir));
+  Table<QString> names;
+  for (const int segment : scheme.Segments()) {
+    names.Append(items.Next().value_or(scheme.WeightingOn() ? scheme.LifestyleCode(segment) : QString()));
+  }
+  return names;
+}
+
+SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
+  ListInput items(ReadTextFile(path));
+  auto weights = SegmentWeights::Filled(kNeutralWeight);
+  for (const int segment : scheme.Segments()) {
+    const auto item = items.NextWord();
+    if (!item) throw Failure(ErrorNumber::PastEndOfFile, "Input past end of file: " + path);
+    const auto weight = ParseInt16(*item);
+    if (!weight) throw Failure(ErrorNumber::TypeMismatch, "\"" + item->left(20) + "\" is not a weight: " + path);
+    weights[segment] = *weight;
+  }
+  return weights;
+}
+
+void WriteWeights(const QString& path, const SegmentScheme& scheme, const SegmentWeights& weights) {
+  QStringList lines;
+  for (const int segment : scheme.Segments()) lines << ShortText(weights[segment]);
+  WriteLines(path, lines);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,62 @@
+// Lifestyle segments: the two coding schemes, the segments' names and the weights file.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "engine/base/feedback.h"
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+inline constexpr int kLowestWeight = 1;
+inline constexpr int kHighestWeight = 300;
+
+// Segments are numbered from 1 in the order of their codes. That number indexes SegmentWeights.
+// A code's first character is its row, the second its column.
+class SegmentScheme {
+ public:
+  explicit SegmentScheme(LifestyleCoding mode) : mode_(mode) {}
+  explicit SegmentScheme(const ModelHeader& header) : mode_(header.LifestyleMode) {}
+
+  bool UsesDigits() const { return mode_ >= LifestyleCoding::DigitsOff; }
+  bool WeightingOn() const { return mode_ == LifestyleCoding::LettersOn || mode_ == LifestyleCoding::DigitsOn; }
+
+  int Rows() const { return UsesDigits() ? 9 : 15; }
+  int Columns() const { return UsesDigits() ? 10 : 8; }
+  int Count() const { return Rows() * Columns(); }
+  auto Segments() const { return OneTo(Count()); }
+
+  int Segment(int row, int column) const { return (row - 1) * Columns() + column; }
+  int RowOf(int segment) const { return (segment - 1) / Columns() + 1; }
+  int ColumnOf(int segment) const { return (segment - 1) % Columns() + 1; }
+
+  QString LifestyleCode(int segment) const;
+  std::optional<int> Find(QStringView code) const;
+
+  // For new sectors and those with an invalid code: "O8" or "00".
+  int DefaultSegmentIdx() const { return UsesDigits() ? 1 : Count(); }
+  QString DefaultSegment() const { return LifestyleCode(DefaultSegmentIdx()); }
+
+  int SegmentOf(const Sector& sector) const { return Find(sector.Lifestyle).value_or(DefaultSegmentIdx()); }
+
+ private:
+  char16_t FirstRowLabel() const { return UsesDigits() ? u'0' : u'A'; }
+  char16_t FirstColumnLabel() const { return UsesDigits() ? u'0' : u'1'; }
+
+  LifestyleCoding mode_;
+};
+
+// Gives the default segment to every sector whose code the scheme lacks, and tells of the first five.
+void CheckLifestyleSegs(Table<Sector>& sectors, const SegmentScheme& scheme, Feedback& feedback);
+
+// One name a segment, from the scheme's name file in `sysDir`. A name that the file does not supply is
+// the segment's code, or empty while the weighting is off.
+Table<QString> ReadLifestyleNames(const SegmentScheme& scheme, const QString& sysDir);
+
+// One whole number a segment, without a range test. Throws Failure when one is missing or unreadable.
+SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme);
+
+void WriteWeights(const QString& path, const SegmentScheme& scheme, const SegmentWeights& weights);
+
+}  // namespace tarvo

@@ -1,0 +1,41 @@
+// Model files: reading every layout there has been, and writing the current one.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "engine/base/feedback.h"
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+// A file that cannot be used gets one message and gives nothing. What had to be repaired gets a warning.
+std::optional<Model> ReadData(const QString& path, Feedback& feedback);
+
+// Writes the model under its mode's signature and today's stamp. On Failure the old file is still there.
+void WriteData(const Model& model, const QString& path);
+
+// The whole of a save: CopyBaseValues in Balance mode, then WriteData. Once the file is written the
+// model's header carries its signature and stamp.
+void SaveModel(Model& model, const QString& path);
+
+// Keeps the draws, floats and per-capita values as those of the balanced market, for Tactics to start from.
+void CopyBaseValues(Model& model);
+void CopyBaseValues(Facility& facility);
+void CopyBaseValues(Sector& sector);
+
+// The signature of `mode`, the date, and the name and date of the running program.
+void StampHeader(ModelHeader& header, Mode mode);
+
+// ReadData without the file. `modified` is the file's own date.
+std::optional<Model> DecodeModel(QByteArrayView bytes, Feedback& feedback, const QDateTime& modified = {});
+
+// A whole model records where its groups would stand even when it has none; a sub-model does not.
+enum class GroupSections { Written, Omitted };
+
+// The bytes of a file, with the header's signature and stamp as they are.
+QByteArray EncodeModel(const Model& model, GroupSections groups = GroupSections::Written);
+
+}  // namespace tarvo

@@ -1,0 +1,388 @@
+// Builds a model from the sections of a file. Nothing in the file is trusted, and memory is taken only
+// for records whose bytes are there.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/failure.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "engine/model/finite_numbers.h"
+#include "engine/model/header_repairs.h"
+#include "engine/model/lifestyle.h"
+#include "engine/model/model_file.h"
+#include "engine/model/record_fields.h"
+#include "engine/model/signature.h"
+#include "engine/model/sister_pairs.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kOldSurveySize = 1812;
+constexpr int kOldSurveyEntries = 150;
+constexpr int kOldGroupWidth = 200;
+using OldGroups = Slots<QString, 9>;
+constexpr int kGeneralFacilityGroups = 5;  // The other general groups hold sectors.
+
+constexpr int kMostPharmacists = 100;
+
+struct Refusal {
+  QString text;
+};
+
+const QString kAdvice = QStringLiteral("  Make sure you have opened a tarvo model file.");
+
+Refusal Damaged(const QString& fault) { return {"The file is damaged: " + fault + "." + kAdvice}; }
+
+Refusal WrongSize(const QString& section, int found, int recognized) {
+  return {section + " structure size is " + ShortText(found) + " - only " + ShortText(recognized) + " is recognized." +
+          kAdvice};
+}
+
+void CheckCount(const QString& records, int count, int most = INT16_MAX) {
+  if (count < 0) throw Damaged("the number of " + records + " is " + ShortText(count));
+  if (count > most) throw Damaged("it has " + ShortText(count) + " " + records + " but room for " + ShortText(most));
+}
+
+// Holds warnings back until the file is known to be usable, so that a refusal comes alone.
+struct HeldWarnings : NoFeedback {
+  void Message(const QString& text, const QString& = {}) override { texts << text; }
+
+  QStringList texts;
+};
+
+QString BeforeNul(const QString& text) {
+  const qsizetype end = text.indexOf(QChar::Null);
+  return end < 0 ? text : TrimmedRight(text.left(end));
+}
+
+Facility FromStored(const StoredFacility& stored, Mode mode) {
+  Facility facility = stored;
+  const bool tactics = mode == Mode::Tactics;
+  facility.Closed = tactics && (stored.SalesArea < 0 || stored.TotalArea < 0);
+  facility.SalesArea = ClampToInt32(std::fabs(stored.SalesArea));
+  facility.TotalArea = ClampToInt32(std::fabs(stored.TotalArea));
+  facility.Name = BeforeNul(stored.Name);
+  facility.XStreet = stored.XStreetTail.isEmpty() ? stored.XStreetHead
+                                                  : Padded(stored.XStreetHead, kXStreetHeadWidth) + stored.XStreetTail;
+  if (stored.Pharmacists > kMostPharmacists) facility.Pharmacists = 0;
+  if (tactics && stored.BalDraw < 1) facility.BalDraw = stored.Draw;
+  if (stored.VolumeMode < VolumeKind::Unset || stored.VolumeMode > VolumeKind::Special) {
+    facility.VolumeMode = VolumeKind::Standard;
+  }
+  return facility;
+}
+
+class ModelReader {
+ public:
+  ModelReader(QByteArrayView bytes, Feedback& feedback) : in_(bytes), size_(bytes.size()), feedback_(feedback) {}
+
+  // Throws Refusal, or Failure when the file ends too soon.
+  Model Read(const QDateTime& modified) && {
+    ReadHeader(modified);
+    CheckCounts();
+    ReadFacilities();
+    ReadSectors();
+    ReadResults();
+    ReadBarriers();
+    model_.CurveOverrides =
+        Section<OverrideEntry>(TermCurve + " override", file_.CurveOvrPos, file_.NumCurveOvr, kOverrideSize);
+    model_.ImageOverrides =
+        Section<OverrideEntry>(TermImageLc + " override", file_.ImageOvrPos, file_.NumImageOvr, kOverrideSize);
+    model_.RadiusOverrides =
+        Section<OverrideEntry>("radius override", file_.RadiusOvrPos, file_.NumRadiusOvr, kOverrideSize);
+    ReadSisters();
+    ReadSurveys();
+    ReadGroups();
+    ReadLines(file_.SpareLinesPos, model_.SpareTextLines, kSpareLineWidth);
+    ReadLines(file_.HistoryPos, model_.ModelHistory, kHistoryLineWidth);
+    ReadLaterAdditions();
+    NameChains();
+    if (finite_.Replaced() > 0) {
+      feedback_.Message("Damaged numbers in this file were set to 0 (" + ShortText(finite_.Replaced()) +
+                        " in all).  Check the data before continuing.");
+    }
+    return std::move(model_);
+  }
+
+ private:
+  void Load(auto& record) {
+    Fields(in_, record);
+    Fields(finite_, record);
+  }
+
+  template <class T>
+  Table<T> Records(int count) {
+    Table<T> records;
+    while (records.size() < count) Load(records[records.Append({})]);
+    return records;
+  }
+
+  void SeekSection(qsizetype position) {
+    if (position < kHeaderSize) throw Damaged("a section is placed at position " + ShortText(position));
+    in_.Seek(position);
+  }
+
+  template <class Prefix = std::int32_t>
+  void OpenSection(const QString& name, std::int32_t position, int recordSize) {
+    SeekSection(position);
+    if (const int found = in_.Read<Prefix>(); found != recordSize) throw WrongSize(name, found, recordSize);
+  }
+
+  template <class T>
+  Table<T> Section(const QString& name, std::int32_t position, int count, int recordSize) {
+    if (count > 0) OpenSection(name, position, recordSize);
+    return Records<T>(count);
+  }
+
+  void ReadHeader(const QDateTime& modified) {
+    Load(header_);
+    const auto mode = SignatureMode(header_.Signature);
+    if (!mode) {
+      feedback_.Message(" There is not a B or T in col 9, 10 or 13 - assuming balance mode");
+      header_.Version = header_.Release = 0;
+    }
+    model_.ModelMode = mode.value_or(Mode::Balance);
+    model_.CurPopComputed = !model_.InTactics();
+    vintage_ = FileVintage(header_);
+    RepairModelHeader(header_, vintage_, modified, feedback_);
+  }
+
+  void CheckCounts() {
+    if (header_.MaxFac < 1 || header_.MaxSec < 1) throw Damaged("it has no room for facilities or sectors");
+    CheckCount("facilities", file_.NumFac, header_.MaxFac);
+    CheckCount("sectors", file_.NumSec, header_.MaxSec);
+    CheckCount("barriers", file_.NumBar, header_.MaxBar);
+    CheckCount(TermCurveLc + " overrides", file_.NumCurveOvr, header_.MaxCurveOvr);
+    CheckCount(TermImageLc + " overrides", file_.NumImageOvr, header_.MaxImageOvr);
+    CheckCount("radius overrides", file_.NumRadiusOvr, header_.MaxRadiusOvr);
+
+    // These three may exceed their maxima: surveys raise theirs, the others are cut to it.
+    if (!vintage_.HasSites()) file_.NumSites = 0;
+    CheckCount("correlation sets", file_.NumCorr);
+    CheckCount("sister pairs", file_.NumSister);
+    CheckCount("sites", file_.NumSites);
+    header_.MaxCorr = std::max(header_.MaxCorr, file_.NumCorr);
+    header_.MaxSister = std::max<std::int16_t>(header_.MaxSister, 0);
+    header_.MaxSites = std::max<std::int16_t>(header_.MaxSites, 0);
+  }
+
+  void ReadFacilities() {
+    for (const auto& stored : Section<StoredFacility>("facilty", file_.FacPos, file_.NumFac, kFacilitySize)) {
+      model_.Facilities.Append(FromStored(stored, model_.ModelMode));
+    }
+  }
+
+  void ReadSectors() {
+    if (file_.NumSec > 0) OpenSection("sector", file_.SecPos, kSectorSize);
+    while (model_.NumSec() < file_.NumSec) {
+      Sector sector;
+      Fields(in_, sector);
+      if (!vintage_.HasCensusTracts()) {
+        sector.Tract = 0;
+        sector.PctMilitary = sector.PctCollege = 0;
+        sector.FixFloat = false;
+      }
+      if (!vintage_.HasPctOther()) sector.PctOther = 0;
+      Fields(finite_, sector);
+      model_.Sectors.Append(std::move(sector));
+    }
+  }
+
+  // Results that are no numbers are merely not current: they can be calculated again.
+  void ReadResults() {
+    if (file_.FacVolPos > 0) {
+      SeekSection(file_.FacVolPos);
+      Table<float> volumes(model_.NumFac());
+      in_(volumes);
+      model_.ModelComputed = std::ranges::all_of(volumes, [](float volume) { return std::isfinite(volume); });
+      if (model_.ModelComputed) model_.FacVolume = std::move(volumes);
+    }
+    if (file_.DistPos > 0) {
+      SeekSection(file_.DistPos);
+      PackedReader cells(in_.Take(qsizetype{sizeof(float)} * model_.NumFac() * model_.NumSec()));
+      Matrix distances(model_.NumFac(), model_.NumSec());
+      for (const int fac : model_.Facilities.Indexes()) {
+        auto row = distances.EditRow(fac);
+        cells(row);
+      }
+      model_.DistancesComputed = std::ranges::all_of(distances, [](float d) { return std::isfinite(d); });
+      if (model_.DistancesComputed) model_.DistanceMatrix = std::move(distances);
+    }
+  }
+
+  void ReadBarriers() {
+    model_.Barriers = Section<Barrier>("barrier", file_.BarPos, file_.NumBar, kBarrierSize);
+    for (const Barrier& barrier : model_.Barriers) {
+      CheckCount("crosspoints on barrier " + KeyText(barrier.Key), barrier.NumXpts, kMaxCrosspoints);
+    }
+  }
+
+  void ReadSisters() {
+    auto& pairs = model_.SisterPairs;
+    pairs = Section<SisterPair>("sister pairs", file_.SisterPos, file_.NumSister, kSisterPairSize);
+    const int inUse = static_cast<int>(std::ranges::find(pairs, 0, &SisterPair::Key) - pairs.begin());
+    pairs.Resize(std::min<int>(inUse, header_.MaxSister));
+    for (SisterPair& pair : pairs) {
+      Load(pair.SisterBarrier);
+      pair.SisterBarrier.NumXpts = pair.SisterBarrier.NumXpts != 0;
+    }
+    CheckSisPairs(model_, feedback_);
+  }
+
+  void ReadSurveys() {
+    if (file_.NumCorr == 0) return;
+    SeekSection(file_.CorrPos);
+    const int size = in_.Read<std::int32_t>();
+    if (size != kSurveySize && size != kOldSurveySize) throw WrongSize("correlation", size, kSurveySize);
+    const int room = size == kSurveySize ? kMaxSurveyEntries : kOldSurveyEntries;
+    while (model_.CorrelationSets.size() < file_.NumCorr) {
+      const qsizetype next = in_.Position() + size;
+      SurveyHead head;
+      Load(head);
+      CheckCount("entries in the correlation set of facility " + KeyText(head.FacKey), head.NumEntries,
+                 kMaxSurveyEntries);
+      const int entries = std::min<int>(head.NumEntries, room);
+      model_.CorrelationSets.Append({head.FacKey, head.SetKind, head.VolNotIncluded, Records<SurveyEntry>(entries)});
+      in_.Seek(next);
+    }
+  }
+
+  void ReadGroups() {
+    if (!vintage_.HasGroupSlots()) return ConvertOldGroups();
+    ReadGroupSlots("facility group", file_.FacGrpPos, file_.NumFacGroups, model_.FacilityGroups);
+    ReadGroupSlots("Sector group", file_.SecGrpPos, file_.NumSecGroups, model_.SectorGroups);
+  }
+
+  QString ReadGroupText(int width) {
+    QString text;
+    in_.Text(text, width);
+    return BeforeNul(text);
+  }
+
+  void ReadGroupSlots(const QString& name, std::int32_t position, int count, GroupSlots& groups) {
+    CheckCount(name.toLower() + "s", count, kGroupSlots);
+    if (count > 0) OpenSection<std::int16_t>(name, position, kGroupTextWidth);
+    for (const int slot : OneTo(count)) groups[slot] = ReadGroupText(kGroupTextWidth);
+  }
+
+  OldGroups ReadOldGroups(const QString& name, std::int32_t position) {
+    OpenSection<std::int16_t>(name, position, OldGroups::size() * kOldGroupWidth);
+    OldGroups groups;
+    for (QString& group : groups) group = ReadGroupText(kOldGroupWidth);
+    return groups;
+  }
+
+  void ConvertOldGroups() {
+    const OldGroups facilities = ReadOldGroups("facility group", file_.FacGrpPos);
+    const OldGroups sectors = ReadOldGroups("sector group", file_.SecGrpPos);
+    const OldGroups general = ReadOldGroups("general group", file_.GenGrpPos);
+    const auto split = general.begin() + kGeneralFacilityGroups;
+    std::copy(general.begin(), split, std::ranges::copy(facilities, model_.FacilityGroups.begin()).out);
+    std::copy(split, general.end(), std::ranges::copy(sectors, model_.SectorGroups.begin()).out);
+  }
+
+  void ReadLines(std::int32_t position, auto& lines, int width) {
+    if (position == 0) return;
+    SeekSection(position);
+    Texts(in_, lines, width);
+  }
+
+  // The sections after the history. The weights have no position of their own, so each reader here
+  // leaves `in_` at the end of its section, however much of it was used.
+  void ReadLaterAdditions() {
+    const SegmentScheme scheme(header_);
+    const bool continues = ReadTradeArea();
+    if (continues) {
+      ReadFacilityExtras();
+      ReadSites();
+    }
+    if (continues && vintage_.HasLifestyles()) {
+      ReadWeights(scheme);
+      CheckLifestyleSegs(model_.Sectors, scheme, feedback_);
+      for (Sector& sector : model_.Sectors) Load(sector.ExtraValues);
+      Texts(in_, model_.ExtraColumnNames, kColumnNameWidth);
+    } else {
+      for (Sector& sector : model_.Sectors) sector.Lifestyle = scheme.DefaultSegment();
+    }
+  }
+
+  // False when the file is older than this section and ends here.
+  bool ReadTradeArea() {
+    if (file_.NumSec == 0 || file_.TradeAreaPos <= 0) return true;
+    if (size_ - file_.TradeAreaPos < qsizetype{sizeof(std::int32_t)}) return false;
+    OpenSection("trade area", file_.TradeAreaPos, kDemographicsSize);
+    for (Sector& sector : model_.Sectors) Load(sector.Demographics);
+    return true;
+  }
+
+  // Records of another size are passed over.
+  void ReadFacilityExtras() {
+    if (!vintage_.HasFacilityExtras() || file_.NumFac == 0 || file_.FacExtraPos == 0) return;
+    SeekSection(file_.FacExtraPos);
+    const qsizetype size = in_.Read<std::int32_t>();
+    if (size == kFacilityExtraSize) {
+      for (Facility& facility : model_.Facilities) Load(facility.Extra);
+    } else if (vintage_.HasLifestyles() && file_.NumSites == 0) {
+      in_.Take(size * file_.NumFac);
+    }
+  }
+
+  void ReadSites() {
+    model_.SiteEvaluations = Section<SiteEvaluation>("site", file_.SitePos, file_.NumSites, kSiteSize);
+    model_.SiteEvaluations.Resize(std::min(file_.NumSites, header_.MaxSites));
+  }
+
+  void ReadWeights(const SegmentScheme& scheme) {
+    bool warned = false;
+    for (Facility& facility : model_.Facilities) {
+      for (const int segment : scheme.Segments()) {
+        const int weight = facility.LifestyleWeights[segment] = in_.Read<std::int16_t>();
+        if (warned || (weight >= kLowestWeight && weight <= kHighestWeight)) continue;
+        warned = true;
+        feedback_.Message("Lifestyle weight " + QString(QChar(u'A' + scheme.RowOf(segment) - 1)) +
+                          ShortText(scheme.ColumnOf(segment)) + " for facility " + KeyText(facility.Key) +
+                          " is out of range (1-" + ShortText(kHighestWeight) +
+                          ").  Check all the facility lifestyle weights before continuing.");
+      }
+    }
+  }
+
+  void NameChains() {
+    for (Facility& facility : model_.Facilities) {
+      QString& chain = facility.Extra.Chain;
+      chain = chain.trimmed();
+      if (chain.isEmpty()) chain = facility.Name;
+    }
+  }
+
+  PackedReader in_;
+  const qsizetype size_;
+  Feedback& feedback_;
+  FiniteNumbers finite_;
+
+  Model model_;
+  ModelHeader& header_ = model_.ModelHdr;
+  FileLayout& file_ = header_.Layout;
+  FileVintage vintage_{header_};
+};
+
+}  // namespace
+
+std::optional<Model> DecodeModel(QByteArrayView bytes, Feedback& feedback, const QDateTime& modified) {
+  try {
+    HeldWarnings warnings;
+    Model model = ModelReader(bytes, warnings).Read(modified);
+    for (const QString& warning : std::as_const(warnings.texts)) feedback.Message(warning);
+    return model;
+  } catch (const Refusal& refusal) {
+    feedback.Message(refusal.text);
+  } catch (const Failure&) {
+    feedback.Message(Damaged("it ends before its data do").text);
+  }
+  return {};
+}
+
+}  // namespace tarvo

@@ -1,0 +1,166 @@
+// Lays a model out in the sections of a file.
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/base/failure.h"
+#include "engine/base/text.h"
+#include "engine/model/lifestyle.h"
+#include "engine/model/model_file.h"
+#include "engine/model/record_fields.h"
+
+namespace tarvo {
+namespace {
+
+// A count or position that its field cannot hold must stop the save, not wrap round.
+template <class Field>
+Field Fitting(qsizetype value, qsizetype limit = std::numeric_limits<Field>::max()) {
+  if (value > limit) throw Failure(ErrorNumber::Overflow, "Overflow: the model is too large for a model file");
+  return static_cast<Field>(value);
+}
+
+StoredFacility Stored(const Facility& facility) {
+  StoredFacility stored{facility};
+  if (facility.Closed) {
+    stored.SalesArea = -facility.SalesArea;
+    stored.TotalArea = -facility.TotalArea;
+  }
+  if (!facility.XStreet.isNull()) {
+    const QString street = Padded(facility.XStreet, kXStreetHeadWidth + kXStreetTailWidth);
+    stored.XStreetHead = street.first(kXStreetHeadWidth);
+    stored.XStreetTail = street.last(kXStreetTailWidth);
+  }
+  return stored;
+}
+
+class ModelWriter {
+ public:
+  explicit ModelWriter(const Model& model) : model_(model), header_(model.ModelHdr), file_(header_.Layout) {
+    file_ = {.GenGrpPos = file_.GenGrpPos};
+  }
+
+  QByteArray Write(GroupSections groups) && {
+    CountRecords();
+    WriteResults();
+    file_.FacPos = Section(kFacilitySize, model_.Facilities, Stored);
+    file_.SecPos = Section(kSectorSize, model_.Sectors);
+    file_.BarPos = Section(kBarrierSize, model_.Barriers);
+    file_.CurveOvrPos = Section(kOverrideSize, model_.CurveOverrides);
+    file_.ImageOvrPos = Section(kOverrideSize, model_.ImageOverrides);
+    file_.RadiusOvrPos = Section(kOverrideSize, model_.RadiusOverrides);
+    file_.SisterPos = Section(kSisterPairSize, model_.SisterPairs);
+    Records(model_.SisterPairs, &SisterPair::SisterBarrier);
+    WriteSurveys();
+    if (groups == GroupSections::Written) {
+      WriteGroups(model_.FacilityGroups, file_.FacGrpPos, file_.NumFacGroups);
+      WriteGroups(model_.SectorGroups, file_.SecGrpPos, file_.NumSecGroups);
+    }
+    file_.SpareLinesPos = Here();
+    Texts(out_, model_.SpareTextLines, kSpareLineWidth);
+    file_.HistoryPos = Here();
+    Texts(out_, model_.ModelHistory, kHistoryLineWidth);
+    file_.TradeAreaPos = Here();
+    Section(kDemographicsSize, model_.Sectors, &Sector::Demographics);
+    file_.FacExtraPos = Section(kFacilityExtraSize, model_.Facilities, &Facility::Extra);
+    file_.SitePos = Section(kSiteSize, model_.SiteEvaluations);
+    WriteWeights();
+    Records(model_.Sectors, &Sector::ExtraValues);
+    Texts(out_, model_.ExtraColumnNames, kColumnNameWidth);
+
+    PackedWriter header;
+    Fields(header, header_);
+    return header.Bytes() + out_.Bytes();
+  }
+
+ private:
+  std::int32_t Here() const { return Fitting<std::int32_t>(kHeaderSize + out_.Position()); }
+
+  // A maximum below its count would make the file unreadable.
+  void CountRecords() {
+    const auto count = [](const auto& table, std::int16_t& number, std::int16_t& maximum, std::int16_t least = 0) {
+      number = Fitting<std::int16_t>(table.size());
+      maximum = std::max({maximum, number, least});
+    };
+    count(model_.Facilities, file_.NumFac, header_.MaxFac, 1);
+    count(model_.Sectors, file_.NumSec, header_.MaxSec, 1);
+    count(model_.Barriers, file_.NumBar, header_.MaxBar);
+    count(model_.CurveOverrides, file_.NumCurveOvr, header_.MaxCurveOvr);
+    count(model_.ImageOverrides, file_.NumImageOvr, header_.MaxImageOvr);
+    count(model_.RadiusOverrides, file_.NumRadiusOvr, header_.MaxRadiusOvr);
+    count(model_.SisterPairs, file_.NumSister, header_.MaxSister);
+    count(model_.CorrelationSets, file_.NumCorr, header_.MaxCorr);
+    count(model_.SiteEvaluations, file_.NumSites, header_.MaxSites);
+  }
+
+  void WriteResults() {
+    if (model_.ModelComputed && model_.FacVolume.size() == model_.NumFac()) {
+      file_.FacVolPos = Here();
+      out_(model_.FacVolume);
+    }
+    const Matrix& distances = model_.DistanceMatrix;
+    if (model_.DistancesComputed && distances.Rows() == model_.NumFac() && distances.Columns() == model_.NumSec()) {
+      file_.DistCurrent = true;
+      file_.DistPos = Here();
+      out_(distances);
+    }
+  }
+
+  template <class Part = std::identity>
+  void Records(const auto& table, Part part = {}) {
+    for (const auto& record : table) {
+      const auto& stored = std::invoke(part, record);
+      Fields(out_, stored);
+    }
+  }
+
+  // Returns the position, which is 0 for an empty table.
+  template <class Part = std::identity>
+  std::int32_t Section(std::int32_t recordSize, const auto& table, Part part = {}) {
+    if (table.empty()) return 0;
+    const std::int32_t position = Here();
+    out_(recordSize);
+    Records(table, part);
+    return position;
+  }
+
+  void WriteSurveys() {
+    if (model_.CorrelationSets.empty()) return;
+    file_.CorrPos = Here();
+    out_(std::int32_t{kSurveySize});
+    for (CorrelationSet set : model_.CorrelationSets) {
+      const SurveyHead head{set.FacKey, set.SetKind, Fitting<std::int16_t>(set.Entries.size(), kMaxSurveyEntries),
+                            set.VolNotIncluded};
+      Fields(out_, head);
+      set.Entries.Resize(kMaxSurveyEntries);
+      Records(set.Entries);
+    }
+  }
+
+  void WriteGroups(const GroupSlots& groups, std::int32_t& position, std::int16_t& count) {
+    position = Here();
+    count = kGroupSlots;
+    while (count > 0 && groups[count].trimmed().isEmpty()) --count;
+    if (count > 0) out_(std::int16_t{kGroupTextWidth});
+    for (const int slot : OneTo(count)) out_.Text(Padded(groups[slot], kGroupTextWidth), kGroupTextWidth);
+  }
+
+  void WriteWeights() {
+    const SegmentScheme scheme(header_);
+    header_.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
+    header_.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+    for (const Facility& facility : model_.Facilities) {
+      for (const int segment : scheme.Segments()) out_(facility.LifestyleWeights[segment]);
+    }
+  }
+
+  const Model& model_;
+  ModelHeader header_;
+  FileLayout& file_;
+  PackedWriter out_;  // What follows the header.
+};
+
+}  // namespace
+
+QByteArray EncodeModel(const Model& model, GroupSections groups) { return ModelWriter(model).Write(groups); }
+
+}  // namespace tarvo
