@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "desktop/platform/application.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const QApplication application(argc, argv);
+  const tarvo::Application application(argc, argv);
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
 }

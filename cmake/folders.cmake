@@ -8,7 +8,7 @@ endfunction()
 # A set of precompiled headers for other targets to reuse.
 function(tarvo_precompiled name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")
-  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+  file(CONFIGURE OUTPUT ${name}.cpp CONTENT "// Only here to be compiled.\n")
   add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE ${arg_USES})
   target_precompile_headers(${name} PRIVATE ${arg_HEADERS})

@@ -1,0 +1,144 @@
+#include "desktop/mainwindow/workspace.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+
+#include "desktop/platform/hourglass.h"
+#include "desktop/platform/prompts.h"
+#include "engine/base/paths.h"
+#include "engine/calc/market.h"
+#include "engine/calc/totals.h"
+
+namespace tarvo {
+
+Workspace::Workspace(Window& window)
+    : window_(window),
+      feedback_(&window),
+      grids_(model_, installation_, feedback_, window.Events()),
+      menus_(window.menuBar()) {
+  connect(&grids_, &DataGrids::PageWanted, this, &Workspace::PageWanted);
+  connect(&grids_, &DataGrids::RecordsStored, this, &Workspace::RecordsChanged);
+  connect(this, &Workspace::RecordsChanged, this, &Workspace::RefreshMenus);
+}
+
+Workspace::~Workspace() {
+  // The features' objects refer to the model, so they go while it still stands.
+  while (!children().isEmpty()) delete children().last();
+}
+
+bool Workspace::ModelLoaded() const { return opened_ || model_.NumFac() > 0 || model_.NumSec() > 0; }
+
+QString Workspace::ModelStem() const { return StripExt(modelPath_); }
+
+QString Workspace::Caption() const { return "Tarvox  " + modelPath_; }
+
+QString Workspace::DefaultFolder() const {
+  const QString folder = AsFolder(installation_.SysSettings.DefaultFilePath);
+  if (!folder.isEmpty()) return folder;
+  return modelPath_.isEmpty() ? installation_.SysDir() + "samples/" : FolderOf(modelPath_);
+}
+
+void Workspace::Bind(const QString& menuItem, Command command, const QString& context) {
+  menus_.Bind(menuItem, [this, command = std::move(command),
+                         context = context.isEmpty() ? ClickContext(menuItem) : context] { Run(context, command); });
+  RefreshMenus();
+}
+
+void Workspace::Run(const QString& context, const Command& command) {
+  if (running_) return;
+  const QScopedValueRollback running(running_, true);
+  const Hourglass hourglass;
+  Guarded(context, command);
+  feedback_.EndProgress();
+  RefreshMenus();
+}
+
+bool Workspace::CheckLast() {
+  window_.Events().LeaveActive();
+  return std::ranges::all_of(checks_, [](const auto& check) { return check(); }) && grids_.StorePending();
+}
+
+bool Workspace::EnsureMktCalc() {
+  if (!CheckLast()) return false;
+  if (model_.IsCalculated()) return true;
+  if (!model_.InTactics() && !CheckTotals()) return false;
+  Recalculate();
+  CheckTotals();
+  return true;
+}
+
+bool Workspace::PrepareReport(const QString& code) {
+  if (!CheckLast()) return false;
+  // Balance is checked on observed volumes, before the work; Tactics on modelled ones, which must be current.
+  if (!model_.InTactics() && !CheckTotals()) return false;
+  if (!model_.IsCalculated()) Recalculate();
+  if (model_.InTactics() && !CheckTotals()) return false;
+  preparedCode_ = code;
+  return true;
+}
+
+bool Workspace::CheckTotals() {
+  emit TotalsChecked();
+  return CheckMarket(model_, feedback_);
+}
+
+void Workspace::ShowReport(Sheet report) {
+  reportCode_ = preparedCode_;
+  emit ReportReady(&report);
+  ShowPage(Page::Report);
+}
+
+void Workspace::TablesChanged(DataTables tables, Stale stale) {
+  model_.MarkStale(stale);
+  grids_.Reload(tables);
+  emit RecordsChanged();
+}
+
+void Workspace::HeaderChanged() {
+  grids_.UpdateLayouts();
+  emit HeaderEdited();
+  RefreshMenus();
+}
+
+void Workspace::ReplaceModel(Model model, const QString& path) {
+  model_ = std::move(model);
+  opened_ = true;
+  grids_.LoadAllGrids();
+  emit ModelReplaced();
+  SetModelPath(path);
+}
+
+void Workspace::SetModelPath(const QString& path, bool savable) {
+  modelPath_ = path;
+  savable_ = savable && !path.isEmpty();
+  reportCode_.clear();
+  emit CaptionChanged(Caption());
+  RefreshMenus();
+}
+
+void Workspace::RefreshMenus() {
+  menus_.Refresh([this](When condition) { return Holds(condition); });
+}
+
+bool Workspace::Holds(When condition) const {
+  switch (condition) {
+    case When::Always: return true;
+    case When::Loaded: return ModelLoaded();
+    case When::Ready: return opened_ || Holds(When::HasMarket);
+    case When::HasMarket: return model_.NumFac() > 0 && model_.NumSec() > 0;
+    case When::HasFile: return savable_;
+    case When::HasSurveys: return !model_.CorrelationSets.empty();
+    case When::Balance: return !model_.InTactics();
+    case When::Tactics: return model_.InTactics();
+  }
+  return false;
+}
+
+void Workspace::Recalculate() {
+  const bool projectsPopulations = model_.InTactics() && !model_.CurPopComputed;
+  CalcMkt(model_, feedback_);
+  if (projectsPopulations) grids_.Reload(DataTable::Sectors);
+  grids_.PutFacResults();
+}
+
+}  // namespace tarvo

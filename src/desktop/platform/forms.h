@@ -1,0 +1,70 @@
+// Named controls and the layouts that hold them, so that a form reads as a description of itself:
+//
+//   setLayout(Stack({Group("Ring", Fields({{"Radius", radius_}, {"Rings", count_}})),
+//                    Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); })})}));
+//
+// A failure in a handler ends in the standard "Error" box.
+#pragma once
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace tarvo {
+
+template <class Control>
+Control* Named(const QString& name, auto&&... arguments) {
+  auto* control = new Control(std::forward<decltype(arguments)>(arguments)...);
+  control->setObjectName(name);
+  return control;
+}
+
+// The name of an element of a control array: "txtProj_0".
+inline QString Element(const QString& array, int index) { return array + u'_' + QString::number(index); }
+
+// Plain text, whatever it holds.
+QLabel* Label(const QString& text, const QString& name = {});
+
+// About `characters` wide; with 0 it takes the room there is.
+QLineEdit* TextField(const QString& name, int characters = 0, const QString& text = {});
+
+// The control that the user left for the button has been validated before `onClick` runs.
+QPushButton* Button(const QString& name, const QString& caption, std::function<void()> onClick);
+QPushButton* DefaultButton(const QString& name, const QString& caption, std::function<void()> onClick);
+
+// These run their handler whenever the value changes, whether by hand or from code; use a QSignalBlocker to
+// set one quietly. An option's handler runs when it becomes the chosen one.
+QComboBox* Choice(const QString& name, const QStringList& items, std::function<void(int)> onChange = {});
+QRadioButton* Option(const QString& name, const QString& caption, std::function<void()> onChosen = {});
+QCheckBox* Tick(const QString& name, const QString& caption, std::function<void(bool)> onChange = {});
+
+// An item of a menu or menu bar.
+QAction* MenuCommand(QWidget* menu, const QString& name, const QString& caption, std::function<void()> onClick);
+
+// Room that grows.
+inline constexpr std::monostate kStretch;
+
+using FormItem = std::variant<std::monostate, QWidget*, QLayout*>;
+using FieldRow = std::pair<QString, FormItem>;
+
+QBoxLayout* Across(const std::vector<FormItem>& items);
+QBoxLayout* Stack(const std::vector<FormItem>& items);
+
+// Captions in one column, their controls in the next.
+QFormLayout* Fields(const std::vector<FieldRow>& rows);
+
+QGroupBox* Group(const QString& title, QLayout* contents);
+
+// A plain widget around a layout, for a page or a central widget.
+QWidget* Panel(QLayout* contents);
+
+}  // namespace tarvo

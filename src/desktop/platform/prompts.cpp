@@ -1,0 +1,124 @@
+#include "desktop/platform/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "desktop/platform/hourglass.h"
+#include "engine/base/failure.h"
+#include "engine/base/paths.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kInputWidth = 440;
+
+QString WithLineBreaks(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
+
+int Exec(QDialog& prompt, const QString& title) {
+  const HourglassPause pause;
+  prompt.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+  return prompt.exec();
+}
+
+// The first button is the default, and the last one answers Esc.
+QMessageBox::StandardButton Ask(const QString& text, const QString& title,
+                                std::initializer_list<QMessageBox::StandardButton> buttons) {
+  QMessageBox box(PromptParent());
+  box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(WithLineBreaks(text));
+  for (const auto button : buttons) box.addButton(button);
+  box.setDefaultButton(*buttons.begin());
+  box.setEscapeButton(*std::rbegin(buttons));
+  return static_cast<QMessageBox::StandardButton>(Exec(box, title));
+}
+
+// Qt wants "Description (patterns)", and to it "*.*" would mean only names with a period.
+QStringList NameFilters(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = parts[i].section(u'(', 0, 0).trimmed();
+    filters << description + " (" + parts[i + 1].trimmed().replace("*.*", "*").replace(u';', u' ') + u')';
+  }
+  return filters;
+}
+
+std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {
+  const bool opening = mode == QFileDialog::AcceptOpen;
+  QFileDialog dialog(PromptParent());
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!query.filter.isEmpty()) dialog.setNameFilters(NameFilters(query.filter));
+  if (!query.folder.trimmed().isEmpty()) dialog.setDirectory(LocalPath(query.folder.trimmed()));
+  dialog.selectFile(LocalPath(query.name));
+  const QString title = !query.title.isEmpty() ? query.title : opening ? "Open" : "Save As";
+  if (Exec(dialog, title) != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
+QWidget* PromptParent() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* window = modal ? modal : QApplication::activeWindow();
+  // A dialog that has just closed can still count as active, and is about to be destroyed.
+  while (window && !window->isVisible()) window = window->parentWidget();
+  return window;
+}
+
+void ShowMessage(const QString& text, const QString& title) { Ask(text, title, {QMessageBox::Ok}); }
+
+Answer AskYesNoCancel(const QString& text, const QString& title) {
+  const auto button = Ask(text, title, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel});
+  return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool AskYesNo(const QString& text, const QString& title) {
+  return Ask(text, title, {QMessageBox::Yes, QMessageBox::No}) == QMessageBox::Yes;
+}
+
+bool AskOkCancel(const QString& text, const QString& title) {
+  return Ask(text, title, {QMessageBox::Ok, QMessageBox::Cancel}) == QMessageBox::Ok;
+}
+
+bool AskRetryCancel(const QString& text, const QString& title) {
+  return Ask(text, title, {QMessageBox::Retry, QMessageBox::Cancel}) == QMessageBox::Retry;
+}
+
+std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& preset) {
+  QInputDialog dialog(PromptParent());
+  dialog.setLabelText(WithLineBreaks(prompt));
+  dialog.setTextValue(preset);
+  dialog.setOkButtonText("OK");  // Makes the dialog lay itself out, which would otherwise undo the next lines.
+  auto* label = dialog.findChild<QLabel*>();
+  label->setBuddy(nullptr);  // Only a label with a buddy takes "&" for a mnemonic.
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setMinimumWidth(kInputWidth);
+  label->setMinimumHeight(label->heightForWidth(kInputWidth));
+  if (Exec(dialog, title) != QDialog::Accepted || dialog.textValue().isEmpty()) return {};
+  return dialog.textValue();
+}
+
+std::optional<QString> AskOpenFile(const FileQuery& query) { return AskFile(query, QFileDialog::AcceptOpen); }
+
+std::optional<QString> AskSaveFile(const FileQuery& query) { return AskFile(query, QFileDialog::AcceptSave); }
+
+bool Guarded(const QString& context, const std::function<void()>& work, const QString& title) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    ShowMessage(FailureText(context, error), title);
+    return false;
+  }
+}
+
+QString ClickContext(const QString& control) { return " Error from sub " + control + "_Click - Error # "; }
+
+}  // namespace tarvo

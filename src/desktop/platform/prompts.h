@@ -1,0 +1,45 @@
+// Messages, questions and file dialogs. They stand over the active window and show plain text, in which
+// a bare CR breaks the line and "&" is just a character. An empty title means the program's name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace tarvo {
+
+// The window over which a prompt or a dialog should stand; null when none is shown.
+QWidget* PromptParent();
+
+void ShowMessage(const QString& text, const QString& title = {});
+
+// Closing the box counts as the last answer named.
+enum class Answer { Yes, No, Cancel };
+Answer AskYesNoCancel(const QString& text, const QString& title = {});
+bool AskYesNo(const QString& text, const QString& title = {});
+bool AskOkCancel(const QString& text, const QString& title = {});
+bool AskRetryCancel(const QString& text, const QString& title = {});
+
+// Nothing when cancelled or left empty.
+std::optional<QString> AskText(const QString& prompt, const QString& title = {}, const QString& preset = {});
+
+struct FileQuery {
+  QString title;
+  QString filter;  // Descriptions and patterns in turn: "Tab files (*.tab)|*.tab|All files|*.*".
+  QString folder;
+  QString name;
+};
+
+// Nothing when cancelled. The name comes back as typed: no extension is added, and replacing is not asked.
+std::optional<QString> AskOpenFile(const FileQuery& query);
+std::optional<QString> AskSaveFile(const FileQuery& query);
+
+// Runs `work`; a failure in it ends in the standard "Error" box, whose text opens with `context`.
+// Returns whether the work ran to its end.
+bool Guarded(const QString& context, const std::function<void()>& work, const QString& title = "Error");
+
+// The usual context: " Error from sub mnuAbout_Click - Error # " for "mnuAbout".
+QString ClickContext(const QString& control);
+
+}  // namespace tarvo

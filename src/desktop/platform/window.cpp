@@ -1,0 +1,39 @@
+#include "desktop/platform/window.h"
+
+#include "desktop/platform/hourglass.h"
+#include "desktop/platform/prompts.h"
+
+namespace tarvo {
+namespace {
+
+void BringToFront(QWidget& window, WindowEvents& events) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  events.Flush();
+}
+
+}  // namespace
+
+Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {
+  setObjectName(name);
+  if (owner) connect(owner, &QObject::destroyed, this, [this] { delete this; });
+}
+
+void Window::Present() { BringToFront(*this, *events_); }
+
+Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent ? parent : PromptParent()), events_(new WindowEvents(this)) {
+  setObjectName(name);
+  setWindowTitle(caption);
+}
+
+bool Dialog::Ask() {
+  const HourglassPause pause;
+  return exec() == Accepted;
+}
+
+void Dialog::Present() { BringToFront(*this, *events_); }
+
+}  // namespace tarvo
