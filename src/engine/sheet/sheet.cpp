@@ -100,6 +100,12 @@ void Sheet::ResetFormats(const Block& block) {
   }
 }
 
+QString Sheet::ColumnLabel(int col) const {
+  return columns_[col].heading.isEmpty() ? ColumnLetters(col) : columns_[col].heading;
+}
+
+QString Sheet::RowLabel(int row) const { return rows_[row].heading.isEmpty() ? ShortText(row) : rows_[row].heading; }
+
 void Sheet::SetRowHeading(int row, const QString& heading) {
   if (rows_.Has(row)) rows_[row].heading = heading;
 }

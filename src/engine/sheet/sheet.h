@@ -70,6 +70,9 @@ class Sheet {
   // From the first cell to the last row and column that hold a value.
   Block Used() const;
 
+  // The part of a block that lies inside the sheet.
+  Block Clipped(const Block& block) const;
+
   Value At(int row, int col) const;
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }
@@ -100,6 +103,10 @@ class Sheet {
 
   Column& ColumnAt(int col) { return columns_[col]; }
   const Column& ColumnAt(int col) const { return columns_[col]; }
+
+  // The heading, or else the column's letters or the row's number.
+  QString ColumnLabel(int col) const;
+  QString RowLabel(int row) const;
 
   // When empty, the row's number is shown.
   const QString& RowHeading(int row) const { return rows_[row].heading; }
@@ -141,7 +148,6 @@ class Sheet {
   };
 
   Line BlankLine() const { return {.cells = Table<Cell>(Columns())}; }
-  Block Clipped(const Block& block) const;
   FormatId FormatIdAt(int row, int col) const;
   FormatId Restyled(FormatId format, const Style& style);
 

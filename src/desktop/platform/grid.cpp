@@ -1,0 +1,309 @@
+#include "desktop/platform/grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+
+#include "engine/sheet/tab_text.h"
+#include "engine/sheet/typing.h"
+
+namespace tarvo {
+namespace {
+
+// Other programs get the cells as they are shown; another grid gets every digit.
+constexpr char kExactCells[] = "application/x-tarvo-cells";
+
+constexpr int kLeastEditorCharacters = 8;
+
+QString ClipboardCells() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (!data) return {};
+  return data->hasFormat(kExactCells) ? QString::fromUtf8(data->data(kExactCells)) : data->text();
+}
+
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+bool IsTyping(const QKeyEvent& key) {
+  // Ctrl and Alt together are AltGr.
+  const bool command = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
+  return key.key() == Qt::Key_Backspace || (!command && !key.text().isEmpty() && key.text().front().isPrint());
+}
+
+}  // namespace
+
+Grid::Grid(const QString& name, QWidget* parent) : SheetView(parent) {
+  setObjectName(name);
+  refusal_ = new QLabel(this);
+  refusal_->setTextFormat(Qt::PlainText);
+  refusal_->setStyleSheet("background: #C62828; color: white; padding: 4px 8px");
+  refusal_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  refusal_->hide();
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->viewport()->installEventFilter(this);
+}
+
+bool Grid::CommitEdit() {
+  if (!editor_) return true;
+  if (!editor_->IsChanged()) {
+    AbandonEdit();
+    return true;
+  }
+  const auto value = TypedValue(editor_->Text(), Cells().FormatAt(edited_.row, edited_.col));
+  if (!value) {
+    editor_->MarkRefused();
+    scrollTo(IndexOf(edited_));
+    ShowRefusal(value.error() + "  Esc keeps the old value.");
+    return false;
+  }
+  AbandonEdit();
+  Change(edited_, *value);
+  return true;
+}
+
+void Grid::AbandonEdit() {
+  refusal_->hide();
+  CellEditor* editor = std::exchange(editor_, nullptr);
+  if (!editor) return;
+  editor->disconnect(this);
+  setFocusProxy(nullptr);
+  if (editor->isAncestorOf(window()->focusWidget())) setFocus();
+  editor->hide();
+  editor->deleteLater();
+}
+
+QString Grid::Refusal() const { return refusal_->isHidden() ? QString() : refusal_->text(); }
+
+void Grid::Copy() {
+  if (!CommitEdit()) return;
+  QString shown;
+  QString exact;
+  for (const Block& block : TargetBlocks()) {
+    shown += TabText(Cells(), block, Digits::Shown);
+    exact += TabText(Cells(), block, Digits::All);
+  }
+  if (shown.isEmpty()) return;
+  auto* data = new QMimeData;
+  data->setText(shown);
+  data->setData(kExactCells, exact.toUtf8());
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void Grid::Paste() {
+  if (!CommitEdit() || Cells().All().IsEmpty()) return;
+  const CellPos corner = PasteCorner();
+  int refused = 0;
+  QString firstReason;
+  const auto refuse = [&](const QString& reason) {
+    if (refused++ == 0) firstReason = reason;
+  };
+  int row = corner.row;
+  for (const QStringList& fields : SplitTabText(ClipboardCells())) {
+    int col = corner.col;
+    for (const QString& field : fields) {
+      while (Cells().Has(row, col) && Cells().ColumnAt(col).hidden) ++col;
+      if (IsWritable({row, col})) {
+        if (const auto value = TypedValue(field, Cells().FormatAt(row, col))) {
+          Change({row, col}, *value);
+        } else {
+          refuse(QString("Row %1, %2: %3").arg(ShortText(row), Cells().ColumnLabel(col).simplified(), value.error()));
+        }
+      } else if (!Cells().Has(row, col) && !field.isEmpty()) {
+        refuse("The grid ends before the copied cells do.");
+      }
+      ++col;
+    }
+    ++row;
+  }
+  if (refused > 0)
+    ShowRefusal(QString("%1 %2 not pasted.  %3")
+                    .arg(ShortText(refused), refused == 1 ? "value was" : "values were", firstReason));
+}
+
+// An entry is abandoned only when code has put something else in its place.
+void Grid::SheetChanged(bool replaced) {
+  const bool displaced = editor_ && (!IsWritable(edited_) || Cells().At(edited_.row, edited_.col) != editedValue_);
+  if (replaced || displaced) AbandonEdit();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+  const bool onHeading = watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport();
+  if (onHeading && event->type() == QEvent::MouseButtonPress) {
+    setFocus(Qt::MouseFocusReason);
+    if (!CommitEdit() || (mayLeave_ && !mayLeave_(Active(), Active()))) return true;
+  }
+  return SheetView::eventFilter(watched, event);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+  if (editor_) return editor_->Type(event);
+  refusal_->hide();
+  if (event == QKeySequence::Copy) {
+    Copy();
+  } else if (event == QKeySequence::Paste) {
+    Paste();
+  } else if (event == QKeySequence::Cut) {
+    Copy();
+    EmptySelection();
+  } else if (event->key() == Qt::Key_Delete) {
+    EmptySelection();
+  } else if (IsEnter(*event)) {
+    OpenEditor(CellEditor::Mode::Amending);
+  } else if (IsTyping(*event)) {
+    TypeOver(event);
+  } else {
+    SheetView::keyPressEvent(event);
+  }
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->pos());
+  pressRefused_ = !CommitEdit() || !index.isValid() || !MayLeave(index);
+  if (pressRefused_) return;
+  refusal_->hide();
+  SheetView::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && !event->modifiers()) ToggleTick();
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressRefused_ && !editor_) SheetView::mouseMoveEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressRefused_) SheetView::mouseReleaseEvent(event);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && indexAt(event->pos()) == currentIndex())
+    OpenEditor(CellEditor::Mode::Amending);
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) { emit MenuRequested(event->globalPos()); }
+
+void Grid::scrollContentsBy(int dx, int dy) {
+  SheetView::scrollContentsBy(dx, dy);
+  PlaceOverlays();
+}
+
+void Grid::updateGeometries() {
+  SheetView::updateGeometries();
+  PlaceOverlays();
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex to = SheetView::moveCursor(action, modifiers);
+  return !currentIndex().isValid() || MayLeave(to) ? to : currentIndex();
+}
+
+bool Grid::IsWritable(CellPos cell) const {
+  return Cells().Has(cell.row, cell.col) && !Cells().ColumnAt(cell.col).hidden &&
+         !Cells().FormatAt(cell.row, cell.col).locked;
+}
+
+bool Grid::MayLeave(const QModelIndex& to) {
+  return to == currentIndex() || !mayLeave_ || mayLeave_(Active(), PosOf(to));
+}
+
+void Grid::OpenEditor(CellEditor::Mode mode) {
+  const Format& format = Cells().FormatAt(Active().row, Active().col);
+  if (editor_ || !IsWritable(Active()) || format.kind == CellKind::Check) return;
+  edited_ = Active();
+  editedValue_ = Cells().At(edited_.row, edited_.col);
+  scrollTo(currentIndex());
+  editor_ = new CellEditor(editedValue_, format, mode, Layout().Face(format).Font(), viewport());
+  connect(editor_, &CellEditor::Ended, this, &Grid::EndEdit);
+  // Queued, because whoever hears of the change may open a message box, which must not interrupt a focus change.
+  connect(
+      editor_, &CellEditor::Left, editor_,
+      [this, editor = editor_] {
+        if (editor == editor_) CommitEdit();
+      },
+      Qt::QueuedConnection);
+  PlaceOverlays();
+  editor_->show();
+  editor_->setFocus();
+  setFocusProxy(editor_);
+}
+
+void Grid::EndEdit(QKeyEvent* key) {
+  if (key->key() == Qt::Key_Escape) return AbandonEdit();
+  if (!CommitEdit()) return;
+  const int enterMoves = key->modifiers().testFlag(Qt::ShiftModifier) ? Qt::Key_Up : Qt::Key_Down;
+  QKeyEvent move(QEvent::KeyPress, IsEnter(*key) ? enterMoves : key->key(), Qt::NoModifier);
+  SheetView::keyPressEvent(&move);
+}
+
+void Grid::TypeOver(QKeyEvent* key) {
+  if (key->key() == Qt::Key_Space) ToggleTick();
+  // A stray key must not wipe out paragraphs.
+  const bool paragraphs = Cells().FormatAt(Active().row, Active().col).kind == CellKind::MultiLine;
+  OpenEditor(paragraphs ? CellEditor::Mode::Amending : CellEditor::Mode::Typing);
+  if (editor_) editor_->Type(key);
+}
+
+void Grid::ToggleTick() {
+  const auto [row, col] = Active();
+  if (IsWritable({row, col}) && Cells().FormatAt(row, col).kind == CellKind::Check)
+    Change({row, col}, Cells().Number(row, col) == 0 ? 1 : 0);
+}
+
+void Grid::Change(CellPos cell, const Value& value) {
+  const Value previous = Cells().At(cell.row, cell.col);
+  if (value == previous) return;
+  Set(cell.row, cell.col, value);
+  emit CellChanged(cell.row, cell.col, previous);
+}
+
+void Grid::EmptySelection() {
+  for (const Block& block : TargetBlocks()) {
+    for (int row = block.row; row <= block.row2; ++row) {
+      for (int col = block.col; col <= block.col2; ++col) {
+        if (IsWritable({row, col})) Change({row, col}, {});
+      }
+    }
+  }
+}
+
+std::vector<Block> Grid::TargetBlocks() const {
+  std::vector<Block> blocks = SelectedBlocks();
+  const auto [row, col] = Active();
+  if (blocks.empty() && Cells().Has(row, col)) blocks.push_back({row, col, row, col});
+  return blocks;
+}
+
+CellPos Grid::PasteCorner() const {
+  const auto [row, col] = Active();
+  for (const Block& block : SelectedBlocks()) {
+    if (row >= block.row && row <= block.row2 && col >= block.col && col <= block.col2) return {block.row, block.col};
+  }
+  return {row, col};
+}
+
+void Grid::ShowRefusal(const QString& reason) {
+  refusal_->setText(reason);
+  refusal_->adjustSize();
+  refusal_->show();
+  refusal_->raise();
+  PlaceOverlays();
+}
+
+void Grid::PlaceOverlays() {
+  if (!refusal_) return;
+  QRect cell = visualRect(editor_ ? IndexOf(edited_) : currentIndex());
+  if (editor_) {
+    const double text = editor_->fontMetrics().horizontalAdvance(editedValue_.Text()) + 4 * Layout().Padding();
+    const bool wraps = Cells().FormatAt(edited_.row, edited_.col).kind == CellKind::MultiLine;
+    const int wanted = qRound(std::max(wraps ? 0 : text, kLeastEditorCharacters * Layout().Character()));
+    cell.setWidth(std::max(cell.width(), std::min(wanted, viewport()->width() - cell.left())));
+    editor_->setGeometry(cell);
+  }
+  cell.translate(viewport()->pos());
+  const QRect view = viewport()->geometry();
+  const bool fitsBelow = cell.bottom() + refusal_->height() < view.bottom();
+  refusal_->move(std::max(std::min(cell.left(), view.right() - refusal_->width()), 0),
+                 fitsBelow ? cell.bottom() + 1 : cell.top() - refusal_->height());
+}
+
+}  // namespace tarvo

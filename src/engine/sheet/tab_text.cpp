@@ -1,0 +1,67 @@
+#include "engine/sheet/tab_text.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "engine/base/files.h"
+
+namespace tarvo {
+namespace {
+
+bool IsSeparator(QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; }
+bool NeedsQuotes(QStringView text) { return std::ranges::any_of(text, IsSeparator); }
+
+QString TabLine(const Sheet& sheet, int row, const Block& block, Digits digits) {
+  QStringList fields;
+  for (int col = block.col; col <= block.col2; ++col) {
+    if (sheet.ColumnAt(col).hidden) continue;
+    const bool exact = digits == Digits::All && sheet.FormatAt(row, col).kind != CellKind::Whole;
+    QString text = exact ? sheet.Text(row, col) : sheet.Shown(row, col);
+    fields << (NeedsQuotes(text) ? u'"' + text.replace("\"", "\"\"") + u'"' : text);
+  }
+  return fields.join(u'\t');
+}
+
+// Quotes count only around a field that needs them; any others belong to the text.
+QString TakeField(const QString& text, qsizetype& at) {
+  static const QRegularExpression kQuoted(R"re("((?:[^"]++|"")*+)"(?=[\t\r\n]|$))re");
+  if (at < text.size() && text[at] == u'"') {
+    const auto quoted =
+        kQuoted.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    if (NeedsQuotes(quoted.capturedView(1))) {
+      at = quoted.capturedEnd();
+      return quoted.captured(1).replace("\"\"", "\"");
+    }
+  }
+  const qsizetype start = at;
+  while (at < text.size() && !IsSeparator(text[at])) ++at;
+  return text.mid(start, at - start);
+}
+
+}  // namespace
+
+QString TabText(const Sheet& sheet, const Block& block, Digits digits) {
+  QString text;
+  for (int row = block.row; row <= block.row2; ++row) text += TabLine(sheet, row, block, digits) + "\r\n";
+  return text;
+}
+
+QList<QStringList> SplitTabText(const QString& text) {
+  QList<QStringList> lines;
+  for (qsizetype at = 0; at < text.size();) {
+    QStringList fields{TakeField(text, at)};
+    while (at < text.size() && text[at] == u'\t') fields << TakeField(text, ++at);
+    at += QStringView(text).sliced(at).startsWith(u"\r\n") ? 2 : 1;
+    lines << fields;
+  }
+  return lines;
+}
+
+void WriteTabFile(const QString& path, const Sheet& sheet) {
+  const Block used = sheet.Used();
+  SafeFile file(path);
+  for (const int row : OneTo(used.row2)) file.WriteLine(TabLine(sheet, row, used, Digits::Shown));
+  file.Commit();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,22 @@
+// Cells as lines of tab-separated text: for the clipboard and for .tab files.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "engine/sheet/sheet.h"
+
+namespace tarvo {
+
+enum class Digits { Shown, All };
+
+// One line per row, ending in CR LF, without the hidden columns. A cell that holds a tab or a line break is quoted.
+QString TabText(const Sheet& sheet, const Block& block, Digits digits = Digits::Shown);
+
+// The fields of each line. Lines end in CR LF, LF or CR.
+QList<QStringList> SplitTabText(const QString& text);
+
+// The cells as they are shown, up to the last row and column in use.
+void WriteTabFile(const QString& path, const Sheet& sheet);
+
+}  // namespace tarvo

@@ -1,0 +1,52 @@
+#include "engine/sheet/typing.h"
+
+#include <cmath>
+
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+namespace {
+
+QString Demand(const QString& what, const Range& range) {
+  const auto limit = [](double value) {
+    return Masked(value, value == std::trunc(value) ? u"#,##0" : u"#,##0.######");
+  };
+  const bool hasMin = range.min != Range().min;
+  const bool hasMax = range.max != Range().max;
+  if (hasMin && hasMax) return QString("Enter %1 from %2 to %3.").arg(what, limit(range.min), limit(range.max));
+  if (hasMin) return QString("Enter %1 of at least %2.").arg(what, limit(range.min));
+  if (hasMax) return QString("Enter %1 of at most %2.").arg(what, limit(range.max));
+  return QString("Enter %1.").arg(what);
+}
+
+std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {
+  const auto number = ParseNumber(text);
+  if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) return *number;
+  return std::unexpected(Demand(whole ? "a whole number" : "a number", range));
+}
+
+QString TypedText(QString text, const Format& format) {
+  if (format.kind != CellKind::MultiLine) text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\t', u' ');
+  if (format.maxLength > 0) text.truncate(format.maxLength);
+  return text;
+}
+
+}  // namespace
+
+std::expected<Value, QString> TypedValue(const QString& text, const Format& format) {
+  if (text.trimmed().isEmpty()) return Value();
+  switch (format.kind) {
+    case CellKind::Number: return TypedNumber(text, format.range, false);
+    case CellKind::Whole: return TypedNumber(text, format.range, true);
+    case CellKind::Check: return TypedNumber(text, {0, 1}, true);
+    case CellKind::Text:
+    case CellKind::MultiLine: return TypedText(text, format);
+    case CellKind::General: break;
+  }
+  // Only a number that reads back as typed becomes one: "007" and "1,2" stay texts.
+  const QString kept = TypedText(text, format);
+  const auto number = ParseNumber(kept);
+  return number && ShortText(*number) == kept ? Value(*number) : Value(kept);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,15 @@
+// What becomes of a text that is typed or pasted into a cell.
+#pragma once
+
+#include <QString>
+#include <expected>
+
+#include "engine/sheet/value.h"
+
+namespace tarvo {
+
+// The value that a cell of that format takes, or a sentence saying what it would take. A blank text empties the
+// cell, and a text that is too long is cut, as typing stops at the limit.
+std::expected<Value, QString> TypedValue(const QString& text, const Format& format);
+
+}  // namespace tarvo
