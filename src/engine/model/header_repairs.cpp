@@ -28,6 +28,11 @@ void RepairFitLimits(ModelHeader& header, Feedback& feedback) {
   }
 }
 
+void DropLifestyles(ModelHeader& header) {
+  header.LifestyleMode = LifestyleCoding::LettersOff;
+  header.NumExtraCols = 0;
+}
+
 void SupplyWhatOlderFilesLack(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified) {
   if (vintage.Year() == 0) {
     header.ReportStyle = 1;
@@ -45,17 +50,10 @@ void SupplyWhatOlderFilesLack(ModelHeader& header, const FileVintage& vintage, c
   }
   if (!vintage.HasSeveralMapMarkets()) header.MapMarket = {header.MapMarket[1], 0, 0, 0};
   if (!vintage.HasAlignmentWeights()) header.IPAWeight = ModelHeader().IPAWeight;
-  if (!vintage.HasLifestyles()) {
-    header.LifestyleMode = LifestyleCoding::LettersOff;
-    header.NumExtraCols = 0;
-  }
+  if (!vintage.HasLifestyles()) DropLifestyles(header);
 }
 
-void RepairDates(ModelHeader& header, Feedback& feedback) {
-  if (header.FieldMonth < 0 || header.FieldMonth > 11) {
-    feedback.Message("Field date month is not between 1 and 12. It is being set to 1.");
-    header.FieldMonth = 0;
-  }
+void RepairPopulationYears(ModelHeader& header, Feedback& feedback) {
   KeepWithin(header.Pop2Years, 1, 10, 1);
   KeepWithin(header.Pop3Years, 2, 11, 3);
   if (header.Pop2Years >= header.Pop3Years) {
@@ -64,18 +62,6 @@ void RepairDates(ModelHeader& header, Feedback& feedback) {
     header.Pop2Years = 1;
     header.Pop3Years = 3;
   }
-}
-
-}  // namespace
-
-void SetUnitFactors(ModelHeader& header) {
-  header.DistFactor = header.InMiles() ? 1.0f : 0.625f;
-  header.AreaFactor = header.InSquareFeet() ? 1.0f : 10.76391f;
-  if (header.InLatLong() && !header.InMiles()) header.MapScale = 1.6f;
-}
-
-bool IPAWeightsAddUp(const ModelHeader& header) {
-  return std::accumulate(header.IPAWeight.begin(), header.IPAWeight.end(), 0) == 100;
 }
 
 void RepairChoices(ModelHeader& header) {
@@ -99,13 +85,47 @@ void RepairChoices(ModelHeader& header) {
   header.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
 }
 
+}  // namespace
+
+void SetUnitFactors(ModelHeader& header) {
+  header.DistFactor = header.InMiles() ? 1.0f : 0.625f;
+  header.AreaFactor = header.InSquareFeet() ? 1.0f : 10.76391f;
+  if (header.InLatLong() && !header.InMiles()) header.MapScale = 1.6f;
+}
+
+bool IPAWeightsAddUp(const ModelHeader& header) {
+  return std::accumulate(header.IPAWeight.begin(), header.IPAWeight.end(), 0) == 100;
+}
+
+void SetHeaderDefaults(ModelHeader& header) {
+  if (!MarksCurrentLayout(header.Signature)) {
+    header.ReportStyle = 1;
+    header.Release = 0;
+  }
+  if (header.Version < ProgVersion) DropLifestyles(header);
+  if (!IPAWeightsAddUp(header)) header.IPAWeight = ModelHeader().IPAWeight;
+  header.TermMode = 1;
+  KeepWithin(header.FieldMonth, 0, 12, 0);
+  NoFeedback silent;
+  RepairPopulationYears(header, silent);
+  RepairChoices(header);
+  for (auto* maximum : {&header.MaxFac, &header.MaxSec, &header.MaxBar, &header.MaxCurveOvr, &header.MaxImageOvr,
+                        &header.MaxRadiusOvr, &header.MaxCorr, &header.MaxSister, &header.MaxSites}) {
+    KeepWithin(*maximum, 0, INT16_MAX, 0);
+  }
+}
+
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback) {
   RepairFitLimits(header, feedback);
   SupplyWhatOlderFilesLack(header, vintage, modified);
   if (!IPAWeightsAddUp(header)) {
     feedback.Message(TermImage + " Performance Alignment variables (Proj Info tab) do not add to 100 - Warning");
   }
-  RepairDates(header, feedback);
+  if (header.FieldMonth < 0 || header.FieldMonth > 11) {
+    feedback.Message("Field date month is not between 1 and 12. It is being set to 1.");
+    header.FieldMonth = 0;
+  }
+  RepairPopulationYears(header, feedback);
   RepairChoices(header);
   KeepWithin(header.Flag464, 0, 1, 0);
   if (!header.MapPath.isEmpty()) header.MapPath = AsFolder(header.MapPath);

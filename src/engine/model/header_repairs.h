@@ -14,10 +14,10 @@ void SetUnitFactors(ModelHeader& header);
 
 bool IPAWeightsAddUp(const ModelHeader& header);
 
-// The repairs that need no word to the user, for the header of a model and that of the header file alike.
-void RepairChoices(ModelHeader& header);
+// The header record of the header file. Its repairs are silent.
+void SetHeaderDefaults(ModelHeader& header);
 
-// Everything that a model's header needs. `modified` stands in for the save date that old files lack.
+// The header of a model file. `modified` stands in for the save date that old files lack.
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback);
 
 }  // namespace tarvo

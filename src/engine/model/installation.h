@@ -20,6 +20,13 @@ struct SystemSettings {
   QString DefaultFilePath;  // 66
   Slots<QString, kExtraColumns> XColNames;
 
+  // Named after their offsets in the record.
+  Reserved<2> Reserved8{};
+  Reserved<80> Reserved12{};
+  Reserved<1088> Reserved158{};
+  Reserved<134> Reserved1312{};
+  Reserved<1554> Reserved1566{};
+
   bool operator==(const SystemSettings&) const = default;
 };
 
@@ -28,10 +35,11 @@ enum class ForecastMethod : std::int16_t { ScalePull = 0, ScaleVolume = 1, Scale
 
 inline constexpr int kMaxForecasts = 20;
 inline constexpr int kForecastYears = 10;
+inline constexpr int kForecastLabelWidth = 18;
 
 // The growth factors of a new store over its first quarters and years.
 struct ForecastStrategy {
-  QString Label;  // 18
+  QString Label;
   std::int16_t RptFmt = 0;
   std::int16_t Years = 0;
   Slots<float, 4> QtrFactor;

@@ -27,6 +27,8 @@ std::optional<Mode> SignatureMode(const QString& signature) {
   return {};
 }
 
+bool MarksCurrentLayout(const QString& signature) { return signature.mid(24, 1) == "*"; }
+
 FileVintage::FileVintage(const ModelHeader& header)
     : year_(FileYear(header.Signature)), version_(header.Version), release_(header.Release) {}
 

@@ -13,6 +13,9 @@ void StampSignature(ModelHeader& header, Mode mode);
 
 std::optional<Mode> SignatureMode(const QString& signature);
 
+// Only header files are told apart by this mark.
+bool MarksCurrentLayout(const QString& signature);
+
 // What a file of a given age holds.
 class FileVintage {
  public:

@@ -1,0 +1,36 @@
+// The header file, which holds the defaults of new models and the installation's own settings.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/base/feedback.h"
+#include "engine/model/installation.h"
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
+
+// At start-up: the header file at `path` and the forecast strategies beside it. Throws Failure when the
+// header file is unreadable or too short.
+Installation ReadInstallation(const QString& path, Feedback& feedback);
+
+// Makes the file at `path` the header file in use; the strategies stay. On Failure nothing has changed.
+// A file too old to name the extra columns takes the names of `open`.
+void ReadAlternateHeaderFile(Installation& installation, const QString& path, const Model& open);
+
+// Writes both records to SysFilePath under the current signature. What follows them in the file is kept.
+void WriteHeaderFile(const Installation& installation);
+
+// Takes from a model's header, whose month counts from 0, what the user can save as defaults.
+void AdoptDefaults(Installation& installation, const ModelHeader& header);
+
+// The empty model that stands while none is open: the header file's defaults.
+Model DefaultModel(const Installation& installation);
+
+// An empty Balance model. Its lifestyle mode and extra columns are the installation's; the rest of its
+// header, its groups and its history are those of `previous`.
+Model SetupNewModel(const Model& previous, const Installation& installation, std::int16_t maxFac, std::int16_t maxSec);
+
+}  // namespace tarvo
