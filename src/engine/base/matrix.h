@@ -13,6 +13,11 @@ class Matrix {
   Matrix() = default;
   Matrix(int rows, int columns) : rows_(rows), columns_(columns), cells_(qsizetype{rows} * columns, 0.0f) {}
 
+  // For a caller that goes on to write every cell: the storage is reused when it fits and is not shared.
+  void Reshape(int rows, int columns) {
+    if (rows != rows_ || columns != columns_ || !cells_.isDetached()) *this = Matrix(rows, columns);
+  }
+
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
 

@@ -1,0 +1,149 @@
+#include "engine/calc/image_passes.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/calc/market.h"
+#include "engine/calc/override_index.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr float kLeastVolume = 1e-6f;
+
+// A pull of 0 stays 0 however it is scaled, and in a large market nearly all are: the fit keeps only the others.
+struct Reach {
+  int sec;
+  float pull;
+  bool overridden;  // Its image is the override's, so it follows the general level and not the facility.
+};
+
+struct Contender {
+  int fac;
+  float image, target, volume;
+  std::vector<Reach> reaches;
+};
+
+Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
+  const Facility& facility = model.Facilities[fac];
+  Contender contender{.fac = fac,
+                      .image = facility.Image,
+                      .target = static_cast<float>(double{facility.Draw} * facility.ObsVol / 100),
+                      .volume = model.FacVolume[fac]};
+  const auto pulls = model.PullMatrix.Row(fac);
+  for (const int sec : model.Sectors.Indexes()) {
+    if (pulls[sec - 1] != 0)
+      contender.reaches.push_back({sec, pulls[sec - 1], images.InForce(facility.Key, sec).has_value()});
+  }
+  return contender;
+}
+
+class ImagePasses {
+ public:
+  explicit ImagePasses(const Model& model) : sums_(model.SectorPullSum), demand_(model.SectorDemand) {
+    const OverrideIndex images(model.ImageOverrides, model.Sectors);
+    for (const int fac : model.Facilities.Indexes()) {
+      if (!model.FacClosed(fac)) contenders_.push_back(ContenderOf(model, fac, images));
+    }
+    for (Contender& contender : contenders_) {
+      for (Reach& reach : contender.reaches) {
+        if (reach.overridden) overridden_.push_back(&reach);
+      }
+    }
+    const ModelHeader& header = model.ModelHdr;
+    const int count = std::ssize(contenders_);
+    outcome_ = {
+        .facilities = count, .tolerance = count * header.FitTolerance, .low = header.LowImage, .high = header.HiImage};
+    imageSum_ = 100 * count;
+  }
+
+  void Run(int mostPasses, Feedback& feedback) {
+    float previous = std::numeric_limits<float>::max();
+    while (imageSum_ != 0 && outcome_.passes < mostPasses && outcome_.outCount == 0) {
+      feedback.Progress(QString("Calculating %1\n%2 : %3").arg(TermImage).arg(outcome_.passes).arg(mostPasses));
+      FollowLevel(ScaleImages());
+      Measure();
+      if (!(outcome_.totalDisp <= previous) || outcome_.totalDisp < outcome_.tolerance) break;
+      ++outcome_.passes;
+      previous = outcome_.totalDisp;
+    }
+  }
+
+  FitOutcome StoreNormalised(Model& model) {
+    const float scale = outcome_.scale = imageSum_ > 1 ? 100.0 * outcome_.facilities / imageSum_ : 1;
+    for (const Contender& contender : contenders_) {
+      model.Facilities[contender.fac].Image = contender.image * scale;
+      const auto pulls = model.PullMatrix.EditRow(contender.fac);
+      for (const Reach& reach : contender.reaches) pulls[reach.sec - 1] = reach.pull * scale;
+    }
+    for (const int sec : sums_.Indexes()) model.SectorPullSum[sec] = sums_[sec] * scale;
+    model.MarkStale(Stale::Results);
+    return outcome_;
+  }
+
+ private:
+  void Scale(Reach& reach, float ratio) {
+    sums_[reach.sec] += (ratio - 1.0) * reach.pull;
+    reach.pull *= ratio;
+  }
+
+  // Returns the sum of the new images.
+  float ScaleImages() {
+    float imageSum = 0;
+    for (Contender& contender : contenders_) {
+      const float ratio = contender.volume > kLeastVolume ? contender.target / contender.volume : 0;
+      contender.image *= ratio;
+      imageSum += contender.image;
+      for (Reach& reach : contender.reaches) {
+        if (!reach.overridden) Scale(reach, ratio);
+      }
+    }
+    return imageSum;
+  }
+
+  void FollowLevel(float imageSum) {
+    const float change = imageSum / imageSum_;
+    for (Reach* reach : overridden_) Scale(*reach, change);
+    outcome_.low *= change;
+    outcome_.high *= change;
+    imageSum_ = imageSum;
+  }
+
+  float VolumeOf(const Contender& contender) const {
+    float volume = 0;
+    for (const Reach& reach : contender.reaches) {
+      if (sums_[reach.sec] > kLeastPullSum) volume += double{reach.pull} / sums_[reach.sec] * demand_[reach.sec];
+    }
+    return volume;
+  }
+
+  void Measure() {
+    outcome_.totalDisp = 0;
+    for (Contender& contender : contenders_) {
+      if (contender.image < outcome_.low || contender.image > outcome_.high) {
+        ++outcome_.outCount;
+        outcome_.lastOut = contender.fac;
+      }
+      contender.volume = VolumeOf(contender);
+      outcome_.totalDisp += std::abs(double{contender.volume} - contender.target);
+    }
+  }
+
+  std::vector<Contender> contenders_;
+  std::vector<Reach*> overridden_;
+  Table<float> sums_, demand_;
+  float imageSum_ = 0;
+  FitOutcome outcome_;
+};
+
+}  // namespace
+
+FitOutcome RunImagePasses(Model& model, int mostPasses, Feedback& feedback) {
+  ImagePasses passes(model);
+  passes.Run(mostPasses, feedback);
+  return passes.StoreNormalised(model);
+}
+
+}  // namespace tarvo

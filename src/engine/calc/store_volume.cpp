@@ -1,0 +1,16 @@
+#include "engine/calc/store_volume.h"
+
+namespace tarvo {
+
+double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard guard) {
+  if (guard == VolumeGuard::SameAtNoDraw) {
+    if (facility.Draw == 0) return tradeAreaVolume;
+  } else if (facility.Draw < 1 || tradeAreaVolume < 1) {
+    return guard == VolumeGuard::OneBelowOne ? 1 : 0;
+  }
+  if (facility.VolumeMode == VolumeKind::Market)
+    return (100.0 - facility.Draw) / 100 * facility.ObsVol + tradeAreaVolume;
+  return tradeAreaVolume / facility.Draw * 100;
+}
+
+}  // namespace tarvo
