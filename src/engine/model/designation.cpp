@@ -146,8 +146,8 @@ QStringList ListPieces(const Table<MapKey>& keys, const Members& members) {
 
 }  // namespace
 
-Expansion GroupMembers(const Model& model, GroupKind kind, const QString& designation) {
-  if (const auto reference = ParseGroupReference(designation, kind)) {
+Expansion GroupMembers(const Model& model, GroupKind kind, const QString& designation, Ampersand ampersand) {
+  if (const auto reference = ParseGroupReference(designation, kind, ampersand)) {
     if (!reference->group) return std::unexpected(InvalidDesignationText(designation, kind));
     if (*reference->group != 0) return GroupMembers(model, kind, *reference->group);
   }

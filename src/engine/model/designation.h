@@ -15,8 +15,12 @@ enum class GroupKind { Facilities, Sectors };
 // At least one member, unless "*" meets an empty table; or the message that refuses the designation.
 using Expansion = std::expected<Members, QString>;
 
+// Some dialogs take "FG3" for "&FG3".
+enum class Ampersand { Required, Omitted };
+
 // Any designation, a group reference included.
-Expansion GroupMembers(const Model& model, GroupKind kind, const QString& designation);
+Expansion GroupMembers(const Model& model, GroupKind kind, const QString& designation,
+                       Ampersand ampersand = Ampersand::Required);
 
 // The stored group with that number.
 Expansion GroupMembers(const Model& model, GroupKind kind, int group);
@@ -31,9 +35,6 @@ Expansion SecGroupMembers(const Model& model, const auto& which) {
 
 // The title of the box that shows an expansion's refusal; mostly empty.
 QString RefusalTitle(const QString& refusal);
-
-// Some dialogs take "FG3" for "&FG3".
-enum class Ampersand { Required, Omitted };
 
 // "&FG" or "&SG" in any case, and one or two characters more.
 struct GroupReference {
