@@ -18,9 +18,8 @@ constexpr int kInputWidth = 440;
 QString WithLineBreaks(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
 
 int Exec(QDialog& prompt, const QString& title) {
-  const HourglassPause pause;
   prompt.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
-  return prompt.exec();
+  return RunModal(prompt);
 }
 
 // The first button is the default, and the last one answers Esc.
@@ -69,6 +68,15 @@ QWidget* PromptParent() {
   // A dialog that has just closed can still count as active, and is about to be destroyed.
   while (window && !window->isVisible()) window = window->parentWidget();
   return window;
+}
+
+int RunModal(QDialog& dialog) {
+  const HourglassPause pause;
+  const int result = dialog.exec();
+  // The command goes on at once, and may ask which window is active before the window system would get round to it.
+  if (QWidget* parent = dialog.parentWidget(); parent && parent->isVisible()) parent->activateWindow();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return result;
 }
 
 void ShowMessage(const QString& text, const QString& title) { Ask(text, title, {QMessageBox::Ok}); }

@@ -2,8 +2,8 @@
 // a bare CR breaks the line and "&" is just a character. An empty title means the program's name.
 #pragma once
 
+#include <QDialog>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -11,6 +11,9 @@ namespace tarvo {
 
 // The window over which a prompt or a dialog should stand; null when none is shown.
 QWidget* PromptParent();
+
+// Shows a dialog modally, without the hourglass, and hands the focus back afterwards. Returns its result.
+int RunModal(QDialog& dialog);
 
 void ShowMessage(const QString& text, const QString& title = {});
 

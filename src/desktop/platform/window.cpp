@@ -1,6 +1,5 @@
 #include "desktop/platform/window.h"
 
-#include "desktop/platform/hourglass.h"
 #include "desktop/platform/prompts.h"
 
 namespace tarvo {
@@ -29,10 +28,7 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
   setWindowTitle(caption);
 }
 
-bool Dialog::Ask() {
-  const HourglassPause pause;
-  return exec() == Accepted;
-}
+bool Dialog::Ask() { return RunModal(*this) == Accepted; }
 
 void Dialog::Present() { BringToFront(*this, *events_); }
 
