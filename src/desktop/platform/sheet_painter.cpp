@@ -67,9 +67,19 @@ void SheetPainter::PaintRowTexts(int row, int firstCol, int lastCol, bool gridLi
   const int to = layout_.Room(row, lastCol, Align::Left).col2 + 1;
   for (int col = std::max(from, 1); col <= std::min(to, sheet_.Columns()); ++col) {
     const bool inside = col >= firstCol && col <= lastCol;
-    const bool runsIn = sheet_.look.textRunsOn && sheet_.At(row, col).IsText();
-    if ((inside || runsIn) && !sheet_.ColumnAt(col).hidden) PaintValue(row, col, gridLines);
+    if ((inside || Reaches(row, col, layout_.Rect({row, firstCol, row, lastCol}))) && !sheet_.ColumnAt(col).hidden)
+      PaintValue(row, col, gridLines);
   }
+}
+
+bool SheetPainter::Reaches(int row, int col, const QRectF& area) const {
+  const Value value = sheet_.At(row, col);
+  const Format& format = sheet_.FormatAt(row, col);
+  if (!sheet_.look.textRunsOn || !value.IsText() || format.kind == CellKind::MultiLine) return false;
+  const Block room = sheet_.Clipped(layout_.Room(row, col, AlignOf(value, format)));
+  const QRectF cell = layout_.Rect({row, col, row, col});
+  const double excess = layout_.Face(format).Width(value.Text()) + 2 * layout_.Padding() - cell.width();
+  return excess > 0 && (cell.adjusted(-excess, 0, excess, 0) & QRectF(layout_.Rect(room))).intersects(area);
 }
 
 void SheetPainter::PaintValue(int row, int col, bool gridLines) {

@@ -20,6 +20,7 @@ class SheetPainter {
  private:
   void PaintGround(const Block& block, bool gridLines);
   void PaintRowTexts(int row, int firstCol, int lastCol, bool gridLines);
+  bool Reaches(int row, int col, const QRectF& area) const;
   void PaintValue(int row, int col, bool gridLines);
   void PaintLine(int row, int col, const Value& value, const Format& format, bool gridLines);
   void PaintTick(const QRectF& cell, bool ticked);

@@ -1,0 +1,51 @@
+// Printing sheets and pictures of windows.
+#pragma once
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <functional>
+#include <optional>
+
+#include "desktop/platform/sheet_pages.h"
+
+namespace tarvo {
+
+// What the printer dialog settled, and the documents that follow from it:
+//
+//   PrintJob job;
+//   if (job.Ask(grid.LastBlock())) job.Print(grid.Cells(), {.header = "Sector Data"});
+//
+// Each copy is a document of its own, except in a PDF file, which takes all pages of the job and is complete when the
+// job ends. Printing throws Failure when the printer refuses.
+class PrintJob {
+ public:
+  PrintJob();
+
+  // The printer dialog; false when it is cancelled. It offers "Selection", already chosen, only when there is one.
+  bool Ask(const std::optional<Block>& selection = {});
+
+  // The selection if it stayed chosen, else the sheet up to its last row and column that hold anything.
+  void Print(const Sheet& sheet, const PageSetup& setup);
+
+  // From the corner of the printable area, as large as fits; in landscape when it is wider than high.
+  void PrintPictureToFitPage(const QPixmap& picture);
+
+ private:
+  void PrintDocument(Orientation orientation, int pages, const std::function<void(int page)>& paint);
+  QRectF Area(const Margins& margins, Orientation orientation) const;
+
+  QPrinter printer_;
+  QPainter painter_;
+  std::optional<Block> selection_;
+  int copies_ = 1;
+  bool landscapeChosen_ = false;
+};
+
+// The client area of a window, freshly painted.
+QPixmap CaptureForm(QWidget& window);
+
+// The Print command of a map or a graph: the printer dialog, then a picture of the window.
+void PrintWindow(QWidget& window);
+
+}  // namespace tarvo

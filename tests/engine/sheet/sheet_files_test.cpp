@@ -1,0 +1,105 @@
+#include <QTemporaryDir>
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "engine/sheet/tab_text.h"
+#include "engine/sheet/typing.h"
+#include "engine/sheet/xls_file.h"
+#include "support/engine/testing.h"
+#include "support/engine/tools.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+class SheetFiles : public testing::Test {
+ protected:
+  QTemporaryDir folder_;
+  QString path_ = folder_.filePath("out");
+};
+
+TEST_F(SheetFiles, AWorkbookKeepsNumbersTextsAndTheirLooks) {
+  Sheet sheet(0, 4);
+  sheet.look = {.fontName = "Times New Roman", .fontSize = 10, .frozenRows = 1};
+  sheet.Append(kBold | kCentre, {"=1+1", "Café", Value(), "007"});
+  sheet.Append({Fixed(1234.5678, 2), Whole(0), Fixed(-3, 1) | Style{.currency = true},
+                Entry(Value(), {.background = 0xFFD2D2, .borders = Edge::Bottom})});
+  sheet.ColumnAt(4).hidden = true;
+  WriteXlsFile(path_, sheet);
+
+  EXPECT_THAT(FromWorkbook(path_, R"(
+xf = lambda r, c: book.xf_list[s.cell_xf_index(r, c)]
+print(book.biff_version, s.row_values(0), s.row_values(1))
+print(*[book.format_map[xf(1, c).format_key].format_str for c in range(3)])
+font = book.font_list[xf(0, 0).font_index]
+print(font.name, font.height, font.weight, xf(0, 0).alignment.hor_align, book.font_list[xf(1, 0).font_index].weight)
+print(book.colour_map[xf(1, 3).background.pattern_colour_index], xf(1, 3).border.bottom_line_style)
+print(s.colinfo_map[3].hidden, s.horz_split_pos))"),
+              ElementsAre("80 ['=1+1', 'Café', '', '007'] [1234.5678, 0.0, -3.0, '']", "#,##0.00 #,##0 \"$\"#,##0.0",
+                          "Times New Roman 200 700 2 400", "(255, 210, 210) 1", "1 1"));
+}
+
+TEST_F(SheetFiles, TextsRunOverManyRecords) {
+  Sheet sheet(0, 1);
+  for (const int row : OneTo(400)) sheet.Append({QString(row * 13, u'x') + ShortText(row)});
+  WriteXlsFile(path_, sheet);
+  EXPECT_THAT(FromWorkbook(path_, "print(s.col_values(0) == ['x' * (r * 13) + str(r) for r in range(1, 401)])"),
+              ElementsAre("True"));
+}
+
+TEST_F(SheetFiles, ALargeSheetGoesOnInFurtherWorksheets) {
+  const QString lastCells = "for s in book.sheets(): print(s.nrows, s.ncols, s.cell_value(-1, -1))";
+  Sheet wide(1, 257);
+  wide.Set(1, 256, 1);
+  wide.Set(1, 257, 2);
+  EXPECT_EQ(WriteXlsFile(path_, wide), 2);
+  EXPECT_THAT(FromWorkbook(path_, lastCells), ElementsAre("1 256 1.0", "1 1 2.0"));
+
+  Sheet tall(65536, 1);
+  tall.Set(65535, 1, 1);
+  tall.Set(65536, 1, 2);
+  WriteXlsFile(path_, tall, HeadingRow::With);
+  EXPECT_THAT(FromWorkbook(path_, lastCells), ElementsAre("65536 1 1.0", "1 1 2.0"));
+
+  WriteXlsFile(path_, Sheet());
+  EXPECT_THAT(FromWorkbook(path_, "print(book.nsheets, s.nrows)"), ElementsAre("1 0"));
+  EXPECT_THROW(WriteXlsFile(folder_.filePath("missing/out"), wide), Failure);
+}
+
+TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {
+  Sheet sheet(5, 4);
+  sheet.Row(1, {"Café"});
+  sheet.Row(3, {Fixed(1234.567, 1), "secret", "a \"b\"\nc"});
+  sheet.ColumnAt(2).hidden = true;
+  WriteTabFile(path_, sheet);
+  EXPECT_EQ(ReadFile(path_), "Caf\xE9\t\r\n\t\r\n1,234.6\t\"a \"\"b\"\"\nc\"\r\n");
+  EXPECT_THAT(SplitTabText(ReadTextFile(path_)),
+              ElementsAre(ElementsAre("Café", ""), ElementsAre("", ""), ElementsAre("1,234.6", "a \"b\"\nc")));
+  EXPECT_THAT(SplitTabText("\"Joe's\"\t\"5\n6\t"), ElementsAre(ElementsAre("\"Joe's\"", "\"5"), ElementsAre("6", "")));
+}
+
+TEST(Typing, ACellTakesWhatItsFormatAllows) {
+  const Format curve{.kind = CellKind::Number, .range = {1, 99.99}};
+  const Format rating{.kind = CellKind::Whole, .range = {.min = 0}};
+  const Format state{.kind = CellKind::Text, .maxLength = 2};
+  const struct {
+    const char* typed;
+    Format format;
+    std::expected<Value, QString> result;
+  } cases[] = {
+      {" 99.99 ", curve, 99.99},
+      {" ", curve, Value()},
+      {"100", curve, std::unexpected("Enter a number from 1 to 99.99.")},
+      {"5x", curve, std::unexpected("Enter a number from 1 to 99.99.")},
+      {"1,200", rating, 1200},
+      {"2.5", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"123", state, "12"},
+      {"24", {}, 24},
+      {"007", {}, "007"},
+  };
+  for (const auto& [typed, format, result] : cases) EXPECT_TRUE(TypedValue(typed, format) == result) << typed;
+}
+
+}  // namespace
+}  // namespace tarvo
