@@ -1,7 +1,9 @@
 #include "desktop/features/features.h"
 
+#include "desktop/reports/frame/frame_commands.h"
+
 namespace tarvo {
 
-void BindFeatures([[maybe_unused]] Workspace& work) {}
+void BindFeatures(Workspace& work) { BindFrameReports(work); }
 
 }  // namespace tarvo

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/analysis/potential.h"
 #include "engine/base/numbers.h"
+#include "engine/calc/totals.h"
 
 namespace tarvo {
 namespace {
@@ -30,7 +30,7 @@ AreaProfile ProfileOf(const Sector& sector) {
   return {.censusPop = static_cast<double>(census.CensusPop),
           .curPop = static_cast<double>(sector.CurPop),
           .pop3 = static_cast<double>(sector.Pop3),
-          .potential = SectorPotential(sector),
+          .potential = Potential(sector),
           .shares = {.college = sector.PctCollege / 10.0,
                      .military = sector.PctMilitary / 10.0,
                      .white = census.PctWhite / 10.0,

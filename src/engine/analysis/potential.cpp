@@ -1,6 +1,7 @@
 #include "engine/analysis/potential.h"
 
 #include "engine/base/number_text.h"
+#include "engine/calc/totals.h"
 
 namespace tarvo {
 
@@ -17,9 +18,9 @@ SectorSummary SummarizeSectors(const Model& model, const Members& sectors) {
     const Sector& sector = model.Sectors[sec];
     const PotentialFigures figures{.population = static_cast<double>(sector.CurPop),
                                    .perCapita = DecimalValue(sector.PCE),
-                                   .potential = SectorPotential(sector),
+                                   .potential = Potential(sector),
                                    .floatPercent = DecimalValue(sector.FloatPct),
-                                   .floatAmount = sector.FloatPct / 100.0 * SectorPotential(sector)};
+                                   .floatAmount = sector.FloatPct / 100.0 * Potential(sector)};
     summary.lines.push_back({figures, sector.Key});
     total.population += figures.population;
     total.potential += figures.potential;

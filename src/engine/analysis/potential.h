@@ -7,8 +7,6 @@
 
 namespace tarvo {
 
-inline double SectorPotential(const Sector& sector) { return static_cast<double>(sector.CurPop) * sector.PCE; }
-
 // At the field date, whatever date the model is calculated for.
 inline double BasePotential(const Sector& sector) { return static_cast<double>(sector.BasePop) * sector.BasePCE; }
 double BasePotential(const Model& model);

@@ -1,6 +1,7 @@
 #include "engine/analysis/stores_in_operation.h"
 
 #include "engine/base/numbers.h"
+#include "engine/calc/pulls.h"
 
 namespace tarvo {
 
@@ -13,7 +14,7 @@ StoresInOperation SummarizeStores(const Model& model, const Members& facilities)
     stores.lines.push_back({.fac = fac,
                             .size = size,
                             .scriptsPerArea = size > 1 ? facility.ObsVol / size : 0,
-                            .radius = ReportedRadius(model, facility)});
+                            .radius = EffectiveRadius(model.ModelHdr, facility.Radius)});
     total.scripts += facility.ObsVol;
     total.size += size;
     total.image += facility.Image;
@@ -22,10 +23,6 @@ StoresInOperation SummarizeStores(const Model& model, const Members& facilities)
   stores.average = {Ratio(total.scripts, count), Ratio(total.size, count), Ratio(total.image, count)};
   if (total.size > 0) stores.scriptsPerArea = total.scripts / total.size;
   return stores;
-}
-
-float ReportedRadius(const Model& model, const Facility& facility, float least) {
-  return facility.Radius < least ? model.ModelHdr.DefRadius : facility.Radius;
 }
 
 }  // namespace tarvo

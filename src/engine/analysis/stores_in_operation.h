@@ -27,7 +27,4 @@ struct StoresInOperation {
 
 StoresInOperation SummarizeStores(const Model& model, const Members& facilities);
 
-// The radius that a report shows: the facility's own, or the default when that is below `least`.
-float ReportedRadius(const Model& model, const Facility& facility, float least = 0.01f);
-
 }  // namespace tarvo

@@ -151,6 +151,10 @@ Expansion GroupMembers(const Model& model, GroupKind kind, const QString& design
     if (!reference->group) return std::unexpected(InvalidDesignationText(designation, kind));
     if (*reference->group != 0) return GroupMembers(model, kind, *reference->group);
   }
+  return ListMembers(model, kind, designation);
+}
+
+Expansion ListMembers(const Model& model, GroupKind kind, const QString& designation) {
   const QString list = designation.left(kGroupTextWidth).trimmed();
   return ListScanner(model, kind, list).Expand(list);
 }

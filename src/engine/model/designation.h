@@ -22,6 +22,9 @@ enum class Ampersand { Required, Omitted };
 Expansion GroupMembers(const Model& model, GroupKind kind, const QString& designation,
                        Ampersand ampersand = Ampersand::Required);
 
+// "*" or a list, where group references have another form.
+Expansion ListMembers(const Model& model, GroupKind kind, const QString& designation);
+
 // The stored group with that number.
 Expansion GroupMembers(const Model& model, GroupKind kind, int group);
 

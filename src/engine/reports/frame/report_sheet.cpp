@@ -5,7 +5,8 @@
 namespace tarvo {
 namespace {
 
-constexpr double kCellPadding = 0.8;
+constexpr double kDigitsPerCharacter = 1.2;
+constexpr double kCellPadding = 1.2;  // Characters.
 constexpr double kBoldStretch = 1.08;
 
 // The engine has no fonts to measure with, so it goes by the proportions of Times, where a digit is 1.
@@ -44,7 +45,7 @@ void FitColumns(Sheet& sheet, double extra) {
   for (const int col : OneTo(sheet.Columns())) {
     double widest = 0;
     for (const int row : OneTo(sheet.Rows())) widest = std::max(widest, TextWidth(sheet, row, col));
-    sheet.ColumnAt(col).width = widest + kCellPadding + extra;
+    sheet.ColumnAt(col).width = widest / kDigitsPerCharacter + kCellPadding + extra;
   }
 }
 

@@ -1,11 +1,32 @@
 #include "engine/reports/frame/sector_summary.h"
 #include "engine/reports/frame/stores_report.h"
+#include "engine/reports/frame/trade_area_totals.h"
 #include "support/engine/market.h"
 #include "support/engine/sheet_text.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
 namespace {
+
+TEST(TradeAreaTotals, ShowTheMarketAtTheFieldDate) {
+  Market market;
+  market.Store(0, 0).Draw = 80;
+  market.Area(0, 0, 1000).FloatPct = 10;
+  market.Area(0, 0, 2000);
+
+  EXPECT_EQ(SheetText(RptTATotals(market, CalcMktTotals(market))).trimmed(), R"(|CURRENT MARKET SIMULATION
+||MARCH 2009
+
+||TRADE AREA TOTALS
+
+|Trade Area||Mar 2009
+
+|Population||3,000
+|Potential||30,000
+|Facility Scripts||8,000
+|Float Amount||1,000
+|Float Percent||3.33)");
+}
 
 TEST(SectorSummary, ListsSectorsAsDesignatedWithWeightedAverages) {
   Market market;

@@ -1,0 +1,10 @@
+// The menu commands of the trade-area, sector summary, store and neighbourhood reports.
+#pragma once
+
+#include "desktop/mainwindow/workspace.h"
+
+namespace tarvo {
+
+void BindFrameReports(Workspace& work);
+
+}  // namespace tarvo

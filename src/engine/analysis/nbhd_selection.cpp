@@ -1,0 +1,16 @@
+#include "engine/analysis/nbhd_selection.h"
+
+#include "engine/analysis/selections.h"
+
+namespace tarvo {
+
+Members FacilitiesAboveCutoff(const Model& model, const Neighbourhood& neighbourhood, const Members& facilities,
+                              float cutoff) {
+  Members listed = facilities;
+  std::erase_if(listed, [&](int fac) {
+    return neighbourhood.MarketShare(fac) < cutoff || !IsOrWasTrading(model.Facilities[fac]);
+  });
+  return listed;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,15 @@
+// The volume that reports give a facility: observed in Balance mode, calculated in Tactics mode.
+#pragma once
+
+#include "engine/calc/store_volume.h"
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+// The whole store's, from inside and outside the market.
+inline float ReportVolume(const Model& model, int fac) {
+  const Facility& facility = model.Facilities[fac];
+  return model.InTactics() ? static_cast<float>(StoreVolume(facility, model.FacVolume[fac])) : facility.ObsVol;
+}
+
+}  // namespace tarvo
