@@ -23,6 +23,7 @@ std::optional<double> AskRadius() {
 }
 
 void TradeAreaTotals(Workspace& work) {
+  if (work.Data().InTactics()) return;  // The market reports bind the same item to the totals with their change.
   if (work.PrepareReport("B1")) work.ShowReport(RptTATotals(work.Data(), CalcMktTotals(work.Data())));
 }
 
