@@ -53,17 +53,6 @@ void SupplyWhatOlderFilesLack(ModelHeader& header, const FileVintage& vintage, c
   if (!vintage.HasLifestyles()) DropLifestyles(header);
 }
 
-void RepairPopulationYears(ModelHeader& header, Feedback& feedback) {
-  KeepWithin(header.Pop2Years, 1, 10, 1);
-  KeepWithin(header.Pop3Years, 2, 11, 3);
-  if (header.Pop2Years >= header.Pop3Years) {
-    feedback.Message("Population dates of " + ShortText(header.Pop2Years) + " and " + ShortText(header.Pop3Years) +
-                     " are invalid and being changed to 1 &3");
-    header.Pop2Years = 1;
-    header.Pop3Years = 3;
-  }
-}
-
 void RepairChoices(ModelHeader& header) {
   if (!header.InMiles()) header.DistUnit = DistanceUnit::Kilometres;
   if (!header.InSquareFeet()) header.SizeUnit = AreaUnit::SquareMetres;
@@ -95,6 +84,17 @@ void SetUnitFactors(ModelHeader& header) {
 
 bool IPAWeightsAddUp(const ModelHeader& header) {
   return std::accumulate(header.IPAWeight.begin(), header.IPAWeight.end(), 0) == 100;
+}
+
+void RepairPopulationYears(ModelHeader& header, Feedback& feedback) {
+  KeepWithin(header.Pop2Years, 1, 10, 1);
+  KeepWithin(header.Pop3Years, 2, 11, 3);
+  if (header.Pop2Years >= header.Pop3Years) {
+    feedback.Message("Population dates of " + ShortText(header.Pop2Years) + " and " + ShortText(header.Pop3Years) +
+                     " are invalid and being changed to 1 &3");
+    header.Pop2Years = 1;
+    header.Pop3Years = 3;
+  }
 }
 
 void SetHeaderDefaults(ModelHeader& header) {

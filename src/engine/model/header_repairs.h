@@ -14,6 +14,9 @@ void SetUnitFactors(ModelHeader& header);
 
 bool IPAWeightsAddUp(const ModelHeader& header);
 
+// The second and third population dates must follow the field date in that order.
+void RepairPopulationYears(ModelHeader& header, Feedback& feedback);
+
 // The header record of the header file. Its repairs are silent.
 void SetHeaderDefaults(ModelHeader& header);
 

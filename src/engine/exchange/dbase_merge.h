@@ -1,0 +1,40 @@
+// Works out what the records of a dBase table do to the sector or facility grid: a record whose key the grid has
+// updates that row, and any other becomes a new one.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "engine/base/feedback.h"
+#include "engine/exchange/dbase_table.h"
+#include "engine/exchange/import_kind.h"
+#include "engine/exchange/range_check.h"
+#include "engine/sheet/sheet.h"
+
+namespace tarvo {
+
+struct MergeTarget {
+  const ImportKind& kind;
+  const Sheet& grid;  // Gives the keys, the headings and the limits of the columns.
+  int maximum;
+  std::function<bool(const QString& question)> mayExceedMaximum;  // Asked at most once.
+};
+
+struct MergedCell {
+  int row = 0;
+  int col = 0;
+  Value value;
+};
+
+struct GridMerge {
+  int newRows = 0;                // They follow the rows that the grid has.
+  std::vector<MergedCell> cells;  // To be written in this order.
+  bool complete = false;          // Otherwise the user knows why it stopped; what came before is still to be written.
+};
+
+// `columns` gives each field's grid column, or 0. Throws Failure when the rows would be more than a model can hold.
+GridMerge MergeTable(const DbaseTable& table, const Table<int>& columns, const MergeTarget& target, RangeCheck& check,
+                     Feedback& feedback);
+
+}  // namespace tarvo

@@ -1,0 +1,111 @@
+#include "engine/exchange/trade_area_file.h"
+
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/exchange/import_text.h"
+#include "engine/model/key_index.h"
+
+namespace tarvo {
+namespace {
+
+// Counted from 1, both ends included.
+struct Columns {
+  int first, last;
+
+  QString Of(const QString& line) const { return line.mid(first - 1, last - first + 1); }
+};
+
+constexpr Columns kHeadingWord{12, 17}, kKey{11, 17}, kTract{18, 26}, kCensusPop{55, 61};
+constexpr Columns kCollege{82, 88}, kMilitary{91, 97}, kWhite{100, 106}, kBlack{109, 115}, kHispanic{118, 124};
+constexpr Columns kAsian{127, 133}, kUnder18{136, 142}, kOver65{145, 151};
+constexpr Columns kHouseholdSize{154, 159}, kIncome{162, 169};
+
+constexpr int kHeadingLine = 4;
+constexpr int kHeaderLines = 6;  // At the top of every page.
+constexpr int kLastLineOfPage = 58;
+
+// Walks over the data lines. Messages number them from 7 on the first page and from 6 on the others.
+struct Position {
+  int fileLine = kHeaderLines + 1;
+  int pageLine = kHeaderLines + 1;
+  int page = 1;
+
+  void Advance() {
+    ++fileLine;
+    if (++pageLine <= kLastLineOfPage) return;
+    fileLine += kHeaderLines;
+    pageLine = kHeaderLines;
+    ++page;
+  }
+};
+
+Sector WithFigures(Sector sector, const QString& line, const ValueReader& read) {
+  const auto scaled = [&](std::int16_t& field, Columns columns, int scale) {
+    if (const auto value = ParseNumber(columns.Of(line))) field = read.Int16(*value * scale);
+  };
+  SectorDemographics& census = sector.Demographics;
+  scaled(census.CensusPop, kCensusPop, 1);
+  scaled(sector.PctCollege, kCollege, 10);
+  scaled(sector.PctMilitary, kMilitary, 10);
+  scaled(census.PctWhite, kWhite, 10);
+  scaled(census.PctBlack, kBlack, 10);
+  scaled(census.PctHispanic, kHispanic, 10);
+  scaled(census.PctAsian, kAsian, 10);
+  scaled(census.PctUnder18, kUnder18, 10);
+  scaled(census.PctOver65, kOver65, 10);
+  if (const QString tract = kTract.Of(line); ParseNumber(tract)) sector.Tract = read.Single(tract);
+  if (const QString size = kHouseholdSize.Of(line); ParseNumber(size)) {
+    census.AvgHHSize = read.Int16(read.Single(size) * 100.0);
+  }
+  if (const auto income = ParseNumber(kIncome.Of(line))) census.MedHHInc = read.Int32(*income);
+  return sector;
+}
+
+bool HasHeading(const QStringList& lines, Feedback& feedback) {
+  if (lines.size() < kHeadingLine) throw PastEndOfFile("the heading on line 4");
+  if (kHeadingWord.Of(lines[kHeadingLine - 1]) == "Sector") return true;
+  feedback.Message("This file is not in correct maplink format.  Looking for the word Sector in cols 12-17 on line 4.");
+  return false;
+}
+
+bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feedback) {
+  if (lines.size() <= kHeaderLines) throw PastEndOfFile("the first sector");
+  const KeyIndex index(sectors);
+  int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
+  for (Position at; at.fileLine <= lines.size(); at.Advance()) {
+    const QString& line = lines[at.fileLine - 1];
+    const QString keyText = kKey.Of(line);
+    if (line.size() <= kKey.last || keyText.count(u' ') == keyText.size()) break;
+    if (!ParseNumber(keyText)) {
+      feedback.Message("Non-numeric mapkey on line " + ShortText(at.pageLine) + " cols 11-17 (page " +
+                       ShortText(at.page) + ").");
+      return false;
+    }
+    const ValueReader read("Line", at.fileLine);
+    const MapKey key = read.Key(keyText);
+    const bool inOrder = sectors.Has(expected) && sectors[expected].Key == key;
+    const std::optional<int> sec = inOrder ? expected : index.Find(key);
+    if (inOrder) expected = expected % sectors.size() + 1;
+    if (sec) {
+      sectors[*sec] = WithFigures(sectors[*sec], line, read);
+    } else {
+      feedback.Message("Sector Map Key " + keyText +
+                       " in trade area file is not found in model and is not being used.");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback) {
+  try {
+    const QStringList lines = ImportLines(path);
+    return HasHeading(lines, feedback) && StoreLines(lines, sectors, feedback);
+  } catch (const Failure& failure) {
+    feedback.Message(FailureText(" mnuFImpTAmaplink - Error # ", failure), "Error");
+    return false;
+  }
+}
+
+}  // namespace tarvo

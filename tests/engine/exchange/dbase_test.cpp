@@ -1,0 +1,163 @@
+#include "engine/base/failure.h"
+#include "engine/exchange/dbase_merge.h"
+#include "engine/exchange/field_pairing.h"
+#include "scratch.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+using Dbase = Scratch;
+
+TEST_F(Dbase, ReadsTheTablesOfAnIndependentWriter) {
+  for (const QString codePage : {"cp1252", "cp850"}) {
+    SCOPED_TRACE(codePage.toStdString());
+    Python(QString(R"(
+import dbf, datetime
+table = dbf.Table('a long name.dbf', 'KEY N(8,2); NAME C(16); OPENED D; FIXED L', codepage='%1')
+table.open(dbf.READ_WRITE)
+table.append((12, 'Café Müller', datetime.date(2009, 3, 15), True))
+table.append((13, 'Deleted', None, False))
+table.append((None, '', None, None))
+table.append((-0.5, 'Last', None, False))
+dbf.delete(table[1])
+table.close()
+)")
+               .arg(codePage));
+
+    const DbaseTable table = ReadDbaseTable(Path("a long name.dbf"));
+
+    ASSERT_EQ(table.fields.size(), 4);
+    EXPECT_EQ(table.fields[3].name, "OPENED");
+    EXPECT_THAT(table.records, ElementsAre(ElementsAre("12", "Café Müller", "3/15/2009", "1"),
+                                           ElementsAre("", "", "", ""), ElementsAre("-0.5", "Last", "", "0")));
+  }
+}
+
+TEST_F(Dbase, RefusesATableThatIsCutOrContradictsItself) {
+  const QByteArray sound = ReadFile(ProjectFile("data/samples/import/stores.dbf"));
+  const auto patched = [&](int offset, const QByteArray& bytes) {
+    return QByteArray(sound).replace(offset, bytes.size(), bytes);
+  };
+  const std::pair<QByteArray, const char*> cases[] = {
+      {"", "too short"},
+      {sound.chopped(20), "shorter than its header"},
+      {patched(4, "\xFF\xFF\xFF\x7F"), "shorter than its header"},  // The record count.
+      {patched(8, QByteArray(2, 0)), "no fields"},                  // The header's length.
+      {patched(32 + 11, "Q"), "unknown type"},
+      {patched(32 + 16, "\x07"), "do not add up"},  // The first field's width.
+  };
+  for (const auto& [bytes, reason] : cases) {
+    WriteFile(Path("bad.dbf"), bytes);
+    EXPECT_THAT([&] { ReadDbaseTable(Path("bad.dbf")); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(reason)));
+  }
+}
+
+TEST_F(Dbase, TemplatesPairByPositionAndClearNothing) {
+  FieldPairing pairing(4, 10);
+  pairing.Pair(1, 5);
+  pairing.Pair(1, 6);
+  pairing.Pair(2, 7);
+  EXPECT_EQ(pairing.FieldOf(5), 0);
+  pairing.SaveTemplate(Path("saved.sit"));
+  EXPECT_EQ(ReadFile(Path("saved.sit")), "6\r\n7\r\n0\r\n0\r\n");
+
+  EXPECT_THROW(pairing.LoadTemplate(FileWith("1\r\n0,99\r\n")), Failure);  // One value short.
+
+  EXPECT_THAT(pairing.Columns(), ElementsAre(1, 7, 99, 0));
+  EXPECT_EQ(pairing.FieldOf(1), 1);
+}
+
+// A grid of a key, a text, a rating from 0 to 5, a decimal from 1 to 99, and a fifth column.
+class Merging : public Scratch {
+ protected:
+  Merging() {
+    grid.ApplyToColumn(1, {.kind = CellKind::Number, .range = Range{0, 99999.99}});
+    grid.ApplyToColumn(3, {.kind = CellKind::Whole, .range = Range{0, 5}});
+    grid.ApplyToColumn(4, {.kind = CellKind::Number, .range = Range{1, 99}});
+    grid.ColumnAt(4).heading = "Curve";
+  }
+
+  // Merges records of the fields KEY and DATA into the grid.
+  bool Merge(const Table<int>& columns, const Table<Table<QString>>& records,
+             const ImportKind& kind = kFacilityImport) {
+    const DbaseTable table{{{"KEY"}, {"DATA"}}, records};
+    const auto ask = [&](const QString& question) { return user.Confirm(question); };
+    const GridMerge merge = MergeTable(table, columns, {kind, grid, maximum, ask}, check, user);
+    grid.SetRows(grid.Rows() + merge.newRows);
+    for (const auto& [row, col, value] : merge.cells) grid.Set(row, col, value);
+    return merge.complete;
+  }
+
+  QStringList ColumnTexts(int col) const {
+    QStringList texts;
+    for (const int row : OneTo(grid.Rows())) texts << grid.Text(row, col);
+    return texts;
+  }
+
+  Sheet grid{0, 5};
+  int maximum = 100;
+  RangeCheck check{user};
+};
+
+TEST_F(Merging, RefusesAnUnsoundPairing) {
+  EXPECT_FALSE(Merge({2, 3}, {{"1", "1"}}));
+  EXPECT_FALSE(Merge({1, 33}, {{"1", "1"}}, kSectorImport));
+  EXPECT_THAT(user.messages, ElementsAre("The database does not have the required map key field",
+                                         "Row 2 in the dBase grid has invalid information. "));
+  EXPECT_EQ(grid.Rows(), 0);
+}
+
+TEST_F(Merging, UpdatesTheRowsItFindsAndAppendsTheRest) {
+  grid.Append({12, "old"});
+  grid.Append({3, "untouched"});
+  EXPECT_TRUE(Merge({1, 2}, {{"12.00", "new"}, {"0", "x"}, {"12A", "x"}, {"7.1", "first"}, {"7.10", "second"}}));
+  EXPECT_THAT(ColumnTexts(1), ElementsAre("12", "3", "7.1"));
+  EXPECT_THAT(ColumnTexts(2), ElementsAre("new", "untouched", "second"));
+  EXPECT_THAT(user.messages, ElementsAre("Database has a nonnumeric map key of 12A -- record ignored"));
+}
+
+TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
+  maximum = 2;
+  EXPECT_TRUE(Merge({1, 4}, {{"5", "10"}, {"5", "20"}, {"x", "30"}}, kSectorImport));
+  EXPECT_THAT(ColumnTexts(1), ElementsAre("5", "5", "0"));
+  EXPECT_THAT(ColumnTexts(5), ElementsAre("10", "20", "30"));  // The current population follows the base.
+  EXPECT_THAT(user.messages,
+              ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
+                          "This program will increase the maximum unless you press cancel.",
+                          "Sector x error.  The  data in KEY is x.  It should be numeric.  0 will be substituted."));
+}
+
+TEST_F(Merging, CancelAtTheMaximumKeepsWhatCameBefore) {
+  grid.Append({1, "old"});
+  maximum = 2;
+  user.answer = false;
+  EXPECT_FALSE(Merge({1, 2}, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"1", "d"}}));
+  EXPECT_THAT(ColumnTexts(2), ElementsAre("a", "b"));
+  EXPECT_THAT(user.messages,
+              ElementsAre(HasText("increase the facility maximum"),
+                          "Please note that 2 rows of dBase information have been used to update the facility grid"));
+
+  user.messages.clear();
+  user.answer = true;
+  EXPECT_TRUE(Merge({1, 2}, {{"3", "c"}, {"4", "d"}}));
+  EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST_F(Merging, ReplacesBadValuesAndReportsTheFirstTen) {
+  Merge({1, 4}, {{"1", ""}, {"2", "n/a"}, {"3", "99"}});
+  EXPECT_THAT(ColumnTexts(4), ElementsAre("1", "1", "99"));
+  Merge({1, 3}, Table<Table<QString>>(9, {"3", "6"}));
+  EXPECT_EQ(grid.Number(3, 3), 1);
+
+  EXPECT_EQ(check.ErrorCount(), 11);
+  ASSERT_EQ(user.messages.size(), 11);
+  EXPECT_EQ(user.messages[0], "Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
+  EXPECT_EQ(user.messages[9],
+            "Facility 3 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
+  EXPECT_EQ(user.messages[10], "Any errors beyond the initial 10 will be changed to 1 but not reported");
+}
+
+}  // namespace
+}  // namespace tarvo

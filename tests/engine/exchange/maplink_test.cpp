@@ -1,0 +1,209 @@
+#include "engine/exchange/imports.h"
+#include "engine/exchange/trade_area_file.h"
+#include "scratch.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+using MapLink = Scratch;
+
+TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
+  market.Area(1, 1);
+  market.ModelMode = Mode::Tactics;
+  market.DistancesComputed = market.PullsComputed = market.ModelComputed = true;
+  market.ModelHdr.Pop2Years = 5;
+  market.ModelHdr.Pop3Years = 4;
+
+  ASSERT_TRUE(ImportSectors(market, {},
+                            FileWith("12.34\t-93.25\t44.5\t11.5\t1200\t8\t0.5\r\n0.375\t1\t1\t1\t1\t1\t1\r\n"
+                                     " 0.125 \t1\t1\t1\t1\t1\t1\r\n  \r\nnot read\r\n"),
+                            user));
+
+  ASSERT_EQ(market.NumSec(), 3);
+  EXPECT_EQ(market.Sectors[1], (Sector{.Key = 1234,
+                                       .Lon = -93.25,
+                                       .Lat = 44.5,
+                                       .PCE = 11.5,
+                                       .BasePCE = 11.5,
+                                       .FloatPct = 8,
+                                       .BaseFloat = 8,
+                                       .Radius = 0.5,
+                                       .Lifestyle = "O8",
+                                       .Demographics = {.CensusPop = 1200}}));
+  EXPECT_EQ(market.Sectors[2].Key, 38);
+  EXPECT_EQ(market.Sectors[3].Key, 12);
+  EXPECT_FALSE(market.InTactics() || market.DistancesComputed || market.PullsComputed || market.ModelComputed);
+  EXPECT_THAT(user.messages, ElementsAre("Population dates of 5 and 4 are invalid and being changed to 1 &3"));
+}
+
+TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
+  market.ModelHdr.SizeKey = SizeBasis::SalesArea;
+  market.CurveOverrides.Append({});
+  market.SisterPairs.Append({});
+  market.CorrelationSets.Append({});
+
+  ASSERT_TRUE(ImportFacilities(
+      market, {},
+      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut\t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"), user));
+
+  EXPECT_THAT(market.Facilities,
+              ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
+                          Facility{.Key = 700,
+                                   .Name = "Shut",
+                                   .Long = 1,
+                                   .Lat = 2,
+                                   .Closed = true,
+                                   .SalesArea = 900,
+                                   .ObsVol = 61000,
+                                   .Draw = 85,
+                                   .Curve = 45,
+                                   .Radius = 1.5}));
+  EXPECT_TRUE(market.CurveOverrides.empty() && market.SisterPairs.empty() && market.CorrelationSets.empty());
+}
+
+TEST_F(MapLink, CrosspointsGoToEveryBarrierWithTheirKey) {
+  market.ModelHdr.MaxBar = 0;
+  ASSERT_TRUE(ImportBarriers(
+      market, {.MaxBar = 3},
+      FileWith("\"BARRIERS\"\n7,1,2,3,4\n\n12.5, 5, 6\n7,8\n7,0,0,0,0\nPOINTS\n7,1.5,2.5\n9,0,0\n7,2,3\n\n"), user));
+
+  ASSERT_EQ(market.Barriers.size(), 3);
+  EXPECT_EQ(market.Barriers[1], (Barrier{.Key = 700,
+                                         .Lon1 = 1,
+                                         .Lat1 = 2,
+                                         .Lon2 = 3,
+                                         .Lat2 = 4,
+                                         .XptLon = {1.5, 2},
+                                         .XptLat = {2.5, 3},
+                                         .NumXpts = 2}));
+  EXPECT_EQ(market.Barriers[2], (Barrier{.Key = 1200, .Lon1 = 5, .Lat1 = 6, .Lon2 = 7, .Lat2 = 8}));
+  EXPECT_EQ(market.Barriers[3].NumXpts, 2);
+  EXPECT_EQ(market.ModelHdr.MaxBar, 3);
+}
+
+TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
+  const QString sector = "1\t1\t1\t1\t1\t1\t1\n";
+  const struct {
+    decltype(&ImportSectors) import;
+    QString text, opening, detail;
+  } cases[] = {
+      {ImportSectors, "", " Sub ReadSecML part 1 - Error #  62", "first sector"},
+      {ImportSectors, sector + "2\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 1", "Line 2"},
+      {ImportSectors, "\n" + sector, " Sub ReadSecML part 2", "first sector"},
+      {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1", " Sub ReadSecML part 2", "comma"},
+      {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1", " Sub ReadSecML part 2", "not a number"},
+      {ImportSectors, "1\t1\t1\t1\t32768\t1\t1", " Sub ReadSecML part 2 - Error #  6", "32768"},
+      {ImportSectors, sector.repeated(3), "The number of sectors (3) is greater", "Header Info"},
+      {ImportFacilities, "\n1\ta\t1\t1", " Sub ReadFacML  - Error #", "first facility"},
+      {ImportFacilities, "1\ta\t1", " Sub ReadFacML  - Error #", "not 3"},
+      {ImportFacilities, "1\ta\t1\t1\t900\t5", " Sub ReadFacML  - Error #", "not 6"},
+      {ImportFacilities, "1\ta\tnan\t1", " Sub ReadFacML  - Error #", "not a number"},
+      {ImportFacilities, QString("1\ta\t1\t1\n").repeated(3), " Sub ReadFacML  - Error #", "maximum is 2"},
+      {ImportBarriers, "", " Sub ReadBarML - Error #", "BARRIERS"},
+      {ImportBarriers, "barriers\n1,1,1,1,1", "Unexpected format for line 1", "Barrier File"},
+      {ImportBarriers, "BARRIERS\n1,1,x,1,1", " Sub ReadBarML - Error #", "Barrier 1"},
+      {ImportBarriers, "BARRIERS\n1,1,1", " Sub ReadBarML - Error #", "file ends"},
+      {ImportBarriers, "BARRIERS" + QString("\n1,1,1,1,1").repeated(3), "Cannot read complete", "too low"},
+      {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS" + QString("\n1,2,2").repeated(11), " Sub ReadBarML",
+       "Crosspoint 11"},
+  };
+  market.Area(1, 1);
+  market.Store(1, 1);
+  market.Barriers.Append({});
+  market.CurveOverrides.Append({});
+  market.DistancesComputed = true;
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = market.ModelHdr.MaxBar = 2;
+
+  for (const auto& [import, text, opening, detail] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    Model model = market;
+    user.messages.clear();
+    EXPECT_FALSE(import(model, {}, FileWith(text), user));
+    EXPECT_THAT(user.messages, ElementsAre(testing::AllOf(HasText(opening), HasText(detail))));
+    EXPECT_TRUE(model == market);
+  }
+}
+
+TEST_F(MapLink, NeedsAMaximumFromTheModelOrTheDefaults) {
+  const ModelHeader none{.MaxFac = 0, .MaxSec = 0};
+  EXPECT_TRUE(HasRoomForFacilities(none, market.ModelHdr, user));
+  EXPECT_FALSE(HasRoomForBarriers(none, none, user));
+  EXPECT_FALSE(HasRoomForSectors(none, market.ModelHdr, user));
+  EXPECT_THAT(user.messages, ElementsAre("Barriers cannot be input when the maximum is 0.  "
+                                         "Please change the maximum number of barriers on the header info.",
+                                         HasText("cannot run when the maximum number of facilities is 0")));
+}
+
+class TradeArea : public Scratch {
+ protected:
+  // Each text ends in its column.
+  static QString Line(const std::vector<std::pair<int, QString>>& texts) {
+    QString line;
+    for (const auto& [column, text] : texts) line += text.rightJustified(column - line.size());
+    return line + "\r\n";
+  }
+  static QString Census(const QString& key, const QString& population) { return Line({{17, key}, {61, population}}); }
+
+  bool Read(const QString& lines, const QString& heading = Line({{17, "Sector"}})) {
+    return ReadTAML(FileWith("\n\n\n" + heading + "\n\n" + lines), market.Sectors, user);
+  }
+};
+
+TEST_F(TradeArea, StoresTheNumericFiguresOfEachLine) {
+  market.Area(1, 1).Key = 1250;
+  market.Area(2, 2).Demographics.MedHHInc = 999;
+  ASSERT_TRUE(Read(Line({{17, "2"}, {26, "n/a"}, {61, "50"}}) + Census("3", "1") +
+                   Line({{17, "12.50"},
+                         {26, "101.02"},
+                         {61, "1500.5"},
+                         {88, "12.34"},
+                         {97, "12.35"},
+                         {106, "12.45"},
+                         {115, "1"},
+                         {124, "2"},
+                         {133, "3"},
+                         {142, "4"},
+                         {151, "5"},
+                         {159, "2.57"},
+                         {169, "48,200"}}) +
+                   "\n" + Census("2", "7")));
+
+  const Sector& sector = market.Sectors[1];
+  EXPECT_EQ(std::tuple(sector.Tract, sector.PctCollege, sector.PctMilitary), std::tuple(101.02f, 123, 124));
+  EXPECT_EQ(sector.Demographics, (SectorDemographics{.CensusPop = 1500,
+                                                     .PctWhite = 124,
+                                                     .PctBlack = 10,
+                                                     .PctAsian = 30,
+                                                     .PctHispanic = 20,
+                                                     .AvgHHSize = 257,
+                                                     .PctUnder18 = 40,
+                                                     .PctOver65 = 50,
+                                                     .MedHHInc = 48200}));
+  EXPECT_EQ(market.Sectors[2].Demographics, (SectorDemographics{.CensusPop = 50, .MedHHInc = 999}));
+  EXPECT_THAT(user.messages,
+              ElementsAre("Sector Map Key       3 in trade area file is not found in model and is not being used."));
+}
+
+TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
+  market.Area(1, 1);
+  const QString pageHeader = Census("heading", "").repeated(6);
+  EXPECT_FALSE(Read(Census("1", "5").repeated(52) + pageHeader + Census("1", "6").repeated(53) + pageHeader +
+                    Census("1", "7") + Census("x", "8")));
+  EXPECT_THAT(user.messages, ElementsAre("Non-numeric mapkey on line 7 cols 11-17 (page 3)."));
+  EXPECT_EQ(market.Sectors[1].Demographics.CensusPop, 7);
+}
+
+TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
+  const Sector before = market.Area(1, 1);
+  EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));
+  EXPECT_FALSE(Read(""));
+  EXPECT_FALSE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}})));
+  EXPECT_THAT(user.messages, ElementsAre(HasText("not in correct maplink format"),
+                                         HasText(" mnuFImpTAmaplink - Error #  62"), HasText("Line 7")));
+  EXPECT_EQ(market.Sectors[1], before);
+}
+
+}  // namespace
+}  // namespace tarvo
