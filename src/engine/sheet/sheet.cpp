@@ -144,17 +144,19 @@ void Sheet::DeleteColumn(int col) {
 void Sheet::SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order) {
   const Block range = Clipped({firstRow, col, lastRow, col});
   if (range.IsEmpty()) return;
-  std::vector<std::pair<Value, Line>> keyed;
+  std::vector<Value> keys;
+  std::vector<Line> lines;
+  std::vector<std::size_t> sorted;
   for (int row = range.row; row <= range.row2; ++row) {
-    Value key = At(row, col);
-    keyed.emplace_back(std::move(key), std::move(rows_[row]));
+    sorted.push_back(keys.size());
+    keys.push_back(At(row, col));
+    lines.push_back(std::move(rows_[row]));
   }
-  std::ranges::stable_sort(keyed, [order](const auto& a, const auto& b) {
-    const bool reversed = order == Qt::DescendingOrder && !a.first.IsEmpty() && !b.first.IsEmpty();
-    return reversed ? SortsBefore(b.first, a.first) : SortsBefore(a.first, b.first);
+  std::ranges::stable_sort(sorted, [&keys, order](std::size_t a, std::size_t b) {
+    const bool reversed = order == Qt::DescendingOrder && !keys[a].IsEmpty() && !keys[b].IsEmpty();
+    return reversed ? SortsBefore(keys[b], keys[a]) : SortsBefore(keys[a], keys[b]);
   });
-  int row = range.row;
-  for (auto& [key, line] : keyed) rows_[row++] = std::move(line);
+  for (int row = range.row; const std::size_t line : sorted) rows_[row++] = std::move(lines[line]);
 }
 
 Block Sheet::Clipped(const Block& block) const {
