@@ -1,7 +1,8 @@
 #include "desktop/mainwindow/form1.h"
 
+#include "desktop/mainwindow/print_commands.h"
+#include "desktop/mainwindow/report_page.h"
 #include "desktop/platform/forms.h"
-#include "desktop/platform/grid.h"
 #include "desktop/platform/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/model/model_file.h"
@@ -23,6 +24,7 @@ Form1::Form1() : Window("Form1"), work_(*this), pages_(Named<QTabWidget>("tabdat
   connect(&work_, &Workspace::PageWanted, this, [this](Page page) { pages_->setCurrentIndex(static_cast<int>(page)); });
   connect(&work_, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
   setWindowTitle(work_.Caption());
+  BindPrintCommands(work_, *pages_);
 
   work_.Bind("mnuFOpenFile", [this] {
     const auto path = AskOpenFile({.folder = work_.DefaultFolder()});
@@ -38,9 +40,7 @@ bool Form1::StartUp(const QString& programFolder) {
 QWidget* Form1::MakePage(Page page) {
   if (page == Page::ProjectInfo || page == Page::MarketTotals) return new QWidget;
   if (page != Page::Report) return work_.Grids().PageWidget(page);
-  auto* report = Named<Grid>("spReport");
-  connect(&work_, &Workspace::ReportReady, report, [report](Sheet* sheet) { report->SetSheet(std::move(*sheet)); });
-  return report;
+  return new ReportPage(work_);
 }
 
 }  // namespace tarvo

@@ -1,0 +1,171 @@
+#include "desktop/mainwindow/print_commands.h"
+
+#include <QDate>
+#include <QScopeGuard>
+
+#include "desktop/platform/printing.h"
+#include "desktop/platform/prompts.h"
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr Margins kReportMargins{.left = 310, .top = 400, .right = 110};
+
+// The title of a page's printout, and the code in the name of its workbook.
+struct PageNames {
+  QString header;
+  QString code;
+};
+
+PageNames NamesOf(Page page, const Workspace& work) {
+  switch (page) {
+    case Page::Facilities: return {"Facility Data", "FA"};
+    case Page::Sectors: return {"Sector Data", "SE"};
+    case Page::Barriers: return {"Barrier Data", "BA"};
+    case Page::CurveOverride: return {TermCurve + " Override Data", "CO"};
+    case Page::ImageOverride: return {TermImage + " Override Data", "IO"};
+    case Page::RadiusOverride: return {"Radius Override Data", "RO"};
+    case Page::SisterPairs: return {"Sister Store Data", "SI"};
+    case Page::FacilityGroups: return {"Facility Groups", "FG"};
+    case Page::SectorGroups: return {"Sector Groups", "SG"};
+    case Page::Correlation: return {"Correlation Set", "CR"};
+    case Page::Report: return {{}, work.ReportCode()};
+    case Page::Forecast: return {"Forecast Strategies", "FC"};
+    default: return {};
+  }
+}
+
+bool PrintsAsPicture(Page page) {
+  return page == Page::HeaderInfo || page == Page::ProjectInfo || page == Page::MarketTotals;
+}
+
+QString Footer(const Workspace& work) { return work.ModelPath() + "     " + QDate::currentDate().toString("M/d/yyyy"); }
+
+// A log is a courtesy: the workbook stands or falls without it.
+void WriteLog(const QString& path, const QStringList& lines) try { WriteLines(path, lines); } catch (const Failure&) {
+}
+
+class PrintCommands {
+ public:
+  PrintCommands(Workspace& work, QTabWidget& pages) : work_(work), pages_(pages) {}
+
+  void MenuPrint() const {
+    const Page page = ShownPage();
+    Grid* grid = PrintsAsPicture(page) ? nullptr : &GridOf(page);
+    if (grid) grid->CommitEdit();
+    if (page == Page::Report) return PrintReport(work_, *grid);
+    PrintJob job;
+    if (job.Ask(grid ? grid->LastBlock() : std::nullopt)) PrintPage(job, page);
+  }
+
+  void PrintAllInput() const {
+    PrintJob job;
+    if (!job.Ask()) return;
+    for (int index = 0; index <= static_cast<int>(Page::SectorGroups); ++index) {
+      const auto page = static_cast<Page>(index);
+      if (PrintsAsPicture(page)) {
+        work_.ShowPage(page);
+        work_.MainWindow().Events().Flush();  // What the user was editing is stored on leaving it.
+        work_.ShowPage(page);
+      }
+      if (PrintsAsPicture(page) || !GridOf(page).Cells().Used().IsEmpty()) PrintPage(job, page);
+    }
+    work_.ShowPage(Page::HeaderInfo);
+  }
+
+  void SaveGridToXls() const {
+    if (!work_.CheckLast()) return;
+    auto* grid = qobject_cast<Grid*>(work_.MainWindow().Events().ActiveControl());
+    if (!grid) return ShowMessage(" Click on a grid before selecting Save Grid to XLS File.");
+    const Page page = ShownPage();
+    const QString code = NamesOf(page, work_).code;
+    if (code.isEmpty() && page != Page::Report)
+      return ShowMessage(" You must click on a grid before selecting Save Grid to XLS File.");
+    if (work_.ModelPath().isEmpty()) return ShowMessage("Model must be saved before you can write grid to a file.");
+    if (!grid->CommitEdit()) return;
+    const QString stem = work_.ModelStem() + code;
+    const HeadingRow headings = page == Page::Report ? HeadingRow::Without : HeadingRow::With;
+    if (ExportToExcel(grid->Cells(), headings, stem + ".xls", stem + ".log"))
+      ShowMessage("Grid written to file " + stem + ".xls");
+  }
+
+ private:
+  Page ShownPage() const { return static_cast<Page>(pages_.currentIndex()); }
+
+  Grid& GridOf(Page page) const {
+    QWidget* widget = pages_.widget(static_cast<int>(page));
+    Grid* grid = qobject_cast<Grid*>(widget);
+    if (!grid) grid = widget->findChild<Grid*>();
+    if (!grid) throw Failure(ErrorNumber::InvalidCall, "The page has no grid");
+    return *grid;
+  }
+
+  void PrintPage(PrintJob& job, Page page) const {
+    if (PrintsAsPicture(page)) return job.PrintPictureToFitPage(CaptureOnWhite());
+    const bool isForm = page == Page::SiteEvaluation;
+    job.Print(
+        GridOf(page).Cells(),
+        {.header = NamesOf(page, work_).header, .footer = Footer(work_), .headings = !isForm, .gridLines = !isForm});
+  }
+
+  QPixmap CaptureOnWhite() const {
+    QWidget& window = work_.MainWindow();
+    QPalette white;
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Button, Qt::white);
+    window.setPalette(white);
+    const QScopeGuard restore([&window] { window.setPalette({}); });
+    return CaptureForm(window);
+  }
+
+  Workspace& work_;
+  QTabWidget& pages_;
+};
+
+}  // namespace
+
+void BindPrintCommands(Workspace& work, QTabWidget& pages) {
+  const PrintCommands commands(work, pages);
+  const QString printContext = " MenuPrint - Error # ";
+  const auto checkAndPrint = [&work, commands] {
+    if (work.CheckLast()) commands.MenuPrint();
+  };
+  work.Bind("mnuFPrint", checkAndPrint, printContext);
+  work.Bind(
+      "mnuPrintNoSort", [commands] { commands.MenuPrint(); }, printContext);
+  work.Bind(
+      "mnuFPrintAllInput", [commands] { commands.PrintAllInput(); }, " MenuPrintAll - Error # ");
+  work.Bind(
+      "mnuFSaveGridXLS", [commands] { commands.SaveGridToXls(); }, " mnuFSaveGridXLS - Error # ");
+}
+
+void PrintReport(const Workspace& work, const Grid& report) {
+  const auto print = [&] {
+    PrintJob job;
+    if (!job.Ask(report.LastBlock())) return;
+    job.Print(report.Cells(), {.footer = Footer(work),
+                               .margins = kReportMargins,
+                               .orientation = report.Cells().look.orientation,
+                               .headings = false,
+                               .gridLines = false});
+  };
+  Guarded(" Print Report- Error # ", print, "Error in cmdPrint_Click ");
+}
+
+bool ExportToExcel(const Sheet& sheet, HeadingRow headings, const QString& path, const QString& logPath) {
+  try {
+    const int worksheets = WriteXlsFile(path, sheet, headings);
+    WriteLog(logPath, {"Written: " + path, "Rows: " + ShortText(sheet.Rows()), "Columns: " + ShortText(sheet.Columns()),
+                       "Worksheets: " + ShortText(worksheets)});
+    return true;
+  } catch (const Failure& failure) {
+    WriteLog(logPath, {"Not written: " + path, failure.what()});
+    ShowMessage(" error saving excel report file  ");
+    return false;
+  }
+}
+
+}  // namespace tarvo

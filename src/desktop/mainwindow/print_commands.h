@@ -1,0 +1,21 @@
+// Puts the pages of the main window on paper or into workbooks.
+#pragma once
+
+#include <QTabWidget>
+
+#include "desktop/mainwindow/workspace.h"
+#include "desktop/platform/grid.h"
+#include "engine/sheet/xls_file.h"
+
+namespace tarvo {
+
+// Print, Print w/o Sort, Print All Input and Save Grid to XLS File.
+void BindPrintCommands(Workspace& work, QTabWidget& pages);
+
+// The printer dialog, then the report or its selected block.
+void PrintReport(const Workspace& work, const Grid& report);
+
+// Writes the workbook, and what became of it into the log. False when it failed, which the user has then been told.
+bool ExportToExcel(const Sheet& sheet, HeadingRow headings, const QString& path, const QString& logPath);
+
+}  // namespace tarvo
