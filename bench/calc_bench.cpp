@@ -1,0 +1,106 @@
+// The market calculation on 900 stores and 9,000 sectors. Each run also checks its results.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/base/files.h"
+#include "engine/calc/alignment.h"
+#include "engine/calc/fit.h"
+#include "engine/calc/floats.h"
+#include "engine/calc/market.h"
+#include "engine/calc/pulls.h"
+#include "engine/calc/router.h"
+#include "engine/model/model_file.h"
+#include "support/engine/expected_results.h"
+#include "support/engine/project_files.h"
+
+namespace tarvo {
+namespace {
+
+Model Metro() {
+  NoFeedback nobody;
+  return ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
+}
+
+Model CalculatedMetro() {
+  NoFeedback nobody;
+  Model model = Metro();
+  CalcMkt(model, nobody);
+  return model;
+}
+
+void CheckAgainst(benchmark::State& state, double ExpectedResult::*column, double tolerance, auto actual) {
+  const auto expected = ReadExpectedResults("bench/data/metro.bal.expected.tsv");
+  double worst = 0;
+  for (const int fac : expected.Indexes()) worst = std::max(worst, std::abs(actual(fac) / expected[fac].*column - 1));
+  state.counters["worst_error"] = worst;
+  if (worst > tolerance) state.SkipWithError("The results differ from the independent calculation");
+}
+
+void CheckVolumes(benchmark::State& state, const Model& model) {
+  CheckAgainst(state, &ExpectedResult::volume, kVolumeTolerance, [&](int fac) { return model.FacVolume[fac]; });
+}
+
+double ResidentMegabytes() {
+  const QString status = ReadTextFile("/proc/self/status");
+  return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+// Aim: 1.5 s and 350 MB.
+void FirstMarket(benchmark::State& state) {
+  NoFeedback nobody;
+  const Model opened = Metro();
+  Model model;
+  for (auto _ : state) CalcMkt(model = opened, nobody);
+  state.counters["resident_MB"] = ResidentMegabytes();
+  CheckVolumes(state, model);
+}
+BENCHMARK(FirstMarket);
+
+// Aim: 0.15 s.
+void MarketAfterImageEdit(benchmark::State& state) {
+  NoFeedback nobody;
+  Model model = CalculatedMetro();
+  for (auto _ : state) {
+    model.MarkStale(Stale::Pulls);
+    CalcMkt(model, nobody);
+  }
+  CheckVolumes(state, model);
+}
+BENCHMARK(MarketAfterImageEdit);
+
+// Aim: 0.5 s.
+void ImageAfterMarket(benchmark::State& state) {
+  NoFeedback nobody;
+  const Model opened = Metro();
+  Model model = CalculatedMetro();
+  for (auto _ : state) {
+    model.Facilities = opened.Facilities;
+    model.Sectors = opened.Sectors;
+    AdjustFloat(model, nobody);
+    FitImage(model, nobody);
+    CalcIPA(model, nobody);
+  }
+  CheckAgainst(state, &ExpectedResult::fittedImage, kFitTolerance,
+               [&](int fac) { return model.Facilities[fac].Image; });
+}
+BENCHMARK(ImageAfterMarket);
+
+// Routing, pulls and volume of a store that is not in the model.
+void OneTestSite(benchmark::State& state) {
+  const Model model = CalculatedMetro();
+  const Router router(model);
+  const PullCalculator calculator(model);
+  std::vector<float> distances(model.NumSec()), pulls(model.NumSec());
+  int sec = 0;
+  for (auto _ : state) {
+    sec = (sec + 101) % model.NumSec();
+    router.DistancesTo(LocationOf(model.Sectors[sec + 1]), distances);
+    calculator.Fill({.size = 10000, .image = 100, .curve = 50}, distances, pulls);
+    benchmark::DoNotOptimize(TrialVolume(model, pulls));
+  }
+}
+BENCHMARK(OneTestSite);
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,90 @@
+#include "engine/calc/floats.h"
+
+#include "engine/calc/market.h"
+#include "support/engine/market.h"
+#include "support/engine/testing.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+// A potential of 20,000, of which the store explains 16,000. Its pulls are 2,000 and 500.
+Market TwoSectors() {
+  Market market;
+  market.Store(0, 0).ObsVol = 16000;
+  market.Area(0, 0).FloatPct = 5;
+  market.Area(4, 0).FloatPct = 10;
+  return market;
+}
+
+std::vector<float> FloatsOf(const Model& model) {
+  std::vector<float> floats;
+  for (const Sector& sector : model.Sectors) floats.push_back(sector.FloatPct);
+  return floats;
+}
+
+auto Sharing40As(double first, double second) {
+  return ElementsAre(FloatNear(40 * first / (first + second), 1e-4), FloatNear(40 * second / (first + second), 1e-4));
+}
+
+const std::function<void(Model&, Feedback&)> kMethods[] = {CalcFloatEven, CalcFloatMod, CalcFloatLog, AdjustFloat};
+
+TEST(Floats, EachMethodSharesOutTheUnexplainedPotentialInItsOwnProportions) {
+  const std::pair<double, double> proportions[] = {
+      {1, 1}, {std::log(4), std::log(44)}, {1 / std::log(24), 1 / std::log(9)}, {5, 10}};
+  for (int method = 0; method < std::ssize(kMethods); ++method) {
+    Market market = TwoSectors();
+    RecordedFeedback feedback;
+    CalcMkt(market, feedback);
+    kMethods[method](market, feedback);
+    EXPECT_THAT(FloatsOf(market), Sharing40As(proportions[method].first, proportions[method].second)) << method;
+    EXPECT_THAT(feedback.messages, ElementsAre());
+    EXPECT_FALSE(market.ModelComputed);
+  }
+}
+
+TEST(Floats, AFailedMarketCheckChangesNone) {
+  for (const auto& method : kMethods) {
+    Market market = TwoSectors();
+    market.Facilities[1].ObsVol = 30000;
+    RecordedFeedback feedback;
+    method(market, feedback);
+    EXPECT_THAT(FloatsOf(market), ElementsAre(5, 10));
+    EXPECT_THAT(feedback.messages, ElementsAre(HasText("potential is less")));
+  }
+}
+
+TEST(Floats, TheLogFloatSeesASectorThatWasMovedOutOfReach) {
+  Market market = TwoSectors();
+  RecordedFeedback feedback;
+  CalcMkt(market, feedback);
+  market.Sectors[2].Lon = 50;
+  market.DistancesComputed = false;
+  CalcFloatLog(market, feedback);
+  EXPECT_THAT(feedback.messages, ElementsAre("sector 2 has no demand allocated to area stores.  Check location, "
+                                             "current population, PCS and float"));
+  EXPECT_THAT(FloatsOf(market), ElementsAre(5, 10));
+}
+
+TEST(Floats, WhatACappedSectorCannotHoldGoesToTheOthers) {
+  Market market = TwoSectors();
+  market.Facilities[1].ObsVol = 2000;
+  NoFeedback nobody;
+  CalcFloatMod(market, nobody);
+  EXPECT_THAT(FloatsOf(market), ElementsAre(FloatNear(80.01, 1e-4), 99.99f));
+}
+
+TEST(Floats, AdjustingKeepsFixedFloatsAndOnlyReportsLeakage) {
+  Market market = TwoSectors();
+  market.Facilities[1].ObsVol = 4000;
+  market.Sectors[1].FixFloat = true;
+  RecordedFeedback feedback;
+  EXPECT_TRUE(AdjustFloat(market, feedback));
+  EXPECT_THAT(FloatsOf(market), ElementsAre(5, 155));
+  EXPECT_THAT(feedback.messages, ElementsAre(" Sector 2 has leakage >100"));
+}
+
+}  // namespace
+}  // namespace tarvo
