@@ -312,7 +312,9 @@ class ModelReader {
   // False when the file is older than this section and ends here.
   bool ReadTradeArea() {
     if (file_.NumSec == 0 || file_.TradeAreaPos <= 0) return true;
-    if (size_ - file_.TradeAreaPos < qsizetype{sizeof(std::int32_t)}) return false;
+    // A recent file that goes on after its history has a wrong position, not a missing section.
+    const qsizetype ahead = vintage_.HasLifestyles() ? in_.Remaining() : size_ - file_.TradeAreaPos;
+    if (ahead < qsizetype{sizeof(std::int32_t)}) return false;
     OpenSection("trade area", file_.TradeAreaPos, kDemographicsSize);
     for (Sector& sector : model_.Sectors) Load(sector.Demographics);
     return true;

@@ -1,23 +1,212 @@
 #include "engine/model/model_file.h"
 
-#include "engine/base/files.h"
+#include <QTemporaryDir>
+
+#include "engine/base/failure.h"
+#include "engine/model/signature.h"
+#include "engine/model/sub_model_file.h"
+#include "file_bytes.h"
 #include "support/engine/market.h"
-#include "support/engine/testing.h"
 
 namespace tarvo {
 namespace {
 
+using testing::ElementsAre;
+
+Market SmallMarket() {
+  Market market;
+  market.Store(1, 1);
+  market.Store(2, 2, "Bolt");
+  for (const float x : {1, 2, 3}) market.Area(x, 1);
+  return market;
+}
+
+FileBytes Encoded(Model model) {
+  StampSignature(model.ModelHdr, model.ModelMode);
+  return {EncodeModel(model)};
+}
+
 TEST(ModelFile, SamplesSurviveByteForByte) {
   for (const QString name : {"data/samples/town.bal", "data/samples/town.p1", "bench/data/metro.bal"}) {
-    RecordedFeedback feedback;
-    const auto model = ReadData(ProjectFile(name), feedback);
-    EXPECT_EQ(feedback.messages, QStringList());
-    ASSERT_TRUE(model);
-    const QByteArray expected = ReadFile(ProjectFile(name));
-    const QByteArray written = EncodeModel(*model);
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_EQ(std::ranges::mismatch(written, expected).in2 - expected.begin(), expected.size()) << "first difference";
+    const auto file = FileBytes::Of(name);
+    EXPECT_EQ(FirstDifference(EncodeModel(file.Read()), file.bytes), -1) << name.toStdString();
   }
+}
+
+TEST(ModelFile, ReservedBytesSurvive) {
+  auto file = FileBytes::Town();
+  const int fac = file.Records(at::FacPos), sec = file.Records(at::SecPos);
+  const std::pair<int, int> reserved[] = {{232, 2},      {242, 2},      {308, 8},       {334, 4},       {380, 18},
+                                          {476, 4},      {986, 38},     {fac + 246, 2}, {fac + 250, 4}, {fac + 258, 4},
+                                          {sec + 72, 2}, {sec + 78, 4}, {sec + 90, 2}};
+  for (const auto& [offset, size] : reserved) file.SetText(offset, QByteArray(size, '\xFF').replace(0, 1, "\x81"));
+  EXPECT_EQ(FirstDifference(EncodeModel(file.Read()), file.bytes), -1);
+}
+
+TEST(ModelFile, FieldsAreReadFromTheirOffsets) {
+  auto file = FileBytes::Town();
+  const int fac = file.Records(at::FacPos), sec = file.Records(at::SecPos);
+  file.SetText(fac + 40, QByteArray("ABC\0junk", 8)).SetText(fac + 56, "Main Street and First ");
+  file.SetText(fac + 236, "Avenue    ").SetShort(fac + 222, 101).SetSingle(fac + 254, 77).SetShort(fac + 262, 9);
+  file.SetSingle(sec + 16, 3).SetSingle(sec + 20, 4).SetSingle(sec + 24, 5).SetSingle(sec + 28, 6);
+  file.SetText(file.Records(at::FacExtraPos) + 126, QByteArray(16, ' '));
+
+  const Model model = file.Read();
+  const Facility& store = model.Facilities[1];
+  EXPECT_EQ(store.Name, "ABC");
+  EXPECT_EQ(store.Extra.Chain, "ABC");
+  EXPECT_EQ(store.XStreet, "Main Street and First Avenue");
+  EXPECT_EQ(std::tuple(store.Pharmacists, store.BalDraw, store.ImageRank), std::tuple(0, 77, 9));
+  const Sector& area = model.Sectors[1];
+  EXPECT_EQ(std::tuple(area.BasePCE, area.PCE, area.BaseFloat, area.FloatPct), std::tuple(3, 4, 5, 6));
+}
+
+TEST(ModelFile, SectionsStandWhereTheyShould) {
+  const FileBytes file = Encoded(SmallMarket());
+  EXPECT_EQ(file.bytes.size(), 5318);
+  const std::pair<int, int> positions[] = {{at::FacPos, 1024},       {at::SecPos, 1560},        {at::FacGrpPos, 1840},
+                                           {at::SecGrpPos, 1840},    {at::SpareLinesPos, 1840}, {at::HistoryPos, 2150},
+                                           {at::TradeAreaPos, 4198}, {at::FacExtraPos, 4262},   {at::BarPos, 0},
+                                           {at::SisterPos, 0},       {at::SitePos, 0},          {at::DistPos, 0}};
+  for (const auto& [field, position] : positions) EXPECT_EQ(file.Long(field), position) << field;
+
+  const FileBytes empty = Encoded(Market());
+  EXPECT_EQ(empty.Long(at::TradeAreaPos), 1024 + 310 + 2048);
+  EXPECT_EQ(empty.Read().NumSec(), 0);
+}
+
+TEST(ModelFile, CurrentResultsAreKept) {
+  Market market = SmallMarket();
+  market.FacVolume = {10, 20};
+  market.DistanceMatrix = Matrix(2, 3);
+  market.DistanceMatrix.Set(2, 1, 1.5);
+  market.ModelComputed = market.PullsComputed = market.DistancesComputed = true;
+  FileBytes file = Encoded(market);
+  EXPECT_EQ(file.Long(at::FacVolPos), 1024);
+  EXPECT_EQ(file.Long(at::DistPos), 1032);
+  EXPECT_EQ(file.Long(1032 + 3 * 4), std::bit_cast<std::int32_t>(1.5f));
+
+  const Model model = file.Read();
+  EXPECT_TRUE(model.ModelComputed && model.DistancesComputed && !model.PullsComputed);
+  EXPECT_EQ(model.FacVolume, market.FacVolume);
+  EXPECT_EQ(model.DistanceMatrix, market.DistanceMatrix);
+
+  EXPECT_FALSE(file.SetSingle(1032, NAN).Read().DistancesComputed);
+}
+
+TEST(ModelFile, OnlyTacticsKnowsClosedStores) {
+  Market market = SmallMarket();
+  market.Facilities[1].TotalArea = 0;  // The model's size, so that only the other area can tell.
+  market.Facilities[1].Closed = true;
+  market.Facilities[2].BalDraw = 0;
+  market.SisterPairs.Append({.Key = 100, .Fac1 = 100, .Fac2 = 200});
+  market.DistanceMatrix = Matrix(2, 3);
+  market.DistancesComputed = true;
+  for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
+    market.ModelMode = mode;
+    const FileBytes file = Encoded(market);
+    EXPECT_EQ(file.Long(file.Records(at::FacPos) + 12), -1000);
+
+    const Model model = file.Read();
+    const bool tactics = mode == Mode::Tactics;
+    EXPECT_EQ(model.ModelMode, mode);
+    EXPECT_EQ(model.Facilities[1].SalesArea, 1000);
+    EXPECT_EQ(model.FacClosed(1), tactics);
+    EXPECT_EQ(model.Facilities[2].BalDraw, tactics ? 100 : 0);
+    EXPECT_EQ(model.SisterPairs[1].SisterBarrier.NumXpts, tactics);
+    EXPECT_EQ(model.DistancesComputed, !tactics);
+    EXPECT_EQ(model.CurPopComputed, !tactics);
+  }
+}
+
+TEST(ModelFile, DigitCodingHoldsNinetyWeights) {
+  Market market = SmallMarket();
+  market.ModelHdr.LifestyleMode = LifestyleCoding::DigitsOn;
+  for (Sector& sector : market.Sectors) sector.Lifestyle = "89";
+  market.Facilities[2].LifestyleWeights[90] = 250;
+  market.ExtraColumnNames[10] = "Last";
+  const FileBytes file = Encoded(market);
+  EXPECT_EQ(file.bytes.size(), 5318 - 2 * 30 * 2);
+  EXPECT_EQ(file.Read().Facilities, market.Facilities);
+  EXPECT_EQ(file.Read().ExtraColumnNames[10], "Last");
+}
+
+class Saving : public testing::Test {
+ protected:
+  Model Reopened() { return FileBytes{ReadFile(path)}.Read(); }
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("market.bal");
+};
+
+TEST_F(Saving, StampsTheHeaderAndTakesBaseValuesInBalanceMode) {
+  for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
+    Market market = SmallMarket();
+    market.ModelMode = mode;
+    market.ModelHdr.Release = 1;
+    market.Facilities[1].Draw = 80;
+    market.Sectors[1].PCE = 12;
+    market.Sectors[1].FloatPct = 5;
+    SaveModel(market, path);
+
+    const Model saved = Reopened();
+    const bool balance = mode == Mode::Balance;
+    EXPECT_EQ(ReadFile(path).left(26), balance ? "QZK RX  LB : TARVO 2007** " : "QZK RX  LT : TARVO 2007** ");
+    EXPECT_EQ(saved.ModelHdr.Release, 4);
+    EXPECT_EQ(saved.ModelHdr.Tag, "Gold");
+    EXPECT_EQ(saved.ModelHdr.SaveDate, market.ModelHdr.SaveDate);
+    EXPECT_EQ(std::tuple(saved.Facilities[1].BalDraw, saved.Sectors[1].BasePCE, saved.Sectors[1].BaseFloat),
+              balance ? std::tuple(80, 12, 5) : std::tuple(100, 10, 0));
+  }
+}
+
+TEST_F(Saving, AFailureLeavesTheOldFile) {
+  Market market = SmallMarket();
+  WriteData(market, path);
+  const QByteArray before = ReadFile(path);
+  market.CorrelationSets.Append({.Entries = Table<SurveyEntry>(501)});
+  EXPECT_THROW(WriteData(market, path), Failure);
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_THROW(WriteData(SmallMarket(), folder.filePath("nowhere/market.bal")), Failure);
+}
+
+TEST_F(Saving, AMissingOrEmptyFileDoesNotExist) {
+  RecordedFeedback feedback;
+  EXPECT_FALSE(ReadData(path, feedback));
+  WriteFile(path, {});
+  EXPECT_FALSE(ReadData(path, feedback));
+  EXPECT_THAT(feedback.messages, ElementsAre(path + " does not exist!", path + " does not exist!"));
+}
+
+TEST_F(Saving, ASubModelKeepsWhatConcernsOnlyItsRecords) {
+  Market market = SmallMarket();
+  market.Store(3, 3).Draw = 70;
+  market.ModelMode = Mode::Tactics;
+  market.FacVolume = {1, 2, 3};
+  market.ModelComputed = true;
+  market.FacilityGroups[1] = "1-3";
+  market.Barriers.Append({.Key = 100});
+  market.ImageOverrides = {{100, 100, 1}, {100, 200, 2}, {200, 100, 3}, {300, 300, 4}};
+  market.SisterPairs = {{100, 100, 200}, {200, 300, 100}};
+  market.CorrelationSets = {
+      {100, 3, 7, {{100, 1}, {200, 2}, {300, 3}}}, {200, 3, 0, {{100, 1}}}, {300, 3, 0, {{200, 1}}}};
+
+  WriteSubMod(market, path, {.facilities = {3, 1, 3}, .sectors = {3, 1}});
+  const Model part = Reopened();
+  EXPECT_EQ(part.ModelMode, Mode::Balance);
+  EXPECT_THAT(part.Facilities, ElementsAre(market.Facilities[1], market.Facilities[3]));
+  EXPECT_EQ(part.Facilities[2].BalDraw, 70);
+  EXPECT_THAT(part.Sectors, ElementsAre(market.Sectors[1], market.Sectors[3]));
+  EXPECT_EQ(part.Barriers, market.Barriers);
+  EXPECT_THAT(part.ImageOverrides, ElementsAre(market.ImageOverrides[1], market.ImageOverrides[4]));
+  EXPECT_THAT(part.SisterPairs, ElementsAre(market.SisterPairs[2]));
+  EXPECT_THAT(part.CorrelationSets, ElementsAre(CorrelationSet{100, 3, 7, {{100, 1}, {300, 3}}}));
+  EXPECT_EQ(part.ModelHdr.Layout.FacGrpPos, 0);
+  EXPECT_EQ(part.ModelHdr.Tag, "");
+  EXPECT_FALSE(part.ModelComputed);
+
+  WriteSubMod(market, path, {.facilities = {1}, .sectors = {1}, .overrides = false, .surveys = false});
+  EXPECT_TRUE(Reopened().ImageOverrides.empty() && Reopened().CorrelationSets.empty());
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+#include <cmath>
+#include <random>
+
+#include "engine/model/lifestyle.h"
+#include "engine/model/signature.h"
+#include "file_bytes.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+const QString kAdvice = "  Make sure you have opened a tarvo model file.";
+
+QString Refusal(const FileBytes& file) {
+  RecordedFeedback feedback;
+  EXPECT_FALSE(file.Read(feedback));
+  EXPECT_EQ(feedback.messages.size(), 1);
+  return feedback.messages.value(0);
+}
+
+// The town with every section, cut down so that thousands of reads take no time.
+FileBytes Village(const QString& sample) {
+  Model model = SampleModel(sample);
+  model.Facilities.Resize(4);
+  model.Sectors.Resize(6);
+  model.CorrelationSets.Resize(1);
+  model.SisterPairs = {{100, model.Facilities[1].Key, model.Facilities[2].Key}};
+  model.FacVolume.Resize(4);
+  model.DistanceMatrix = Matrix(4, 6);
+  model.ModelComputed = model.DistancesComputed = true;
+  return {EncodeModel(model)};
+}
+
+TEST(DamagedFiles, AnUnknownRecordSizeIsRefused) {
+  const std::tuple<int, QString, int> sections[] = {{at::FacPos, "facilty", 266},
+                                                    {at::SecPos, "sector", 92},
+                                                    {at::BarPos, "barrier", 150},
+                                                    {at::CurveOvrPos, "Curve override", 12},
+                                                    {at::ImageOvrPos, "image override", 12},
+                                                    {at::RadiusOvrPos, "radius override", 12},
+                                                    {at::SisterPos, "sister pairs", 20},
+                                                    {at::CorrPos, "correlation", 6012},
+                                                    {at::FacGrpPos, "facility group", 500},
+                                                    {at::SecGrpPos, "Sector group", 500},
+                                                    {at::TradeAreaPos, "trade area", 20},
+                                                    {at::SitePos, "site", 2228}};
+  for (const auto& [field, name, size] : sections) {
+    auto file = FileBytes::Town();
+    EXPECT_EQ(Refusal(file.SetShort(file.Long(field), 88)),
+              QString("%1 structure size is 88 - only %2 is recognized.").arg(name).arg(size) + kAdvice);
+  }
+}
+
+TEST(DamagedFiles, WildCountsAndPositionsAreRefusedWithOneMessage) {
+  auto town = FileBytes::Town();
+  town.SetSingle(at::LowImage, 0);  // Would be warned about, were the file usable.
+  const std::tuple<int, int, QString> counts[] = {
+      {at::NumFac, -1, "number of facilities is -1"},
+      {at::MaxSec, 299, "300 sectors but room for 299"},
+      {at::MaxFac, 0, "no room"},
+      {at::MaxBar, 0, "barriers but room for 0"},
+      {at::NumSites, -2, "number of sites is -2"},
+      {at::NumFacGroups, 51, "51 facility groups but room for 50"},
+      {town.Records(at::BarPos) + 116, 11, "11 crosspoints"},
+      {town.Records(at::CorrPos) + 6, 501, "501 entries"},
+  };
+  for (const auto& [offset, value, fault] : counts) {
+    EXPECT_THAT(Refusal(FileBytes(town).SetShort(offset, value)), HasText(fault));
+  }
+  for (const int field : {at::FacPos, at::HistoryPos, at::DistPos, at::TradeAreaPos}) {
+    for (const int position : {12, 1 << 30})
+      EXPECT_THAT(Refusal(FileBytes(town).SetLong(field, position)), HasText(kAdvice));
+  }
+}
+
+TEST(DamagedFiles, HugeMaximaTakeNoMemory) {
+  const Model model = FileBytes::Town().SetShort(at::MaxFac, 32767).SetShort(at::MaxSec, 32767).Read();
+  EXPECT_EQ(model.NumFac(), 40);
+  EXPECT_EQ(model.DistanceMatrix.Rows(), 0);
+}
+
+TEST(DamagedFiles, AFileCutAnywhereIsRefused) {
+  const FileBytes whole = Village("town.bal");
+  const int tradeArea = whole.Long(at::TradeAreaPos);
+  for (int size = 0; size < whole.bytes.size(); size += 37) {
+    const bool looksMerelyOld = size >= tradeArea && size < tradeArea + 4;
+    if (!looksMerelyOld) Refusal({whole.bytes.first(size)});
+  }
+  Refusal({whole.bytes.chopped(1)});
+}
+
+TEST(DamagedFiles, HeaderFaultsAreRepairedWithAWarning) {
+  auto file = FileBytes::Town();
+  file.SetText(8, "LX :x").SetSingle(at::LowImage, 0).SetSingle(at::FitTolerance, -1).SetShort(at::IPAWeight, 99);
+  file.SetShort(at::FieldMonth, 12).SetShort(at::Pop2Years, 10).SetShort(at::Pop3Years, 12);
+  RecordedFeedback feedback;
+  const ModelHeader header = file.Read(feedback).value().ModelHdr;
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(" There is not a B or T in col 9, 10 or 13 - assuming balance mode",
+                          "Zero image is not allowed.  It is being set to 1. ",
+                          "Zero tolerance is not allowed.  A default of .005 is being substituted. ",
+                          "Image Performance Alignment variables (Proj Info tab) do not add to 100 - Warning",
+                          "Field date month is not between 1 and 12. It is being set to 1.",
+                          "Population dates of 10 and 3 are invalid and being changed to 1 &3"));
+  EXPECT_EQ(std::tuple(header.Version, header.LowImage, header.FitTolerance, header.IPAWeight[1]),
+            std::tuple(0, 1, 0.005f, 99));
+  EXPECT_EQ(std::tuple(header.FieldMonth, header.Pop2Years, header.Pop3Years), std::tuple(0, 1, 3));
+}
+
+TEST(DamagedFiles, UnitFactorsAndRangesAreRepairedSilently) {
+  auto file = FileBytes::Town();
+  file.SetShort(at::DistUnit, 0).SetShort(at::SizeUnit, 7).SetShort(at::MaxDist, 4).SetShort(at::PriceAdjust, 9);
+  const ModelHeader header = file.Read().ModelHdr;
+  EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale, header.AreaFactor), std::tuple(0.625f, 1.6f, 10.76391f));
+  EXPECT_EQ(header.SizeUnit, AreaUnit::SquareMetres);
+  EXPECT_EQ(std::tuple(header.MaxDist, header.PriceAdjust), std::tuple(0, 100));
+  EXPECT_EQ(FileBytes::Town().SetSingle(at::MapScale, 0).Read().ModelHdr.MapScale, 1);
+}
+
+TEST(DamagedFiles, RecordFaultsAreWarnedAboutOnce) {
+  auto file = FileBytes::Town();
+  const int weights = file.Records(at::SitePos) + 2228;
+  file.SetShort(weights + 2 * 10, 400).SetShort(weights + 2 * 200, 0).SetLong(file.Records(at::SisterPos) + 4, 99999);
+  file.SetSingle(file.Records(at::SecPos) + 20, NAN).SetSingle(file.Records(at::FacPos) + 28, INFINITY);
+  RecordedFeedback feedback;
+  const Model model = file.Read(feedback).value();
+  EXPECT_THAT(feedback.messages,
+              ElementsAre("Sister Pair 1 has an invalid facility. Please correct immediately",
+                          "Lifestyle weight B3 for facility 1 is out of range (1-300).  Check all the facility "
+                          "lifestyle weights before continuing.",
+                          HasText("set to 0 (2 in all)")));
+  EXPECT_EQ(model.Facilities[1].LifestyleWeights[11], 400);
+  EXPECT_EQ(std::tuple(model.Facilities[1].Image, model.Sectors[1].PCE), std::tuple(0, 0));
+}
+
+TEST(DamagedFiles, WhatFollowsAPassedOverSectionIsStillFound) {
+  Market market;
+  StampSignature(market.ModelHdr, Mode::Balance);
+  market.Store(1, 1, "Name").Extra.Chain = "Chain";
+  market.Facilities[1].LifestyleWeights[1] = 150;
+  market.ExtraColumnNames[1] = "Income";
+  FileBytes wideExtras{EncodeModel(market)};
+  wideExtras.SetLong(wideExtras.Long(at::FacExtraPos), 170).bytes.insert(wideExtras.Records(at::FacExtraPos), "more");
+  EXPECT_EQ(wideExtras.Read().Facilities[1].Extra.Chain, "Name");
+
+  market.SiteEvaluations.Resize(3);
+  FileBytes manySites{EncodeModel(market)};
+  EXPECT_EQ(manySites.SetShort(at::MaxSites, 1).Read().SiteEvaluations.size(), 1);
+
+  for (const Model& model : {wideExtras.Read(), manySites.Read()}) {
+    EXPECT_EQ(model.Facilities[1].LifestyleWeights[1], 150);
+    EXPECT_EQ(model.ExtraColumnNames[1], "Income");
+  }
+}
+
+TEST(DamagedFiles, SisterPairsEndAtKeyZeroOrTheirMaximumAndSurveysRaiseTheirs) {
+  Market market;
+  StampSignature(market.ModelHdr, Mode::Balance);
+  market.Store(1, 1);
+  for (const MapKey key : {100, 200, 0, 400}) market.SisterPairs.Append({key, 100, 100, 0, 0, {key}});
+  market.CorrelationSets.Resize(2);
+  FileBytes file{EncodeModel(market)};
+  EXPECT_THAT(file.Read().SisterPairs, ElementsAre(market.SisterPairs[1], market.SisterPairs[2]));
+  EXPECT_THAT(file.SetShort(at::MaxSister, 1).Read().SisterPairs, ElementsAre(market.SisterPairs[1]));
+  EXPECT_EQ(file.SetShort(at::MaxCorr, 0).Read().ModelHdr.MaxCorr, 2);
+}
+
+bool IsSound(const Model& model) {
+  const auto finite = [](auto... values) { return (std::isfinite(values) && ...); };
+  const auto upTo = [](auto value, int most) {
+    return static_cast<int>(value) >= 0 && static_cast<int>(value) <= most;
+  };
+  const ModelHeader& h = model.ModelHdr;
+  return upTo(h.FieldMonth, 11) && upTo(h.LifestyleMode, 3) && upTo(h.NumExtraCols, 10) && upTo(h.DistUnit, 1) &&
+         upTo(h.SizeUnit, 1) && upTo(h.SizeKey, 1) && upTo(h.CoordSystem, 1) && h.Pop2Years < h.Pop3Years &&
+         finite(h.DefRadius, h.MapScale, h.Inflation, h.HiImage) && model.NumFac() <= h.MaxFac &&
+         std::ranges::all_of(model.DistanceMatrix, finite) &&
+         std::ranges::all_of(model.Facilities,
+                             [&](const Facility& f) {
+                               return finite(f.Long, f.Lat, f.Draw, f.Image) && upTo(f.VolumeMode, 3) &&
+                                      f.SalesArea >= 0 && f.TotalArea >= 0;
+                             }) &&
+         std::ranges::all_of(model.Sectors,
+                             [&](const Sector& s) {
+                               return finite(s.Lon, s.PCE, s.FloatPct, s.ExtraValues[1]) &&
+                                      SegmentScheme(h).Find(s.Lifestyle);
+                             }) &&
+         std::ranges::all_of(model.Barriers, [&](const Barrier& b) { return upTo(b.NumXpts, 10); });
+}
+
+TEST(DamagedFiles, RandomDamageGivesOneMessageOrASoundModelThatCanBeSaved) {
+  const FileBytes originals[] = {Village("town.bal"), Village("town.p1")};
+  std::mt19937 random(2007);
+  int opened = 0, refused = 0;
+  for (const int round : OneTo(1500)) {
+    FileBytes file = originals[round % 2];
+    for (int faults = 1 + random() % 6; faults > 0; --faults) {
+      const unsigned spans[] = {500, 3000, static_cast<unsigned>(file.bytes.size() - 4)};
+      const std::uint32_t values[] = {0, 0xFFFFFFFF, 0x7FFF7FFF, 0x80000000, 0x7F800000, std::uint32_t(random())};
+      const auto offset = random() % spans[random() % 3] & ~1u;
+      file.SetLong(offset, values[random() % 6]);
+    }
+    RecordedFeedback feedback;
+    auto model = file.Read(feedback);
+    if (!model) {
+      ++refused;
+      ASSERT_EQ(feedback.messages.size(), 1) << round;
+      continue;
+    }
+    ++opened;
+    ASSERT_TRUE(IsSound(*model)) << round;
+    StampSignature(model->ModelHdr, model->ModelMode);
+    ASSERT_TRUE(DecodeModel(EncodeModel(*model), feedback)) << round;
+  }
+  EXPECT_GT(std::min(opened, refused), 100);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,153 @@
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "engine/base/failure.h"
+#include "engine/model/forecast_file.h"
+#include "engine/model/header_file.h"
+#include "file_bytes.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kSettings = 1024;
+
+class Installed : public testing::Test {
+ protected:
+  Installation Start(const FileBytes& file) {
+    WriteFile(path, file.bytes);
+    return ReadInstallation(path, feedback);
+  }
+
+  Table<ForecastStrategy> Forecasts(const QByteArray& text) {
+    WriteFile(forecastPath, text);
+    return ReadForecasts(forecastPath, feedback);
+  }
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Tarvo.sys"), forecastPath = folder.filePath("fcst.txt");
+  FileBytes shipped = FileBytes::Of("data/Tarvo.sys");
+  RecordedFeedback feedback;
+};
+
+TEST_F(Installed, TheWriterReproducesTheShippedHeaderFile) {
+  Installation installation = Start(shipped);
+  const ModelHeader& header = installation.SysHeader;
+  EXPECT_TRUE(header.InMiles() && header.InSquareFeet() && header.InLatLong());
+  EXPECT_EQ(installation.SysSettings.DefaultFilePath, "");
+
+  installation.SysFilePath = folder.filePath("New.sys");
+  WriteHeaderFile(installation);
+  EXPECT_EQ(FirstDifference(ReadFile(installation.SysFilePath), shipped.bytes), -1);
+}
+
+TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
+  shipped.SetText(kSettings, QByteArray(3120, '\x81')).bytes += "more";
+  shipped.SetSingle(kSettings, 15).SetSingle(kSettings + 4, 2).SetShort(kSettings + 10, 1);
+  shipped.SetText(kSettings + 1246, QByteArray("C:\\Models\\").leftJustified(66))
+      .SetText(kSettings + 1458, "Income      ");
+  const Installation installation = Start(shipped);
+  const SystemSettings& settings = installation.SysSettings;
+  EXPECT_EQ(std::tuple(settings.LowDraw, settings.MSCutoff, settings.IncludeAddresses), std::tuple(15, 2, true));
+  EXPECT_EQ(settings.DefaultFilePath, "C:\\Models\\");
+  EXPECT_EQ(settings.XColNames[2], "Income");
+  WriteHeaderFile(installation);
+  EXPECT_EQ(FirstDifference(ReadFile(path), shipped.bytes), -1);
+}
+
+TEST_F(Installed, DefaultsAreRepairedSilently) {
+  shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::IPAWeight, 15).SetShort(at::DistUnit, 0);
+  shipped.SetShort(at::Pop2Years, 5).SetShort(at::MaxBar, -4).SetShort(at::FieldMonth, 6).SetShort(at::NumFac, 9);
+  shipped.SetSingle(kSettings, NAN);
+  const Installation installation = Start(shipped);
+  const ModelHeader header = DefaultModel(installation).ModelHdr;
+  EXPECT_EQ(std::tuple(header.ReportStyle, header.Release, header.PriceAdjust, header.IPAWeight[1]),
+            std::tuple(1, 0, 100, 20));
+  EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale), std::tuple(0.625f, 1.6f));
+  EXPECT_EQ(std::tuple(header.Pop2Years, header.Pop3Years, header.FieldMonth), std::tuple(1, 3, 5));
+  EXPECT_EQ(std::tuple(header.MaxBar, header.Layout.NumFac, installation.SysSettings.LowDraw), std::tuple(0, 0, 0));
+  EXPECT_EQ(feedback.messages, QStringList());
+}
+
+TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
+  Installation installation = Start(shipped);
+  const QString other = folder.filePath("Other.sys");
+  Market open;
+  open.ExtraColumnNames[1] = "Income";
+  WriteFile(other, shipped.bytes.chopped(1));
+  EXPECT_THROW(ReadAlternateHeaderFile(installation, other, open), Failure);
+  EXPECT_EQ(installation.SysFilePath, path);
+
+  WriteFile(other, shipped.SetShort(at::Version, 1).SetShort(at::LifestyleMode, 3).bytes);
+  ReadAlternateHeaderFile(installation, other, open);
+  EXPECT_EQ(installation.SysFilePath, other);
+  EXPECT_EQ(installation.SysHeader.LifestyleMode, LifestyleCoding::LettersOff);
+  EXPECT_EQ(installation.SysSettings.XColNames[1], "Income");
+  EXPECT_EQ(installation.ForecastStrategies.size(), 4);
+  EXPECT_EQ(Start(shipped).SysHeader.LifestyleMode, LifestyleCoding::DigitsOn);  // Start-up ignores the version.
+}
+
+TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {
+  Installation installation = Start(shipped);
+  const ModelHeader before = installation.SysHeader;
+  ModelHeader shown = Market().ModelHdr;
+  shown.DistUnit = DistanceUnit::Kilometres;
+  shown.MapScale = 3;
+  shown.Inflation = 4;
+  AdoptDefaults(installation, shown);
+  const ModelHeader& after = installation.SysHeader;
+  EXPECT_EQ(std::tuple(after.FieldMonth, after.MaxFac, after.DistFactor, after.MapScale),
+            std::tuple(3, 100, 0.625f, 3));
+  EXPECT_EQ(std::tuple(after.MaxSister, after.MaxSites, after.Inflation),
+            std::tuple(before.MaxSister, before.MaxSites, before.Inflation));
+}
+
+TEST_F(Installed, ANewModelIsEmptyAndKeepsThePreviousHeader) {
+  const Installation installation = Start(shipped.SetShort(at::LifestyleMode, 3).SetText(kSettings + 1446, "Income"));
+  const Model previous = SampleModel("town.p1");
+  const Model model = SetupNewModel(previous, installation, 50, 200);
+  EXPECT_EQ(std::tuple(model.ModelHdr.MaxFac, model.ModelHdr.MaxSec, model.NumFac()), std::tuple(50, 200, 0));
+  EXPECT_EQ(model.MarketDate(), previous.FieldDate());
+
+  const Model reread = FileBytes{EncodeModel(model)}.Read();
+  EXPECT_EQ(reread.ModelMode, Mode::Balance);
+  EXPECT_EQ(reread.ModelHdr.LifestyleMode, LifestyleCoding::DigitsOn);
+  EXPECT_EQ(reread.ExtraColumnNames[1], "Income");
+}
+
+const QByteArray kNewLine =
+    "\"new               \",0,3,1,1.04,1.08,0,0,0,0,0,0,0,1,1.04,1.08,0,0,0,0,0,0,0,1,0,1.1,.95,.98,1\r\n";
+
+TEST_F(Installed, BuiltInForecastsStandInForAMissingFileAndSurviveSaving) {
+  auto strategies = Start(shipped).ForecastStrategies;
+  ASSERT_EQ(strategies.size(), 4);
+  strategies[2].Label = "a \"b\", c";
+  strategies[2].EndFactor[10] = 1.2345f;
+  strategies[2].ShowPopTrend = 1;
+  WriteForecasts(forecastPath, strategies);
+  EXPECT_EQ(ReadFile(forecastPath).left(kNewLine.size()), kNewLine);
+  strategies[2].Label = "a 'b', c";
+  EXPECT_EQ(Start(shipped).ForecastStrategies, strategies);
+
+  EXPECT_TRUE(Forecasts("").empty());
+  EXPECT_EQ(Forecasts("a label of twenty-six signs" + kNewLine.mid(20) + "\r\n\x1A")[1].Label, "a label of twenty-");
+  EXPECT_EQ(feedback.messages, QStringList());
+}
+
+TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
+  const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
+  for (const QByteArray& faulty :
+       {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1")}) {
+    feedback.messages.clear();
+    EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
+    EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
+  }
+  feedback.messages.clear();
+  EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
+  EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));
+}
+
+}  // namespace
+}  // namespace tarvo
