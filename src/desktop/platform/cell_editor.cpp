@@ -19,6 +19,7 @@ CellEditor::CellEditor(const Value& value, const Format& format, Mode mode, cons
   setFont(font);
   setFrameStyle(Box | Plain);
   setLineWidth(2);
+  setForegroundRole(QPalette::WindowText);
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, colours.color(QPalette::Active, QPalette::Highlight));
   setPalette(colours);

@@ -247,6 +247,7 @@ void SheetView::PaintPane(QPainter& painter, const QRect& pane, const QPoint& of
 
 void SheetView::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
+  AlignOffsets();
   Repaint();
 }
 
@@ -275,6 +276,18 @@ CellPos SheetView::NearestCell(const QPoint& point) const {
           layout_.Columns().At(PanesOf(Qt::Horizontal).ToSheet(point.x()))};
 }
 
+// The scrolling part starts with a whole cell, because a number that has lost its first digits reads as another one.
+void SheetView::AlignOffsets() {
+  const auto align = [this](QHeaderView& header, const Axis& axis, const QScrollBar& bar, int extent) {
+    const int frozen = PanesOf(header.orientation()).frozen;
+    const int cut = axis.At(frozen + bar.value() - 1);
+    const bool skips = bar.value() > 0 && cut < axis.Count() && axis.Size(cut) < extent / 3;
+    header.setOffset(skips ? axis.End(cut) - frozen : bar.value());
+  };
+  align(*horizontalHeader(), layout_.Columns(), *horizontalScrollBar(), viewport()->width());
+  align(*verticalHeader(), layout_.Rows(), *verticalScrollBar(), viewport()->height());
+}
+
 void SheetView::Relayout() {
   const QScopedValueRollback layingOut(layingOut_, true);
   layout_.Update();
@@ -284,6 +297,7 @@ void SheetView::Relayout() {
   SizeSections(*horizontalHeader(), layout_.Columns());
   SizeSections(*verticalHeader(), layout_.Rows());
   updateGeometries();
+  AlignOffsets();
   if (!currentIndex().isValid()) SetActive(1, 1);
   Repaint();
 }

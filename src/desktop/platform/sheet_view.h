@@ -93,6 +93,7 @@ class SheetView : public QTableView {
   Panes PanesOf(Qt::Orientation direction) const;
   CellPos NearestCell(const QPoint& point) const;
   void PaintPane(QPainter& painter, const QRect& pane, const QPoint& offset);
+  void AlignOffsets();
   void Relayout();
   void Widen(const Block& block);
   void ColumnDragged(int section, int size);
