@@ -43,7 +43,7 @@ void Picture::Refresh() {
 
 const QImage& Picture::Image() {
   if (image_.isNull() || image_.devicePixelRatio() != devicePixelRatio()) {
-    QImage image = BlankImage();
+    QImage image = BlankImage(Qt::white);
     if (scene_ && !image.isNull()) {
       PicturePainter painter(&image, scale_, font());
       scene_(painter);
@@ -53,10 +53,10 @@ const QImage& Picture::Image() {
   return image_;
 }
 
-QImage Picture::BlankImage() const {
-  QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
+QImage Picture::BlankImage(Qt::GlobalColor ground) const {
+  QImage image(size() * devicePixelRatio(), ground == Qt::transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio());
-  image.fill(Qt::white);
+  image.fill(ground);
   return image;
 }
 

@@ -30,8 +30,8 @@ class Picture : public QWidget {
   // The scene as it now stands.
   const QImage& Image();
 
-  // White, with this picture's size and pixel density.
-  QImage BlankImage() const;
+  // With this picture's size and pixel density.
+  QImage BlankImage(Qt::GlobalColor ground) const;
 
   // Writes the scene as a Windows bitmap, under exactly that name.
   void SaveBitmap(const QString& path);

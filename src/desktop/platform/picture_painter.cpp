@@ -52,6 +52,10 @@ void PicturePainter::Box(QPointF corner, QPointF opposite, const Pen& outline, s
   painter_.drawRect(QRectF(Snapped(box.topLeft()), QSizeF(std::round(box.width()), std::round(box.height()))));
 }
 
+void PicturePainter::Veil(QPointF corner, QPointF opposite) {
+  painter_.fillRect(QRectF(scale_.ToPixel(corner), scale_.ToPixel(opposite)).toRect(), QColor(255, 255, 255, 225));
+}
+
 void PicturePainter::Circle(QPointF centre, double radius, Rgb outline, Rgb fill) {
   const QPixmap& stamp = CircleStamp(radius, outline, fill);
   QRectF place({}, stamp.deviceIndependentSize());

@@ -49,6 +49,9 @@ class PicturePainter {
   void Box(QPointF corner, QPointF opposite, const Pen& outline, std::optional<Rgb> fill = {});
   void Circle(QPointF centre, double radius, Rgb outline, Rgb fill);
 
+  // Fades what lies in a box, so that a text can be read over it.
+  void Veil(QPointF corner, QPointF opposite);
+
   // A great many lines at once, each from an even-numbered point to the next; quickly rather than smoothly.
   void Lines(std::span<const QPointF> ends, const Pen& pen);
 

@@ -21,8 +21,9 @@ void StreetDrawing::PlanLayer(int layer, float mapWidth) {
   if (partial || !hasCutoff || mapWidth < streets_.StreetCutoff) tasks_.push_back({.layer = layer});
   for (const int market : OneTo(kMapMarkets)) {
     if (!source.AwaitsReading(market)) continue;
-    const bool binary = FormatOfLayerFile(layer, source.LayerFileNames()[market]) == LayerFormat::Binary;
-    tasks_.push_back({layer, market, !(hasCutoff && binary && mapWidth > streets_.StreetCutoff)});
+    const QString& path = source.LayerFileNames()[market];
+    const bool binary = FormatOfLayerFile(layer, path) == LayerFormat::Binary;
+    tasks_.push_back({layer, market, path, !(hasCutoff && binary && mapWidth > streets_.StreetCutoff)});
   }
 }
 
@@ -44,9 +45,9 @@ std::optional<StreetBatch> StreetDrawing::FromCache(const Task& task) {
 
 std::optional<StreetBatch> StreetDrawing::FromFile(const Task& task) {
   StreetLayer& layer = streets_.Layers[task.layer];
-  if (!layer.AwaitsReading(*task.market)) return std::nullopt;
-  const QString& path = layer.LayerFileNames()[*task.market];
-  if (!reader_) reader_.emplace(path, FormatOfLayerFile(task.layer, path), clip_);
+  const bool replaced = layer.LayerFileNames()[*task.market] != task.path;
+  if (replaced || !layer.AwaitsReading(*task.market)) return std::nullopt;
+  if (!reader_) reader_.emplace(task.path, FormatOfLayerFile(task.layer, task.path), clip_);
   reader_->ReadSome();
   const std::vector<Vertex>& vertices = reader_->Vertices();
   if (reader_->AtEnd()) layer.Store(*task.market, vertices);

@@ -19,7 +19,6 @@ struct StreetBatch {
 class StreetDrawing {
  public:
   // Plans the layers in use, from sector boundaries at the bottom to interstates on top.
-  // The files of `streets` must stay as they are while the drawing lives.
   StreetDrawing(StreetMap& streets, const Model& model, const MapView& view);
 
   // Nothing once the drawing is complete.
@@ -29,6 +28,7 @@ class StreetDrawing {
   struct Task {
     int layer = 0;
     std::optional<int> market;  // Whose file to read; nothing for the layer's cache.
+    QString path;
     bool drawn = true;
   };
 

@@ -5,9 +5,13 @@ namespace tarvo {
 bool StreetLayer::HasFile() const { return !std::ranges::all_of(files_, &QString::isEmpty); }
 
 void StreetLayer::SetFiles(const PerMapMarket<QString>& files) {
-  if (files == files_) return;
-  *this = {};
+  if (files != files_) Forget();
   files_ = files;
+}
+
+void StreetLayer::Forget() {
+  loaded_ = {};
+  cache_ = std::vector<Vertex>();
 }
 
 void StreetLayer::Store(int market, const std::vector<Vertex>& vertices) {

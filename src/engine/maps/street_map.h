@@ -31,6 +31,9 @@ class StreetLayer {
   // Forgets what was read, unless the names are the same as before.
   void SetFiles(const PerMapMarket<QString>& files);
 
+  // Has the files read again at the next drawing.
+  void Forget();
+
   // Whether the market has a file that has not been read yet.
   bool AwaitsReading(int market) const { return !files_[market].isEmpty() && !loaded_[market]; }
 

@@ -1,0 +1,123 @@
+#include "desktop/maps/canvas/map_display.h"
+
+#include "engine/base/number_text.h"
+#include "engine/model/lifestyle.h"
+
+namespace tarvo {
+namespace {
+
+constexpr Rgb kClosedColor = 0x969696;
+constexpr Pen kScalePen{kBlack, 1, Qt::DotLine};
+constexpr double kNarrowestStripPixels = 2;
+
+// A line across the view and one down it, both that fraction of the way from the top-left corner.
+void DrawScaleLines(PicturePainter& painter, const MapView& view, double fraction) {
+  painter.Line(view.At(0, fraction), view.At(1, fraction), kScalePen);
+  painter.Line(view.At(fraction, 0), view.At(fraction, 1), kScalePen);
+}
+
+void DrawScale(PicturePainter& painter, const MapScene& scene) {
+  const MapView& view = scene.state.View;
+  if (scene.state.ShowRuler) {
+    for (const int line : OneTo(kRulerLines)) DrawScaleLines(painter, view, line / (kRulerLines + 1.0));
+    return;
+  }
+  const int strips = GridStrips(view, scene.model.ModelHdr);
+  if (strips * kNarrowestStripPixels > painter.Scale().pixels.width()) return;  // It would be a black square.
+  for (const int line : OneTo(strips)) DrawScaleLines(painter, view, double(line) / strips);
+}
+
+struct NodeColors {
+  Rgb fill = kSectorColor;
+  Rgb ink = kSectorColor;  // Of the outline and the key.
+};
+
+// Nothing for a sector that is left off the map.
+std::optional<NodeColors> SectorColors(const MapScene& scene, int sec) {
+  const MapState& state = scene.state;
+  if (state.ShowSelSectors) return state.IsSelected(sec) ? std::optional(NodeColors()) : std::nullopt;
+  if (state.ThematicOn) {
+    const int themeClass = state.SecThemeClass.Has(sec) ? state.SecThemeClass[sec] : -1;
+    return themeClass >= 0 && themeClass < kThemeClasses ? NodeColors{kThemeColors[themeClass], kBlack} : NodeColors();
+  }
+  if (state.LifestyleColorOn) {
+    const SegmentScheme scheme(scene.model.ModelHdr);
+    if (const auto segment = scheme.Find(scene.model.Sectors[sec].Lifestyle)) {
+      const Rgb color = LifestyleColors[scheme.RowOf(*segment)];
+      return NodeColors{color, color};
+    }
+  }
+  return NodeColors();
+}
+
+void DrawFacility(PicturePainter& painter, const Facility& facility, Rgb color, bool withKey) {
+  DrawFacilitySymbol(painter, NodeOf(facility), color);
+  if (withKey) DrawFacilityKey(painter, NodeOf(facility), KeyText(facility.Key), color);
+}
+
+void DrawThematicLegend(PicturePainter& painter, const Model& model, const ThemeChoice& theme) {
+  const Table<SectorField> fields = ThemeFields(model);
+  if (!fields.Has(theme.field)) return;
+  std::vector<LegendRow> rows;
+  for (const QString& threshold : theme.thresholds) rows.push_back({"   > " + threshold, kThemeColors[rows.size()]});
+  rows.push_back({"  <= " + theme.thresholds.back(), kThemeColors.back()});
+  DrawLegend(painter, fields[theme.field].caption.trimmed(), rows);
+}
+
+void DrawLifestyleLegend(PicturePainter& painter, const SegmentScheme& scheme) {
+  std::vector<LegendRow> rows;
+  for (const int row : OneTo(scheme.Rows()))
+    rows.push_back(
+        {"   - " + scheme.LifestyleCode(scheme.Segment(row, 1)).left(1), LifestyleColors[row], LifestyleColors[row]});
+  DrawLegend(painter, "Lifestyle", rows);
+}
+
+}  // namespace
+
+void DrawMapDisplay(PicturePainter& painter, const MapScene& scene) {
+  DrawMapGround(painter, scene);
+  DrawSectors(painter, scene);
+  DrawFacilities(painter, scene);
+  DrawSectorLegend(painter, scene);
+}
+
+void DrawMapGround(PicturePainter& painter, const MapScene& scene) {
+  DrawScale(painter, scene);
+  painter.Backdrop(scene.streets);
+  if (scene.state.ShowBarriers)
+    for (const Barrier& barrier : scene.model.Barriers) DrawBarrier(painter, barrier);
+  if (scene.state.ShowSisBars)
+    for (const SisterPair& pair : scene.model.SisterPairs) DrawSisterBar(painter, pair);
+}
+
+void DrawSectors(PicturePainter& painter, const MapScene& scene) {
+  for (const int sec : scene.model.Sectors.Indexes()) {
+    const std::optional<NodeColors> colors = SectorColors(scene, sec);
+    if (!colors) continue;
+    const Sector& sector = scene.model.Sectors[sec];
+    DrawSectorNode(painter, NodeOf(sector), colors->fill, colors->ink);
+    if (scene.state.ShowSecKeys) DrawSectorKey(painter, NodeOf(sector), KeyText(sector.Key), colors->ink);
+  }
+}
+
+void DrawFacilities(PicturePainter& painter, const MapScene& scene) {
+  for (const int fac : scene.model.Facilities.Indexes())
+    if (!scene.model.FacClosed(fac))
+      DrawFacility(painter, scene.model.Facilities[fac], scene.state.ThematicOn ? kBlack : scene.ChainColor(fac),
+                   scene.state.ShowFacKeys);
+  if (!scene.ShowClosedFacs) return;
+  for (const Facility& facility : scene.model.Facilities)
+    if (facility.Closed) DrawFacility(painter, facility, kClosedColor, true);
+}
+
+void DrawSectorLegend(PicturePainter& painter, const MapScene& scene) {
+  const MapState& state = scene.state;
+  if (state.ShowSelSectors) return;
+  if (state.ThematicOn) {
+    if (state.ThematicLegendOn) DrawThematicLegend(painter, scene.model, state.Theme);
+  } else if (state.LifestyleColorOn) {
+    DrawLifestyleLegend(painter, SegmentScheme(scene.model.ModelHdr));
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,214 @@
+#include "desktop/maps/canvas/map_window.h"
+
+#include <QCloseEvent>
+
+#include "desktop/platform/prompts.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kWindowMargin = 6;
+constexpr int kColumnSpacing = 3;
+constexpr double kColumnFontPoints = 8.5;
+
+void Tighten(QLayout& layout) {
+  layout.setSpacing(kColumnSpacing);
+  const int margin = qobject_cast<QGroupBox*>(layout.parent()) ? kColumnSpacing + 1 : 0;
+  layout.setContentsMargins(margin, margin, margin, margin);
+}
+
+// As wide as its contents need, so that it only ever scrolls up and down, and that only in a low window.
+class ColumnArea : public QScrollArea {
+ public:
+  ColumnArea() {
+    setFrameShape(NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+
+  QSize minimumSizeHint() const override {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {widget() ? widget()->minimumSizeHint().width() + scrollBar : 0, 0};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
+// Gives the map all the height there is, and the column what is left of the width.
+class MapAndColumn : public QWidget {
+ public:
+  MapAndColumn(MapPane* pane, QWidget* column) : pane_(pane) {
+    auto* row = Across({pane, column});
+    row->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
+    row->setSpacing(2 * kWindowMargin);
+    row->setStretch(0, kMapStretch);
+    row->setStretch(1, 1);
+    setLayout(row);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { pane_->setMaximumWidth(pane_->WidthFor(height() - 2 * kWindowMargin)); }
+
+ private:
+  static constexpr int kMapStretch = 100;
+
+  MapPane* pane_;
+};
+
+}  // namespace
+
+MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, const ChainPalette& palette)
+    : Window(name, &work), work_(work), state_(state), palette_(palette), pane_(new MapPane), column_(new ColumnArea) {
+  setCentralWidget(new MapAndColumn(pane_, column_));
+  setWindowTitle(work.Caption());
+  ConnectPicture();
+  Events().OnActivated([this] { Activated(); });
+  connect(&work, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
+  connect(&work, &Workspace::RecordsChanged, &Picture1(), &Picture::Refresh);
+  connect(&work, &Workspace::ModelReplaced, this, &MapWindow::PutAway);
+}
+
+void MapWindow::ConnectPicture() {
+  Picture* picture = &Picture1();
+  picture->SetScene([this](PicturePainter& painter) {
+    if (state_.View.IsFramed()) DrawMap(painter);
+  });
+  picture->SetOverlay([this](PicturePainter& painter) {
+    for (const MapTool* tool : tools_)
+      if (tool->IsOn()) tool->DrawOverlay(painter);
+  });
+  connect(&streets_, &StreetImage::Changed, picture, &Picture::Refresh);
+  connect(picture, &Picture::Resized, this, &MapWindow::UpdateStreets);
+  connect(picture, &Picture::Pressed, this, [this](QPointF point) {
+    pressedTool_ = state_.View.IsFramed() ? FirstToolOn() : nullptr;
+    UseTool(&MapTool::Press, point);
+  });
+  connect(picture, &Picture::Dragged, this, [this](QPointF point) { UseTool(&MapTool::Move, point); });
+  connect(picture, &Picture::Released, this, [this](QPointF point) {
+    UseTool(&MapTool::Release, point);
+    pressedTool_ = nullptr;
+  });
+}
+
+void MapWindow::SetToolColumn(QLayout* column) {
+  QWidget* panel = Panel(column);
+  QFont small = font();
+  small.setPointSizeF(kColumnFontPoints);
+  panel->setFont(small);
+  for (QLayout* layout : panel->findChildren<QLayout*>()) Tighten(*layout);
+  column_->setWidget(panel);
+}
+
+bool MapWindow::Open(bool withModMap) {
+  if (Data().NumFac() < 1 || Data().NumSec() < 1) {
+    ShowMessage("There must be facilities and sectors to display paths");
+    return false;
+  }
+  EndTools();
+  if (buttons_.contains(MapCommand::ModMap)) buttons_[MapCommand::ModMap]->setVisible(withModMap);
+  state_.View = {};
+  if (!isVisible()) resize(work_.MainWindow().size());
+  setWindowState(Qt::WindowMaximized);
+  Present();
+  Activated();
+  SetMapFrame();
+  return true;
+}
+
+// The model may have been edited, and the shared state changed, while the user was away.
+void MapWindow::Activated() {
+  facColors_ = ChainColorsByFacility(Data(), palette_);
+  Repaint();
+}
+
+void MapWindow::Exit() {
+  if (!ReadyToLeave()) return;
+  PutAway();
+  if (work_.MainWindow().isVisible()) work_.MainWindow().Present();
+}
+
+void MapWindow::PutAway() {
+  EndTools();
+  hide();
+  streets_.Clear();
+  streetsDrawnFor_.reset();
+}
+
+void MapWindow::closeEvent(QCloseEvent* event) {
+  Guarded(ClickContext("cmdExit"), [this] { Exit(); });
+  event->setAccepted(isHidden());
+}
+
+void MapWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && MapDrawing())
+    streets_.Stop();
+  else
+    Window::keyPressEvent(event);
+}
+
+void MapWindow::Repaint() {
+  pane_->ShowView(state_.View, state_.ShowRuler);
+  ShowCaptions();
+  UpdateStreets();
+  Picture1().Refresh();
+}
+
+void MapWindow::Redraw() {
+  streetsDrawnFor_.reset();
+  Repaint();
+}
+
+void MapWindow::UpdateStreets() {
+  const StreetKey key{state_.View, Picture1().size(), state_.ShowMap && state_.View.IsFramed() && isVisible()};
+  if (key == streetsDrawnFor_) return;
+  streetsDrawnFor_ = key;
+  pane_->ShowView(state_.View, state_.ShowRuler);
+  if (key.shown)
+    streets_.Draw(StreetDrawing(state_.Streets, Data(), state_.View), Picture1());
+  else
+    streets_.Clear();
+}
+
+bool MapWindow::ChangeView(const ViewChange& view) {
+  if (!view) {
+    ShowMessage(view.error());
+    return false;
+  }
+  state_.View = *view;
+  Redraw();
+  return true;
+}
+
+bool MapWindow::RefusedWhileDrawing() const {
+  if (!MapDrawing()) return false;
+  ShowMessage("Cannot change zoom while drawing map.  Pressing the Esc key will stop the drawing of streets.");
+  return true;
+}
+
+void MapWindow::ToggleTool(MapTool& tool) {
+  const bool on = !tool.IsOn();
+  if (on) EndTools();
+  tool.SetOn(on);
+}
+
+void MapWindow::EndTools() {
+  for (MapTool* tool : tools_) tool->SetOn(false);
+}
+
+MapTool* MapWindow::FirstToolOn() const {
+  const auto first = std::ranges::find_if(tools_, &MapTool::IsOn);
+  return first == tools_.end() ? nullptr : *first;
+}
+
+void MapWindow::ToolSwitched(const MapTool& tool) {
+  if (pressedTool_ == &tool) pressedTool_ = nullptr;
+  const MapTool* first = FirstToolOn();
+  Picture1().setCursor(first ? first->Pointer() : Qt::ArrowCursor);
+  Picture1().update();
+}
+
+void MapWindow::UseTool(void (MapTool::*step)(QPointF), QPointF point) {
+  if (pressedTool_) Guarded(ClickContext("Picture1"), [&] { (pressedTool_->*step)(point); });
+}
+
+}  // namespace tarvo
