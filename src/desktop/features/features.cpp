@@ -1,9 +1,14 @@
 #include "desktop/features/features.h"
 
+#include "desktop/maps/canvas/map_state.h"
 #include "desktop/reports/frame/frame_commands.h"
 
 namespace tarvo {
 
-void BindFeatures(Workspace& work) { BindFrameReports(work); }
+void BindFeatures(Workspace& work) {
+  BindFrameReports(work);
+
+  [[maybe_unused]] MapState& maps = CreateMapState(work);
+}
 
 }  // namespace tarvo

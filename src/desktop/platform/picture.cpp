@@ -54,7 +54,8 @@ const QImage& Picture::Image() {
 }
 
 QImage Picture::BlankImage(Qt::GlobalColor ground) const {
-  QImage image(size() * devicePixelRatio(), ground == Qt::transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  QImage image(size() * devicePixelRatio(),
+               ground == Qt::transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio());
   image.fill(ground);
   return image;

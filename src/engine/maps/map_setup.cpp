@@ -87,7 +87,8 @@ std::optional<MarketRefusal> CheckMarkets(const MarketChoice& choice) {
   const auto lacksFolder = [&](int market) { return choice.folders[market].trimmed().isEmpty(); };
 
   if (!IsListed(first))
-    return MarketRefusal{QString("The market number for the first market must be between  1 and %1").arg(kListedMarkets)};
+    return MarketRefusal{
+        QString("The market number for the first market must be between  1 and %1").arg(kListedMarkets)};
   if (lacksFolder(1))
     return MarketRefusal{"A path for the map files for the first market is necessary to continue", 1, kFolder};
   if (second < 1 && (third >= 1 || fourth >= 1))
@@ -101,7 +102,8 @@ std::optional<MarketRefusal> CheckMarkets(const MarketChoice& choice) {
   if (third < 1 && fourth >= 1) return MarketRefusal{"Market 3 must be filled out before market4.", 3};
   for (const int market : OneTo(kMapMarkets))
     if (choice.numbers[market] >= 1 && lacksFolder(market))
-      return MarketRefusal{QString("The number %1 market has a market number but no path").arg(market), market, kFolder};
+      return MarketRefusal{QString("The number %1 market has a market number but no path").arg(market), market,
+                           kFolder};
   return std::nullopt;
 }
 

@@ -56,8 +56,8 @@ MapView SquareAround(const MeasuredBox& box, double miles) {
 
 ViewChange FrameLocations(const Model& model, double factor) {
   const Extent extent = MapExtent(model);
-  const float right = float(extent.MaxLong + kEastMargin * (double(extent.MaxLong) - extent.MinLong));
-  const MeasuredBox box = Measure(model.ModelHdr, extent.MinLong, extent.MinLat, right, extent.MaxLat);
+  const float right = float(extent.MaxX + kEastMargin * extent.Width());
+  const MeasuredBox box = Measure(model.ModelHdr, extent.MinX, extent.MinY, right, extent.MaxY);
   if (!(box.Side() > 0 && std::isfinite(box.Side())))
     return std::unexpected(
         "Model does not have valid location information. There must be at least two different locations in order "

@@ -5,12 +5,13 @@
 #include <functional>
 #include <optional>
 
-#include "engine/model/model.h"
+#include "engine/calc/geography.h"
 
 namespace tarvo {
 
-inline QPointF NodeOf(const Facility& facility) { return {facility.Long, facility.Lat}; }
-inline QPointF NodeOf(const Sector& sector) { return {sector.Lon, sector.Lat}; }
+inline QPointF AsPoint(MapPoint point) { return {point.x, point.y}; }
+inline QPointF NodeOf(const Facility& facility) { return AsPoint(LocationOf(facility)); }
+inline QPointF NodeOf(const Sector& sector) { return AsPoint(LocationOf(sector)); }
 
 // Which of several equally near records is picked.
 enum class Tie { LowestRecord, HighestRecord };

@@ -17,7 +17,8 @@ StreetDrawing::StreetDrawing(StreetMap& streets, const Model& model, const MapVi
 void StreetDrawing::PlanLayer(int layer, float mapWidth) {
   const StreetLayer& source = streets_.Layers[layer];
   const bool hasCutoff = layer == kStreetLayer;
-  const bool partial = std::ranges::any_of(OneTo(kMapMarkets), [&](int market) { return source.AwaitsReading(market); });
+  const bool partial =
+      std::ranges::any_of(OneTo(kMapMarkets), [&](int market) { return source.AwaitsReading(market); });
   if (partial || !hasCutoff || mapWidth < streets_.StreetCutoff) tasks_.push_back({.layer = layer});
   for (const int market : OneTo(kMapMarkets)) {
     if (!source.AwaitsReading(market)) continue;

@@ -90,7 +90,8 @@ std::expected<Thresholds, ThresholdRefusal> ReadThresholds(const ThresholdTexts&
   for (int box = 1; box < kThresholds; ++box)
     if (thresholds[box] >= thresholds[box - 1])
       return std::unexpected(ThresholdRefusal{
-          texts[box] + " is greater than " + texts[box - 1] + "  Each number must be less than the one above it.", box});
+          texts[box] + " is greater than " + texts[box - 1] + "  Each number must be less than the one above it.",
+          box});
   return thresholds;
 }
 

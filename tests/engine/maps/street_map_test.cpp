@@ -115,8 +115,8 @@ TEST_F(StreetMapTest, ReadsEachFileOnceAndGoesOnPastAMissingOne) {
   EXPECT_EQ(Draw(), 2);
   QFile::remove(roads);
   EXPECT_EQ(Draw(), 2);
-  EXPECT_THAT(feedback.messages, ElementsAre(" File " + folder.filePath("gone.qzb") +
-                                             " is not found and therfore cannot be displayed"));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(" File " + folder.filePath("gone.qzb") + " is not found and therfore cannot be displayed"));
   Use(2, {{File("d.qzb", BinaryLayer({{1, 1}, {2, 2}}))}});
   EXPECT_EQ(Draw(), 1);
 }

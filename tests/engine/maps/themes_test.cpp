@@ -18,11 +18,21 @@ TEST(SectorMeasures, PrintUnderTheirMasks) {
   sector.Tract = 101.5;
   sector.ExtraValues[3] = 7.125;
   sector.Demographics = {.CensusPop = 1000, .AvgHHSize = 250, .MedHHInc = 45250};
-  const std::pair<SectorMeasure, const char*> cases[] = {
-      {FloatDollars, "1800"},      {FloatDollarsExact, "1800"}, {Potential, "9000"},  {Available, "7200"},
-      {Growth, "-10.0"},           {FutureGrowth, "10.0"},      {PerCapita, "10.00"}, {HouseholdSize, "2.5"},
-      {HouseholdIncome, "45,250"}, {PctCollege, "12.5"},        {Radius, "2.0"},      {OwnRadius, ".0"},
-      {Tract, "101.50"},           {Lifestyle, "O8"},           {ExtraColumnMeasure(3), "7.13"}};
+  const std::pair<SectorMeasure, const char*> cases[] = {{FloatDollars, "1800"},
+                                                         {FloatDollarsExact, "1800"},
+                                                         {Potential, "9000"},
+                                                         {Available, "7200"},
+                                                         {Growth, "-10.0"},
+                                                         {FutureGrowth, "10.0"},
+                                                         {PerCapita, "10.00"},
+                                                         {HouseholdSize, "2.5"},
+                                                         {HouseholdIncome, "45,250"},
+                                                         {PctCollege, "12.5"},
+                                                         {Radius, "2.0"},
+                                                         {OwnRadius, ".0"},
+                                                         {Tract, "101.50"},
+                                                         {Lifestyle, "O8"},
+                                                         {ExtraColumnMeasure(3), "7.13"}};
   for (const auto& [measure, text] : cases) EXPECT_EQ(MeasureText(measure, sector, market.ModelHdr), text);
   EXPECT_TRUE(IsDecline(Growth, sector, market.ModelHdr));
   EXPECT_FALSE(IsDecline(FutureGrowth, sector, market.ModelHdr));

@@ -55,9 +55,9 @@ class frmMapMkt : public Dialog {
     MarketControls& controls = markets_[market];
     controls.number = Choice(Element("cmbMkt", market), entries);
     controls.number->setCurrentIndex(choice.numbers[market]);
-    controls.setPath = Button(Element("cmdSetFilePath", market),
-                              QString("Set Path for %1 Market Map Files").arg(kOrdinals[market]),
-                              [this, market] { PickFolder(*markets_[market].folder); });
+    controls.setPath =
+        Button(Element("cmdSetFilePath", market), QString("Set Path for %1 Market Map Files").arg(kOrdinals[market]),
+               [this, market] { PickFolder(*markets_[market].folder); });
     controls.folder = TextField(Element("txtMapPath", market), 0, choice.folders[market]);
     return Group(QString(kOrdinalWords[market]) + " Market",
                  Stack({Across({controls.number, controls.setPath}), controls.folder}));

@@ -47,7 +47,8 @@ class frmThematic : public Dialog {
     range_->setWordWrap(true);
     range_->setMinimumHeight(2 * fontMetrics().lineSpacing());
     ShowRange();
-    QLayout* classes = ClassRows(0, [this](int row) { return ThresholdField(row); }, "<= to the above amount");
+    QLayout* classes = ClassRows(
+        0, [this](int row) { return ThresholdField(row); }, "<= to the above amount");
     setLayout(Stack({Across({Stack({field, range_, classes, kStretch}), Example()}), LegendOptions(),
                      Across({kStretch, DefaultButton("CmdOK", "OK", [this] { Confirm(); }),
                              Button("cmdCancel", "Cancel", [this] { reject(); })})}));
