@@ -3,10 +3,13 @@
 
 #include <QObject>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "desktop/grids/page.h"
 #include "desktop/platform/window_events.h"
 #include "engine/base/feedback.h"
+#include "engine/model/designation.h"
 #include "engine/model/installation.h"
 #include "engine/model/model.h"
 
@@ -27,13 +30,21 @@ enum class DataTable {
 using DataTables = QFlags<DataTable>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(DataTables)
 
+class DataGrid;
+class FacilityGrid;
+class Grid;
+class GroupGrid;
+class KeyedGrid;
+
 class DataGrids : public QObject {
   Q_OBJECT
 
  public:
   DataGrids(Model& model, Installation& installation, Feedback& feedback, WindowEvents& events);
+  ~DataGrids() override;
 
   // The widget of a page that holds a data grid; for the header page, just its history grid.
+  // It hands the focus on to the control where work on the page begins.
   QWidget* PageWidget(Page page) const;
 
   // For a new model: lays out and fills every grid, in record order.
@@ -48,15 +59,60 @@ class DataGrids : public QObject {
   // Stores every edit that the records lack. False when a grid refuses: it has said why and shows the cell.
   bool StorePending();
 
+  // As StorePending, but leaves one grid's edits as they are.
+  bool StoreAllBut(const DataGrid& spared);
+
+  // Checks and stores a page's grid even if it is unchanged. True for a page without one.
+  bool Store(Page page);
+
   // Writes the calculated columns of the facility grid.
   void PutFacResults();
 
   // The facilities whose rows are highlighted.
   Members HighlightedFacilities() const;
 
+  // Every facility, in the order of the rows.
+  Members FacilitiesOnScreen() const;
+
+  // The grid of a page, for printing and saving; null where the page has no data grid.
+  Grid* ViewOf(Page page) const;
+
+  // For work on the rows themselves (keyed_grid.h): View().Cells() has the headings, kinds, ranges and values,
+  // RecordOf names a row's record, and AppendRows, Write and Store edit as the user would.
+  KeyedGrid& Rows(GroupKind kind) const;
+  FacilityGrid& Facilities() const;
+  KeyedGrid& Sectors() const { return Rows(GroupKind::Sectors); }
+  GroupGrid& Groups(GroupKind kind) const;
+
+  // The data grid that `control` is the view of, or null.
+  DataGrid* GridShownBy(const QWidget* control) const;
+
+  void ShowSurveyImport();
+
  signals:
   void PageWanted(tarvo::Page page);
   void RecordsStored();
+  void FieldWanted(const QString& name);  // A field of the header page.
+  void EditMenuWanted(const QPoint& globalPosition);
+
+ private:
+  struct AllGrids;
+
+  void Install(Page page, DataTable table, DataGrid& grid);
+  void ConnectGrids();
+  DataGrid* GridOf(Page page) const;
+  bool StoreChanged(const DataGrid* spared);
+
+  struct Placed {
+    Page page;
+    DataTable table;
+    DataGrid* grid;
+    QWidget* widget;
+  };
+
+  WindowEvents& events_;
+  std::unique_ptr<AllGrids> grids_;
+  std::vector<Placed> placed_;
 };
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 #include "desktop/mainwindow/form1.h"
 
+#include "desktop/mainwindow/edit_grid_commands.h"
 #include "desktop/mainwindow/print_commands.h"
 #include "desktop/mainwindow/report_page.h"
 #include "desktop/platform/forms.h"
@@ -25,6 +26,7 @@ Form1::Form1() : Window("Form1"), work_(*this), pages_(Named<QTabWidget>("tabdat
   connect(&work_, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
   setWindowTitle(work_.Caption());
   BindPrintCommands(work_, *pages_);
+  BindEditGridCommands(work_);
 
   work_.Bind("mnuFOpenFile", [this] {
     const auto path = AskOpenFile({.folder = work_.DefaultFolder()});

@@ -152,10 +152,8 @@ void Sheet::SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order) {
     keys.push_back(At(row, col));
     lines.push_back(std::move(rows_[row]));
   }
-  std::ranges::stable_sort(sorted, [&keys, order](std::size_t a, std::size_t b) {
-    const bool reversed = order == Qt::DescendingOrder && !keys[a].IsEmpty() && !keys[b].IsEmpty();
-    return reversed ? SortsBefore(keys[b], keys[a]) : SortsBefore(keys[a], keys[b]);
-  });
+  std::ranges::stable_sort(
+      sorted, [&keys, order](std::size_t a, std::size_t b) { return SortsBefore(keys[a], keys[b], order); });
   for (int row = range.row; const std::size_t line : sorted) rows_[row++] = std::move(lines[line]);
 }
 

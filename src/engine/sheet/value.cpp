@@ -32,4 +32,9 @@ bool SortsBefore(const Value& a, const Value& b) {
   return a.IsNumber() || (a.IsText() && b.IsEmpty());
 }
 
+bool SortsBefore(const Value& a, const Value& b, Qt::SortOrder order) {
+  const bool reversed = order == Qt::DescendingOrder && !a.IsEmpty() && !b.IsEmpty();
+  return reversed ? SortsBefore(b, a) : SortsBefore(a, b);
+}
+
 }  // namespace tarvo

@@ -43,6 +43,9 @@ class Value {
 // The order of a sorted column: numbers, then texts without regard to case, then empty cells.
 bool SortsBefore(const Value& a, const Value& b);
 
+// Empty cells come last in a descending order too.
+bool SortsBefore(const Value& a, const Value& b, Qt::SortOrder order);
+
 // A value together with the style it is written in.
 struct Entry {
   Entry() = default;

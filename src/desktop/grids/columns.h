@@ -1,0 +1,130 @@
+// The vocabulary of a column table: how a column looks, which field it holds and what an edit makes stale.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+#include "engine/base/numbers.h"
+#include "engine/base/table.h"
+#include "engine/base/text.h"
+#include "engine/model/model.h"
+#include "engine/sheet/format.h"
+#include "engine/sheet/value.h"
+
+namespace tarvo {
+
+// How a cell is read from its record and written back. Without `set` the cell is only shown.
+template <class Record>
+struct CellAccess {
+  std::function<Value(const Record&)> get = [](const Record&) { return Value(); };
+  std::function<void(Record&, const Value&)> set;
+
+  CellAccess() = default;
+  CellAccess(decltype(get) getter, decltype(set) setter) : get(std::move(getter)), set(std::move(setter)) {}
+
+  // `path` leads to a field: a member pointer, or the result of Inside or Slot. A number field may hold
+  // `scale` times what its cell shows.
+  template <class Path>
+  requires std::is_lvalue_reference_v<std::invoke_result_t<Path, Record&>> CellAccess(Path path, int scale = 1)
+      : get([=](const Record& record) { return ToCell(std::invoke(path, record), scale); }),
+        set([=](Record& record, const Value& value) { FromCell(std::invoke(path, record), value, scale); }) {}
+
+  static CellAccess Derived(decltype(get) getter) { return {std::move(getter), nullptr}; }
+
+ private:
+  template <class Field>
+  static Value ToCell(const Field& field, int scale) {
+    if constexpr (std::is_enum_v<Field> || std::is_integral_v<Field>) {
+      return static_cast<double>(field) / scale;
+    } else {
+      return field;
+    }
+  }
+
+  template <class Field>
+  static void FromCell(Field& field, const Value& value, int scale) {
+    if constexpr (std::is_same_v<Field, QString>) {
+      field = TrimmedRight(value.Text());
+    } else if constexpr (std::is_same_v<Field, float>) {
+      field = static_cast<float>(value.Number());
+    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+      field = ClampToInt32(value.Number() * scale);
+    } else {
+      field = static_cast<Field>(ClampToInt16(value.Number() * scale));
+    }
+  }
+};
+
+inline constexpr int kHundredths = 100;
+inline constexpr int kTenths = 10;
+
+// The path to a field of a record inside the record.
+constexpr auto Inside(auto part, auto field) {
+  return [=](auto& record) -> auto& { return record.*part.*field; };
+}
+
+// The path to one element of a list inside the record.
+constexpr auto Slot(auto list, int index) {
+  return [=](auto& record) -> auto& { return (record.*list)[index]; };
+}
+
+struct ColumnLook {
+  QString heading;
+  Style style;
+  Stale stale = Stale::Nothing;
+  bool hidden = false;
+  bool restylesRow = false;
+  std::optional<Range> arithmeticRange;  // Where group add and multiply are held tighter than typing is.
+};
+
+template <class Record>
+struct GridColumn : ColumnLook {
+  CellAccess<Record> cell;
+
+  GridColumn() = default;
+  GridColumn(const QString& title, const Style& look, CellAccess<Record> access = {}, Stale effect = Stale::Nothing)
+      : ColumnLook{.heading = title, .style = look, .stale = effect}, cell(std::move(access)) {}
+
+  GridColumn Hidden(bool hide = true) && {
+    hidden = hide;
+    return std::move(*this);
+  }
+  GridColumn RestylingRow() && {
+    restylesRow = true;
+    return std::move(*this);
+  }
+  GridColumn HeldTo(Range range) && {
+    arithmeticRange = range;
+    return std::move(*this);
+  }
+};
+
+template <class Record>
+using ColumnTable = Table<GridColumn<Record>>;
+
+constexpr Style DecimalCell(int decimals, double min, double max) {
+  return {.kind = CellKind::Number, .decimals = decimals, .range = Range{min, max}};
+}
+
+// With thousands separators, from 0.
+constexpr Style AmountCell(double max, int decimals = 0) {
+  return {.kind = CellKind::Number, .decimals = decimals, .separators = true, .range = Range{0, max}};
+}
+
+constexpr Style WholeCell(double min, double max) { return {.kind = CellKind::Whole, .range = Range{min, max}}; }
+constexpr Style TextCell(int maxLength = 0) { return {.kind = CellKind::Text, .maxLength = maxLength}; }
+
+inline constexpr Style kKeyCell = DecimalCell(2, 0, 99'999.99);
+inline constexpr Style kRadiusCell = DecimalCell(2, 0, 99.99);
+inline constexpr Style kPercentCell = DecimalCell(2, 0, 100);
+inline constexpr Style kLockedPink{.background = 0xFFD2D2, .locked = true};
+
+// The map key that a cell shows, in hundredths.
+inline MapKey KeyOf(const Value& value) { return ClampToInt32(value.Number() * kHundredths); }
+
+inline Style LongitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -360, 360); }
+inline Style LatitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -90, 90); }
+
+}  // namespace tarvo

@@ -1,0 +1,204 @@
+#include "desktop/grids/data_grid.h"
+
+#include <QScopedValueRollback>
+
+#include "desktop/platform/forms.h"
+#include "engine/base/failure.h"
+
+namespace tarvo {
+
+RowLimit RowLimit::Of(int maximum, const QString& things) {
+  return {maximum, "That action would bring you above the current maximum number of " + things +
+                       ".  Increase the maximum if you want more " + things};
+}
+
+DataGrid::DataGrid(GridTraits traits, Model& model, Feedback& feedback)
+    : model_(model), feedback_(feedback), traits_(std::move(traits)), view_(new Grid(traits_.name)) {
+  justRefused_.setSingleShot(true);
+  view_->OnLeaveCell([this](CellPos, CellPos) { return !std::exchange(holdsCursor_, false); });
+  connect(view_, &Grid::CellChanged, this, [this](int row, int col) {
+    holdsCursor_ = false;
+    TakeEdit({row, col, view_->Cells().At(row, col)});
+  });
+}
+
+QWidget* DataGrid::MakePage() {
+  QWidget* page = Panel(Stack({view_}));
+  page->setFocusProxy(view_);
+  return page;
+}
+
+void DataGrid::ShowRecords(bool afresh) {
+  try {
+    view_->AbandonEdit();
+    ReadRecords();
+    changed_ = holdsCursor_ = false;
+    unstored_.clear();
+    if (afresh) view_->SetSheet({});
+    RefreshLayout();
+  } catch (const std::exception& error) {
+    feedback_.Message(FailureText(" Load " + traits_.subject + "  - Error # ", error),
+                      " Error in Sub " + traits_.loader + ' ');
+  }
+}
+
+void DataGrid::CatchUp() {
+  if (!changed_) RereadRecords();
+}
+
+void DataGrid::MarkChanged() {
+  CatchUp();
+  MarkStale(Stale::Nothing);
+}
+
+void DataGrid::RefreshLayout() {
+  CatchUp();
+  view_->Edit([this](Sheet& sheet) { sheet = LaidOut(); });
+  if (traits_.fitsColumns) view_->FitColumns();
+}
+
+Sheet DataGrid::LaidOut() {
+  DefineColumns();
+  const GridRows& rows = Rows();
+  Sheet sheet(rows.Count(), rows.Columns());
+  sheet.look.frozenColumns = traits_.frozenColumns;
+  for (const int col : OneTo(rows.Columns())) {
+    const ColumnLook& look = rows.Look(col);
+    sheet.ColumnAt(col) = {.heading = look.heading, .hidden = look.hidden};
+    sheet.ApplyToColumn(col, look.style);
+  }
+  StyleSheet(sheet);
+  for (const int row : rows.Indexes()) ShowRow(sheet, row);
+  return sheet;
+}
+
+void DataGrid::ShowRows(int firstRow) {
+  view_->Edit([&](Sheet& sheet) {
+    sheet.SetRows(Rows().Count());
+    for (int row = firstRow; row <= sheet.Rows(); ++row) ShowRow(sheet, row);
+  });
+}
+
+void DataGrid::ShowRow(Sheet& sheet, int row) const {
+  const GridRows& rows = Rows();
+  for (const int col : OneTo(rows.Columns())) sheet.Set(row, col, rows.At(row, col));
+  sheet.ResetFormats({row, 1, row, sheet.Columns()});
+  StyleRow(sheet, row);
+}
+
+void DataGrid::ShowValues(int row) {
+  for (const int col : OneTo(Rows().Columns())) {
+    const Value value = Rows().At(row, col);
+    if (!Rows().Look(col).hidden && value != view_->Cells().At(row, col)) view_->Set(row, col, value);
+  }
+}
+
+bool DataGrid::TakeEntry(Occasion occasion) {
+  if (view_->CommitEdit()) return true;
+  Reveal();
+  if (occasion == Occasion::Command) feedback_.Message(view_->Refusal());
+  return false;
+}
+
+bool DataGrid::StoreChanges(Occasion occasion) { return TakeEntry(occasion) && (!changed_ || StoreRows(occasion)); }
+
+bool DataGrid::StoreRows(Occasion occasion) {
+  // A refusal turns the page and moves the focus, which is one more leaving of this grid.
+  if (storing_ || justRefused_.isActive()) return false;
+  const QScopedValueRollback guard(storing_, true);
+  CatchUp();
+  if (const auto refusal = Check()) {
+    Refuse(*refusal, occasion);
+  } else {
+    WriteRecords();
+    for (const Stale stage : std::exchange(unstored_, {})) model_.MarkStale(stage);
+    Rows().MarkStored();
+    changed_ = !AfterStore();
+    ShowRows();
+    emit Stored();
+  }
+  if (changed_) justRefused_.start();
+  return !changed_;
+}
+
+void DataGrid::Refuse(const Refusal& refusal, Occasion occasion) {
+  changed_ = true;
+  ShowRows();
+  if (occasion == Occasion::Command || !refusal.curedElsewhere) Reveal();
+  if (refusal.field) {
+    refusal.field->setFocus();
+  } else {
+    view_->SetActive(refusal.row, refusal.col);
+  }
+  feedback_.Message(refusal.text, refusal.title);
+}
+
+void DataGrid::Reveal() {
+  emit PageWanted();
+  view_->setFocus();
+}
+
+bool DataGrid::InsertRows(int row, int count) {
+  const auto limit = Limit();
+  if (!limit) return false;
+  if (count > limit->maximum - Rows().Count()) {
+    feedback_.Message(limit->refusal);
+    return false;
+  }
+  CatchUp();
+  for (int added = 0; added < count; ++added) InsertNewRow(row + added);
+  MarkStale(traits_.rowEffect);
+  ShowRows(row);
+  return true;
+}
+
+void DataGrid::DeleteRows(const RowSet& rows) {
+  CatchUp();
+  RowOrder kept;
+  std::ranges::set_difference(Rows().Indexes(), rows, std::back_inserter(kept));
+  Rows().Arrange(kept);
+  MarkStale(traits_.rowEffect);
+  ShowRows();
+}
+
+void DataGrid::SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) {
+  Rows().Sort(col, direction, firstRow, lastRow);
+  ShowRows();
+}
+
+std::optional<Range> DataGrid::ArithmeticRange(int col) const {
+  const ColumnLook& look = Rows().Look(col);
+  if (look.hidden || !Rows().IsWritable(col)) return {};
+  return look.arithmeticRange.value_or(look.style.range.value_or(Range()));
+}
+
+void DataGrid::Write(const std::vector<CellWrite>& cells) {
+  CatchUp();
+  RowSet touched;
+  for (const auto& [row, col, value] : cells) {
+    const ColumnLook& look = Rows().Look(col);
+    const int width = look.style.maxLength.value_or(0);
+    Rows().Put(row, col, width > 0 ? Value(value.Text().left(width)) : value);
+    MarkStale(look.stale);
+    touched.insert(row);
+  }
+  // A paste comes cell by cell, and cannot afford to lay the whole sheet out for each.
+  if (cells.size() == 1 && !Rows().Look(cells.front().col).restylesRow) return ShowValues(cells.front().row);
+  view_->Edit([&](Sheet& sheet) {
+    for (const int row : touched) ShowRow(sheet, row);
+  });
+}
+
+void DataGrid::RejectEdit(const CellWrite& edit, const QString& reason, const Value& instead) {
+  Write({{edit.row, edit.col, instead}});
+  feedback_.Message(reason);
+}
+
+void DataGrid::MarkStale(Stale stage) {
+  changed_ = true;
+  justRefused_.stop();
+  unstored_.insert(stage);
+  model_.MarkStale(stage);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,152 @@
+#include "desktop/grids/facility_columns.h"
+
+#include <cmath>
+
+#include "engine/model/lifestyle.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+using Access = CellAccess<FacilityRow>;
+using FacColumn = GridColumn<FacilityRow>;
+
+constexpr Style kLockedLightPink{.background = 0xFFEBEB, .locked = true};
+constexpr Style kVolumeCell = AmountCell(999'999'999);
+constexpr Style kSixDigitCell = AmountCell(999'999);
+constexpr Style kPerSizeCell = DecimalCell(2, 0, 999.99);
+constexpr Style kRatingCell = WholeCell(0, 5);
+constexpr Range kOneTo99{1, 99};
+
+// A fitted image has more decimals than its cell shows, and retyping what is shown must not lose them.
+constexpr double kImageTolerance = 0.009;
+
+constexpr auto Extra(auto field) { return Inside(&Facility::Extra, field); }
+
+Access Result(std::optional<float> FacilityResult::*figure) {
+  return Access::Derived([figure](const FacilityRow& row) {
+    const auto& value = row.result.*figure;
+    return value ? Value(*value) : Value();
+  });
+}
+
+// For a field that is narrower than its cell.
+Access CutTo(int width, auto path) {
+  return {Access(path).get,
+          [=](FacilityRow& row, const Value& value) { std::invoke(path, row) = FieldText(value.Text(), width); }};
+}
+
+Access Image() {
+  return {Access(&Facility::Image).get, [](FacilityRow& row, const Value& value) {
+            if (std::abs(value.Number() - row.Image) > kImageTolerance) row.Image = static_cast<float>(value.Number());
+          }};
+}
+
+// Neither rank means anything until the alignment has been run.
+Access ImageRank() {
+  return {[](const FacilityRow& row) { return Value(ParseNumber(row.IpaRank) ? row.ImageRank : 0); },
+          Access(&Facility::ImageRank).set};
+}
+
+Access IpaRank() {
+  return {[](const FacilityRow& row) { return Value(RoundEven(ParseNumber(row.IpaRank).value_or(0))); },
+          [](FacilityRow& row, const Value& value) { row.IpaRank = ShortText(ClampToInt32(value.Number())); }};
+}
+
+Access Weight(int segment) {
+  return {Access(Slot(&Facility::LifestyleWeights, segment)).get, [segment](FacilityRow& row, const Value& value) {
+            const std::int16_t weight = ClampToInt16(value.Number());
+            row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
+          }};
+}
+
+double WeeklyScriptValue(const FacilityRow& row) { return row.ScriptCnt * DecimalValue(row.AvgScript); }
+
+Value RxShare(const FacilityRow& row) { return 100 * Ratio(WeeklyScriptValue(row), row.ObsVol); }
+
+ColumnTable<FacilityRow> FixedColumns(const Model& model) {
+  const ModelHeader& header = model.ModelHdr;
+  const QString unit = header.InSquareFeet() ? "sqft" : "sqmt";
+  const bool bySalesArea = header.SizeKey == SizeBasis::SalesArea;
+  const auto size = bySalesArea ? &Facility::SalesArea : &Facility::TotalArea;
+  const auto perSize = [size](const FacilityRow& row) { return Value(Ratio(row.ObsVol, row.*size)); };
+  return {
+      {"key", kKeyCell, {&Facility::Key, kHundredths}, Stale::Distances},
+      {"name", TextCell(16), &Facility::Name},
+      FacColumn("yrly scrpt", kVolumeCell, &Facility::ObsVol).RestylingRow(),
+      {"scrpt/" + unit, kPerSizeCell | kLockedPink, Access::Derived(perSize)},
+      {"calc scrpt", kVolumeCell | kLockedLightPink, Result(&FacilityResult::volume)},
+      {"scrpt/" + unit, kPerSizeCell | kLockedPink, Result(&FacilityResult::volumePerSize)},
+      {"ta dif", kVolumeCell | kLockedLightPink, Result(&FacilityResult::tradeAreaDifference)},
+      {" " + unit, kSixDigitCell | kLockedPink, size, Stale::Pulls},
+      FacColumn(TermDrawLc, kSixDigitCell, &Facility::Draw, Stale::Results).HeldTo(kOneTo99),
+      {TermImageLc, DecimalCell(2, 0, 1000) | kLockedPink, Image(), Stale::Pulls},
+      {"i-rank", kSixDigitCell | kLockedPink, ImageRank()},
+      {"IPA", kSixDigitCell | Style{.background = 0xDEDEDE, .locked = true}, IpaRank()},
+      {TermCurveLc, DecimalCell(2, kOneTo99.min, kOneTo99.max), &Facility::Curve, Stale::Pulls},
+      {"radius", kRadiusCell, &Facility::Radius, Stale::Pulls},
+      {"mktshr", kPercentCell | kLockedPink, Result(&FacilityResult::marketShare)},
+      {"%facScrpt", kPercentCell | kLockedPink, Result(&FacilityResult::scriptShare)},
+      {"longitude", LongitudeCell(header), &Facility::Long, Stale::Distances},
+      {"latitude", LatitudeCell(header), &Facility::Lat, Stale::Distances},
+      {"sales area", kSixDigitCell, &Facility::SalesArea, bySalesArea ? Stale::Pulls : Stale::Nothing},
+      {"Rx area", kSixDigitCell, &Facility::TotalArea, bySalesArea ? Stale::Nothing : Stale::Pulls},
+      {"cross street", TextCell(32), &Facility::XStreet},
+      {"parking", AmountCell(10'000), &Facility::Parking},
+      {"checkouts", WholeCell(0, 100), &Facility::Checkouts},
+      {"drive thru", WholeCell(0, 100), &Facility::DriveThru},
+      {"operation", kRatingCell, &Facility::Operation},
+      {"ext cond", kRatingCell, &Facility::ExtCond},
+      {"int cond", kRatingCell, &Facility::IntCond},
+      {"OTC", kRatingCell, &Facility::OTC},
+      {"HBC", kRatingCell, &Facility::HBC},
+      {"cosmetics", kRatingCell, &Facility::Cosmetics},
+      {"gen merch", kRatingCell, &Facility::GenMerch},
+      {"Rx", kRatingCell, &Facility::RxRating},
+      {"seasonal", kRatingCell, &Facility::Seasonal},
+      {"snack", kRatingCell, &Facility::Snack},
+      {"grocery", kRatingCell, &Facility::Grocery},
+      {"# pharmacists", WholeCell(0, 99), &Facility::Pharmacists},
+      {"wkly scripts", WholeCell(0, 32'767), &Facility::ScriptCnt},
+      {"avg script $", AmountCell(10'000, 2), &Facility::AvgScript},
+      {"tot script $", AmountCell(1'000'000'000) | kLockedPink, Access::Derived(WeeklyScriptValue)},
+      {"% Rx dist", NumberStyle(1) | kLockedLightPink, Access::Derived(RxShare)},
+      {"hours", TextCell(32), &Facility::Hours},
+      {"Rx hours", TextCell(32), &Facility::RxHours},
+      {"adjacent retail", TextCell(32), &Facility::AdjRetail},
+      {"comment", TextCell(16), CutTo(8, &Facility::Comment)},
+      {"address", TextCell(30), Extra(&FacilityExtra::Address)},
+      {"quadrant", TextCell(2), Extra(&FacilityExtra::Quadrant)},
+      {"city", TextCell(25), Extra(&FacilityExtra::City)},
+      {"state", TextCell(2), Extra(&FacilityExtra::State)},
+      {"zipcode", TextCell(10), Extra(&FacilityExtra::Zipcode)},
+      {"phone", TextCell(12), Extra(&FacilityExtra::Phone)},
+      {"center name", TextCell(25), Extra(&FacilityExtra::ShopCtr)},
+      {"supplier", TextCell(20), Extra(&FacilityExtra::Supplier)},
+      {"chain", TextCell(), CutTo(16, Extra(&FacilityExtra::Chain))},
+      {"facil type", TextCell(5), Extra(&FacilityExtra::FacType)},
+      {"loc type", TextCell(5), Extra(&FacilityExtra::LocType)},
+      {"facil age", WholeCell(0, 100), Extra(&FacilityExtra::FacAge)},
+      {"remodel yr", WholeCell(0, 2100), Extra(&FacilityExtra::RemodYr)},
+      {"QZC_ID", TextCell(10) | Style{.background = 0xE6E6E6, .locked = true}, Extra(&FacilityExtra::QzcId)},
+      {"1-Std 2-Mkt 3-Spcl", WholeCell(1, 3), &Facility::VolumeMode},
+      FacColumn("closed", WholeCell(0, 1), &Facility::Closed, Stale::Pulls).Hidden(),
+      FacColumn("Sort", {}).Hidden(),
+      FacColumn("IPA DIff", {}).Hidden(),
+      FacColumn("hi-lite", {}).Hidden(),
+  };
+}
+
+}  // namespace
+
+ColumnTable<FacilityRow> FacilityColumns(const Model& model) {
+  ColumnTable<FacilityRow> columns = FixedColumns(model);
+  const SegmentScheme scheme(model.ModelHdr.LifestyleMode);
+  for (const int segment : scheme.Segments()) {
+    columns.Append(
+        {scheme.LifestyleCode(segment), DecimalCell(0, kLowestWeight, kHighestWeight), Weight(segment), Stale::Pulls});
+  }
+  return columns;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,207 @@
+#include "desktop/grids/facility_grid.h"
+
+#include "desktop/platform/forms.h"
+#include "engine/calc/sister_bars.h"
+#include "engine/model/facility_repairs.h"
+#include "engine/model/key_index.h"
+#include "engine/model/replacement.h"
+#include "engine/model/sister_pairs.h"
+#include "engine/model/surveys.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+const QString kDuplicateText = QStringLiteral("duplicate facility number - please change");
+
+constexpr Style kClosedLook{.foreground = 0xA0A0A0, .background = 0xD2D2D2};
+constexpr Style kGroupMemberLook{.background = 0x64FFFF};
+
+// A facility with less has no volume to fit its image to.
+constexpr float kLeastObservedVolume = 0.1f;
+
+bool SalesAreaTooLarge(const Facility& facility) {
+  return facility.TotalArea > 0 && facility.SalesArea > facility.TotalArea;
+}
+
+QString SalesAreaText(const QString& word, const Facility& facility) {
+  return word + ' ' + Value(facility.Key / double{kHundredths}).Shown(Format().With(kKeyCell)) +
+         " has a sales area greater than the total area - error";
+}
+
+}  // namespace
+
+FacilityGrid::FacilityGrid(Model& model, Feedback& feedback)
+    : KeyedGrid({.name = "spfacil1",
+                 .loader = "LoadFacGrid",
+                 .subject = "facility grid",
+                 .rowEffect = Stale::Distances,
+                 .frozenColumns = 2},
+                model, feedback),
+      radius_(Label({}, "lblRadius")) {}
+
+QWidget* FacilityGrid::MakePage() {
+  QWidget* page = DataGrid::MakePage();
+  page->layout()->addWidget(radius_);
+  return page;
+}
+
+void FacilityGrid::DefineColumns() {
+  rows_.SetColumns(FacilityColumns(model_));
+  radius_->setText("Default Radius " + ShortText(model_.ModelHdr.DefRadius));
+}
+
+void FacilityGrid::ReadRecords() {
+  RepairFacilities(model_);
+  Table<FacilityRow> records;
+  for (const Facility& facility : model_.Facilities) records.Append({facility});
+  rows_.Load(std::move(records));
+  RestoreOrder();
+}
+
+void FacilityGrid::PutFacResults() {
+  CatchUp();
+  const Table<FacilityResult> results = FacilityResults(model_);
+  for (const int row : rows_.Indexes()) {
+    rows_[row].result = results.Has(RecordOf(row)) ? results[RecordOf(row)] : FacilityResult();
+  }
+  ShowRows();
+}
+
+std::optional<Refusal> FacilityGrid::Check() {
+  if (auto refusal = CheckKeys(kDuplicateText)) return refusal;
+  for (const int row : rows_.Indexes()) {
+    if (auto refusal = CheckRow(row)) return refusal;
+  }
+  return {};
+}
+
+std::optional<Refusal> FacilityGrid::CheckRow(int row) const {
+  const Facility& facility = rows_[row];
+  if (auto refusal = CheckPosition(row, facility.Long, FacCol::kLongitude, facility.Lat, FacCol::kLatitude)) {
+    return refusal;
+  }
+  const auto zero = [row](int col, const QString& words) { return Refusal{row, col, words + " - please change"}; };
+  if (facility.Draw == 0) return zero(FacCol::kDraw, "Zero " + TermDrawLc + " is not allowed");
+  if (facility.Curve == 0) return zero(FacCol::kCurve, "Zero " + TermCurveLc + " is not allowed");
+  if (model_.InTactics() && facility.Image == 0) {
+    return zero(FacCol::kImage, "zero " + TermImageLc + " is not allowed in tactics");
+  }
+  if (model_.FacSize(facility) == 0) {
+    const bool bySalesArea = model_.ModelHdr.SizeKey == SizeBasis::SalesArea;
+    return zero(bySalesArea ? FacCol::kSalesArea : FacCol::kTotalArea, "zero size is not allowed");
+  }
+  if (SalesAreaTooLarge(facility)) return Refusal{row, FacCol::kTotalArea, SalesAreaText("Facility", facility)};
+  return {};
+}
+
+void FacilityGrid::WriteRecords() {
+  BeforeWriting();
+  model_.Facilities.Clear();
+  for (const Facility& facility : rows_.Records()) model_.Facilities.Append(facility);
+}
+
+bool FacilityGrid::AfterStore() {
+  RestoreOrder();
+  const Table<SisterPair> before = model_.SisterPairs;
+  const bool hadDistances = model_.DistancesComputed;
+  CheckSisPairs(model_, feedback_);
+  if (model_.SisterPairs == before) model_.DistancesComputed = hadDistances;
+
+  const KeyIndex facilities(model_.Facilities);
+  const auto isWhole = [&](const SisterPair& pair) { return facilities.Find(pair.Fac1) && facilities.Find(pair.Fac2); };
+  if (std::ranges::all_of(model_.SisterPairs, isWhole)) return true;
+  emit SisterPairBroken();
+  return false;
+}
+
+void FacilityGrid::InsertNewRow(int row) {
+  FacilityRow facility;
+  facility.VolumeMode = model_.ModelHdr.NewFacVolMode;
+  if (model_.InTactics()) {
+    facility.Key = KeyBesideNeighbour(row);
+    facility.Closed = true;
+  }
+  rows_.Insert(row, std::move(facility));
+}
+
+MapKey FacilityGrid::KeyBesideNeighbour(int row) const {
+  if (row > 1) return rows_[row - 1].Key + kNeighbourKeyStep;
+  return rows_.Count() == 0 ? kHundredths : std::max(rows_[1].Key - kNeighbourKeyStep, 0);
+}
+
+bool FacilityGrid::MayDelete(int row) {
+  const Facility& facility = rows_[row];
+  if (model_.InTactics() && facility.ObsVol > 0) {
+    feedback_.Message("You may not delete a store that was in the balance model");
+    return false;
+  }
+  if (hasSister_(facility.Key)) {
+    feedback_.Message("You must delete all sister pairs with facility ID " + KeyText(facility.Key) +
+                      " before deleting this row.");
+    return false;
+  }
+  return true;
+}
+
+void FacilityGrid::TakeEdit(const CellWrite& edit) {
+  Write({edit});
+  const Facility facility = rows_[edit.row];
+  if (edit.col == FacCol::kDraw) OfferDotAdjustment(facility);
+  if ((edit.col == FacCol::kSalesArea || edit.col == FacCol::kTotalArea) && SalesAreaTooLarge(facility)) {
+    HoldCursor();
+    feedback_.Message(SalesAreaText(edit.col == FacCol::kSalesArea ? "facility" : "Facility", facility));
+  }
+}
+
+void FacilityGrid::OfferDotAdjustment(const Facility& facility) {
+  for (const int set : model_.CorrelationSets.Indexes()) {
+    if (model_.CorrelationSets[set].FacKey != facility.Key) continue;
+    if (feedback_.Confirm("Would you like the survey data dot value to be recalcuated for the new draw?")) {
+      AdjustDotValue(model_, set, facility.Draw, feedback_);
+      emit SurveyAdjusted();
+    }
+    return;
+  }
+}
+
+void FacilityGrid::StyleRow(Sheet& sheet, int row) const {
+  const Facility& facility = rows_[row];
+  sheet.Set(row, FacCol::kRecord, RecordOf(row));
+  if (model_.InTactics() || facility.ObsVol < kLeastObservedVolume) {
+    sheet.Apply({row, FacCol::kImage, row, FacCol::kImage}, {.locked = false});
+  }
+  if (facility.Closed) sheet.Apply({row, FacCol::kKey + 1, row, sheet.Columns()}, kClosedLook);
+  if (row <= GroupRows()) sheet.Apply({row, FacCol::kKey, row, FacCol::kKey}, kGroupMemberLook);
+}
+
+void FacilityGrid::CloseAndReplace(int row) {
+  if (!rows_.Records().Has(row)) return;
+  const MapKey oldKey = rows_[row].Key;
+  const MapKey newKey = oldKey + kNeighbourKeyStep;
+  if (rows_.Count() >= model_.ModelHdr.MaxFac) {
+    return feedback_.Message(
+        "You already have the maximum number of facilities.  Increase the maximum if you want more facilities");
+  }
+  if (KeyIndex(rows_.Records()).Find(newKey)) return feedback_.Message(kDuplicateText);
+
+  CatchUp();
+  rows_.Insert(row + 1, {ReplacementOf(rows_[row])});
+  rows_[row].Closed = true;
+  MarkStale(Stale::Distances);
+  ShowRows();
+  View().SetActive(row, FacCol::kKey);
+  // A refused store keeps the new row for the next one, so what it inherits is copied either way.
+  Store();
+  if (CopyOverrides(model_, oldKey, newKey, feedback_)) {
+    emit OverridesCopied();
+    feedback_.Message("Overrides have been created");
+  }
+  if (CopySisPairs(model_, oldKey, newKey, feedback_)) {
+    BuildSisterBars(model_, feedback_);
+    emit SisterPairsCopied();
+    feedback_.Message("Sister pairs have been created");
+  }
+}
+
+}  // namespace tarvo

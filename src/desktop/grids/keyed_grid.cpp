@@ -1,0 +1,116 @@
+#include "desktop/grids/keyed_grid.h"
+
+#include <unordered_map>
+
+#include "engine/model/renumbering.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kKeyColumn = 1;
+
+}  // namespace
+
+MapKey KeyedGrid::KeyAt(int row) const { return KeyOf(Rows().At(row, kKeyColumn)); }
+
+Members KeyedGrid::RecordsOnScreen() const {
+  Members records;
+  for (const int row : Rows().Indexes()) {
+    if (RecordOf(row) != 0) records.push_back(RecordOf(row));
+  }
+  return records;
+}
+
+Members KeyedGrid::HighlightedRecords() const {
+  std::set<int> records;
+  for (const int row : HighlightedRows(View())) records.insert(RecordOf(row));
+  records.erase(0);
+  return {records.begin(), records.end()};
+}
+
+void KeyedGrid::Load() {
+  ForgetOrder();
+  DataGrid::Load();
+}
+
+void KeyedGrid::ForgetOrder() {
+  sortedKeys_.clear();
+  groupRows_ = 0;
+}
+
+void KeyedGrid::RememberOrder(int groupRows) {
+  sortedKeys_.clear();
+  for (const int row : Rows().Indexes()) sortedKeys_.push_back(KeyAt(row));
+  groupRows_ = groupRows;
+}
+
+void KeyedGrid::RestoreOrder() {
+  if (sortedKeys_.empty()) return;
+  std::unordered_map<MapKey, int> rowOfKey;
+  for (const int row : Rows().Indexes()) rowOfKey.emplace(KeyAt(row), row);
+  RowOrder order;
+  for (const MapKey key : sortedKeys_) {
+    if (const auto found = rowOfKey.extract(key)) order.push_back(found.mapped());
+  }
+  if (order.size() == sortedKeys_.size() && std::ssize(order) == Rows().Count()) {
+    Rows().Arrange(order);
+  } else {
+    ForgetOrder();
+  }
+}
+
+void KeyedGrid::SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) {
+  Rows().Sort(col, direction, firstRow, lastRow);
+  RememberOrder(0);
+  ShowRows();
+}
+
+void KeyedGrid::SortMembersFirst(const Members& members) {
+  const std::set<int> group(members.begin(), members.end());
+  RowOrder order(Rows().Indexes().begin(), Rows().Indexes().end());
+  std::ranges::sort(order, {}, [&](int row) { return std::pair(!group.contains(RecordOf(row)), RecordOf(row)); });
+  Rows().Arrange(order);
+  RememberOrder(static_cast<int>(group.size()));
+  ShowRows();
+}
+
+void KeyedGrid::Renumber() {
+  std::vector<CellWrite> keys;
+  for (const int row : Rows().Indexes()) keys.push_back({row, kKeyColumn, row});
+  ForgetOrder();
+  Write(keys);
+  renumbering_ = true;
+  Store();
+}
+
+std::optional<Refusal> KeyedGrid::CheckKeys(const QString& duplicateText) {
+  for (const int row : Rows().Indexes()) {
+    if (Rows().At(row, kKeyColumn).IsEmpty()) Rows().Put(row, kKeyColumn, 0);
+  }
+  Rows().Sort(kKeyColumn);
+  if (const auto row = Rows().FirstRepeat()) return Refusal{*row, kKeyColumn, duplicateText};
+  return {};
+}
+
+void KeyedGrid::BeforeWriting() {
+  // The matrices are by record, so they are worthless once any record changes its place.
+  if (!std::ranges::all_of(Rows().Indexes(), [this](int row) { return RecordOf(row) == row; })) {
+    MarkStale(Stale::Distances);
+  }
+  if (!std::exchange(renumbering_, false)) return;
+  const Table<MapKey> storedKeys = KeysOf(model_, Kind());
+  KeyChanges changes;
+  for (const int row : Rows().Indexes()) {
+    if (RecordOf(row) != 0) changes.emplace(storedKeys[RecordOf(row)], KeyAt(row));
+  }
+  RekeyReferences(model_, Kind(), changes);
+  emit Renumbered();
+}
+
+std::optional<Refusal> KeyedGrid::CheckPosition(int row, float lon, int lonCol, float lat, int latCol) {
+  if (lat == 0) return Refusal{row, latCol, "zero latitude is not allowed - please change"};
+  if (lon == 0) return Refusal{row, lonCol, "zero longitude is not allowed - please change"};
+  return {};
+}
+
+}  // namespace tarvo

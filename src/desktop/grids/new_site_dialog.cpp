@@ -1,0 +1,36 @@
+#include "desktop/grids/new_site_dialog.h"
+
+#include "desktop/platform/forms.h"
+#include "desktop/platform/prompts.h"
+
+namespace tarvo {
+
+NewSiteDialog::NewSiteDialog(Add add, QWidget* parent)
+    : Dialog("FrmNewSite", "Add New Site Evaluation Information", parent),
+      add_(std::move(add)),
+      id_(TextField("txtSite", 24)),
+      year_(TextField("txtYear", 24)) {
+  id_->setMaxLength(kIdWidth);
+  year_->setMaxLength(kYearWidth);
+  setLayout(Stack({Fields({{"Site ID", id_}, {"Traffic Count Year", year_}}),
+                   Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
+                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+}
+
+void NewSiteDialog::Open() {
+  id_->clear();
+  year_->clear();
+  id_->setFocus();
+  Present();
+}
+
+void NewSiteDialog::Confirm() {
+  const QString id = id_->text().trimmed();
+  const QString year = year_->text().trimmed();
+  if (id.isEmpty() || year.isEmpty()) {
+    return ShowMessage(" You must provide a site ID and the traffic count year before pressing OK.");
+  }
+  if (add_(id, year)) accept();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,31 @@
+// FrmNewSite: asks for the identifier and the traffic count year of a new site evaluation.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+#include "desktop/platform/window.h"
+
+namespace tarvo {
+
+class NewSiteDialog : public Dialog {
+ public:
+  static constexpr int kIdWidth = 8;
+  static constexpr int kYearWidth = 4;
+
+  // Returns whether the site was added; if not, the dialog stays open.
+  using Add = std::function<bool(const QString& id, const QString& year)>;
+
+  NewSiteDialog(Add add, QWidget* parent);
+
+  void Open();
+
+ private:
+  void Confirm();
+
+  Add add_;
+  QLineEdit* id_;
+  QLineEdit* year_;
+};
+
+}  // namespace tarvo

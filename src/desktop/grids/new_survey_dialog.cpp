@@ -1,0 +1,72 @@
+#include "desktop/grids/new_survey_dialog.h"
+
+#include "desktop/platform/forms.h"
+#include "desktop/platform/prompts.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+namespace {
+
+const QString kIncompleteText =
+    QStringLiteral(" You must provide a valid facility ID and number of sectors before pressing OK.");
+
+std::nullopt_t RefuseField(QLineEdit& field, const QString& reason) {
+  ShowMessage(reason);
+  field.clear();
+  field.setFocus();
+  return std::nullopt;
+}
+
+}  // namespace
+
+NewSurveyDialog::NewSurveyDialog(const Model& model, Add add, QWidget* parent)
+    : Dialog("FrmNewCorr", "Add New Survey Information", parent),
+      model_(model),
+      add_(std::move(add)),
+      facility_(TextField("txtFacID")),
+      sectors_(TextField("txtNumSec")) {
+  setLayout(Stack({Fields({{"Facility ID", facility_}, {"Number of Sectors", sectors_}}),
+                   Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
+                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+  const auto expectNumber = [this](QLineEdit* field, const QString& reminder) {
+    Events().OnLeave(field, [=] {
+      if (!field->text().isEmpty() && !ParseNumber(field->text())) ShowMessage(reminder);
+    });
+  };
+  expectNumber(facility_, " Please enter a valid id");
+  expectNumber(sectors_, " Please enter the number of sectors with customer survey info (1-" +
+                             ShortText(kMaxSurveyEntries) + ')');
+}
+
+void NewSurveyDialog::Open() {
+  facility_->clear();
+  sectors_->clear();
+  facility_->setFocus();
+  Present();
+}
+
+void NewSurveyDialog::Confirm() {
+  const auto facility = EnteredFacility();
+  const auto sectors = facility ? EnteredSectors() : std::nullopt;
+  if (sectors && add_(*facility, *sectors)) accept();
+}
+
+std::optional<MapKey> NewSurveyDialog::EnteredFacility() {
+  const QString text = facility_->text();
+  if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);
+  const auto key = ParseKey(text);
+  if (!key || !model_.FindFacility(*key)) return RefuseField(*facility_, text + " is not a facility in this model");
+  return key;
+}
+
+std::optional<int> NewSurveyDialog::EnteredSectors() {
+  const int count = ClampToInt32(ParseNumber(sectors_->text()).value_or(0));
+  if (count < 1) return RefuseField(*sectors_, kIncompleteText);
+  if (count > kMaxSurveyEntries) {
+    return RefuseField(*sectors_, " The maximum number of sectors is " + ShortText(kMaxSurveyEntries));
+  }
+  return count;
+}
+
+}  // namespace tarvo

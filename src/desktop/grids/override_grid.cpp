@@ -1,0 +1,107 @@
+#include "desktop/grids/override_grid.h"
+
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kFacilityCol = 1;
+constexpr int kSectorCol = 2;
+constexpr int kValueCol = 3;
+
+// A key is shown as a number, so that keys sort and line up as numbers do.
+CellAccess<OverrideLine> KeyOrGroup(QString OverrideLine::*side) {
+  return {[side](const OverrideLine& line) {
+            const auto key = ParseKey(line.*side);
+            return key ? Value(*key / double{kHundredths}) : Value(line.*side);
+          },
+          [side](OverrideLine& line, const Value& value) { line.*side = value.Text().trimmed(); }};
+}
+
+}  // namespace
+
+OverrideKind OverrideKind::Curve() {
+  return {"spCurOvr", TermCurve + " Override", TermCurveLc,
+          {1, 99.99}, &Model::CurveOverrides,  &ModelHeader::MaxCurveOvr};
+}
+
+OverrideKind OverrideKind::Image() {
+  return {"spImgOvr", TermImage + " Override", TermImageLc,
+          {0, 1000},  &Model::ImageOverrides,  &ModelHeader::MaxImageOvr};
+}
+
+OverrideKind OverrideKind::Radius() {
+  return {"spRadOvr", "radius override", "radius", {0.1, 99.99}, &Model::RadiusOverrides, &ModelHeader::MaxRadiusOvr};
+}
+
+OverrideGrid::OverrideGrid(OverrideKind kind, Model& model, Feedback& feedback)
+    : DataGrid(
+          {.name = kind.gridName, .loader = "LoadOverGrid", .subject = "override grids", .rowEffect = Stale::Pulls},
+          model, feedback),
+      kind_(std::move(kind)) {}
+
+void OverrideGrid::DefineColumns() {
+  rows_.SetColumns({
+      {"facility id", TextCell() | kRight, KeyOrGroup(&OverrideLine::facility), Stale::Pulls},
+      {"sector id", TextCell() | kRight, KeyOrGroup(&OverrideLine::sector), Stale::Pulls},
+      {kind_.heading, DecimalCell(2, kind_.range.min, kind_.range.max), &OverrideLine::value, Stale::Pulls},
+  });
+}
+
+void OverrideGrid::ReadRecords() { Show(model_.*kind_.table); }
+
+void OverrideGrid::Show(const Table<OverrideEntry>& entries) {
+  Table<OverrideLine> lines;
+  for (const OverrideEntry& entry : entries) lines.Append({KeyText(entry.FacKey), KeyText(entry.SecKey), entry.Value});
+  rows_.Load(std::move(lines));
+}
+
+std::optional<RowLimit> OverrideGrid::Limit() const {
+  return RowLimit::Of(model_.ModelHdr.*kind_.maximum, kind_.word + " overrides");
+}
+
+void OverrideGrid::InsertNewRow(int row) {
+  rows_.Insert(row, {});
+  rows_.Blank(row);
+}
+
+void OverrideGrid::TakeEdit(const CellWrite& edit) {
+  if (edit.col != kValueCol && !edit.value.IsEmpty()) {
+    const GroupKind side = edit.col == kFacilityCol ? GroupKind::Facilities : GroupKind::Sectors;
+    if (const auto fault = OverrideTargetFault(model_, side, edit.value.Text())) {
+      HoldCursor();
+      return RejectEdit(edit, *fault, {});
+    }
+  }
+  Write({edit});
+}
+
+std::optional<Refusal> OverrideGrid::Check() {
+  for (const int row : rows_.Indexes()) {
+    for (const int col : OneTo(kValueCol)) {
+      if (rows_.At(row, col).IsEmpty()) return Refusal{row, col, kRequiredCellText};
+    }
+  }
+  const RowLimit limit = *Limit();
+  const auto entries = ExpandOverrides(model_, rows_.Records(), limit.maximum);
+  if (!entries) {
+    const auto& [line, side, text] = entries.error();
+    return Refusal{.row = line,
+                   .col = side == GroupKind::Facilities ? kFacilityCol : kSectorCol,
+                   .text = text.value_or(limit.refusal),
+                   .title = RefusalTitle(text.value_or(QString())),
+                   .curedElsewhere = true};
+  }
+  Show(*entries);
+  if (const auto row = rows_.FirstRepeat(kSectorCol)) {
+    return Refusal{*row, kSectorCol, "duplicate facility sector pair - please change"};
+  }
+  return {};
+}
+
+void OverrideGrid::WriteRecords() {
+  model_.*kind_.table = ExpandOverrides(model_, rows_.Records(), rows_.Count()).value();
+  model_.MarkStale(Stale::Pulls);
+}
+
+}  // namespace tarvo

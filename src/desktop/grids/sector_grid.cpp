@@ -1,0 +1,89 @@
+#include "desktop/grids/sector_grid.h"
+
+#include "engine/model/lifestyle.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr Style kGroupMemberLook{.background = 0xD2FFFF};
+constexpr double kLeastPCE = 0.0001;
+
+// `typed` is the text as the user gave it, `code` what the sector made of it.
+std::optional<QString> SegmentFault(const QString& typed, const QString& code, const SegmentScheme& scheme) {
+  if (scheme.Find(code)) return {};
+  if (scheme.UsesDigits()) return "Lifestyle Segment should be between 00 and 89";
+  if (typed.trimmed().size() != 2) return "Lifestyle Segment should be 2 characters ";
+  if (!scheme.Find(code.left(1) + '1')) {
+    return "Lifestyle Segment  error - the 1st character must be a letter between A and O ";
+  }
+  return "Lifestyle Segment  error - the 2nd character must be a number between 1 and 8";
+}
+
+}  // namespace
+
+SectorGrid::SectorGrid(Model& model, Feedback& feedback)
+    : KeyedGrid({.name = "spsector1",
+                 .loader = "LoadSecGrid",
+                 .subject = "sector grid",
+                 .rowEffect = Stale::Distances,
+                 .frozenColumns = 1},
+                model, feedback) {}
+
+void SectorGrid::ReadRecords() {
+  rows_.Load(model_.Sectors);
+  RestoreOrder();
+}
+
+std::optional<Refusal> SectorGrid::Check() {
+  if (auto refusal = CheckKeys("Duplicate sector number - please change")) return refusal;
+  for (const int row : rows_.Indexes()) {
+    const Sector& sector = rows_[row];
+    if (auto refusal = CheckPosition(row, sector.Lon, SecCol::kLongitude, sector.Lat, SecCol::kLatitude))
+      return refusal;
+  }
+  return {};
+}
+
+void SectorGrid::WriteRecords() {
+  BeforeWriting();
+  Table<Sector> sectors = rows_.Records();
+  for (const int row : rows_.Indexes()) {
+    if (model_.InTactics() && RecordOf(row) != 0) continue;
+    sectors[row].BasePCE = sectors[row].PCE;
+    sectors[row].BaseFloat = sectors[row].FloatPct;
+  }
+  CheckLifestyleSegs(sectors, SegmentScheme(model_.ModelHdr), feedback_);
+  model_.Sectors = std::move(sectors);
+}
+
+bool SectorGrid::AfterStore() {
+  ReadRecords();
+  return true;
+}
+
+void SectorGrid::InsertNewRow(int row) {
+  rows_.Insert(row, {.Lifestyle = SegmentScheme(model_.ModelHdr).DefaultSegment()});
+}
+
+void SectorGrid::TakeEdit(const CellWrite& edit) {
+  if (edit.col == SecCol::kPCE && edit.value.Number() <= kLeastPCE) {
+    return RejectEdit(edit, TermPCS + " cannot be zero", rows_.At(edit.row, edit.col));
+  }
+  Write({edit});
+  if (edit.col != SecCol::kLifestyle) return;
+  const SegmentScheme scheme(model_.ModelHdr);
+  if (const auto fault = SegmentFault(edit.value.Text(), rows_[edit.row].Lifestyle, scheme)) {
+    HoldCursor();
+    RejectEdit(edit, *fault, scheme.DefaultSegment());
+  }
+}
+
+void SectorGrid::StyleRow(Sheet& sheet, int row) const {
+  sheet.Set(row, SecCol::kRecord, RecordOf(row));
+  if (row <= GroupRows() && GroupRows() < rows_.Count()) {
+    sheet.Apply({row, SecCol::kKey, row, SecCol::kKey}, kGroupMemberLook);
+  }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,52 @@
+// The Site Evaluation page: one site's checklist at a time, laid out as a form.
+#pragma once
+
+#include <QLineEdit>
+
+#include "desktop/grids/chosen_record_grid.h"
+
+namespace tarvo {
+
+class NewSiteDialog;
+
+class SiteGrid : public ChosenRecordGrid {
+  Q_OBJECT
+
+ public:
+  SiteGrid(Model& model, Feedback& feedback);
+
+  QWidget* MakePage() override;
+  QWidgetList Controls() const override { return {&View(), year_}; }
+
+  // The rows are the lines of a form, and hold no figures.
+  void SortRows(int, Qt::SortOrder, int, int) override {}
+  std::optional<Range> ArithmeticRange(int) const override { return {}; }
+
+ signals:
+  void MaximumWanted();
+
+ private:
+  struct Line {
+    QString label, text;
+  };
+
+  GridRows& Rows() override { return rows_; }
+  void DefineColumns() override;
+  QStringList ListEntries() const override;
+  void ReadChosen() override;
+  void WriteRecords() override;
+  void StyleSheet(Sheet& sheet) const override;
+  void StyleRow(Sheet& sheet, int row) const override;
+
+  bool HasRoom();
+  void AskNewSite();
+  bool AddSite(const QString& id, const QString& year);
+  void DeleteSite();
+  void Print();
+
+  RecordRows<Line> rows_;
+  QLineEdit* year_;
+  NewSiteDialog* newSite_ = nullptr;
+};
+
+}  // namespace tarvo

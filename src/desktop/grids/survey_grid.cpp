@@ -1,0 +1,133 @@
+#include "desktop/grids/survey_grid.h"
+
+#include "desktop/grids/new_survey_dialog.h"
+#include "desktop/platform/forms.h"
+#include "engine/model/surveys.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kSectorCol = 1;
+
+}  // namespace
+
+SurveyGrid::SurveyGrid(Model& model, Feedback& feedback)
+    : ChosenRecordGrid({.name = "spcorr", .loader = "LoadCorr", .subject = "correlation grid"}, "CmbFac", model,
+                       feedback),
+      notIncluded_(TextField("txtNotInc", 12)) {
+  notIncluded_->setAlignment(Qt::AlignRight);
+  connect(notIncluded_, &QLineEdit::textEdited, this, &DataGrid::MarkChanged);
+}
+
+QWidget* SurveyGrid::MakePage() {
+  const auto calculate = [this] { ChangeDotValues([this](int set) { CalcDotValue(model_, set, feedback_); }); };
+  const auto adjust = [this] { ChangeDotValues([this](int set) { AdjustDotValue(model_, set, 0, feedback_); }); };
+  QBoxLayout* side = Stack({
+      Group("Customer Survey", Stack({Fields({{"Facility", List()}}),
+                                      Button("cmdNewCorr", "Add New Correlation", [this] { AskNewSurvey(); }),
+                                      Button("cmdDelCorr", "Delete current correlation", [this] { DeleteSurvey(); })})),
+      Group("Dot Values", Stack({Fields({{"Volume not included", notIncluded_}}),
+                                 Button("cmdCalcDotValue", "Calculate Dot Value", calculate),
+                                 Button("cmdAdjustDotValue", "Adjust Dot Value", adjust)})),
+      kStretch,
+  });
+  QBoxLayout* layout = Across({side, &View()});
+  layout->setStretchFactor(&View(), 1);
+  QWidget* page = Panel(layout);
+  page->setFocusProxy(List());
+  return page;
+}
+
+void SurveyGrid::DefineColumns() {
+  rows_.SetColumns({
+      {"sector", kKeyCell, {&SurveyEntry::SecKey, kHundredths}},
+      {"dot count", DecimalCell(0, 0, 99'999), &SurveyEntry::DotCount},
+      {"dot value", DecimalCell(2, 0, 9'999'999.99), &SurveyEntry::DotValue},
+  });
+}
+
+QStringList SurveyGrid::ListEntries() const {
+  QStringList keys;
+  for (const CorrelationSet& survey : model_.CorrelationSets) keys << KeyText(survey.FacKey);
+  return keys;
+}
+
+void SurveyGrid::ReadChosen() {
+  const bool any = Chosen() != 0;
+  rows_.Load(any ? model_.CorrelationSets[Chosen()].Entries : Table<SurveyEntry>());
+  notIncluded_->setText(any ? ShortText(model_.CorrelationSets[Chosen()].VolNotIncluded) : QString());
+  notIncluded_->setEnabled(any);
+}
+
+std::optional<Refusal> SurveyGrid::Check() {
+  const QString text = notIncluded_->text();
+  if (text.trimmed().isEmpty() || ParseSingle(text)) return {};
+  return Refusal{.text = "Volume not included must be a number", .field = notIncluded_};
+}
+
+void SurveyGrid::WriteRecords() {
+  if (Chosen() == 0) return;
+  CorrelationSet& survey = model_.CorrelationSets[Chosen()];
+  survey.SetKind = CorrelationSet().SetKind;
+  survey.Entries = rows_.Records();
+  if (notIncluded_->isModified()) survey.VolNotIncluded = ParseSingle(notIncluded_->text()).value_or(0);
+}
+
+std::optional<RowLimit> SurveyGrid::Limit() const {
+  if (Chosen() == 0) return {};
+  return RowLimit{kMaxSurveyEntries,
+                  "That action would bring you above the current maximum number of survey sectors - " +
+                      ShortText(kMaxSurveyEntries) + " (MAXCOR).  Contact programming staff to raise limit."};
+}
+
+void SurveyGrid::InsertNewRow(int row) {
+  rows_.Insert(row, {});
+  rows_.Blank(row);
+}
+
+void SurveyGrid::TakeEdit(const CellWrite& edit) {
+  if (edit.col == kSectorCol && !edit.value.IsEmpty() && !model_.FindSector(KeyOf(edit.value))) {
+    return RejectEdit(edit, edit.value.Text() + " is not a valid sector id", {});
+  }
+  Write({edit});
+}
+
+void SurveyGrid::Append(CorrelationSet survey) {
+  model_.CorrelationSets.Append(std::move(survey));
+  Reload();
+  emit Stored();
+}
+
+void SurveyGrid::AskNewSurvey() {
+  if (!HasRoom()) return;
+  if (!newSurvey_) {
+    const auto add = [this](MapKey facility, int sectors) { return AddSurvey(facility, sectors); };
+    newSurvey_ = new NewSurveyDialog(model_, add, View().window());
+  }
+  newSurvey_->Open();
+}
+
+bool SurveyGrid::AddSurvey(MapKey facility, int sectors) {
+  if (!HasRoom() || !StoreChanges()) return false;
+  Append({.FacKey = facility, .Entries = Table<SurveyEntry>(sectors)});
+  Show(model_.CorrelationSets.size());
+  Reveal();
+  return true;
+}
+
+void SurveyGrid::DeleteSurvey() {
+  if (Chosen() == 0) return feedback_.Message("There are no correlations to delete.");
+  if (!feedback_.Confirm("Are you sure you want to delete the current correlation set?")) return;
+  model_.CorrelationSets.Remove(Chosen());
+  Show(Chosen());
+  emit Stored();
+}
+
+void SurveyGrid::ChangeDotValues(const std::function<void(int set)>& change) {
+  if (Chosen() == 0 || !StoreChanges()) return;
+  change(Chosen());
+  Reload();
+  emit Stored();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,83 @@
+#include "engine/model/surveys.h"
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "engine/base/list_input.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/model/key_index.h"
+
+namespace tarvo {
+namespace {
+
+constexpr float kLowestSectorKey = 0.01f;
+
+std::optional<float> TargetVolume(const Model& model, const CorrelationSet& survey, float draw, Feedback& feedback) {
+  const auto fac = model.FindFacility(survey.FacKey);
+  if (!fac) {
+    feedback.Message("facility " + KeyText(survey.FacKey) + " is not in the current model - operation aborted");
+    return {};
+  }
+  const Facility& facility = model.Facilities[*fac];
+  const double percent = draw < 1 ? facility.Draw : draw;
+  return static_cast<float>(percent / 100 * facility.ObsVol - survey.VolNotIncluded);
+}
+
+// Blank lines hold no item.
+std::optional<float> NextNumber(ListInput& input) {
+  while (const auto item = input.NextWord()) {
+    if (item->isEmpty()) continue;
+    if (const auto number = ParseSingle(*item)) return number;
+    throw Failure(ErrorNumber::TypeMismatch, '"' + *item + "\" is not a number");
+  }
+  return {};
+}
+
+}  // namespace
+
+void CalcDotValue(Model& model, int set, Feedback& feedback) {
+  CorrelationSet& survey = model.CorrelationSets[set];
+  float dots = 0;
+  for (const SurveyEntry& entry : survey.Entries) dots += entry.DotCount;
+  if (dots == 0) return;
+  const auto target = TargetVolume(model, survey, 0, feedback);
+  if (!target) return;
+  for (SurveyEntry& entry : survey.Entries) entry.DotValue = *target / dots;
+}
+
+void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
+  CorrelationSet& survey = model.CorrelationSets[set];
+  float volume = 0;
+  for (const SurveyEntry& entry : survey.Entries) volume += entry.DotCount * entry.DotValue;
+  if (volume == 0) return;
+  const auto target = TargetVolume(model, survey, draw, feedback);
+  if (!target) return;
+  const float factor = *target / volume;
+  for (SurveyEntry& entry : survey.Entries) entry.DotValue *= factor;
+}
+
+Table<SurveyEntry> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
+  const KeyIndex sectors(model.Sectors);
+  ListInput input(ReadTextFile(path));
+  Table<SurveyEntry> entries;
+  while (const auto sector = NextNumber(input)) {
+    if (*sector < kLowestSectorKey) break;
+    const auto dots = NextNumber(input);
+    if (!dots) throw Failure(ErrorNumber::PastEndOfFile, "Sector " + ShortText(*sector) + " has no dot count");
+    const auto key = RoundToInt32(DecimalValue(*sector) * 100);
+    if (!key) throw Failure(ErrorNumber::Overflow, "Sector key " + ShortText(*sector) + " is too large");
+    if (sectors.Find(*key)) {
+      if (entries.size() == kMaxSurveyEntries) {
+        throw Failure(ErrorNumber::Overflow, "A survey holds at most " + ShortText(kMaxSurveyEntries) + " sectors");
+      }
+      entries.Append({.SecKey = *key, .DotCount = *dots});
+    } else if (!feedback.Confirm(" Line " + ShortText(entries.size() + 1) + " has invalid sector " +
+                                     ShortText(*sector) + "  Do you wish to continue?",
+                                 " Error while importing customer survey data")) {
+      break;
+    }
+  }
+  return entries;
+}
+
+}  // namespace tarvo

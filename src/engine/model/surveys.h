@@ -1,0 +1,25 @@
+// Customer surveys: their dot values, and the text file that one is imported from.
+#pragma once
+
+#include <QString>
+
+#include "engine/base/feedback.h"
+#include "engine/model/model.h"
+
+namespace tarvo {
+
+// A survey's dots together stand for its target volume: what the facility draws from the market, less the
+// volume not included. Both functions meet that target. They change nothing when there are no dots to scale,
+// and say so when the facility has left the model.
+
+// Gives every entry the same dot value.
+void CalcDotValue(Model& model, int set, Feedback& feedback);
+
+// Scales the dot values, keeping their proportions. A `draw` below 1 means the facility's own.
+void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback);
+
+// Pairs of sector key and dot count, up to the end of the file or a key of 0. Asks whether to go on after each
+// sector that the model lacks. Throws Failure for a file that cannot be read or is no such list.
+Table<SurveyEntry> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback);
+
+}  // namespace tarvo
