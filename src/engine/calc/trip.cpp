@@ -6,7 +6,6 @@
 namespace tarvo {
 namespace {
 
-constexpr float kFarthestCrossingSquared = 100000;
 constexpr float kLeastWeight = 0.001f;
 constexpr double kLeastMove = 0.0001;
 constexpr float kParallelBandInDegrees = 0.00001f;
@@ -42,7 +41,10 @@ MapPoint CrossingInDegrees(MapPoint from, MapPoint to, const BarrierPlan& barrie
 
 Trips::Trips(const Destination& destination, std::span<const BarrierPlan> barriers, BarrierFan fan)
     : destination_(destination), barriers_(barriers), fan_(std::move(fan)) {
-  for (const BarrierPlan& barrier : barriers) factors_.push_back(FactorBeyond(barrier, destination.place.plane));
+  for (const BarrierPlan& barrier : barriers) {
+    states_.push_back({FactorBeyond(barrier, destination.place.plane), static_cast<int>(stops_.size())});
+    for (const Place& crosspoint : barrier.crosspoints) stops_.push_back({crosspoint.plane});
+  }
 }
 
 inline double Trips::SisterPenalty(PlanePoint start) const {
@@ -56,62 +58,92 @@ inline double Trips::SisterPenalty(PlanePoint start) const {
   return penalty;
 }
 
-inline std::optional<Trips::Encounter> Trips::NextBarrier(PlanePoint position) const {
-  std::optional<Encounter> nearest;
-  float limit = kFarthestCrossingSquared;
+inline Trips::Encounter Trips::Meet(PlanePoint position, int barrier) const {
+  const auto crossing = Cross({position, destination_.place.plane}, barriers_[barrier].line);
+  if (!crossing) return {};
+  return {barrier, *crossing, static_cast<float>(SquaredDistance(crossing->point, position))};
+}
+
+inline Trips::Turn Trips::TurnAt(PlanePoint position, const Encounter& encounter) {
+  const BarrierPlan& barrier = barriers_[encounter.barrier];
+  const Place* crosspoint = BestCrosspoint(barrier, {position, destination_.place.plane});
+  if (!crosspoint) return {encounter, nullptr, encounter.crossing.point, std::sqrt(double{encounter.squaredDistance})};
+  Stop& stop = stops_[states_[encounter.barrier].firstStop + (crosspoint - barrier.crosspoints.data())];
+  return {encounter, crosspoint, stop.point, Distance(stop.point, position), &stop};
+}
+
+std::vector<Trips::Turn> Trips::TurnsAhead(PlanePoint position) {
+  std::vector<Turn> turns;
   for (const int barrier : fan_.Towards(position)) {
-    if (std::ranges::count(passed_, barrier) > 0) continue;
-    const auto crossing = Cross({position, destination_.place.plane}, barriers_[barrier].line);
-    if (!crossing) continue;
-    const float squaredDistance = SquaredDistance(crossing->point, position);
-    if (squaredDistance < limit) {
-      limit = squaredDistance;
-      nearest = {barrier, *crossing, squaredDistance};
-    }
+    const Encounter encounter = Meet(position, barrier);
+    if (!encounter.Happens()) continue;
+    Turn& turn = turns.emplace_back(TurnAt(position, encounter));
+    if (!turn.stop) turn.stop = &stops_.emplace_back(turn.point);
   }
-  return nearest;
+  std::ranges::stable_sort(turns, {}, [](const Turn& turn) { return turn.encounter.squaredDistance; });
+  return turns;
+}
+
+inline const Trips::Turn* Trips::NextTurn(Stop& stop) {
+  if (!stop.ahead) stop.ahead = TurnsAhead(stop.point);
+  for (const Turn& turn : *stop.ahead) {
+    if (!IsPassed(turn.encounter.barrier)) return &turn;
+  }
+  return nullptr;
+}
+
+inline const Trips::Turn* Trips::NextTurn(PlanePoint position) {
+  Encounter nearest;
+  for (const int barrier : fan_.Towards(position)) {
+    if (IsPassed(barrier)) continue;
+    const Encounter encounter = Meet(position, barrier);
+    if (encounter.squaredDistance < nearest.squaredDistance) nearest = encounter;
+  }
+  if (!nearest.Happens()) return nullptr;
+  ownTurn_ = TurnAt(position, nearest);
+  return &ownTurn_;
 }
 
 // Meets the barriers nearest first. Each leg counts with the factor of the barrier just passed.
 Trips::Length Trips::Walk(PlanePoint start, auto onTurn) {
-  const PlanePoint end = destination_.place.plane;
+  ++trip_;
   PlanePoint position = start;
+  Stop* stop = nullptr;
   double length = SisterPenalty(start);
   double factor = 1;
-  passed_.clear();
-  while (const auto next = NextBarrier(position)) {
-    passed_.push_back(next->barrier);
-    const BarrierPlan& barrier = barriers_[next->barrier];
-    const Place* crosspoint = BestCrosspoint(barrier, {position, end});
-    const double step = crosspoint ? Distance(crosspoint->plane, position) : std::sqrt(double{next->squaredDistance});
-    const Turn turn{barrier, next->crossing, crosspoint, step * factor, step > kLeastMove};
-    onTurn(turn);
-    length += turn.leg;
-    if (!turn.moves) continue;
-    position = crosspoint ? crosspoint->plane : next->crossing.point;
-    factor = factors_[next->barrier];
+  while (const Turn* turn = stop ? NextTurn(*stop) : NextTurn(position)) {
+    BarrierState& state = states_[turn->encounter.barrier];
+    state.lastTripPassing = trip_;
+    const double leg = turn->step * factor;
+    onTurn(*turn, leg);
+    length += leg;
+    if (turn->step <= kLeastMove) continue;
+    position = turn->point;
+    stop = turn->stop;
+    factor = state.factor;
   }
-  const double lastLeg = factor * Distance(end, position);
+  const double lastLeg = factor * Distance(destination_.place.plane, position);
   return {lastLeg + length, lastLeg};
 }
 
 float Trips::DistanceFrom(PlanePoint start) {
-  return Walk(start, [](const Turn&) {}).total;
+  return Walk(start, [](const Turn&, double) {}).total;
 }
 
 Path Trips::PathFrom(const Place& start, bool inLatLong) {
   Path path{.PathPoints = {start.map}};
   MapPoint position = start.map;
-  const Length length = Walk(start.plane, [&](const Turn& turn) {
-    MapPoint point{turn.crossing.point.x, turn.crossing.point.y};
+  const Length length = Walk(start.plane, [&](const Turn& turn, double leg) {
+    MapPoint point{turn.point.x, turn.point.y};
     if (turn.crosspoint) {
       point = turn.crosspoint->map;
     } else if (inLatLong) {
-      point = CrossingInDegrees(position, destination_.place.map, turn.barrier, turn.crossing);
+      const Encounter& met = turn.encounter;
+      point = CrossingInDegrees(position, destination_.place.map, barriers_[met.barrier], met.crossing);
     }
     path.PathPoints.push_back(point);
-    path.PathLegs.push_back(turn.leg);
-    if (turn.moves) position = point;
+    path.PathLegs.push_back(leg);
+    if (turn.step > kLeastMove) position = point;
   });
   path.PathPoints.push_back(destination_.place.map);
   path.PathLegs.push_back(length.lastLeg);

@@ -1,6 +1,8 @@
 // One trip from a sector to a facility: which barriers it meets, where it passes them and what that costs.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,7 +42,8 @@ struct Path {
   std::vector<float> PathLegs;       // The weighted length from each point to the next.
 };
 
-// The trips that end at one destination.
+// The trips that end at one destination. They funnel through the few crosspoints, so what lies ahead of each
+// is worked out once and serves every trip that comes by.
 class Trips {
  public:
   // `fan` has the destination as its hub and numbers the barriers as `barriers` does.
@@ -50,19 +53,37 @@ class Trips {
   Path PathFrom(const Place& start, bool inLatLong);
 
  private:
+  static constexpr float kFarthestSquared = 100000;  // A crossing farther from the position does not count.
+
+  struct Stop;
+
+  // A barrier on the straight way from some position to the destination.
   struct Encounter {
     int barrier = 0;
     Crossing crossing;
-    float squaredDistance = 0;
+    float squaredDistance = kFarthestSquared;
+
+    bool Happens() const { return squaredDistance < kFarthestSquared; }
   };
 
-  // Where the route passes a barrier.
+  // How a trip gets past it.
   struct Turn {
-    const BarrierPlan& barrier;
-    Crossing crossing;
-    const Place* crosspoint;  // Null when the barrier has none.
-    double leg;               // Weighted.
-    bool moves;
+    Encounter encounter;
+    const Place* crosspoint = nullptr;  // Null when the barrier has none.
+    PlanePoint point;
+    double step = 0;       // From the position to the point.
+    Stop* stop = nullptr;  // Null when no other trip comes by the point.
+  };
+
+  struct Stop {
+    PlanePoint point;
+    std::optional<std::vector<Turn>> ahead;  // Nearest first; filled in by the first trip that gets here.
+  };
+
+  struct BarrierState {
+    float factor = 1;         // Of the leg that follows the barrier.
+    int firstStop = 0;        // That of its first crosspoint.
+    int lastTripPassing = 0;  // A trip passes no barrier twice.
   };
 
   struct Length {
@@ -70,14 +91,21 @@ class Trips {
   };
 
   Length Walk(PlanePoint start, auto onTurn);
-  std::optional<Encounter> NextBarrier(PlanePoint position) const;
+  const Turn* NextTurn(PlanePoint position);
+  const Turn* NextTurn(Stop& stop);
+  std::vector<Turn> TurnsAhead(PlanePoint position);
+  Encounter Meet(PlanePoint position, int barrier) const;
+  Turn TurnAt(PlanePoint position, const Encounter& encounter);
+  bool IsPassed(int barrier) const { return states_[barrier].lastTripPassing == trip_; }
   double SisterPenalty(PlanePoint start) const;
 
   const Destination& destination_;
   std::span<const BarrierPlan> barriers_;
   BarrierFan fan_;
-  std::vector<float> factors_;  // Of the leg that follows each barrier.
-  std::vector<int> passed_;     // A trip passes no barrier twice.
+  std::vector<BarrierState> states_;
+  std::deque<Stop> stops_;
+  Turn ownTurn_;  // The latest that is this trip's alone.
+  int trip_ = 0;
 };
 
 }  // namespace tarvo
