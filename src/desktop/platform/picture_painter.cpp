@@ -88,6 +88,12 @@ void PicturePainter::Text(QPointF topLeft, const QString& text, Rgb color) {
   painter_.drawText(corner + QPointF(0, metrics.ascent()), text);
 }
 
+void PicturePainter::HaloedText(QPointF topLeft, const QString& text, Rgb color) {
+  for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+    Text(Moved(topLeft, step.x(), step.y()), text, kWhite);
+  Text(topLeft, text, color);
+}
+
 double PicturePainter::TextHeight() const { return painter_.fontMetrics().height(); }
 
 double PicturePainter::TextWidth(const QString& text) const { return painter_.fontMetrics().horizontalAdvance(text); }

@@ -57,6 +57,7 @@ class PicturePainter {
 
   // One line of text, on a transparent ground.
   void Text(QPointF topLeft, const QString& text, Rgb color);
+  void HaloedText(QPointF topLeft, const QString& text, Rgb color);  // Edged in white, to stand out in a crowd.
   void SetFont(const QFont& font) { painter_.setFont(font); }
   QFont Font() const { return painter_.font(); }
   double TextHeight() const;  // In pixels.

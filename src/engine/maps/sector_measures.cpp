@@ -1,6 +1,6 @@
 #include "engine/maps/sector_measures.h"
 
-#include "engine/base/number_text.h"
+#include "engine/maps/map_text.h"
 
 namespace tarvo {
 namespace {
@@ -68,7 +68,7 @@ QString MeasureText(SectorMeasure measure, const Sector& sector, const ModelHead
   if (measure == Lifestyle) return sector.Lifestyle;
   const double value = MeasureValue(measure, sector, header);
   const bool exact = measure == FloatDollarsExact || measure == HouseholdIncome;
-  return exact ? Masked(value, MaskOf(measure)) : Masked(float(value), MaskOf(measure));
+  return exact ? MapNumberText(value, MaskOf(measure)) : MapNumberText(float(value), MaskOf(measure));
 }
 
 bool IsDecline(SectorMeasure measure, const Sector& sector, const ModelHeader& header) {

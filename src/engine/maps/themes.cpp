@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/maps/map_text.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -76,7 +76,7 @@ QString FieldRangeText(const Model& model, const SectorField& field) {
   const std::vector<float> values = ThemeFieldValues(model, field.measure);
   if (values.empty()) return field.caption;
   const auto [least, greatest] = std::ranges::minmax(values);
-  return field.caption + "  Range " + Masked(least, u"#,##0.##") + " - " + Masked(greatest, u"#,##0.##");
+  return field.caption + "  Range " + MapNumberText(least, u"#,##0.##") + " - " + MapNumberText(greatest, u"#,##0.##");
 }
 
 std::expected<Thresholds, ThresholdRefusal> ReadThresholds(const ThresholdTexts& texts) {

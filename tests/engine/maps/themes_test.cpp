@@ -57,7 +57,7 @@ TEST(Themes, AValueOnAThresholdFallsIntoTheLowerClass) {
   Market market;
   for (const int income : {85001, 85000, 65000, 25001, 25000}) market.Area(1, 1).Demographics.MedHHInc = income;
   EXPECT_THAT(ThemeClasses(market, HouseholdIncome, {85000, 65000, 45000, 25000}), ElementsAre(0, 1, 2, 3, 4));
-  EXPECT_EQ(FieldRangeText(market, ThemeFields(market)[10]), "Median Household Income  Range 25,000. - 85,001.");
+  EXPECT_EQ(FieldRangeText(market, ThemeFields(market)[10]), "Median Household Income  Range 25,000 - 85,001");
 }
 
 TEST(Themes, ThresholdsMustBeNumbersThatDescend) {
@@ -79,7 +79,7 @@ TEST(Themes, SelectionComparesExactlyAndOnlyItUsesTheDefaultRadius) {
 
   market.Sectors[1].Radius = 0.5;
   EXPECT_THAT(SelectSectors(market, SelectionFields(market)[12].measure, Comparison::Equal, 2), ElementsAre(0, 1, 1));
-  EXPECT_EQ(FieldRangeText(market, ThemeFields(market)[12]), "Radius  Range 0. - 0.5");
+  EXPECT_EQ(FieldRangeText(market, ThemeFields(market)[12]), "Radius  Range 0 - 0.5");
 }
 
 }  // namespace

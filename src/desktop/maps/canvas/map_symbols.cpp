@@ -1,6 +1,6 @@
 #include "desktop/maps/canvas/map_symbols.h"
 
-#include "engine/base/number_text.h"
+#include "engine/maps/map_text.h"
 
 namespace tarvo {
 namespace {
@@ -26,7 +26,7 @@ void DrawCross(PicturePainter& painter, QPointF centre, const Pen& pen) {
 }
 
 QString StrengthText(MapKey facility, float strength) {
-  return Masked(facility / 100.0, u"0.##") + " - " + Masked(strength, u"0.##");
+  return MapNumberText(facility / 100.0, u"0.##") + " - " + MapNumberText(strength, u"0.##");
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void DrawSectorKey(PicturePainter& painter, QPointF node, const QString& text, R
 }
 
 void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
-  painter.Text(painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter)), text, color);
+  painter.HaloedText(painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter)), text, color);
 }
 
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
@@ -87,9 +87,10 @@ void DrawLegend(PicturePainter& painter, const QString& title, const std::vector
   const double indent = 3 * margin;
   const auto at = [&](double right, double down) { return painter.Scale().ToUser({right, down}); };
 
-  double width = painter.TextWidth(title);
+  double width = 0;
   for (const LegendRow& row : rows) width = std::max(width, indent + painter.TextWidth(row.text));
-  painter.Veil(at(0, 0), at(width + 2 * margin, double(rows.size() + 1) * pitch + 2 * margin));
+  painter.Veil(at(0, 0), at(std::max(width, painter.TextWidth(title)) + 2 * margin, margin + pitch));
+  painter.Veil(at(0, margin + pitch), at(width + 2 * margin, double(rows.size() + 1) * pitch + 2 * margin));
 
   painter.Text(at(margin, margin), title, kBlack);
   double middle = margin + pitch / 2;
