@@ -64,13 +64,10 @@ class PrintCommands {
   void PrintAllInput() const {
     PrintJob job;
     if (!job.Ask()) return;
+    work_.MainWindow().Events().LeaveActive();  // As turning the pages would; a refusal does not stop the printing.
     for (int index = 0; index <= static_cast<int>(Page::SectorGroups); ++index) {
       const auto page = static_cast<Page>(index);
-      if (PrintsAsPicture(page)) {
-        work_.ShowPage(page);
-        work_.MainWindow().Events().Flush();  // What the user was editing is stored on leaving it.
-        work_.ShowPage(page);
-      }
+      if (PrintsAsPicture(page)) work_.ShowPage(page);
       if (PrintsAsPicture(page) || !GridOf(page).Cells().Used().IsEmpty()) PrintPage(job, page);
     }
     work_.ShowPage(Page::HeaderInfo);

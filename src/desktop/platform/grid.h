@@ -38,6 +38,7 @@ class Grid : public SheetView {
   void Paste();
 
   // Asked before the user moves the active cell, after an open entry has been finished. False cancels the move.
+  // For a click on a heading, `to` is the active cell itself.
   void OnLeaveCell(std::function<bool(CellPos from, CellPos to)> mayLeave) { mayLeave_ = std::move(mayLeave); }
 
  signals:

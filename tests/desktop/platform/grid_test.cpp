@@ -83,10 +83,13 @@ TEST_F(GridTest, TypingReplacesACellAndMovesOn) {
 
 TEST_F(GridTest, LookingAndAbandoningChangeNothing) {
   grid_.Set(1, 2, 1000.0 / 3);  // Beyond the range, and with more digits than the editor shows.
-  SelectCell("grid", 1, 2);
-  Key(Qt::Key_Return);
+  ClickAt(Centre(1, 2));
+  QTest::mouseDClick(grid_.viewport(), Qt::LeftButton, {}, Centre(1, 2));
   EXPECT_TRUE(grid_.IsEditing());
   Key(Qt::Key_Return);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(grid_.IsEditing());
+  Key(Qt::Key_Up);
   TypeInCell("grid", 2, 2, "5");
   Key(Qt::Key_Escape);
   EXPECT_EQ(cells_.Number(1, 2), 1000.0 / 3);
@@ -169,6 +172,23 @@ TEST_F(GridTest, FrozenCellsStayInPlaceAndEditsKeepTheView) {
   grid_.Edit([](Sheet& cells) { cells.SetRows(0); });
   Key(Qt::Key_5);
   EXPECT_EQ(grid_.Active(), CellPos());
+}
+
+TEST_F(GridTest, AColumnKeepsTheWidthItIsDraggedToUntilItIsFitted) {
+  QWidget* headings = grid_.horizontalHeader()->viewport();
+  const QPoint edge(grid_.columnWidth(0) - 1, 5);
+  const QPoint further = edge + QPoint(60, 0);
+  QTest::mousePress(headings, Qt::LeftButton, {}, edge);
+  QTest::mouseMove(headings, further);
+  QTest::mouseRelease(headings, Qt::LeftButton, {}, further);
+  grid_.Edit([](Sheet& cells) { cells.Append(); });
+  EXPECT_EQ(grid_.columnWidth(0), further.x() + 1);
+
+  grid_.Set(4, 5, "A long text in a narrow column");
+  grid_.FitColumns();
+  EXPECT_LT(cells_.ColumnAt(1).width, 8);
+  EXPECT_GT(cells_.ColumnAt(5).width, 15);
+  EXPECT_TRUE(grid_.isColumnHidden(2));
 }
 
 TEST_F(GridTest, TextsRunOnAndNumbersWidenTheirColumn) {
