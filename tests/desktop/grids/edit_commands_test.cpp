@@ -1,0 +1,169 @@
+#include <QClipboard>
+
+#include "desktop/grids/grid_fixture.h"
+
+namespace tarvo {
+namespace {
+
+using EditGridTest = GridTest;
+const Reply kYes = Press(QMessageBox::Yes);
+
+TEST_F(EditGridTest, AddsRowsUpToTheMaximum) {
+  market.ModelHdr.MaxSec = 6;
+  Start();
+  app.Focus(kSectors);
+  for (const QString answer : {"3", "abc", "-1", "2.4"}) app.Run("mnuEGaddx", {Enter(answer)});
+  const QStringList messages = app.TakeMessages();
+  EXPECT_EQ(messages.filter("above the current maximum number of sectors.  Increase").size(), 1);
+  EXPECT_EQ(messages.filter("Please try again with a valid number").size(), 1);
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kKey), "1 2 3 4 0 0");
+  EXPECT_EQ(View(kSectors).Active().row, 5);
+  ExpectRefusal(kSectors, {2, 1}, "Duplicate sector number - please change");
+}
+
+TEST_F(EditGridTest, NewFacilitiesInTacticsAreClosedAndKeyedBesideTheirNeighbours) {
+  Start(Mode::Tactics);
+  app.Focus(kFacilities);
+  app.Run("mnuEGaddx", {Enter("2")});
+  app.SelectCell(kFacilities, 1, 1);
+  app.Run("mnuEGInsertRow");
+  EXPECT_EQ(ColumnText(kFacilities, 1), "0.9 1 2 3 3.1 3.2");
+  EXPECT_EQ(ColumnText(kFacilities, 60), "1 0 0 0 1 1");
+}
+
+TEST_F(EditGridTest, GridsWithFixedRowsKeepThem) {
+  market.SiteEvaluations.Append({.SiteId = "A"});
+  Start();
+  for (const QString grid : {"spHistory", "spSite", "spcorr", "spfacgrp"}) {
+    app.Focus(grid);
+    const int rows = app.Cells(grid).Rows();
+    app.Run("mnuEGDeleteRow");
+    app.Run("mnuEGAppendRow");
+    EXPECT_EQ(app.Cells(grid).Rows(), rows);
+  }
+  app.Focus("CmbFac");
+  app.Run("mnuEGInsertRow");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Delete row is not available to facility and sector groups",
+                                              "Append row is not available to facility and sector groups",
+                                              "click on a grid before requesting insert row"));
+}
+
+TEST_F(EditGridTest, AnInsertedStrategyIsStored) {
+  app.Work().System().ForecastStrategies = {{.Label = "new"}};
+  Start();
+  app.Focus("spForecast");
+  app.Run("mnuEGInsertRow");
+  EXPECT_TRUE(Store());
+  const ForecastStrategy& added = app.Work().System().ForecastStrategies[1];
+  EXPECT_EQ(added.Label, "User1");
+  EXPECT_EQ(std::tuple(added.Years, added.EndFactor[3], added.EndFactor[4]), std::tuple(3, 1, 0));
+}
+
+TEST_F(EditGridTest, DeletesHighlightedRowsUnlessOneIsProtected) {
+  market.SisterPairs.Append({.Key = 100, .Fac1 = 200, .Fac2 = 300});
+  Start();
+  Highlight(kFacilities, {{1, 1, 2, 1}});
+  app.Run("mnuEGDelx", {kYes});
+  EXPECT_EQ(app.TakeMessages().last(), "You must delete all sister pairs with facility ID 2 before deleting this row.");
+  EXPECT_EQ(app.Cells(kFacilities).Rows(), 3);
+
+  Highlight(kSectors, {{2, 1, 3, 2}, {3, 2, 4, 3}});
+  app.Run("mnuEGDelx", {kYes});
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().NumSec(), 1);
+  EXPECT_FALSE(Data().DistancesComputed);
+
+  Start(Mode::Tactics);
+  app.SelectCell(kFacilities, 1, 1);
+  app.Run("mnuEGDeleteRow");
+  EXPECT_EQ(app.TakeMessages().last(), "You may not delete a store that was in the balance model");
+}
+
+TEST_F(EditGridTest, PasteObeysRangesAndLocksAndIsStored) {
+  Start();
+  QApplication::clipboard()->setText("80\t55\n90\t55\t1\t1\t150\t3");
+  app.SelectCell(kFacilities, 1, FacCol::kDraw);
+  app.Run("mnuEGPaste");
+  EXPECT_TRUE(Store());
+  const Facility& store = Data().Facilities[2];
+  EXPECT_EQ(std::tuple(store.Draw, store.Image, store.Curve, store.Radius), std::tuple(90, 100, 50, 3));
+  EXPECT_FALSE(Data().PullsComputed);
+}
+
+TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
+  market.Facilities[2].Draw = 3;
+  Start();
+  Highlight(kFacilities, {{1, 3, 2, 183}, {2, 9, 2, 9}});
+  app.Run("mnuEGGrpAdd", {Enter("5")});
+  EXPECT_TRUE(Store());
+  const Facility& store = Data().Facilities[2];
+  EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), "99 8 100");
+  EXPECT_EQ(std::tuple(store.TotalArea, store.Image, store.Closed), std::tuple(1005, 105, false));
+  EXPECT_EQ(store.VolumeMode, VolumeKind::Special);
+
+  app.Work().Recalculate();
+  app.TakeMessages();
+  Highlight(kSectors, {{1, 4, 2, 6}});
+  app.Run("mnuEGGrpMultiply", {Enter("40")});
+  EXPECT_EQ(app.TakeMessages().count("You may not change current pop "), 1);
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kCurPop), "32767 32767 1000 1000");
+  EXPECT_FALSE(Data().ModelComputed);
+}
+
+TEST_F(EditGridTest, SortsOnlyTheHighlightedRows) {
+  Start();
+  Highlight(kSectors, {{2, 1, 4, 1}});
+  app.Run("mnuEGSortD");
+  EXPECT_EQ(ColumnText(kSectors, 1), "1 4 3 2");
+}
+
+TEST_F(EditGridTest, RenumberTakesTheReferencesAlong) {
+  market.ImageOverrides.Append({100, 400, 50});
+  market.SisterPairs.Append({.Key = 100, .Fac1 = 100, .Fac2 = 200});
+  market.CorrelationSets.Append({.FacKey = 300});
+  Start();
+  app.SelectCell(kFacilities, 1, 2);
+  app.Run("mnuEGSortA");
+  app.Run("mnuEGRenumber", {kYes});
+  EXPECT_EQ(Data().Facilities[3].Name, "Cedar");
+  EXPECT_EQ(RowText(app.Cells("spImgOvr"), 1), "3|4|50.00");
+  EXPECT_THAT(RowText(app.Cells("spSister"), 1), HasText("1.00|3.00|1.00"));
+  EXPECT_EQ(app.Find<QComboBox>("CmbFac").currentText(), "2");
+  EXPECT_FALSE(Data().DistancesComputed);
+}
+
+TEST_F(EditGridTest, MakesAGroupAndSortsItFirst) {
+  market.SectorGroups[1] = "1";
+  Start();
+  Highlight(kSectors, {{3, 1, 4, 1}, {1, 2, 1, 2}});
+  app.Run("mnuEGCreateGroup");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Sector group 2 = 1,3-4"));
+  EXPECT_EQ(Shown("spsecgrp", 2, 1), "1,3-4");
+
+  app.Run("mnuEGSecGroupSort", {Enter("3-4,3")});
+  EXPECT_EQ(ColumnText(kSectors, 1), "3 4 1 2");
+  EXPECT_NE(app.Cells(kSectors).FormatAt(2, 1).background, kWhite);
+  EXPECT_EQ(app.Cells(kSectors).FormatAt(3, 1).background, kWhite);
+}
+
+TEST_F(EditGridTest, ReplacesAFacilityWithItsOverridesAndSisters) {
+  market.CurveOverrides.Append({200, 100, 30});
+  market.SisterPairs.Append({.Key = 500, .Fac1 = 100, .Fac2 = 200, .Strength1 = 2});
+  Start(Mode::Tactics);
+  app.SelectCell(kFacilities, 2, 1);
+  app.Run("mnuEGCloseOpen");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Overrides have been created", "Sister pairs have been created"));
+  const Facility& added = Data().Facilities[3];
+  EXPECT_TRUE(Data().FacClosed(2));
+  EXPECT_EQ(std::tuple(added.Key, added.Closed, added.ObsVol, added.Name), std::tuple(210, false, 0, "Acme"));
+  EXPECT_EQ(RowText(app.Cells("spCurOvr"), 2), "2.1|1|30.00");
+  EXPECT_EQ(RowText(app.Cells("spSister"), 2), "6.00|1.00|2.10|2.00|0.00");
+
+  const Model before = Data();
+  app.Run("mnuEGCloseOpen");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("duplicate facility number - please change"));
+  EXPECT_TRUE(Data() == before);
+}
+
+}  // namespace
+}  // namespace tarvo

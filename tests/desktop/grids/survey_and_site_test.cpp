@@ -1,0 +1,120 @@
+#include "desktop/grids/grid_fixture.h"
+#include "engine/base/files.h"
+
+namespace tarvo {
+namespace {
+
+using SurveyPageTest = GridTest;
+using SitePageTest = GridTest;
+
+TEST_F(SurveyPageTest, AddsFillsAndDeletesASurvey) {
+  market.ModelHdr.MaxCorr = 1;
+  Start();
+  app.Click("cmdNewCorr");
+  const std::tuple<QString, QString, QString> refused[] = {{"-2", "2", "must provide"},
+                                                           {"9", "2", "9 is not a facility in this model"},
+                                                           {"2", "-1", "must provide"},
+                                                           {"2", "501", "maximum number of sectors is 500"}};
+  const auto enter = [this](const QString& facility, const QString& sectors) {
+    app.Type("txtFacID", facility);
+    app.Type("txtNumSec", sectors);
+    app.Key(Qt::Key_Return);
+  };
+  for (const auto& [facility, sectors, message] : refused) {
+    enter(facility, sectors);
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(message)));
+  }
+  enter("2", "2");
+  EXPECT_FALSE(app.IsShown("FrmNewCorr"));
+
+  PutRow("spcorr", 1, {"7", "10"});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("7 is not a valid sector id"));
+  Put("spcorr", 1, 1, "1");
+  Put("spcorr", 2, 2, "30");
+  app.Type("txtNotInc", "2000");
+  app.Click("cmdCalcDotValue");
+  EXPECT_EQ(ColumnText("spcorr", 3), "200 200");
+  app.TypeInCell("spcorr", 1, 3, "1000");
+  app.Click("cmdAdjustDotValue");
+  EXPECT_EQ(ColumnText("spcorr", 3), "500 100");
+
+  app.Click("cmdNewCorr");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("number of correlation sets is already at the maximum")));
+  EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
+  app.Click("cmdDelCorr", {Press(QMessageBox::Yes)});
+  EXPECT_TRUE(Data().CorrelationSets.empty());
+  EXPECT_EQ(app.Cells("spcorr").Rows(), 0);
+}
+
+TEST_F(SurveyPageTest, EditsGoIntoTheSurveyThatWasShown) {
+  for (const MapKey key : {100, 200, 300}) market.CorrelationSets.Append({.FacKey = key, .Entries = {{key, 1, 1}}});
+  Start();
+  app.Type("txtNotInc", "lots");
+  EXPECT_FALSE(Store());
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Volume not included must be a number"));
+  app.Type("txtNotInc", "40");
+  app.TypeInCell("spcorr", 1, 2, "9");
+  app.Choose("CmbFac", 1);
+  EXPECT_TRUE(Data().CorrelationSets[1] == (CorrelationSet{100, 3, 40, {{100, 9, 1}}}));
+  app.Click("cmdDelCorr", {Press(QMessageBox::Yes)});
+  EXPECT_EQ(RowText(app.Cells("spcorr"), 1), "3.00|1|1.00");
+}
+
+TEST_F(SurveyPageTest, ImportsAFileWholeOrNotAtAll) {
+  Start();
+  WriteLines(app.Path("bad.txt"), {"1,5", "two,6"});
+  WriteLines(app.Path("good.txt"), {"1,5", "9,1", "4,7"});
+  app.Run("mnuFImpCor");
+  app.Click("cmdImpCor");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Invalid facility ID"));
+  app.Type("txtID", "3");
+  app.Type("txtFile", app.Path("bad.txt"));
+  app.Click("cmdImpCor");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" FrmImpCor cmdImpCor - Error # ")));
+  EXPECT_TRUE(Data().CorrelationSets.empty());
+
+  app.Click("cmdFindFile", {Enter(app.Path("good.txt"))});
+  app.Click("cmdImpCor", {Press(QMessageBox::Yes)});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(" Line 2 has invalid sector 9  Do you wish to continue?",
+                                              "2 sectors were imported for facility 3"));
+  EXPECT_EQ(ColumnText("spcorr", 2), "5 7");
+  EXPECT_FALSE(app.IsShown("frmImpCor"));
+}
+
+TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
+  market.ModelHdr.MaxSites = 2;
+  market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2007", .Analysis = "Busy\r\ncorner"});
+  Start();
+  app.TypeInCell("spSite", 3, 2, "Main and 5th");
+  app.Click("cmdAddSite");
+  app.Type("txtSite", "South");
+  app.Click("cmdOK");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("must provide a site ID and the traffic count year")));
+  app.Type("txtYear", "2009");
+  app.Click("cmdOK");
+  EXPECT_EQ(Shown("spSite", 4, 2), "Site South");
+  EXPECT_EQ(Shown("spSite", 15, 1), "Traffic Counts ADT 2009");
+  EXPECT_EQ(Shown("spSite", 23, 2), "");
+  EXPECT_EQ(Data().SiteEvaluations[1].Items[1], "Main and 5th");
+  EXPECT_EQ(Data().SiteEvaluations[1].Analysis, "Busy\r\ncorner");
+
+  app.Click("cmdAddSite");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("number of site evaluations is already at the maximum")));
+  app.Click("cmdDelSite", {Press(QMessageBox::Yes)});
+  EXPECT_EQ(Shown("spSite", 3, 2), "Main and 5th");
+  EXPECT_EQ(Data().SiteEvaluations.size(), 1);
+}
+
+TEST_F(SitePageTest, TheOpenDialogCannotOverfillTheTable) {
+  Start();
+  app.Click("cmdAddSite");
+  app.Type("txtSite", "South");
+  app.Type("txtYear", "2009");
+  Data().ModelHdr.MaxSites = 0;
+  app.Click("cmdOK");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("when the maximum is 0")));
+  EXPECT_TRUE(Data().SiteEvaluations.empty());
+}
+
+}  // namespace
+}  // namespace tarvo
