@@ -1,14 +1,21 @@
 #include "desktop/features/features.h"
 #include "desktop/mainwindow/form1.h"
+#include "desktop/mainwindow/splash.h"
 #include "desktop/platform/application.h"
 
 int main(int argc, char** argv) {
   using namespace tarvo;
 
   const Application application(argc, argv);
+  Application::setWindowIcon(ProgramIcon());
+
   Form1 window;
   BindFeatures(window.Work());
-  window.showMaximized();
-  if (!window.StartUp(Application::applicationDirPath())) return EXIT_FAILURE;
+  QObject::connect(&window, &Form1::Ended, [] { Application::exit(EXIT_SUCCESS); });
+
+  FrmSplash splash([&window] {
+    window.showMaximized();
+    if (!window.StartUp(Application::applicationDirPath())) Application::exit(EXIT_FAILURE);
+  });
   return Application::exec();
 }

@@ -1,48 +1,85 @@
 #include "desktop/mainwindow/form1.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "desktop/mainwindow/about.h"
 #include "desktop/mainwindow/edit_grid_commands.h"
+#include "desktop/mainwindow/file_commands.h"
+#include "desktop/mainwindow/header_page.h"
+#include "desktop/mainwindow/installation_commands.h"
+#include "desktop/mainwindow/mode_switch.h"
 #include "desktop/mainwindow/print_commands.h"
+#include "desktop/mainwindow/project_page.h"
 #include "desktop/mainwindow/report_page.h"
-#include "desktop/platform/forms.h"
+#include "desktop/mainwindow/save_model.h"
 #include "desktop/platform/prompts.h"
-#include "engine/base/paths.h"
-#include "engine/model/model_file.h"
 
 namespace tarvo {
-namespace {
 
-constexpr const char* kPageCaptions[] = {
-    "Header Info",     "Facilities",    "Sectors",      "Barriers",        "Curve Override", "Image Override",
-    "Radius Override", "Sister Pairs",  "Project Info", "Facility Groups", "Sector Groups",  "Correlation",
-    "Site Evaluation", "Market Totals", "Report",       "Forecast",
-};
-
-}  // namespace
-
-Form1::Form1() : Window("Form1"), work_(*this), pages_(Named<QTabWidget>("tabdata")) {
+Form1::Form1()
+    : Window("Form1"),
+      work_(*this),
+      totals_(new TotalsPage(work_)),
+      pages_(new PageTabs([this](Page page) { return MakePage(page); })) {
   setCentralWidget(pages_);
-  for (const char* caption : kPageCaptions) pages_->addTab(MakePage(static_cast<Page>(pages_->count())), caption);
-  connect(&work_, &Workspace::PageWanted, this, [this](Page page) { pages_->setCurrentIndex(static_cast<int>(page)); });
-  connect(&work_, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
   setWindowTitle(work_.Caption());
-  BindPrintCommands(work_, *pages_);
-  BindEditGridCommands(work_);
-
-  work_.Bind("mnuFOpenFile", [this] {
-    const auto path = AskOpenFile({.folder = work_.DefaultFolder()});
-    if (auto model = path ? ReadData(*path, work_.User()) : std::nullopt) work_.ReplaceModel(std::move(*model), *path);
-  });
+  connect(&work_, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
+  connect(&work_, &Workspace::PageWanted, pages_, &PageTabs::Show);
+  connect(&work_, &Workspace::ModelReplaced, this, &Form1::ShowMode);
+  connect(&work_, &Workspace::HeaderEdited, this, &Form1::ShowMode);
+  // The control that was left comes first: its refusal turns the page back.
+  connect(pages_, &QTabWidget::currentChanged, this, [this] { Events().Post([this] { PageTurned(); }); });
+  BindCommands();
 }
 
 bool Form1::StartUp(const QString& programFolder) {
-  work_.System().SysFilePath = AsFolder(programFolder) + "Tarvo.sys";
+  work_.Recent().Load();
+  if (!LoadInstallation(work_, programFolder)) return false;
+  ReturnToHeader();
   return true;
 }
 
-QWidget* Form1::MakePage(Page page) {
-  if (page == Page::ProjectInfo || page == Page::MarketTotals) return new QWidget;
-  if (page != Page::Report) return work_.Grids().PageWidget(page);
-  return new ReportPage(work_);
+void Form1::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  work_.Run(ClickContext("mnuFQuit"), [&] { event->setAccepted(ConfirmQuit(work_)); });
+  if (event->isAccepted()) emit Ended();
 }
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  Window::resizeEvent(event);
+  if (event->size() != event->oldSize()) ReturnToHeader();
+}
+
+QWidget* Form1::MakePage(Page page) {
+  switch (page) {
+    case Page::HeaderInfo: return new HeaderPage(work_);
+    case Page::ProjectInfo: return new ProjectPage(work_);
+    case Page::MarketTotals: return totals_;
+    case Page::Report: return new ReportPage(work_);
+    default: return work_.Grids().PageWidget(page);
+  }
+}
+
+void Form1::BindCommands() {
+  BindFileCommands(work_);
+  BindInstallationCommands(work_);
+  BindEditGridCommands(work_);
+  BindPrintCommands(work_, *pages_);
+  work_.Bind("mnuAbout", [this] { ShowMessage(AboutText(work_)); });
+  // Closing is a command of its own, so it waits for this one to end.
+  work_.Bind("mnuFQuit", [this] { QTimer::singleShot(0, this, &QWidget::close); });
+}
+
+void Form1::PageTurned() {
+  if (pages_->Shown() == Page::MarketTotals) work_.Run(ClickContext("tabdata"), [this] { totals_->Refresh(); });
+}
+
+void Form1::ReturnToHeader() {
+  pages_->Show(Page::HeaderInfo);
+  pages_->FocusFirstControl();
+}
+
+void Form1::ShowMode() { pages_->SetCaptionColour(LookOf(work_.Data().ModelMode).tabText); }
 
 }  // namespace tarvo

@@ -10,10 +10,11 @@ enum class When {
   Always,
   Loaded,     // A model was opened or created, or has a facility or sector.
   Ready,      // A model was opened or created, or has both facilities and sectors.
-  HasMarket,  // The model has both facilities and sectors.
+  Exportable,  // The model has a file, or both facilities and sectors.
   HasFile,    // The model may be saved under the name it has.
   HasSurveys,
   Balance,
+  LoadedBalance,
   Tactics,
 };
 

@@ -8,6 +8,7 @@
 #include "engine/base/paths.h"
 #include "engine/calc/market.h"
 #include "engine/calc/totals.h"
+#include "engine/model/header_file.h"
 
 namespace tarvo {
 
@@ -15,7 +16,8 @@ Workspace::Workspace(Window& window)
     : window_(window),
       feedback_(&window),
       grids_(model_, installation_, feedback_, window.Events()),
-      menus_(window.menuBar()) {
+      menus_(window.menuBar()),
+      recent_(menus_) {
   connect(&grids_, &DataGrids::PageWanted, this, &Workspace::PageWanted);
   connect(&grids_, &DataGrids::RecordsStored, this, &Workspace::RecordsChanged);
   connect(this, &Workspace::RecordsChanged, this, &Workspace::RefreshMenus);
@@ -54,8 +56,10 @@ void Workspace::Run(const QString& context, const Command& command) {
 }
 
 bool Workspace::CheckLast() {
+  window_.Events().Flush();
+  if (!std::ranges::all_of(checks_, [](const auto& check) { return check(); })) return false;
   window_.Events().LeaveActive();
-  return std::ranges::all_of(checks_, [](const auto& check) { return check(); }) && grids_.StorePending();
+  return grids_.StorePending();
 }
 
 bool Workspace::EnsureMktCalc() {
@@ -101,34 +105,46 @@ void Workspace::HeaderChanged() {
 }
 
 void Workspace::ReplaceModel(Model model, const QString& path) {
-  model_ = std::move(model);
   opened_ = true;
+  Install(std::move(model), path);
+}
+
+void Workspace::ShowDefaults() {
+  Install(DefaultModel(installation_), {});
+  grids_.Reload(DataTable::Forecasts);
+}
+
+void Workspace::Install(Model model, const QString& path) {
+  model_ = std::move(model);
   grids_.LoadAllGrids();
   emit ModelReplaced();
   SetModelPath(path);
 }
 
-void Workspace::SetModelPath(const QString& path, bool savable) {
+void Workspace::SetModelPath(const QString& path) {
   modelPath_ = path;
-  savable_ = savable && !path.isEmpty();
+  savable_ = !path.isEmpty();
   reportCode_.clear();
   emit CaptionChanged(Caption());
   RefreshMenus();
 }
 
 void Workspace::RefreshMenus() {
+  menus_.Action("mnuGraphVolPer").setText(model_.ModelHdr.InSquareFeet() ? "Chain &Volume/SqFt Bar Graph" : "Chain &Volume/SqMt Bar Graph");
   menus_.Refresh([this](When condition) { return Holds(condition); });
 }
 
 bool Workspace::Holds(When condition) const {
+  const bool hasMarket = model_.NumFac() > 0 && model_.NumSec() > 0;
   switch (condition) {
     case When::Always: return true;
     case When::Loaded: return ModelLoaded();
-    case When::Ready: return opened_ || Holds(When::HasMarket);
-    case When::HasMarket: return model_.NumFac() > 0 && model_.NumSec() > 0;
+    case When::Ready: return opened_ || hasMarket;
+    case When::Exportable: return !modelPath_.isEmpty() || hasMarket;
     case When::HasFile: return savable_;
     case When::HasSurveys: return !model_.CorrelationSets.empty();
     case When::Balance: return !model_.InTactics();
+    case When::LoadedBalance: return ModelLoaded() && !model_.InTactics();
     case When::Tactics: return model_.InTactics();
   }
   return false;

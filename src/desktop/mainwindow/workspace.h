@@ -7,6 +7,7 @@
 
 #include "desktop/grids/data_grids.h"
 #include "desktop/mainwindow/menus.h"
+#include "desktop/mainwindow/recent_files.h"
 #include "desktop/platform/status.h"
 #include "desktop/platform/window.h"
 #include "engine/model/installation.h"
@@ -33,6 +34,7 @@ class Workspace : public QObject {
   Feedback& User() { return feedback_; }
   DataGrids& Grids() { return grids_; }
   Window& MainWindow() { return window_; }
+  RecentFiles& Recent() { return recent_; }
 
   bool ModelLoaded() const;
   const QString& ModelPath() const { return modelPath_; }  // Empty until the model has a file.
@@ -57,7 +59,8 @@ class Workspace : public QObject {
   bool PrepareReport(const QString& code);  // EnsureMktCalc, with the market check in either mode.
   bool CheckTotals();                       // The market check, with the totals shown on their page.
 
-  // A further condition of CheckLast, for a field whose refusal must stop a command.
+  // A further condition of CheckLast, for a field whose refusal must stop a command. It comes before the
+  // active field is stored.
   void AddCheck(std::function<bool()> check) { checks_.push_back(std::move(check)); }
 
   // CalcMkt, with the grids showing what it changed.
@@ -78,8 +81,15 @@ class Workspace : public QObject {
   // Swaps in a model that was read from `path`, or a new one without a path.
   void ReplaceModel(Model model, const QString& path);
 
-  // After a save under another name. `savable` is false when Save Model must not use the name.
-  void SetModelPath(const QString& path, bool savable = true);
+  // While no model is loaded: an empty one with the header file's values stands in.
+  void ShowDefaults();
+
+  // After a save under another name; empty when the model no longer belongs to any file.
+  void SetModelPath(const QString& path);
+
+  // Whether Save Model may use the model's path. A refused name forbids it until there is another.
+  bool Savable() const { return savable_; }
+  void ForbidSave() { savable_ = false; }
 
   void RefreshMenus();
 
@@ -93,6 +103,7 @@ class Workspace : public QObject {
   void PageWanted(tarvo::Page page);
 
  private:
+  void Install(Model model, const QString& path);
   bool Holds(When condition) const;
 
   Window& window_;
@@ -101,6 +112,7 @@ class Workspace : public QObject {
   ScreenFeedback feedback_;
   DataGrids grids_;
   Menus menus_;
+  RecentFiles recent_;
   std::vector<std::function<bool()>> checks_;
   QString modelPath_;
   QString preparedCode_;

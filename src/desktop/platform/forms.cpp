@@ -30,9 +30,13 @@ QLabel* Label(const QString& text, const QString& name) {
   return label;
 }
 
+int FieldWidth(const QWidget& field, int characters) {
+  return field.fontMetrics().horizontalAdvance(u'0') * (characters + 2);
+}
+
 QLineEdit* TextField(const QString& name, int characters, const QString& text) {
   auto* field = Named<QLineEdit>(name, text);
-  if (characters > 0) field->setFixedWidth(field->fontMetrics().horizontalAdvance(u'0') * (characters + 2));
+  if (characters > 0) field->setFixedWidth(FieldWidth(*field, characters));
   return field;
 }
 
@@ -105,6 +109,23 @@ QGroupBox* Group(const QString& title, QLayout* contents) {
   auto* group = new QGroupBox(title);
   group->setLayout(contents);
   return group;
+}
+
+QBoxLayout* AlignedStack(const std::vector<QGroupBox*>& groups) {
+  QBoxLayout* stack = Stack({});
+  std::vector<QWidget*> captions;
+  for (QGroupBox* group : groups) {
+    stack->addWidget(group);
+    const auto* form = qobject_cast<QFormLayout*>(group->layout());
+    for (int row = 0; form && row < form->rowCount(); ++row) {
+      if (const QLayoutItem* caption = form->itemAt(row, QFormLayout::LabelRole)) captions.push_back(caption->widget());
+    }
+  }
+  int widest = 0;
+  for (const QWidget* caption : captions) widest = std::max(widest, caption->sizeHint().width());
+  for (QWidget* caption : captions) caption->setMinimumWidth(widest);
+  stack->setStretch(stack->count() - 1, 1);
+  return stack;
 }
 
 QWidget* Panel(QLayout* contents) {

@@ -34,6 +34,9 @@ inline QString Element(const QString& array, int index) { return array + u'_' + 
 // Plain text, whatever it holds.
 QLabel* Label(const QString& text, const QString& name = {});
 
+// The pixels that a field needs for about that many characters.
+int FieldWidth(const QWidget& field, int characters);
+
 // About `characters` wide; with 0 it takes the room there is.
 QLineEdit* TextField(const QString& name, int characters = 0, const QString& text = {});
 
@@ -63,6 +66,10 @@ QBoxLayout* Stack(const std::vector<FormItem>& items);
 QFormLayout* Fields(const std::vector<FieldRow>& rows);
 
 QGroupBox* Group(const QString& title, QLayout* contents);
+
+// Groups of Fields, one above the other, with the controls of all of them in one column.
+// The last group takes the height that is left.
+QBoxLayout* AlignedStack(const std::vector<QGroupBox*>& groups);
 
 // A plain widget around a layout, for a page or a central widget.
 QWidget* Panel(QLayout* contents);

@@ -18,7 +18,7 @@ ScreenFeedback::ScreenFeedback(QWidget* mainWindow)
       message_(Label({}, "lblMsg")) {
   message_->setAlignment(Qt::AlignCenter);
   status_->setLayout(Stack({message_}));
-  status_->setWindowTitle("Status");
+  status_->setWindowTitle("Tarvo Status");
   status_->setAttribute(Qt::WA_ShowWithoutActivating);
   status_->setMinimumSize(kStatusSize);
   whenIdle_.setSingleShot(true);

@@ -32,6 +32,9 @@ class WindowEvents : public QObject {
   // The control that has the focus, or had it before a menu or prompt took it. A cell editor counts as its grid.
   QWidget* ActiveControl() const { return active_; }
 
+  // Queues a handler behind those that are waiting. Ignored while a handler runs.
+  void Post(const Handler& handler);
+
   // Runs the handlers that are waiting for the event loop.
   void Flush();
 
@@ -46,7 +49,6 @@ class WindowEvents : public QObject {
   void FocusMovedTo(QWidget* focused);
   void Left(QWidget* control);
   void Activated();
-  void Post(const Handler& handler);
 
   QWidget* window_;
   QPointer<QWidget> active_;

@@ -1,0 +1,179 @@
+#include "desktop/mainwindow/header_page.h"
+
+#include "desktop/mainwindow/about.h"
+#include "desktop/mainwindow/maxima_fields.h"
+#include "desktop/mainwindow/mode_switch.h"
+#include "desktop/platform/prompts.h"
+#include "engine/calc/population.h"
+#include "engine/model/header_edits.h"
+
+namespace tarvo {
+namespace {
+
+constexpr float kLeastRadius = 0.1f, kGreatestRadius = 99.99f;
+constexpr int kLeastMaxDist = 5, kGreatestMaxDist = 1000;
+constexpr QSize kModeButtonSize(120, 36);
+
+// For a value that must be above 0.
+BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, const QString& message) {
+  return [=, &value](float number) -> Verdict {
+    value = number > 0 ? number : *ParseSingle(substitute);
+    if (number > 0) return {};
+    return Refusal{.message = message, .text = substitute};
+  };
+}
+
+Verdict StoreFieldMonth(ModelHeader& header, int month) {
+  header.FieldMonth = static_cast<std::int16_t>(std::max(month, 1) - 1);
+  if (month < 1) return Refusal{"Field month must be between 1 and 12"};
+  return {};
+}
+
+Verdict StoreRadius(Model& model, float radius) {
+  if (radius < kLeastRadius || radius > kGreatestRadius) {
+    return Refusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
+  }
+  model.ModelHdr.DefRadius = radius;
+  model.MarkStale(Stale::Pulls);
+  return {};
+}
+
+Verdict StoreMaxDist(Model& model, const QString& text) {
+  const std::optional<double> distance = ParseNumber(text);
+  const bool valid = distance == 0 || (distance >= kLeastMaxDist && distance <= kGreatestMaxDist);
+  const int usedBefore = model.ModelHdr.MaxDistUsed();
+  model.ModelHdr.MaxDist = ClampToInt16(valid ? *distance : 0);
+  if (model.ModelHdr.MaxDistUsed() != usedBefore) model.MarkStale(Stale::Pulls);
+  if (valid) return {};
+  const QString rule = distance > kGreatestMaxDist
+                           ? "The maximum distance demand in a sector would travel must be less than 1000."
+                           : "The maximum distance demand would travel must be between 5 and 1000.";
+  return Refusal{.message = rule + "  A zero indicates a maximum distance of 100.", .keepsFocus = true};
+}
+
+QString FileDescription(const Workspace& work) {
+  if (!work.ModelPath().isEmpty()) return work.ModelPath() + "  -  " + FileDateText(work.ModelPath());
+  if (work.Data().InTactics()) return " Tactics model not saved";
+  return work.ModelLoaded() ? "none - the new model has not been saved"
+                            : "none - data shown is from the tarvo.sys file";
+}
+
+}  // namespace
+
+HeaderPage::HeaderPage(Workspace& work)
+    : work_(work),
+      model_(work.Data()),
+      header_(model_.ModelHdr),
+      fields_(*new BoundFields(work, Page::HeaderInfo, this)),
+      mode_(Button("cmdMode", {}, [&work] { work.Run(ClickContext("cmdMode"), [&] { SwitchMode(work); }); })),
+      version_(Label({}, "lblVersion")),
+      file_(Label({}, "lblhead_37")) {
+  QBoxLayout* columns = Across({
+      AlignedStack({FieldDateGroup(), UnitsGroup(), PotentialGroup()}),
+      AlignedStack({CalculationGroup(), Group("Maximums", Fields(MaximaFields(fields_, model_)))}),
+  });
+  columns->addWidget(Group("Model History", Stack({work.Grids().PageWidget(Page::HeaderInfo)})), 1);
+  QBoxLayout* page = Stack({ModelBanner()});
+  page->addLayout(columns, 1);
+  setLayout(page);
+
+  connect(&work, &Workspace::CaptionChanged, this, &HeaderPage::ShowModelState);
+  connect(&work, &Workspace::HeaderEdited, this, &HeaderPage::ShowModelState);
+  connect(&work, &Workspace::RecordsChanged, this, &HeaderPage::ShowModelState);
+}
+
+QLayout* HeaderPage::ModelBanner() {
+  mode_->setFixedSize(kModeButtonSize);
+  file_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // A long path must not widen the window.
+  QBoxLayout* banner = Across({mode_, Fields({{"Model File :", file_}, {"Version :", version_}})});
+  banner->setSpacing(12);
+  return banner;
+}
+
+QGroupBox* HeaderPage::FieldDateGroup() {
+  QComboBox* month = fields_.List(
+      "CmbFldMo", MonthItems(), [this] { return model_.FieldDate().month; },
+      [this](int chosen) { return StoreFieldMonth(header_, chosen); });
+  return Group("Field Date",
+               Fields({{"Field work  month", AsWideAsNumbers(month)}, fields_.Number("txtFldYr", "year", header_.FieldYear)}));
+}
+
+QGroupBox* HeaderPage::UnitsGroup() {
+  const auto list = [this](const char* name, const QStringList& items, auto& value, auto change) {
+    return fields_.Enumeration(name, items, value, std::bind_front(change, std::ref(model_)));
+  };
+  const auto setSizeKey = [this](Model& model, SizeBasis key) {
+    model.ModelHdr.SizeKey = key;
+    work_.TablesChanged(DataTable::Facilities, Stale::Pulls);
+  };
+  const auto storeScale = [this](float scale) {
+    header_.MapScale = scale;
+    model_.MarkStale(Stale::Pulls);
+    return Verdict();
+  };
+  return Group(
+      "Units",
+      Fields({
+          {"Coord System", list("cmbLatL", {"0 - x, y", "1 - lat,long"}, header_.CoordSystem, SetCoordSystem)},
+          {"Distance Mode", list("cmbDist", {"0 - kilometers", "1 - miles"}, header_.DistUnit, SetDistanceUnit)},
+          fields_.Number("txtScale", "Map Scale", header_.MapScale, storeScale),
+          {"Size Mode", list("cmbSizM", {"0 - Sq. Mt.", "1 - Sq. Ft."}, header_.SizeUnit, SetAreaUnit)},
+          {"Size Key", list("cmbSizK", {"0 - Rx Area", "1 - Sales Area"}, header_.SizeKey, setSizeKey)},
+      }));
+}
+
+QGroupBox* HeaderPage::PotentialGroup() {
+  return Group("Per Capita Potential", Fields({
+                                           fields_.Number("txtRgnPCE", "Region PCE", header_.RegionPCE),
+                                           fields_.Number("txtRgnHHS", "Region HH Siz", header_.RegionHHSize),
+                                           fields_.Number("txtRgnHHI", "Region HH Inc", header_.RegionHHIncome),
+                                           fields_.Number("txtPCEgt65", "PCE multiplier over 65", header_.PCEOver65),
+                                           {"% Inflation", InflationField()},
+                                       }));
+}
+
+QGroupBox* HeaderPage::CalculationGroup() {
+  const auto lowImage = OrSubstitute(header_.LowImage, "1", "Zero image is not allowed.  One is being substituted. ");
+  const auto tolerance = OrSubstitute(header_.FitTolerance, ".005",
+                                      "Zero tolerance is not allowed.  A default of .005 is being substituted. ");
+  return Group(
+      "Calculation",
+      Fields({
+          fields_.Number("txtRadius", "Default Radius", header_.DefRadius,
+                         std::bind_front(StoreRadius, std::ref(model_))),
+          {"Max Distance", fields_.Text("txtMaxDist", BoundFields::kNumberWidth, BoundFields::TextOf(header_.MaxDist),
+                                        std::bind_front(StoreMaxDist, std::ref(model_)))},
+          fields_.Number("txtLowImg", "lower limit image", header_.LowImage, lowImage),
+          fields_.Number("txtHiImg", "upper limit image", header_.HiImage),
+          fields_.Number("txtTolerance", "Fit Tolerance", header_.FitTolerance, tolerance),
+      }));
+}
+
+QLineEdit* HeaderPage::InflationField() {
+  const auto store = [this](const QString& text) -> Verdict {
+    const std::optional<float> rate = text.trimmed().isEmpty() ? 0 : ParseSingle(text);
+    if (!rate) return Refusal{"% Inflation must be a number"};
+    header_.Inflation = *rate;
+    Inflate();
+    return {};
+  };
+  // Passing through the field is the way to bring typed per-capita values back to the inflated ones.
+  return fields_.Text("txtInflation", BoundFields::kNumberWidth, BoundFields::TextOf(header_.Inflation), store,
+                      [this] { Inflate(); });
+}
+
+void HeaderPage::Inflate() {
+  if (!model_.InTactics()) return;
+  ApplyInflation(model_);
+  work_.TablesChanged(DataTable::Sectors);
+}
+
+void HeaderPage::ShowModelState() {
+  const ModeLook look = LookOf(model_.ModelMode);
+  mode_->setText(look.caption);
+  mode_->setPalette(QPalette(look.button));
+  version_->setText(ShortText(header_.Version));
+  file_->setText(FileDescription(work_));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,70 @@
+#include "desktop/mainwindow/installation_commands.h"
+
+#include "desktop/platform/prompts.h"
+#include "engine/base/failure.h"
+#include "engine/base/number_text.h"
+#include "engine/model/forecast_file.h"
+#include "engine/model/header_file.h"
+
+namespace tarvo {
+namespace {
+
+std::optional<QString> AskHeaderFile(const QString& folder) {
+  return AskOpenFile({.filter = "System Files (*.sys)|*.sys| All files (*.*)|*.*", .folder = folder});
+}
+
+// A file that cannot be read is no better than a missing one.
+bool TryHeaderFile(Workspace& work, const QString& path) {
+  try {
+    work.System() = ReadInstallation(path, work.User());
+  } catch (const Failure&) {
+    return false;
+  }
+  work.ShowDefaults();
+  return true;
+}
+
+void SaveHeaderInfo(Workspace& work) {
+  if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
+  Installation saved = work.System();
+  AdoptDefaults(saved, work.Data().ModelHdr);
+  WriteHeaderFile(saved);
+  work.System() = std::move(saved);
+}
+
+void ReadAlternate(Workspace& work) {
+  if (!work.CheckLast()) return;
+  const auto path = AskHeaderFile(work.System().SysDir());
+  if (!path) return;
+  ReadAlternateHeaderFile(work.System(), *path, work.Data());
+  if (!work.ModelLoaded()) return work.ShowDefaults();
+  // One field on the project page stands for both copies of this.
+  work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust;
+  work.HeaderChanged();
+}
+
+void SaveForecasts(Workspace& work) {
+  if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save forecast File")) return;
+  const Installation& system = work.System();
+  WriteForecasts(system.ForecastFilePath(), system.ForecastStrategies);
+  ShowMessage(ShortText(system.ForecastStrategies.size()) + " written to " + system.ForecastFilePath());
+}
+
+}  // namespace
+
+bool LoadInstallation(Workspace& work, const QString& folder) {
+  const QString path = AsFolder(folder) + kHeaderFileName;
+  if (TryHeaderFile(work, path)) return true;
+  ShowMessage("Could not find " + path + "   Please locate the tarvo.sys file");
+  if (const auto located = AskHeaderFile(folder); located && TryHeaderFile(work, *located)) return true;
+  ShowMessage(" Unable to locate tarvo.sys file.  Exiting program.");
+  return false;
+}
+
+void BindInstallationCommands(Workspace& work) {
+  work.Bind("mnuFSysSave", [&work] { SaveHeaderInfo(work); });
+  work.Bind("mnuFReadAltSysFile", [&work] { ReadAlternate(work); }, " load form error - Error # ");
+  work.Bind("mnuFSavFcst", [&work] { SaveForecasts(work); });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,82 @@
+#include "desktop/mainwindow/maxima_fields.h"
+
+#include <limits>
+
+namespace tarvo {
+namespace {
+
+constexpr int kHighestMaximum = std::numeric_limits<std::int16_t>::max();
+
+template <auto table>
+int Count(const Model& model) {
+  return (model.*table).size();
+}
+
+struct Maximum {
+  const char* name;
+  const char* captionWords;
+  const char* records;
+  std::int16_t ModelHeader::*limit;
+  int (*count)(const Model&);
+  bool spansMarket = false;  // A side of the facility-by-sector matrices.
+  const char* toBeLess = "to be less";
+};
+
+// clang-format off
+constexpr Maximum kMaxima[] = {
+    {"txtMaxFac",  "facilities",       "facilities",       &ModelHeader::MaxFac,       Count<&Model::Facilities>, true},
+    {"txtMaxSec",  "sectors",          "sectors",          &ModelHeader::MaxSec,       Count<&Model::Sectors>, true},
+    {"txtMaxBar",  "barriers",         "barriers",         &ModelHeader::MaxBar,       Count<&Model::Barriers>},
+    {"txtMaxCor",  "correlation sets", "correlations",     &ModelHeader::MaxCorr,      Count<&Model::CorrelationSets>},
+    {"txtMaxCOV",  "curve overrides",  "curve overrides",  &ModelHeader::MaxCurveOvr,  Count<&Model::CurveOverrides>,
+     false, "tobe less"},
+    {"txtMaxIOV",  "image overrides",  "image overrides",  &ModelHeader::MaxImageOvr,  Count<&Model::ImageOverrides>},
+    {"txtMaxROV",  "radius overrides", "radius overrides", &ModelHeader::MaxRadiusOvr, Count<&Model::RadiusOverrides>},
+    {"txtMaxSis",  "sister pairs",     "sister pairs",     &ModelHeader::MaxSister,    Count<&Model::SisterPairs>},
+    {"txtMaxSite", "site evaluations", "site evaluations", &ModelHeader::MaxSites,     Count<&Model::SiteEvaluations>},
+};
+// clang-format on
+
+Verdict Check(const Maximum& maximum, std::optional<double> number, int count) {
+  const QString records = maximum.records;
+  const QString must = "The maximum number of " + records + " must ";
+  if (number > kHighestMaximum) return Refusal{MaximumTooHigh(records)};
+  if (maximum.spansMarket) {
+    if (!number || *number < 1) return Refusal{must + "be a number greater than 0"};
+    if (*number < count) return Refusal{must + "greater than the current number of " + records};
+  }
+  if (!number) return Refusal{must + "be a number"};
+  if (*number < 0) return Refusal{must + "not be negative"};
+  if (*number >= count) return {};
+  return Refusal{QString("You may not reduce the maximum number of %1 %2 than the current number of %1")
+                     .arg(records, maximum.toBeLess)};
+}
+
+Verdict Store(const Maximum& maximum, Model& model, const QString& text) {
+  const std::optional<double> number = ParseNumber(text).transform(RoundEven);
+  std::int16_t& limit = model.ModelHdr.*maximum.limit;
+  if (number == limit) return {};
+  if (Verdict refusal = Check(maximum, number, maximum.count(model))) return refusal;
+  limit = ClampToInt16(*number);
+  if (maximum.spansMarket) model.MarkStale(Stale::Distances);
+  return {};
+}
+
+}  // namespace
+
+std::vector<FieldRow> MaximaFields(BoundFields& fields, Model& model) {
+  std::vector<FieldRow> rows;
+  for (const Maximum& maximum : kMaxima) {
+    rows.emplace_back(
+        QString("maximum number of ") + maximum.captionWords,
+        fields.Text(maximum.name, BoundFields::kNumberWidth, BoundFields::TextOf(model.ModelHdr.*maximum.limit),
+                    [&maximum, &model](const QString& text) { return Store(maximum, model, text); }));
+  }
+  return rows;
+}
+
+QString MaximumTooHigh(const QString& records) {
+  return "The maximum number of " + records + " must not be more than " + ShortText(kHighestMaximum);
+}
+
+}  // namespace tarvo

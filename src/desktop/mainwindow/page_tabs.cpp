@@ -1,0 +1,75 @@
+#include "desktop/mainwindow/page_tabs.h"
+
+#include <QProxyStyle>
+#include <QTabBar>
+
+namespace tarvo {
+namespace {
+
+struct Tab {
+  const char* caption;
+  const char* firstControl;
+};
+
+// In the order of Page.
+constexpr Tab kTabs[] = {
+    {"Header Info", "CmbFldMo"},
+    {"Facilities", "spfacil1"},
+    {"Sectors", "spsector1"},
+    {"Barriers", "spbarr"},
+    {"Curve Override", "spCurOvr"},
+    {"Image Override", "spImgOvr"},
+    {"Radius Override", "spRadOvr"},
+    {"Sister Pairs", "spSister"},
+    {"Project Info", "txtProj_0"},
+    {"Facility Groups", "spfacgrp"},
+    {"Sector Groups", "spsecgrp"},
+    {"Correlation", "CmbFac"},
+    {"Site Evaluation", "spSite"},
+    {"Market Totals", nullptr},
+    {"Report", "cmdPrint"},
+    {"Forecast", "spForecast"},
+};
+
+// Small type and narrow margins let all the tabs stand side by side on a screen 1280 wide.
+constexpr int kCaptionPoints = 9;
+constexpr int kCaptionMargins = 12;
+
+class NarrowTabStyle : public QProxyStyle {
+ public:
+  explicit NarrowTabStyle(QObject* owner) : QProxyStyle("Fusion") { setParent(owner); }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_TabBarTabHSpace ? kCaptionMargins : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QTabBar* MakeTabBar() {
+  auto* bar = new QTabBar;
+  bar->setDrawBase(false);
+  bar->setStyle(new NarrowTabStyle(bar));
+  bar->setFont(QFont(bar->font().family(), kCaptionPoints));
+  // The bar holds the focus while the page turns. Otherwise Qt would pass it through the control that had it last
+  // on the new page, which would then count as left and be validated again.
+  QObject::connect(bar, &QTabBar::currentChanged, bar, qOverload<>(&QWidget::setFocus));
+  return bar;
+}
+
+}  // namespace
+
+PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
+  setObjectName("tabdata");
+  setTabBar(MakeTabBar());
+  for (const Tab& tab : kTabs) addTab(makePage(static_cast<Page>(count())), tab.caption);
+  connect(this, &QTabWidget::currentChanged, this, &PageTabs::FocusFirstControl);
+}
+
+void PageTabs::SetCaptionColour(const QColor& colour) {
+  for (int tab = 0; tab < count(); ++tab) tabBar()->setTabTextColor(tab, colour);
+}
+
+void PageTabs::FocusFirstControl() {
+  if (const char* name = kTabs[currentIndex()].firstControl) findChild<QWidget*>(name)->setFocus();
+}
+
+}  // namespace tarvo

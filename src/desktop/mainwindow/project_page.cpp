@@ -1,0 +1,226 @@
+#include "desktop/mainwindow/project_page.h"
+
+#include "desktop/mainwindow/market_date_fields.h"
+#include "desktop/platform/prompts.h"
+#include "engine/base/paths.h"
+#include "engine/base/text.h"
+#include "engine/calc/population.h"
+#include "engine/model/header_edits.h"
+#include "engine/model/header_repairs.h"
+#include "engine/model/record_fields.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kLatestPop2 = 8, kLatestPop3 = 9;
+constexpr int kLeastPriceAdjust = 10;
+constexpr int kProjectFieldWidth = 44;
+
+struct ProjectLine {
+  const char* caption;
+  QString ModelHeader::*text;
+  int width;
+};
+
+constexpr ProjectLine kProjectLines[] = {
+    {"Project  Number", &ModelHeader::ProjNumber, 22},
+    {"Study Location", &ModelHeader::StudyLocation, 32},
+    {"Analyst of Record", &ModelHeader::Analyst, 32},
+    {"Client Description", &ModelHeader::ClientDesc, 32},
+};
+
+constexpr Slots<const char*, 5> kWeightCaptions{"Obs Vol", "Obs $/SF", "TA Vol", "TA $/SF", "Ratings"};
+
+// Entry n stands for n years; those before `first` are blank.
+QStringList YearItems(int first, int last) {
+  QStringList items(first);
+  for (int years = first; years <= last; ++years) items << ShortText(years);
+  return items;
+}
+
+// A number field with its own answer to a text that is no number.
+QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const Refusal& refusal) {
+  return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
+                     [&value, refusal](const QString& text) -> Verdict {
+                       const std::optional<float> number = ParseSingle(text);
+                       if (!number) return refusal;
+                       value = *number;
+                       return {};
+                     });
+}
+
+Verdict StoreWeight(std::int16_t& weight, const QString& text) {
+  const auto number = ParseInt16(text);
+  const bool valid = number >= 0 && number <= 100;
+  weight = valid ? *number : 1;
+  if (valid) return {};
+  return Refusal{.message = "Each weight must be a number between 0 and 100", .keepsFocus = true};
+}
+
+Verdict StorePriceAdjust(Workspace& work, const QString& text) {
+  const auto percent = ParseNumber(text);
+  const bool valid = percent >= kLeastPriceAdjust && percent <= 100;
+  work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust = ClampToInt16(valid ? *percent : 100);
+  if (valid) return {};
+  return Refusal{" The adjustment % must be between 10 and 100 - 100 default"};
+}
+
+bool FitsPathField(const QString& path) { return path.trimmed().size() <= kPathWidth; }
+
+QString PathTooLong() { return "Your default file path is too long.  The max length is " + ShortText(kPathWidth); }
+
+}  // namespace
+
+ProjectPage::ProjectPage(Workspace& work)
+    : work_(work),
+      model_(work.Data()),
+      header_(model_.ModelHdr),
+      system_(work.System()),
+      fields_(*new BoundFields(work, Page::ProjectInfo, this)),
+      lifestyles_(Choice("cmbLifestyles",
+                         {"0 - OFF- Lifestyles A1-O8", "1 - ON - Lifestyles A1-O8", "2 - OFF - Lifestyles 00-89",
+                          "3 - ON - Lifestyles 00-89"},
+                         [this](int index) { ChangeLifestyles(static_cast<LifestyleCoding>(index)); })) {
+  QLayout* columns = Across({
+      AlignedStack({ProjectGroup(), DatesGroup(), new MarketDateFields(work, fields_), LifestylesGroup()}),
+      AlignedStack({ReportsGroup(), WeightsGroup()}),
+  });
+  QLayout* form = Stack({columns, FoldersGroup(), Label("*  -  In .sys file - not in model file")});
+  setLayout(Stack({Across({form, kStretch}), kStretch}));
+
+  connect(&work, &Workspace::ModelReplaced, this, &ProjectPage::ShowLifestyles);
+  connect(&work, &Workspace::HeaderEdited, this, &ProjectPage::ShowLifestyles);
+}
+
+QGroupBox* ProjectPage::ProjectGroup() {
+  std::vector<FieldRow> rows;
+  for (const ProjectLine& line : kProjectLines) {
+    QString& text = header_.*line.text;
+    QLineEdit* field = fields_.Text(
+        Element("txtProj", static_cast<int>(rows.size())), kProjectFieldWidth, [&text] { return text; },
+        [&text, &line](const QString& typed) {
+          text = FieldText(typed, line.width);
+          return Verdict();
+        });
+    field->setMaxLength(line.width);
+    rows.emplace_back(line.caption, field);
+  }
+  return Group("Project", Fields(rows));
+}
+
+QGroupBox* ProjectPage::DatesGroup() {
+  const auto storeSecond = [this](int years) -> Verdict {
+    const bool inOrder = years < header_.Pop3Years;
+    if (inOrder && (years < 1 || years > kLatestPop2)) {
+      return Refusal{" The 2nd population date must be between 1 and 8"};
+    }
+    return StorePopulationYears(years, header_.Pop3Years);
+  };
+  const auto storeThird = [this](int years) -> Verdict {
+    if (years > kLatestPop3) return Refusal{" The 3nd population date must be between 2 and 9"};
+    return StorePopulationYears(header_.Pop2Years, years);
+  };
+  QComboBox* second = fields_.List("cmbPop2", YearItems(1, kLatestPop2), [this] { return header_.Pop2Years; }, storeSecond);
+  QComboBox* third = fields_.List("cmbPop3", YearItems(2, kLatestPop3), [this] { return header_.Pop3Years; }, storeThird);
+  const auto inYears = [](QComboBox* list) { return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch}); };
+  return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", header_.CensusYear),
+                                           {"2nd Population", inYears(second)},
+                                           {"3rd Population", inYears(third)}}));
+}
+
+Verdict ProjectPage::StorePopulationYears(int second, int third) {
+  if (second >= third) return Refusal{" The 2nd population date must be before the 3rd population date"};
+  header_.Pop2Years = static_cast<std::int16_t>(second);
+  header_.Pop3Years = static_cast<std::int16_t>(third);
+  if (model_.InTactics()) {
+    CalcCurPop(model_, work_.User());
+    work_.TablesChanged(DataTable::Sectors);
+  }
+  return {};
+}
+
+QGroupBox* ProjectPage::LifestylesGroup() { return Group("Lifestyles", Fields({{"Segments", lifestyles_}})); }
+
+void ProjectPage::ChangeLifestyles(LifestyleCoding coding) {
+  if (coding == header_.LifestyleMode) return;
+  const bool resets = ChangesSegments(header_.LifestyleMode, coding) && (model_.NumFac() > 0 || model_.NumSec() > 0);
+  if (resets && !AskOkCancel("All facility lifestyle weights will set to 100 and all sector lifestyle segments will "
+                             "be set to the default.  Press OK to continue.",
+                             "Are you sure you want to change the lifestyle segments?")) {
+    return ShowLifestyles();
+  }
+  SetLifestyleCoding(model_, coding);
+  work_.HeaderChanged();
+  if (resets) work_.TablesChanged(DataTable::Facilities | DataTable::Sectors);
+}
+
+void ProjectPage::ShowLifestyles() { lifestyles_->setCurrentIndex(static_cast<int>(header_.LifestyleMode)); }
+
+QGroupBox* ProjectPage::ReportsGroup() {
+  SystemSettings& settings = system_.SysSettings;
+  const Refusal noDraw{.message = "Low " + TermDraw + " must be numeric", .keepsFocus = true, .text = QString()};
+  const Refusal noCutoff{.message = "Market Share Cutoff must be numeric", .keepsFocus = true, .text = "0"};
+  const auto includeAddresses = [&settings](bool include) { settings.IncludeAddresses = include; };
+  return Group(
+      "Reports",
+      Fields({
+          {"Low " + TermDraw + " (for reports)*", SingleField(fields_, "txtLowDraw", settings.LowDraw, noDraw)},
+          {"Market Share Cutoff *", SingleField(fields_, "txtMScut", settings.MSCutoff, noCutoff)},
+          {"Include Addresses *",
+           AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"}, settings.IncludeAddresses, includeAddresses))},
+          {"Price store IPA adjust %",
+           fields_.Text("txtPrcAdj", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PriceAdjust),
+                        std::bind_front(StorePriceAdjust, std::ref(work_)))},
+      }));
+}
+
+QGroupBox* ProjectPage::WeightsGroup() {
+  std::vector<FieldRow> rows;
+  for (const int i : header_.IPAWeight.Indexes()) {
+    std::int16_t& weight = header_.IPAWeight[i];
+    rows.emplace_back(kWeightCaptions[i],
+                      fields_.Text(Element("txtIPAwt", i), BoundFields::kNumberWidth, BoundFields::TextOf(weight),
+                                   std::bind_front(StoreWeight, std::ref(weight))));
+  }
+  const auto check = [this] {
+    ShowMessage(IPAWeightsAddUp(header_) ? "Weights are OK" : "Performance Allignment Weights must total to 100");
+  };
+  rows.emplace_back(QString(), Across({Button("CmdChkWts", "Check Weights", check), kStretch}));
+  return Group("IPA Weights - whole numbers - must add up to 100", Fields(rows));
+}
+
+QGroupBox* ProjectPage::FoldersGroup() {
+  return Group("Folders",
+               Fields({{"Default  File Path *", PathField(0, {&system_.SysSettings.DefaultFilePath})},
+                       {"Default Map File Path *", PathField(1, {&header_.MapPath, &system_.SysHeader.MapPath})}}));
+}
+
+QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) {
+  const auto store = [copies](const QString& path) -> Verdict {
+    if (!FitsPathField(path)) return Refusal{.message = PathTooLong(), .text = path};
+    for (QString* copy : copies) *copy = path.trimmed();
+    return {};
+  };
+  QLineEdit* field = fields_.Text(Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store);
+  work_.AddCheck([this, field] {
+    if (FitsPathField(field->text())) return true;
+    fields_.ReturnTo(field);
+    ShowMessage(PathTooLong());
+    return false;
+  });
+
+  const auto browse = [=, this] {
+    const auto file = AskSaveFile({.title = "Choose the directory you want and click on save",
+                                   .filter = "All Files (*.*)|*.*",
+                                   .folder = work_.DefaultFolder(),
+                                   .name = "IgnorThis.txt"});
+    if (!file) return;
+    if (const Verdict refusal = store(FolderOf(*file))) return ShowMessage(refusal->message);
+    field->setText(*copies.front());
+    work_.HeaderChanged();
+  };
+  return Across({field, Button(Element("cmdSetFilePath", index), "Set File Path", browse)});
+}
+
+}  // namespace tarvo

@@ -1,0 +1,265 @@
+#include <QSignalSpy>
+
+#include "desktop/platform/settings.h"
+#include "engine/base/files.h"
+#include "engine/model/header_file.h"
+#include "engine/model/model_file.h"
+#include "support/desktop/driver.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FileCommands : public testing::Test {
+ protected:
+  static QString Text(const QString& name) { return User::Find(name).property("text").toString(); }
+  static bool Enabled(const QString& name) { return User::Find<QAction>(name).isEnabled(); }
+
+  QStringList RecentNames() {
+    QStringList names;
+    for (const QString& path : work.Recent().Paths()) names << FileNameOf(path);
+    return names;
+  }
+
+  void SaveAs(const QString& name) { app.Run("mnuFSaveAs", {Enter(app.Sample(name))}); }
+
+  // Leaves the open model's path in a folder that is no longer there.
+  void MakeSavingFail() { ASSERT_TRUE(QDir(app.Path("samples")).removeRecursively()); }
+
+  const Reply yes = Press(QMessageBox::Yes), no = Press(QMessageBox::No), cancel = Press(QMessageBox::Cancel);
+  Driver app;
+  Workspace& work = app.Work();
+  Model& model = app.Data();
+  Form1& window = app.Find<Form1>("Form1");
+  QSignalSpy ended{&window, &Form1::Ended};
+};
+
+TEST_F(FileCommands, StartUpShowsTheHeaderFileAndNoModel) {
+  EXPECT_EQ(Text("lblhead_37"), "none - data shown is from the tarvo.sys file");
+  EXPECT_EQ(Text("txtMaxSite").toInt(), work.System().SysHeader.MaxSites);
+  EXPECT_EQ(work.System().ForecastStrategies.size(), 4);
+  EXPECT_EQ(window.windowTitle(), "Tarvox  ");
+  for (const char* name : {"mnuFSavMod", "mnuFSaveAs", "mnuFexport", "mnuFCreateSub", "mnuEdit", "mnuCalc", "mnuDisplay",
+                           "mnuReports", "mnuReptWriter", "mnuGraph", "mnuFModelFile_0"}) {
+    EXPECT_FALSE(Enabled(name)) << name;
+  }
+  app.Run("mnuAbout");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::AllOf(HasText("This is Version 2  Release 4 of "),
+                                                             testing::Not(HasText("current header")))));
+}
+
+TEST_F(FileCommands, StartUpAsksForAHeaderFileThatIsMissingOrShort) {
+  WriteFile(app.Sample("Tarvo.sys"), "too short");
+  app.Expect({Cancel()});
+  EXPECT_FALSE(window.StartUp(app.Path("samples")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Could not find " + app.Sample("Tarvo.sys")),
+                                              " Unable to locate tarvo.sys file.  Exiting program."));
+
+  QFile::rename(app.Path("Tarvo.sys"), app.Sample("alt.sys"));
+  app.Expect({Enter(app.Sample("alt.sys"))});
+  EXPECT_TRUE(window.StartUp(app.Path("")));
+  EXPECT_EQ(work.System().ForecastFilePath(), app.Sample("fcst.txt"));
+}
+
+TEST_F(FileCommands, OpeningAndSavingChangesNoRecord) {
+  for (const char* name : {"town.bal", "town.p1"}) {
+    app.Open(name);
+    EXPECT_EQ(window.windowTitle(), "Tarvox  " + app.Sample(name));
+    EXPECT_THAT(Text("lblhead_37"), HasText(app.Sample(name) + "  -  "));
+    Model opened = model;
+    app.Run("mnuFSavMod");
+    app.Open(name);
+    StampHeader(opened.ModelHdr, opened.ModelMode);
+    opened.ModelHdr.Layout = model.ModelHdr.Layout;
+    EXPECT_TRUE(model == opened) << name;
+  }
+}
+
+TEST_F(FileCommands, TheModelSurvivesEveryWayOfNotReplacingIt) {
+  app.Open("town.bal");
+  WriteFile(app.Path("cut.bal"), ReadFile(app.Sample("town.bal")).left(3000));
+  const Model before = model;
+  const std::pair<const char*, QList<Reply>> attempts[] = {
+      {"mnuFOpenFile", {cancel}},
+      {"mnuFOpenFile", {no, Cancel()}},
+      {"mnuFOpenFile", {no, Enter(app.Path("cut.bal"))}},
+      {"mnuFModelFile_0", {no}},
+      {"mnuFNewModel", {cancel}},
+      {"mnuFNewModel", {no, Cancel()}},
+  };
+  for (const auto& [command, replies] : attempts) {
+    app.Run(command, replies);
+    EXPECT_TRUE(model == before) << command;
+    EXPECT_EQ(work.ModelPath(), app.Sample("town.bal"));
+    EXPECT_TRUE(Enabled("mnuFSavMod"));
+  }
+}
+
+TEST_F(FileCommands, AFailedSaveStopsWhateverAskedForIt) {
+  app.Open("town.bal");
+  MakeSavingFail();
+  const auto expectStopped = [&](const char* what) {
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("save"), HasText(" Sub WriteData - Error # "))) << what;
+    EXPECT_EQ(work.ModelPath(), app.Sample("town.bal")) << what;
+    EXPECT_FALSE(model.InTactics());
+    EXPECT_THAT(ended, IsEmpty());
+  };
+  for (const char* command : {"mnuFOpenFile", "mnuFModelFile_0", "mnuFNewModel", "mnuFQuit"}) {
+    app.Run(command, {yes});
+    expectStopped(command);
+  }
+  app.Click("cmdMode", {yes});
+  expectStopped("cmdMode");
+}
+
+TEST_F(FileCommands, AFailedSaveAsLeavesTheNameAndTheList) {
+  app.Open("town.bal");
+  QDir().mkpath(app.Path("gone"));
+  WriteFile(app.Path("gone/old.bal"), "old");
+  const Reply removeAndAgree = [&](QDialog& question) {
+    QDir(app.Path("gone")).removeRecursively();
+    yes(question);
+  };
+  app.Run("mnuFSaveAs", {Enter(app.Path("gone/old.bal")), yes, removeAndAgree});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("File already exists.  Replace?", "Do you want to replace the existing file?",
+                          HasText(" Sub WriteData - Error # ")));
+  EXPECT_EQ(work.ModelPath(), app.Sample("town.bal"));
+  EXPECT_THAT(RecentNames(), ElementsAre("town.bal"));
+}
+
+TEST_F(FileCommands, ATacticsModelIsNeverSavedUnderABalanceName) {
+  QFile::copy(app.Sample("town.p1"), app.Sample("odd.bal"));
+  app.Open("odd.bal");
+  app.Run("mnuFSavMod");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("should not be b.")));
+  EXPECT_FALSE(Enabled("mnuFSavMod"));
+
+  for (const auto& [name, message] : {std::pair("plain", "should have a file extension"),
+                                      {"model.B1", "should not be b. File is not saved."},
+                                      {"a.b.p1", "should not be b. File is not saved."}}) {
+    SaveAs(name);
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(message)));
+    EXPECT_FALSE(FileExists(app.Sample(name)));
+  }
+  SaveAs("model.p2");
+  EXPECT_EQ(work.ModelPath(), app.Sample("model.p2"));
+  EXPECT_TRUE(Enabled("mnuFSavMod"));
+}
+
+TEST_F(FileCommands, ANewModelNeedsBothMaxima) {
+  app.Open("town.p1");
+  const Reply fillIn = [&](QDialog& dialog) {
+    EXPECT_EQ(Text("txtFacMax"), "50");
+    app.Type("txtFacMax", " ");
+    app.Click("cmdOK");
+    app.Type("txtFacMax", "2");
+    app.Type("txtSecMax", "40000");
+    app.Click("cmdOK");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(model.NumFac(), 40);
+    app.Type("txtSecMax", "3");
+    app.Key(Qt::Key_Return);
+  };
+  app.ShowPage(Page::Report);
+  app.Run("mnuFNewModel", {no, fillIn});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_, " Maximum number of facilities must be > 0",
+                                              "The maximum number of sectors must not be more than 32767"));
+  EXPECT_EQ(model.NumFac(), 0);
+  EXPECT_EQ(Text("txtMaxFac"), "2");
+  EXPECT_EQ(Text("txtMaxSec"), "3");
+  EXPECT_EQ(Text("cmdMode"), "Balance");
+  EXPECT_EQ(Text("lblhead_37"), "none - the new model has not been saved");
+  EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
+  EXPECT_FALSE(Enabled("mnuFSavMod"));
+  EXPECT_TRUE(Enabled("mnuFSaveAs"));
+}
+
+TEST_F(FileCommands, RecentFilesAreTheLastThree) {
+  app.Open("town.bal");
+  SaveAs("b");
+  SaveAs("c&d");
+  EXPECT_EQ(app.Find<QAction>("mnuFModelFile_0").text(), app.Sample("c&&d"));
+  app.Open("c&d");
+  EXPECT_THAT(RecentNames(), ElementsAre("c&d", "b", "town.bal"));
+  app.Run("mnuFModelFile_2", {no});
+  EXPECT_THAT(RecentNames(), ElementsAre("town.bal", "c&d", "b"));
+  app.Open("c&d");
+  EXPECT_THAT(RecentNames(), ElementsAre("c&d", "town.bal", "c&d"));
+
+  app.Load(model);
+  app.Run("mnuFModelFile_1", {yes, Enter(app.Sample("e"))});
+  EXPECT_EQ(work.ModelPath(), app.Sample("town.bal")) << "The entry that was chosen, though the save moved it";
+  EXPECT_THAT(RecentNames(), ElementsAre("town.bal", "e", "c&d"));
+}
+
+TEST_F(FileCommands, QuitKeepsTheRecentFilesForTheNextRun) {
+  app.Run("mnuFQuit", {no});
+  app.Open("town.bal");
+  app.Expect({cancel});
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(GetSetting("model", "num"), "");
+
+  app.Type("txtProj_2", "K. Ode");
+  app.Run("mnuFQuit", {yes, no});
+  EXPECT_THAT(ended, IsEmpty());
+  EXPECT_TRUE(ReadFile(app.Sample("town.bal")).contains("K. Ode"));
+
+  app.Run("mnuFQuit", {no});
+  EXPECT_EQ(ended.size(), 1);
+  EXPECT_FALSE(window.isVisible());
+
+  for (const auto& [count, entries] : {std::pair("1", 1), {"many", 0}, {"-1", 0}, {"7", 3}}) {
+    Form1 next;
+    if (entries != 1) SaveSetting("model", "num", count);
+    ASSERT_TRUE(next.StartUp(app.Path("")));
+    EXPECT_EQ(next.Work().Recent().Paths().size(), entries) << count;
+    EXPECT_EQ(next.findChild<QAction*>("mnuFModelFile_0")->text(), entries > 0 ? app.Sample("town.bal") : "");
+  }
+}
+
+TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
+  app.Choose("CmbFldMo", 3);
+  app.Type("txtMScut", "2.5");
+  app.Type("txtPCEgt65", "3.25");
+  app.Run("mnuFSysSave", {yes});
+  RecordedFeedback feedback;
+  const Installation next = ReadInstallation(app.Path("Tarvo.sys"), feedback);
+  EXPECT_EQ(next.SysHeader.FieldMonth, 3);
+  EXPECT_EQ(next.SysHeader.PCEOver65, 3.25f);
+  EXPECT_EQ(next.SysSettings.MSCutoff, 2.5f);
+}
+
+TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
+  Installation other = work.System();
+  other.SysFilePath = app.Sample("other.sys");
+  other.SysHeader.MaxFac = 7;
+  other.SysSettings.LowDraw = 33;
+  WriteHeaderFile(other);
+  WriteFile(app.Path("short.sys"), QByteArray(4143, 0));
+
+  app.Run("mnuFReadAltSysFile", {Enter(app.Path("short.sys"))});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" load form error - Error # ")));
+  app.Run("mnuFReadAltSysFile", {Cancel()});
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(work.System().SysFilePath, app.Path("Tarvo.sys"));
+
+  app.Run("mnuFReadAltSysFile", {Enter(other.SysFilePath)});
+  EXPECT_EQ(Text("txtMaxFac"), "7");
+
+  app.Open("town.bal");
+  app.Type("txtLowDraw", "1");
+  app.Run("mnuFReadAltSysFile", {Enter(other.SysFilePath)});
+  EXPECT_EQ(Text("txtMaxFac"), "50");
+  EXPECT_EQ(Text("txtLowDraw"), "33");
+
+  app.Run("mnuFSavFcst", {yes});
+  EXPECT_THAT(app.TakeMessages(), Contains("4 written to " + app.Sample("fcst.txt")));
+  EXPECT_TRUE(FileExists(app.Sample("fcst.txt")));
+}
+
+}  // namespace
+}  // namespace tarvo

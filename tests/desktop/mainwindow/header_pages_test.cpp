@@ -1,0 +1,369 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include "support/desktop/driver.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HeaderPages : public testing::Test {
+ protected:
+  // Two stores of 10,000 scripts in a market of 30,000; field date March 2009.
+  static Market SmallMarket() {
+    Market market;
+    market.Store(1, 1).Draw = 80;
+    market.Store(2, 1);
+    market.Area(1, 1.5f, 1000).FloatPct = 10;
+    market.Area(2, 1.5f, 2000);
+    return market;
+  }
+
+  void LoadCalculated(const Model& model) {
+    app.Load(model);
+    ASSERT_TRUE(app.Work().EnsureMktCalc());
+  }
+
+  // Populations grow by 120 a year, scripts a head by 10 %.
+  void SwitchToTactics() {
+    Market market = SmallMarket();
+    market.ModelHdr.Pop2Years = 1;
+    market.ModelHdr.Pop3Years = 3;
+    market.ModelHdr.Inflation = 10;
+    market.Sectors[1].Pop2 = 1120;
+    market.Sectors[1].Pop3 = 1360;
+    app.Load(market);
+    app.Click("cmdMode", {Press(QMessageBox::No)});
+    EXPECT_THAT(app.TakeMessages(),
+                ElementsAre("Do you wish to save the balance model first?", " Please fill in market month and year"));
+  }
+
+  QStringList TypeAndLeave(const QString& field, const QString& text) {
+    app.Type(field, text);
+    app.Key(Qt::Key_Tab);
+    return app.TakeMessages();
+  }
+
+  QStringList ChooseAndLeave(const QString& list, int index) {
+    app.Choose(list, index);
+    app.Key(Qt::Key_Tab);
+    return app.TakeMessages();
+  }
+
+  static QString Text(const QString& name) { return User::Find(name).property("text").toString(); }
+  static int Index(const QString& name) { return User::Find<QComboBox>(name).currentIndex(); }
+  static bool HasFocus(const QString& name) { return User::Find(name).hasFocus(); }
+
+  static QList<QWidget*> EditableControls() {
+    QList<QWidget*> controls;
+    for (const Page page : {Page::HeaderInfo, Page::ProjectInfo}) {
+      for (QWidget* widget : User::Find<QTabWidget>("tabdata").widget(static_cast<int>(page))->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) controls << widget;
+      }
+    }
+    return controls;
+  }
+
+  Driver app;
+  Model& model = app.Data();
+  ModelHeader& header = model.ModelHdr;
+};
+
+TEST_F(HeaderPages, SaveTakesWhatIsStillBeingTyped) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"txtFldYr", "2008"},    {"txtScale", "1.25"},    {"txtRgnPCE", "13.5"},   {"txtRgnHHS", "2.75"},
+      {"txtRgnHHI", "61000"},  {"txtPCEgt65", "3.5"},   {"txtInflation", "4"},   {"txtRadius", "99.99"},
+      {"txtMaxDist", "1000"},  {"txtLowImg", "15"},     {"txtHiImg", "350"},     {"txtTolerance", "0.5"},
+      {"txtMaxFac", "40"},     {"txtMaxSec", "32767"},  {"txtMaxBar", "101"},    {"txtMaxCor", "102"},
+      {"txtMaxCOV", "103"},    {"txtMaxIOV", "104"},    {"txtMaxROV", "105"},    {"txtMaxSis", "106"},
+      {"txtMaxSite", "107"},   {"txtProj_0", "N-7"},    {"txtProj_1", "Ashby"},  {"txtProj_2", "K. Ode"},
+      {"txtProj_3", "Corner"}, {"txtCensus", "2010"},   {"txtMktYear", "2013"},  {"txtPrcAdj", "55"},
+      {"txtIPAwt_1", "0"},     {"txtIPAwt_5", "40"},    {"txtDefaultPath_1", "/maps/"},
+  };
+  app.Open("town.p1");
+  for (const auto& [field, text] : typed) {
+    const Model before = model;
+    app.Type(field, text);
+    app.Key(Qt::Key_F9);
+    EXPECT_THAT(app.TakeMessages(), IsEmpty()) << field;
+    app.Load(before);
+    ASSERT_NE(Text(field), text) << field;
+    app.Open("town.p1");
+    EXPECT_EQ(Text(field), text) << field;
+  }
+}
+
+TEST_F(HeaderPages, CommandsChangeNothingThroughUntouchedFields) {
+  app.Open("town.p1");
+  model.Sectors[1].PCE = 99;
+  header.RegionHHSize = 2.3456789f;  // More digits than its field shows.
+  app.Work().HeaderChanged();
+  ASSERT_TRUE(app.Work().EnsureMktCalc());
+  for (const QWidget* control : EditableControls()) {
+    app.Focus(control->objectName());
+    const Model before = model;
+    EXPECT_TRUE(app.Work().CheckLast());
+    EXPECT_TRUE(model == before) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(header.RegionHHSize, 2.3456789f);
+  EXPECT_NE(model.Sectors[1].PCE, 99) << "Moving on from the inflation field inflates again";
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+}
+
+TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
+  const struct {
+    const char *field, *typed, *message, *shown;
+    bool keepsFocus = false;
+  } cases[] = {
+      {"txtMaxFac", "1", "facilities must greater than the current number of facilities", "20"},
+      {"txtMaxFac", "0", "facilities must be a number greater than 0", "20"},
+      {"txtMaxFac", "40000", "must not be more than 32767", "20"},
+      {"txtMaxCOV", "x", "The maximum number of curve overrides must be a number", "5"},
+      {"txtMaxCOV", "-3", "The maximum number of curve overrides must not be negative", "5"},
+      {"txtMaxCOV", "0", "You may not reduce the maximum number of curve overrides", "5"},
+      {"txtFldYr", "soon", "year must be a number", "2009"},
+      {"txtFldYr", "99999", "year is out of range", "2009"},
+      {"txtRadius", ".09", "Default radius is out of range (.1 to 99.99)", "2", true},
+      {"txtMaxDist", "1001", "must be less than 1000.", "0", true},
+      {"txtMaxDist", "4.9", "must be between 5 and 1000.", "0", true},
+      {"txtLowImg", "-2", "Zero image is not allowed.", "1"},
+      {"txtTolerance", "0", "Zero tolerance is not allowed.", ".005"},
+      {"txtIPAwt_2", "101", "Each weight must be a number between 0 and 100", "1", true},
+      {"txtIPAwt_3", "x", "Each weight must be a number between 0 and 100", "1", true},
+      {"txtPrcAdj", "100.1", " The adjustment % must be between 10 and 100", "100"},
+      {"txtMScut", "x", "Market Share Cutoff must be numeric", "0", true},
+      {"txtLowDraw", "x", "Low Draw  must be numeric", "", true},
+  };
+  Market market = SmallMarket();
+  market.ModelHdr.MaxFac = 20;
+  market.ModelHdr.MaxCurveOvr = 5;
+  market.CurveOverrides.Append({100, 100, 60});
+  app.Load(market);
+  for (const auto& [field, typed, message, shown, keepsFocus] : cases) {
+    SCOPED_TRACE(std::string(field) + " " + typed);
+    EXPECT_THAT(TypeAndLeave(field, typed), ElementsAre(HasText(message)));
+    EXPECT_EQ(Text(field), shown);
+    EXPECT_EQ(HasFocus(field), keepsFocus);
+  }
+  EXPECT_EQ(header.MaxFac, 20);
+  EXPECT_EQ(header.LowImage, 1);
+  EXPECT_EQ(header.FitTolerance, 0.005f);
+  EXPECT_EQ(header.IPAWeight[2], 1);
+
+  EXPECT_THAT(TypeAndLeave("txtLowDraw", "50"), IsEmpty());
+  EXPECT_THAT(TypeAndLeave("txtMaxFac", "2.5"), IsEmpty());
+  EXPECT_EQ(header.MaxFac, 2) << "Halves go to the even number, and the count itself is allowed";
+  app.Click("CmdChkWts");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Performance Allignment Weights must total to 100"));
+}
+
+TEST_F(HeaderPages, EditsMakeStaleWhatDependsOnThem) {
+  const struct {
+    const char* control;
+    QString typed;  // Or, when empty, another entry is chosen.
+    bool distancesStand, pullsStand;
+  } cases[] = {
+      {"cmbLatL", "", false, false},    {"cmbDist", "", true, false},       {"cmbSizM", "", true, false},
+      {"cmbSizK", "", true, false},     {"cmbLifestyles", "", true, false}, {"txtScale", "2", true, false},
+      {"txtRadius", ".1", true, false}, {"txtMaxDist", "5", true, false},   {"txtMaxDist", "100", true, true},
+      {"txtRadius", "2.0", true, true}, {"txtMaxSec", "77", false, false},  {"txtMaxBar", "77", true, true},
+  };
+  for (const auto& [control, typed, distancesStand, pullsStand] : cases) {
+    SCOPED_TRACE(control);
+    LoadCalculated(SmallMarket());
+    EXPECT_THAT(typed.isEmpty() ? ChooseAndLeave(control, 1 - Index(control)) : TypeAndLeave(control, typed), IsEmpty());
+    EXPECT_EQ(model.DistancesComputed, distancesStand);
+    EXPECT_EQ(model.PullsComputed, pullsStand);
+  }
+}
+
+TEST_F(HeaderPages, UnitsCarryTheirFactorsAndCaptions) {
+  app.Open("town.bal");
+  ChooseAndLeave("cmbDist", 0);
+  EXPECT_EQ(Text("txtScale"), "1.6");
+  EXPECT_EQ(header.DistFactor, 0.625f);
+
+  TypeAndLeave("txtScale", "1.7");
+  ChooseAndLeave("cmbSizM", 0);
+  EXPECT_EQ(header.MapScale, 1.7f);
+  EXPECT_EQ(header.AreaFactor, 10.76391f);
+  EXPECT_EQ(Text("lblVolPSq_1"), "Average Volume Per Sq Meter");
+  EXPECT_EQ(app.Find<QAction>("mnuGraphVolPer").text(), "Chain &Volume/SqMt Bar Graph");
+
+  ChooseAndLeave("cmbDist", 1);
+  EXPECT_EQ(Text("txtScale"), "1");
+}
+
+TEST_F(HeaderPages, OtherLifestyleSegmentsResetWeightsOnlyWhenConfirmed) {
+  Market market = SmallMarket();
+  market.ModelHdr.LifestyleMode = LifestyleCoding::LettersOn;
+  market.Facilities[1].LifestyleWeights[3] = 250;
+  market.Sectors[1].Lifestyle = "B3";
+  app.Load(market);
+
+  app.Expect({Press(QMessageBox::Cancel)});
+  app.Choose("cmbLifestyles", 3);
+  EXPECT_EQ(Index("cmbLifestyles"), 1);
+  EXPECT_EQ(model.Facilities[1].LifestyleWeights[3], 250);
+
+  app.Expect({Press(QMessageBox::Ok)});
+  app.Choose("cmbLifestyles", 3);
+  EXPECT_EQ(header.LifestyleMode, LifestyleCoding::DigitsOn);
+  EXPECT_EQ(model.Facilities[1].LifestyleWeights[3], 100);
+  EXPECT_EQ(model.Sectors[1].Lifestyle, "00");
+}
+
+TEST_F(HeaderPages, APathTooLongStopsCommandsUntilItIsShortened) {
+  app.Open("town.bal");
+  const auto tooLong = ElementsAre("Your default file path is too long.  The max length is 66");
+  app.Type("txtDefaultPath_1", QString(67, u'm'));
+  EXPECT_FALSE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), tooLong);
+
+  app.ShowPage(Page::Sectors);
+  EXPECT_THAT(app.TakeMessages(), tooLong);
+  EXPECT_FALSE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), tooLong);
+  EXPECT_TRUE(HasFocus("txtDefaultPath_1"));
+
+  app.Key(Qt::Key_End);
+  app.Key(Qt::Key_Backspace);
+  EXPECT_TRUE(app.Work().CheckLast());
+  EXPECT_EQ(header.MapPath, QString(66, u'm'));
+  EXPECT_EQ(app.Work().System().SysHeader.MapPath, header.MapPath);
+}
+
+TEST_F(HeaderPages, SetFilePathTakesTheFolderIfItFits) {
+  app.Click("cmdSetFilePath_0", {Enter(app.Sample("IgnorThis.txt"))});
+  EXPECT_EQ(Text("txtDefaultPath_0"), app.Sample(""));
+
+  const QString deep = app.Path(QString(66, u'd'));
+  QDir().mkpath(deep);
+  app.Click("cmdSetFilePath_0", {Enter(deep + "/IgnorThis.txt")});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("too long")));
+  EXPECT_EQ(app.Work().System().SysSettings.DefaultFilePath, app.Sample(""));
+}
+
+TEST_F(HeaderPages, TheSwitchToTacticsKeepsTheBalanceAndIsOneWay) {
+  SwitchToTactics();
+  EXPECT_TRUE(model.InTactics());
+  EXPECT_EQ(model.Facilities[1].BalDraw, 80);
+  EXPECT_EQ(model.Sectors[1].BaseFloat, 10);
+  EXPECT_EQ(Text("cmdMode"), "Tactics");
+  EXPECT_EQ(Text("lblhead_37"), " Tactics model not saved");
+  EXPECT_EQ(Text("txtMktYear"), "");
+  EXPECT_TRUE(HasFocus("CmbMktMonth"));
+
+  app.Click("cmdMode");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("You cannot change the mode from Tactics to Balance"));
+  app.Open("town.bal");
+  app.ShowPage(Page::ProjectInfo);
+  EXPECT_FALSE(app.IsShown("txtMktYear"));
+}
+
+TEST_F(HeaderPages, TheMarketDateMovesPopulationsAndPrices) {
+  SwitchToTactics();
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "2010"), ElementsAre("Invalid Market Month"));
+  EXPECT_THAT(ChooseAndLeave("CmbMktMonth", 9), IsEmpty());
+  EXPECT_EQ(header.MarketMonths, 18);
+  EXPECT_EQ(model.Sectors[1].CurPop, 1180);
+  EXPECT_FLOAT_EQ(model.Sectors[1].PCE, 11.55f);
+
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "2008"), ElementsAre("Error - market year precedes field year"));
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "9000"), ElementsAre("Invalid Market Year"));
+  EXPECT_EQ(header.MarketMonths, 18);
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "2009"), IsEmpty());
+  EXPECT_EQ(header.MarketMonths, 6) << "The corrected year counts";
+
+  EXPECT_THAT(ChooseAndLeave("CmbMktMonth", 2), ElementsAre("Error - market date precedes field date\nChange month"));
+  EXPECT_EQ(Index("CmbMktMonth"), 3);
+  EXPECT_EQ(header.MarketMonths, 0);
+  EXPECT_EQ(model.Sectors[1].CurPop, 1000);
+}
+
+TEST_F(HeaderPages, TheMarketDateStaysWhenTheOtherDatesMove) {
+  SwitchToTactics();
+  ChooseAndLeave("CmbMktMonth", 3);
+  TypeAndLeave("txtMktYear", "2010");
+
+  EXPECT_THAT(ChooseAndLeave("cmbPop2", 3), ElementsAre(HasText("must be before the 3rd")));
+  EXPECT_THAT(ChooseAndLeave("cmbPop2", 0), ElementsAre(HasText("must be between 1 and 8")));
+  EXPECT_EQ(Index("cmbPop2"), 1);
+  ChooseAndLeave("cmbPop2", 2);
+  EXPECT_EQ(model.Sectors[1].CurPop, 1060);
+
+  EXPECT_THAT(ChooseAndLeave("CmbFldMo", 0), ElementsAre("Field month must be between 1 and 12"));
+  EXPECT_EQ(header.MarketMonths, 14);
+  TypeAndLeave("txtFldYr", "2008");
+  EXPECT_EQ(header.MarketMonths, 26);
+
+  EXPECT_THAT(TypeAndLeave("txtFldYr", "2011"), ElementsAre("Error - market year precedes field year"));
+  EXPECT_EQ(header.MarketMonths, 0);
+  EXPECT_EQ(Text("txtMktYear"), "2011");
+}
+
+TEST_F(HeaderPages, PopulationYearsBeyondTheListsAreShown) {
+  Market market;
+  market.ModelHdr.Pop2Years = 10;
+  market.ModelHdr.Pop3Years = 11;
+  app.Load(market);
+  EXPECT_EQ(app.Find<QComboBox>("cmbPop2").currentText(), "10");
+  EXPECT_EQ(app.Find<QComboBox>("cmbPop3").currentText(), "11");
+}
+
+TEST_F(HeaderPages, TotalsAreAddedUpOnTurningToTheirPage) {
+  app.Load(SmallMarket());
+  app.ShowPage(Page::MarketTotals);
+  const std::pair<const char*, const char*> shown[] = {
+      {"lblPop_1", "3,000"},   {"lbltot_29", "30,000"},     {"lbltot_27", "18,000"}, {"lbltot_28", "12,000"},
+      {"lbltot_30", "1,000"},  {"lblPercentFlt", "40.00%"}, {"lblhead_36", "10.00"}, {"lbltot_24", "20,000"},
+      {"lblVolPSq_0", "10.00"}, {"lblhead_35", ".7"},        {"lblhead_34", "March 2009"},
+  };
+  for (const auto& [label, text] : shown) EXPECT_EQ(Text(label), text) << label;
+  EXPECT_FALSE(model.ModelComputed) << "Balance totals are observed ones";
+
+  SwitchToTactics();
+  for (const auto& [label, text] : shown) EXPECT_EQ(Text(label), "") << label;
+  ASSERT_TRUE(app.Work().EnsureMktCalc());
+  TypeAndLeave("txtScale", "50");
+  app.ShowPage(Page::MarketTotals);
+  EXPECT_EQ(Text("lbltot_27"), "0") << "No store reaches a sector any more";
+  EXPECT_FALSE(app.IsShown("lbltot_28"));
+}
+
+TEST_F(HeaderPages, ARefusalOnTheWayToTheTotalsTurnsThePageBack) {
+  app.Load(SmallMarket());
+  app.Type("txtRadius", "100");
+  app.ShowPage(Page::MarketTotals);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("out of range")));
+  EXPECT_TRUE(HasFocus("txtRadius"));
+  EXPECT_EQ(Text("lblPop_1"), "");
+}
+
+TEST_F(HeaderPages, EverythingFitsASmallScreenInReadingOrder) {
+  app.Open("town.p1");
+  QWidget& window = app.Find("Form1");
+  EXPECT_EQ(window.size(), QSize(1280, 720));
+  EXPECT_LT(window.minimumSizeHint().height(), 660) << "The title bar and the desktop's panel need room too";
+  const QTabBar& tabs = *app.Find<QTabWidget>("tabdata").tabBar();
+  EXPECT_LT(tabs.sizeHint().width(), 1270);
+
+  app.ShowPage(Page::ProjectInfo);
+  for (const char* next : {"txtProj_0", "txtProj_1", "txtProj_2", "txtProj_3", "txtCensus", "cmbPop2", "cmbPop3",
+                           "CmbMktMonth", "txtMktYear", "cmbLifestyles", "txtLowDraw"}) {
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    app.Key(Qt::Key_Tab);
+  }
+
+  window.resize(1300, 740);
+  app.Settle();
+  EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
+  EXPECT_TRUE(HasFocus("CmbFldMo"));
+}
+
+}  // namespace
+}  // namespace tarvo
