@@ -12,7 +12,8 @@ namespace {
 constexpr int kSignatureWidth = 26, kProgNameWidth = 14;
 
 QString Creator(const ModelHeader& header) {
-  if (header.ProgDate.trimmed() != "Unknown") return "a " + header.ProgDate + " version of " + header.ProgName.trimmed();
+  if (header.ProgDate.trimmed() != "Unknown")
+    return "a " + header.ProgDate + " version of " + header.ProgName.trimmed();
   return "V " + ShortText(header.Version) + "R" + ShortText(header.Release) + " of " +
          Padded(header.ProgName, kProgNameWidth);
 }
@@ -26,7 +27,8 @@ QString AboutText(const Workspace& work) {
       FileDateText(program), "", "The .sys file used is " + work.System().SysFilePath};
   if (work.ModelLoaded()) {
     const ModelHeader& header = work.Data().ModelHdr;
-    lines << "" << "The current header is " + Padded(header.Signature, kSignatureWidth);
+    lines << ""
+          << "The current header is " + Padded(header.Signature, kSignatureWidth);
     if (header.ProgName.trimmed() != "Unknown") {
       lines << "(created by " + Creator(header) + " on " + header.SaveDate + ")";
     }

@@ -48,7 +48,8 @@ void CreateNewModel(Workspace& work) {
 
 void BindFileCommands(Workspace& work) {
   work.Bind("mnuFNewModel", [&work] { CreateNewModel(work); });
-  work.Bind("mnuFOpenFile", [&work] { ChooseTheModel(work); }, " Error from sub ChooseTheModel - Error # ");
+  work.Bind(
+      "mnuFOpenFile", [&work] { ChooseTheModel(work); }, " Error from sub ChooseTheModel - Error # ");
   work.Bind("mnuFSavMod", [&work] { SaveModelFile(work); });
   work.Bind("mnuFSaveAs", [&work] { SaveModelFileAs(work); });
   for (int index = 0; index < RecentFiles::kCapacity; ++index) {

@@ -94,8 +94,8 @@ QGroupBox* HeaderPage::FieldDateGroup() {
   QComboBox* month = fields_.List(
       "CmbFldMo", MonthItems(), [this] { return model_.FieldDate().month; },
       [this](int chosen) { return StoreFieldMonth(header_, chosen); });
-  return Group("Field Date",
-               Fields({{"Field work  month", AsWideAsNumbers(month)}, fields_.Number("txtFldYr", "year", header_.FieldYear)}));
+  return Group("Field Date", Fields({{"Field work  month", AsWideAsNumbers(month)},
+                                     fields_.Number("txtFldYr", "year", header_.FieldYear)}));
 }
 
 QGroupBox* HeaderPage::UnitsGroup() {

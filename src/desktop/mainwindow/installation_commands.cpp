@@ -63,7 +63,8 @@ bool LoadInstallation(Workspace& work, const QString& folder) {
 
 void BindInstallationCommands(Workspace& work) {
   work.Bind("mnuFSysSave", [&work] { SaveHeaderInfo(work); });
-  work.Bind("mnuFReadAltSysFile", [&work] { ReadAlternate(work); }, " load form error - Error # ");
+  work.Bind(
+      "mnuFReadAltSysFile", [&work] { ReadAlternate(work); }, " load form error - Error # ");
   work.Bind("mnuFSavFcst", [&work] { SaveForecasts(work); });
 }
 

@@ -8,10 +8,10 @@ namespace tarvo {
 // When an item is shown or enabled.
 enum class When {
   Always,
-  Loaded,     // A model was opened or created, or has a facility or sector.
-  Ready,      // A model was opened or created, or has both facilities and sectors.
+  Loaded,      // A model was opened or created, or has a facility or sector.
+  Ready,       // A model was opened or created, or has both facilities and sectors.
   Exportable,  // The model has a file, or both facilities and sectors.
-  HasFile,    // The model may be saved under the name it has.
+  HasFile,     // The model may be saved under the name it has.
   HasSurveys,
   Balance,
   LoadedBalance,

@@ -13,21 +13,11 @@ struct Tab {
 
 // In the order of Page.
 constexpr Tab kTabs[] = {
-    {"Header Info", "CmbFldMo"},
-    {"Facilities", "spfacil1"},
-    {"Sectors", "spsector1"},
-    {"Barriers", "spbarr"},
-    {"Curve Override", "spCurOvr"},
-    {"Image Override", "spImgOvr"},
-    {"Radius Override", "spRadOvr"},
-    {"Sister Pairs", "spSister"},
-    {"Project Info", "txtProj_0"},
-    {"Facility Groups", "spfacgrp"},
-    {"Sector Groups", "spsecgrp"},
-    {"Correlation", "CmbFac"},
-    {"Site Evaluation", "spSite"},
-    {"Market Totals", nullptr},
-    {"Report", "cmdPrint"},
+    {"Header Info", "CmbFldMo"},     {"Facilities", "spfacil1"},     {"Sectors", "spsector1"},
+    {"Barriers", "spbarr"},          {"Curve Override", "spCurOvr"}, {"Image Override", "spImgOvr"},
+    {"Radius Override", "spRadOvr"}, {"Sister Pairs", "spSister"},   {"Project Info", "txtProj_0"},
+    {"Facility Groups", "spfacgrp"}, {"Sector Groups", "spsecgrp"},  {"Correlation", "CmbFac"},
+    {"Site Evaluation", "spSite"},   {"Market Totals", nullptr},     {"Report", "cmdPrint"},
     {"Forecast", "spForecast"},
 };
 

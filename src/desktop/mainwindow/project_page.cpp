@@ -121,9 +121,13 @@ QGroupBox* ProjectPage::DatesGroup() {
     if (years > kLatestPop3) return Refusal{" The 3nd population date must be between 2 and 9"};
     return StorePopulationYears(header_.Pop2Years, years);
   };
-  QComboBox* second = fields_.List("cmbPop2", YearItems(1, kLatestPop2), [this] { return header_.Pop2Years; }, storeSecond);
-  QComboBox* third = fields_.List("cmbPop3", YearItems(2, kLatestPop3), [this] { return header_.Pop3Years; }, storeThird);
-  const auto inYears = [](QComboBox* list) { return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch}); };
+  QComboBox* second = fields_.List(
+      "cmbPop2", YearItems(1, kLatestPop2), [this] { return header_.Pop2Years; }, storeSecond);
+  QComboBox* third = fields_.List(
+      "cmbPop3", YearItems(2, kLatestPop3), [this] { return header_.Pop3Years; }, storeThird);
+  const auto inYears = [](QComboBox* list) {
+    return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch});
+  };
   return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", header_.CensusYear),
                                            {"2nd Population", inYears(second)},
                                            {"3rd Population", inYears(third)}}));
@@ -167,8 +171,8 @@ QGroupBox* ProjectPage::ReportsGroup() {
       Fields({
           {"Low " + TermDraw + " (for reports)*", SingleField(fields_, "txtLowDraw", settings.LowDraw, noDraw)},
           {"Market Share Cutoff *", SingleField(fields_, "txtMScut", settings.MSCutoff, noCutoff)},
-          {"Include Addresses *",
-           AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"}, settings.IncludeAddresses, includeAddresses))},
+          {"Include Addresses *", AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"},
+                                                                      settings.IncludeAddresses, includeAddresses))},
           {"Price store IPA adjust %",
            fields_.Text("txtPrcAdj", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PriceAdjust),
                         std::bind_front(StorePriceAdjust, std::ref(work_)))},
@@ -202,7 +206,8 @@ QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) 
     for (QString* copy : copies) *copy = path.trimmed();
     return {};
   };
-  QLineEdit* field = fields_.Text(Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store);
+  QLineEdit* field = fields_.Text(
+      Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store);
   work_.AddCheck([this, field] {
     if (FitsPathField(field->text())) return true;
     fields_.ReturnTo(field);

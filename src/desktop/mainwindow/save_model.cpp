@@ -23,7 +23,8 @@ bool RefuseName(Workspace& work, const QString& message) {
 // Here the extension starts at the name's first period.
 bool AcceptTacticsName(Workspace& work, const QString& name) {
   if (!name.contains(u'.')) {
-    return RefuseName(work, "All tactics file names should have a file extension (example - myfile.p1).  File not saved.");
+    return RefuseName(work,
+                      "All tactics file names should have a file extension (example - myfile.p1).  File not saved.");
   }
   if (IsBalanceExtension(name.section(u'.', 1))) {
     return RefuseName(work, kBalanceExtensionRefused + QString(" File is not saved."));

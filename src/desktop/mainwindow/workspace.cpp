@@ -130,7 +130,8 @@ void Workspace::SetModelPath(const QString& path) {
 }
 
 void Workspace::RefreshMenus() {
-  menus_.Action("mnuGraphVolPer").setText(model_.ModelHdr.InSquareFeet() ? "Chain &Volume/SqFt Bar Graph" : "Chain &Volume/SqMt Bar Graph");
+  menus_.Action("mnuGraphVolPer")
+      .setText(model_.ModelHdr.InSquareFeet() ? "Chain &Volume/SqFt Bar Graph" : "Chain &Volume/SqMt Bar Graph");
   menus_.Refresh([this](When condition) { return Holds(condition); });
 }
 

@@ -42,8 +42,8 @@ TEST_F(FileCommands, StartUpShowsTheHeaderFileAndNoModel) {
   EXPECT_EQ(Text("txtMaxSite").toInt(), work.System().SysHeader.MaxSites);
   EXPECT_EQ(work.System().ForecastStrategies.size(), 4);
   EXPECT_EQ(window.windowTitle(), "Tarvox  ");
-  for (const char* name : {"mnuFSavMod", "mnuFSaveAs", "mnuFexport", "mnuFCreateSub", "mnuEdit", "mnuCalc", "mnuDisplay",
-                           "mnuReports", "mnuReptWriter", "mnuGraph", "mnuFModelFile_0"}) {
+  for (const char* name : {"mnuFSavMod", "mnuFSaveAs", "mnuFexport", "mnuFCreateSub", "mnuEdit", "mnuCalc",
+                           "mnuDisplay", "mnuReports", "mnuReptWriter", "mnuGraph", "mnuFModelFile_0"}) {
     EXPECT_FALSE(Enabled(name)) << name;
   }
   app.Run("mnuAbout");
@@ -83,12 +83,8 @@ TEST_F(FileCommands, TheModelSurvivesEveryWayOfNotReplacingIt) {
   WriteFile(app.Path("cut.bal"), ReadFile(app.Sample("town.bal")).left(3000));
   const Model before = model;
   const std::pair<const char*, QList<Reply>> attempts[] = {
-      {"mnuFOpenFile", {cancel}},
-      {"mnuFOpenFile", {no, Cancel()}},
-      {"mnuFOpenFile", {no, Enter(app.Path("cut.bal"))}},
-      {"mnuFModelFile_0", {no}},
-      {"mnuFNewModel", {cancel}},
-      {"mnuFNewModel", {no, Cancel()}},
+      {"mnuFOpenFile", {cancel}}, {"mnuFOpenFile", {no, Cancel()}}, {"mnuFOpenFile", {no, Enter(app.Path("cut.bal"))}},
+      {"mnuFModelFile_0", {no}},  {"mnuFNewModel", {cancel}},       {"mnuFNewModel", {no, Cancel()}},
   };
   for (const auto& [command, replies] : attempts) {
     app.Run(command, replies);

@@ -61,7 +61,8 @@ class HeaderPages : public testing::Test {
   static QList<QWidget*> EditableControls() {
     QList<QWidget*> controls;
     for (const Page page : {Page::HeaderInfo, Page::ProjectInfo}) {
-      for (QWidget* widget : User::Find<QTabWidget>("tabdata").widget(static_cast<int>(page))->findChildren<QWidget*>()) {
+      for (QWidget* widget :
+           User::Find<QTabWidget>("tabdata").widget(static_cast<int>(page))->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)) controls << widget;
       }
     }
@@ -75,14 +76,37 @@ class HeaderPages : public testing::Test {
 
 TEST_F(HeaderPages, SaveTakesWhatIsStillBeingTyped) {
   const std::pair<const char*, const char*> typed[] = {
-      {"txtFldYr", "2008"},    {"txtScale", "1.25"},    {"txtRgnPCE", "13.5"},   {"txtRgnHHS", "2.75"},
-      {"txtRgnHHI", "61000"},  {"txtPCEgt65", "3.5"},   {"txtInflation", "4"},   {"txtRadius", "99.99"},
-      {"txtMaxDist", "1000"},  {"txtLowImg", "15"},     {"txtHiImg", "350"},     {"txtTolerance", "0.5"},
-      {"txtMaxFac", "40"},     {"txtMaxSec", "32767"},  {"txtMaxBar", "101"},    {"txtMaxCor", "102"},
-      {"txtMaxCOV", "103"},    {"txtMaxIOV", "104"},    {"txtMaxROV", "105"},    {"txtMaxSis", "106"},
-      {"txtMaxSite", "107"},   {"txtProj_0", "N-7"},    {"txtProj_1", "Ashby"},  {"txtProj_2", "K. Ode"},
-      {"txtProj_3", "Corner"}, {"txtCensus", "2010"},   {"txtMktYear", "2013"},  {"txtPrcAdj", "55"},
-      {"txtIPAwt_1", "0"},     {"txtIPAwt_5", "40"},    {"txtDefaultPath_1", "/maps/"},
+      {"txtFldYr", "2008"},
+      {"txtScale", "1.25"},
+      {"txtRgnPCE", "13.5"},
+      {"txtRgnHHS", "2.75"},
+      {"txtRgnHHI", "61000"},
+      {"txtPCEgt65", "3.5"},
+      {"txtInflation", "4"},
+      {"txtRadius", "99.99"},
+      {"txtMaxDist", "1000"},
+      {"txtLowImg", "15"},
+      {"txtHiImg", "350"},
+      {"txtTolerance", "0.5"},
+      {"txtMaxFac", "40"},
+      {"txtMaxSec", "32767"},
+      {"txtMaxBar", "101"},
+      {"txtMaxCor", "102"},
+      {"txtMaxCOV", "103"},
+      {"txtMaxIOV", "104"},
+      {"txtMaxROV", "105"},
+      {"txtMaxSis", "106"},
+      {"txtMaxSite", "107"},
+      {"txtProj_0", "N-7"},
+      {"txtProj_1", "Ashby"},
+      {"txtProj_2", "K. Ode"},
+      {"txtProj_3", "Corner"},
+      {"txtCensus", "2010"},
+      {"txtMktYear", "2013"},
+      {"txtPrcAdj", "55"},
+      {"txtIPAwt_1", "0"},
+      {"txtIPAwt_5", "40"},
+      {"txtDefaultPath_1", "/maps/"},
   };
   app.Open("town.p1");
   for (const auto& [field, text] : typed) {
@@ -175,7 +199,8 @@ TEST_F(HeaderPages, EditsMakeStaleWhatDependsOnThem) {
   for (const auto& [control, typed, distancesStand, pullsStand] : cases) {
     SCOPED_TRACE(control);
     LoadCalculated(SmallMarket());
-    EXPECT_THAT(typed.isEmpty() ? ChooseAndLeave(control, 1 - Index(control)) : TypeAndLeave(control, typed), IsEmpty());
+    EXPECT_THAT(typed.isEmpty() ? ChooseAndLeave(control, 1 - Index(control)) : TypeAndLeave(control, typed),
+                IsEmpty());
     EXPECT_EQ(model.DistancesComputed, distancesStand);
     EXPECT_EQ(model.PullsComputed, pullsStand);
   }
@@ -319,8 +344,8 @@ TEST_F(HeaderPages, TotalsAreAddedUpOnTurningToTheirPage) {
   app.Load(SmallMarket());
   app.ShowPage(Page::MarketTotals);
   const std::pair<const char*, const char*> shown[] = {
-      {"lblPop_1", "3,000"},   {"lbltot_29", "30,000"},     {"lbltot_27", "18,000"}, {"lbltot_28", "12,000"},
-      {"lbltot_30", "1,000"},  {"lblPercentFlt", "40.00%"}, {"lblhead_36", "10.00"}, {"lbltot_24", "20,000"},
+      {"lblPop_1", "3,000"},    {"lbltot_29", "30,000"},     {"lbltot_27", "18,000"},      {"lbltot_28", "12,000"},
+      {"lbltot_30", "1,000"},   {"lblPercentFlt", "40.00%"}, {"lblhead_36", "10.00"},      {"lbltot_24", "20,000"},
       {"lblVolPSq_0", "10.00"}, {"lblhead_35", ".7"},        {"lblhead_34", "March 2009"},
   };
   for (const auto& [label, text] : shown) EXPECT_EQ(Text(label), text) << label;
