@@ -5,12 +5,25 @@
 namespace tarvo {
 namespace {
 
+constexpr double kFarthestPixel = 1e8;
+
 // Whole pixels keep symbols and texts sharp, and all of one size.
 QPointF Snapped(QPointF pixel) { return {std::round(pixel.x()), std::round(pixel.y())}; }
 
 bool MayShow(const QRectF& pixels, const PictureScale& scale) {
   return pixels.right() >= 0 && pixels.bottom() >= 0 && pixels.left() <= scale.pixels.width() &&
          pixels.top() <= scale.pixels.height();
+}
+
+// The line in pixels, cut to the picture's surroundings: a stray coordinate would otherwise ask for billions of dashes.
+std::optional<QLineF> VisiblePart(QPointF from, QPointF to, const PictureScale& scale) {
+  QPointF start = scale.ToPixel(from), end = scale.ToPixel(to);
+  if (!MayShow(QRectF(start, end).normalized(), scale)) return std::nullopt;
+  if (end.manhattanLength() < start.manhattanLength()) std::swap(start, end);
+  const double reach = start.manhattanLength() + 2 * (scale.pixels.width() + scale.pixels.height());
+  if (!(reach < kFarthestPixel)) return std::nullopt;
+  const double length = (end - start).manhattanLength();
+  return QLineF(start, length > 2 * reach ? start + (end - start) * (2 * reach / length) : end);
 }
 
 }  // namespace
@@ -31,16 +44,14 @@ void PicturePainter::SetPen(const Pen& pen, bool smooth) {
 
 void PicturePainter::Line(QPointF from, QPointF to, const Pen& pen) {
   SetPen(pen, from.x() != to.x() && from.y() != to.y());
-  painter_.drawLine(scale_.ToPixel(from), scale_.ToPixel(to));
+  if (const auto line = VisiblePart(from, to, scale_)) painter_.drawLine(*line);
 }
 
 void PicturePainter::Lines(std::span<const QPointF> ends, const Pen& pen) {
   std::vector<QLineF> lines;
-  for (std::size_t end = 1; end < ends.size(); end += 2) {
-    const QLineF line(scale_.ToPixel(ends[end - 1]), scale_.ToPixel(ends[end]));
-    if (MayShow(QRectF(line.p1(), line.p2()).normalized(), scale_)) lines.push_back(line);
-  }
-  SetPen(pen, false);
+  for (std::size_t end = 1; end < ends.size(); end += 2)
+    if (const auto line = VisiblePart(ends[end - 1], ends[end], scale_)) lines.push_back(*line);
+  SetPen(pen, pen.width > 1);
   painter_.drawLines(lines.data(), int(lines.size()));
 }
 
@@ -86,12 +97,6 @@ void PicturePainter::Text(QPointF topLeft, const QString& text, Rgb color) {
   if (!MayShow(QRectF(corner, QSizeF(double(text.size()) * metrics.height(), metrics.height())), scale_)) return;
   painter_.setPen(QColor(color));
   painter_.drawText(corner + QPointF(0, metrics.ascent()), text);
-}
-
-void PicturePainter::HaloedText(QPointF topLeft, const QString& text, Rgb color) {
-  for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-    Text(Moved(topLeft, step.x(), step.y()), text, kWhite);
-  Text(topLeft, text, color);
 }
 
 double PicturePainter::TextHeight() const { return painter_.fontMetrics().height(); }

@@ -52,12 +52,11 @@ class PicturePainter {
   // Fades what lies in a box, so that a text can be read over it.
   void Veil(QPointF corner, QPointF opposite);
 
-  // A great many lines at once, each from an even-numbered point to the next; quickly rather than smoothly.
+  // A great many lines at once, each from an even-numbered point to the next.
   void Lines(std::span<const QPointF> ends, const Pen& pen);
 
   // One line of text, on a transparent ground.
   void Text(QPointF topLeft, const QString& text, Rgb color);
-  void HaloedText(QPointF topLeft, const QString& text, Rgb color);  // Edged in white, to stand out in a crowd.
   void SetFont(const QFont& font) { painter_.setFont(font); }
   QFont Font() const { return painter_.font(); }
   double TextHeight() const;  // In pixels.

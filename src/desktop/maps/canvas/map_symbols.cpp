@@ -47,7 +47,11 @@ void DrawSectorKey(PicturePainter& painter, QPointF node, const QString& text, R
 }
 
 void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
-  painter.HaloedText(painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter)), text, color);
+  const QPointF corner = painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter));
+  // Stores stand where sectors crowd, and their keys must still be legible.
+  painter.Veil(painter.Moved(corner, -1, 1),
+               painter.Moved(corner, painter.TextWidth(text) + 1, painter.TextHeight() - 1));
+  painter.Text(corner, text, color);
 }
 
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
