@@ -1,11 +1,13 @@
 #include "desktop/features/features.h"
 
+#include "desktop/exchange/exchange.h"
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/reports/frame/frame_commands.h"
 
 namespace tarvo {
 
 void BindFeatures(Workspace& work) {
+  BindExchange(work);
   BindFrameReports(work);
 
   [[maybe_unused]] MapState& maps = CreateMapState(work);

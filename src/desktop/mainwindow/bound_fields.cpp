@@ -56,7 +56,7 @@ void BoundFields::ReturnTo(QWidget* control) {
   control->setFocus();
 }
 
-Refusal BoundFields::NotANumber(const QString& caption, const QString& text) {
+FieldRefusal BoundFields::NotANumber(const QString& caption, const QString& text) {
   return {caption + (ParseNumber(text) ? " is out of range" : " must be a number")};
 }
 

@@ -15,12 +15,12 @@
 namespace tarvo {
 
 // Why a field does not take what it was given, and what it does after saying so.
-struct Refusal {
+struct FieldRefusal {
   QString message;
   bool keepsFocus = false;
   std::optional<QString> text;  // Shown in place of the stored value.
 };
-using Verdict = std::optional<Refusal>;
+using Verdict = std::optional<FieldRefusal>;
 
 // A field that still shows the stored value does nothing when it is left, so it can be checked before every command.
 class BoundFields : public QObject {
@@ -76,7 +76,7 @@ class BoundFields : public QObject {
 
   static std::optional<float> Parse(const QString& text, float) { return ParseSingle(text); }
   static std::optional<std::int16_t> Parse(const QString& text, std::int16_t) { return ParseInt16(text); }
-  static Refusal NotANumber(const QString& caption, const QString& text);
+  static FieldRefusal NotANumber(const QString& caption, const QString& text);
 
   void Show(bool always);
   void Announce(const Verdict& verdict, QWidget* control);

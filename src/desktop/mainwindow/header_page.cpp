@@ -19,19 +19,19 @@ BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, 
   return [=, &value](float number) -> Verdict {
     value = number > 0 ? number : *ParseSingle(substitute);
     if (number > 0) return {};
-    return Refusal{.message = message, .text = substitute};
+    return FieldRefusal{.message = message, .text = substitute};
   };
 }
 
 Verdict StoreFieldMonth(ModelHeader& header, int month) {
   header.FieldMonth = static_cast<std::int16_t>(std::max(month, 1) - 1);
-  if (month < 1) return Refusal{"Field month must be between 1 and 12"};
+  if (month < 1) return FieldRefusal{"Field month must be between 1 and 12"};
   return {};
 }
 
 Verdict StoreRadius(Model& model, float radius) {
   if (radius < kLeastRadius || radius > kGreatestRadius) {
-    return Refusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
+    return FieldRefusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
   }
   model.ModelHdr.DefRadius = radius;
   model.MarkStale(Stale::Pulls);
@@ -48,7 +48,7 @@ Verdict StoreMaxDist(Model& model, const QString& text) {
   const QString rule = distance > kGreatestMaxDist
                            ? "The maximum distance demand in a sector would travel must be less than 1000."
                            : "The maximum distance demand would travel must be between 5 and 1000.";
-  return Refusal{.message = rule + "  A zero indicates a maximum distance of 100.", .keepsFocus = true};
+  return FieldRefusal{.message = rule + "  A zero indicates a maximum distance of 100.", .keepsFocus = true};
 }
 
 QString FileDescription(const Workspace& work) {
@@ -152,7 +152,7 @@ QGroupBox* HeaderPage::CalculationGroup() {
 QLineEdit* HeaderPage::InflationField() {
   const auto store = [this](const QString& text) -> Verdict {
     const std::optional<float> rate = text.trimmed().isEmpty() ? 0 : ParseSingle(text);
-    if (!rate) return Refusal{"% Inflation must be a number"};
+    if (!rate) return FieldRefusal{"% Inflation must be a number"};
     header_.Inflation = *rate;
     Inflate();
     return {};

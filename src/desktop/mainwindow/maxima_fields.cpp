@@ -40,16 +40,16 @@ constexpr Maximum kMaxima[] = {
 Verdict Check(const Maximum& maximum, std::optional<double> number, int count) {
   const QString records = maximum.records;
   const QString must = "The maximum number of " + records + " must ";
-  if (number > kHighestMaximum) return Refusal{MaximumTooHigh(records)};
+  if (number > kHighestMaximum) return FieldRefusal{MaximumTooHigh(records)};
   if (maximum.spansMarket) {
-    if (!number || *number < 1) return Refusal{must + "be a number greater than 0"};
-    if (*number < count) return Refusal{must + "greater than the current number of " + records};
+    if (!number || *number < 1) return FieldRefusal{must + "be a number greater than 0"};
+    if (*number < count) return FieldRefusal{must + "greater than the current number of " + records};
   }
-  if (!number) return Refusal{must + "be a number"};
-  if (*number < 0) return Refusal{must + "not be negative"};
+  if (!number) return FieldRefusal{must + "be a number"};
+  if (*number < 0) return FieldRefusal{must + "not be negative"};
   if (*number >= count) return {};
-  return Refusal{QString("You may not reduce the maximum number of %1 %2 than the current number of %1")
-                     .arg(records, maximum.toBeLess)};
+  return FieldRefusal{QString("You may not reduce the maximum number of %1 %2 than the current number of %1")
+                          .arg(records, maximum.toBeLess)};
 }
 
 Verdict Store(const Maximum& maximum, Model& model, const QString& text) {

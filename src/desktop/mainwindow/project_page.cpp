@@ -40,7 +40,7 @@ QStringList YearItems(int first, int last) {
 }
 
 // A number field with its own answer to a text that is no number.
-QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const Refusal& refusal) {
+QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const FieldRefusal& refusal) {
   return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
                      [&value, refusal](const QString& text) -> Verdict {
                        const std::optional<float> number = ParseSingle(text);
@@ -55,7 +55,7 @@ Verdict StoreWeight(std::int16_t& weight, const QString& text) {
   const bool valid = number >= 0 && number <= 100;
   weight = valid ? *number : 1;
   if (valid) return {};
-  return Refusal{.message = "Each weight must be a number between 0 and 100", .keepsFocus = true};
+  return FieldRefusal{.message = "Each weight must be a number between 0 and 100", .keepsFocus = true};
 }
 
 Verdict StorePriceAdjust(Workspace& work, const QString& text) {
@@ -63,7 +63,7 @@ Verdict StorePriceAdjust(Workspace& work, const QString& text) {
   const bool valid = percent >= kLeastPriceAdjust && percent <= 100;
   work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust = ClampToInt16(valid ? *percent : 100);
   if (valid) return {};
-  return Refusal{" The adjustment % must be between 10 and 100 - 100 default"};
+  return FieldRefusal{" The adjustment % must be between 10 and 100 - 100 default"};
 }
 
 bool FitsPathField(const QString& path) { return path.trimmed().size() <= kPathWidth; }
@@ -113,12 +113,12 @@ QGroupBox* ProjectPage::DatesGroup() {
   const auto storeSecond = [this](int years) -> Verdict {
     const bool inOrder = years < header_.Pop3Years;
     if (inOrder && (years < 1 || years > kLatestPop2)) {
-      return Refusal{" The 2nd population date must be between 1 and 8"};
+      return FieldRefusal{" The 2nd population date must be between 1 and 8"};
     }
     return StorePopulationYears(years, header_.Pop3Years);
   };
   const auto storeThird = [this](int years) -> Verdict {
-    if (years > kLatestPop3) return Refusal{" The 3nd population date must be between 2 and 9"};
+    if (years > kLatestPop3) return FieldRefusal{" The 3nd population date must be between 2 and 9"};
     return StorePopulationYears(header_.Pop2Years, years);
   };
   QComboBox* second = fields_.List(
@@ -134,7 +134,7 @@ QGroupBox* ProjectPage::DatesGroup() {
 }
 
 Verdict ProjectPage::StorePopulationYears(int second, int third) {
-  if (second >= third) return Refusal{" The 2nd population date must be before the 3rd population date"};
+  if (second >= third) return FieldRefusal{" The 2nd population date must be before the 3rd population date"};
   header_.Pop2Years = static_cast<std::int16_t>(second);
   header_.Pop3Years = static_cast<std::int16_t>(third);
   if (model_.InTactics()) {
@@ -163,8 +163,8 @@ void ProjectPage::ShowLifestyles() { lifestyles_->setCurrentIndex(static_cast<in
 
 QGroupBox* ProjectPage::ReportsGroup() {
   SystemSettings& settings = system_.SysSettings;
-  const Refusal noDraw{.message = "Low " + TermDraw + " must be numeric", .keepsFocus = true, .text = QString()};
-  const Refusal noCutoff{.message = "Market Share Cutoff must be numeric", .keepsFocus = true, .text = "0"};
+  const FieldRefusal noDraw{.message = "Low " + TermDraw + " must be numeric", .keepsFocus = true, .text = QString()};
+  const FieldRefusal noCutoff{.message = "Market Share Cutoff must be numeric", .keepsFocus = true, .text = "0"};
   const auto includeAddresses = [&settings](bool include) { settings.IncludeAddresses = include; };
   return Group(
       "Reports",
@@ -202,7 +202,7 @@ QGroupBox* ProjectPage::FoldersGroup() {
 
 QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) {
   const auto store = [copies](const QString& path) -> Verdict {
-    if (!FitsPathField(path)) return Refusal{.message = PathTooLong(), .text = path};
+    if (!FitsPathField(path)) return FieldRefusal{.message = PathTooLong(), .text = path};
     for (QString* copy : copies) *copy = path.trimmed();
     return {};
   };

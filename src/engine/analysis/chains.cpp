@@ -47,4 +47,11 @@ ChainTable GroupByNamedChains(const Model& model, const Members& facilities, con
   return table;
 }
 
+Table<int> DealMarks(const ChainTable& table, int marks) {
+  Table<int> dealt;
+  int used = 0;
+  for (const Chain& chain : table.Chains) dealt.Append(chain.Count() == 1 ? 0 : used++ % marks + 1);
+  return dealt;
+}
+
 }  // namespace tarvo

@@ -30,4 +30,8 @@ ChainTable GroupByChain(const Model& model, const Members& facilities, QString (
 ChainTable GroupByNamedChains(const Model& model, const Members& facilities, const QStringList& names,
                               const QString& restName);
 
+// Deals the marks 1 to `marks`, such as colours or icons, to the chains in turn and round again. A chain of one
+// facility gets 0 and uses up none.
+Table<int> DealMarks(const ChainTable& table, int marks);
+
 }  // namespace tarvo

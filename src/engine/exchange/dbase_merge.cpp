@@ -12,8 +12,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kKeyColumn = 1;
-constexpr int kBasePopColumn = 4;
-constexpr int kCurPopColumn = 5;
 constexpr double kNoKeyUpTo = 0.009;
 constexpr int kMostRows = std::numeric_limits<std::int16_t>::max();
 
@@ -125,7 +123,6 @@ class Merger {
                              kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
     const Value value = check_.Checked(values[field], target_.grid.ColumnFormat(col), origin);
     result_.cells.push_back({row, col, value});
-    if (kind.isSector && col == kBasePopColumn) result_.cells.push_back({row, kCurPopColumn, value});
     return value;
   }
 

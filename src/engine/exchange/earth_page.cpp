@@ -49,8 +49,8 @@ void WriteFacility(PageWriter& page, const Facility& facility, float size, int i
 
 }  // namespace
 
-QString GEPagePath(const QString& modelStem, const SystemSettings& settings) {
-  return (modelStem.isEmpty() ? AsFolder(settings.DefaultFilePath) : modelStem) + "GEtemp.html";
+QString GEPagePath(const QString& modelStem, const QString& defaultFolder) {
+  return (modelStem.isEmpty() ? defaultFolder : modelStem) + "GEtemp.html";
 }
 
 void WriteEarthPage(const QString& path, const Model& model, const EarthView& view) {

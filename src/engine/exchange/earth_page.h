@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 
-#include "engine/model/installation.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -17,7 +16,7 @@ struct EarthView {
 };
 
 // Beside the model's file; in the default folder when `modelStem` is empty.
-QString GEPagePath(const QString& modelStem, const SystemSettings& settings);
+QString GEPagePath(const QString& modelStem, const QString& defaultFolder);
 
 // Throws Failure.
 void WriteEarthPage(const QString& path, const Model& model, const EarthView& view);

@@ -150,8 +150,8 @@ void WriteFacilityWindows(PageWriter& page, const Model& model) {
 
 }  // namespace
 
-QString GMPagePath(const QString& modelStem, const SystemSettings& settings) {
-  return modelStem.isEmpty() ? AsFolder(settings.DefaultFilePath) + "GMtemp.html" : modelStem + "GoogleMapsTemp.html";
+QString GMPagePath(const QString& modelStem, const QString& defaultFolder) {
+  return modelStem.isEmpty() ? defaultFolder + "GMtemp.html" : modelStem + "GoogleMapsTemp.html";
 }
 
 void CreateGMfile(const QString& path, const Model& model, const Table<QString>& lifestyleNames, QPointF centre) {

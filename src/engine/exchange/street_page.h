@@ -4,13 +4,12 @@
 #include <QPointF>
 #include <QString>
 
-#include "engine/model/installation.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
 
 // Beside the model's file; in the default folder when `modelStem` is empty.
-QString GMPagePath(const QString& modelStem, const SystemSettings& settings);
+QString GMPagePath(const QString& modelStem, const QString& defaultFolder);
 
 // The centre's x is its longitude. Throws Failure.
 void CreateGMfile(const QString& path, const Model& model, const Table<QString>& lifestyleNames, QPointF centre);

@@ -62,10 +62,8 @@ QString PageKeyText(MapKey key) {
 QString DegreesText(double degrees) { return ShortText(static_cast<float>(degrees)); }
 
 Table<int> CycledIcons(const ChainTable& chains) {
-  Table<int> icons;
-  int taken = 0;
-  for (const Chain& chain : chains.Chains)
-    icons.Append(chain.Count() == 1 ? kLoneStoreIcon : taken++ % kChainIcons + 1);
+  Table<int> icons = DealMarks(chains, kChainIcons);
+  std::ranges::replace(icons, 0, kLoneStoreIcon);
   return icons;
 }
 

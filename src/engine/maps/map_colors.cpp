@@ -7,13 +7,9 @@ namespace tarvo {
 Table<Rgb> ChainColorsByFacility(const Model& model, const ChainPalette& palette) {
   const auto everyFacility = model.Facilities.Indexes();
   const ChainTable table = GroupByChain(model, Members(everyFacility.begin(), everyFacility.end()));
-  Table<Rgb> colors(model.NumFac(), kBlack);
-  std::size_t dealt = 0;
-  for (const Chain& chain : table.Chains) {
-    if (chain.Count() == 1) continue;
-    const Rgb color = palette[dealt++ % palette.size()];
-    for (const int fac : chain.Facilities) colors[fac] = color;
-  }
+  const Table<int> marks = DealMarks(table, std::ssize(palette));
+  Table<Rgb> colors;
+  for (const int chain : table.FacChain) colors.Append(marks[chain] == 0 ? kBlack : palette[marks[chain] - 1]);
   return colors;
 }
 

@@ -69,7 +69,7 @@ TEST_F(Dbase, TemplatesPairByPositionAndClearNothing) {
   EXPECT_EQ(pairing.FieldOf(1), 1);
 }
 
-// A grid of a key, a text, a rating from 0 to 5, a decimal from 1 to 99, and a fifth column.
+// A grid of a key, a text, a rating from 0 to 5 and a decimal from 1 to 99.
 class Merging : public Scratch {
  protected:
   Merging() {
@@ -96,7 +96,7 @@ class Merging : public Scratch {
     return texts;
   }
 
-  Sheet grid{0, 5};
+  Sheet grid{0, 4};
   int maximum = 100;
   RangeCheck check{user};
 };
@@ -122,7 +122,7 @@ TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
   maximum = 2;
   EXPECT_TRUE(Merge({1, 4}, {{"5", "10"}, {"5", "20"}, {"x", "30"}}, kSectorImport));
   EXPECT_THAT(ColumnTexts(1), ElementsAre("5", "5", "0"));
-  EXPECT_THAT(ColumnTexts(5), ElementsAre("10", "20", "30"));  // The current population follows the base.
+  EXPECT_THAT(ColumnTexts(4), ElementsAre("10", "20", "30"));
   EXPECT_THAT(user.messages,
               ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
                           "This program will increase the maximum unless you press cancel.",

@@ -45,11 +45,10 @@ class WebPages : public Scratch {
 };
 
 TEST_F(WebPages, LieBesideTheModelOrInTheDefaultFolder) {
-  const SystemSettings settings{.DefaultFilePath = " /data/ "};
-  EXPECT_EQ(GMPagePath("/m/Town", settings), "/m/TownGoogleMapsTemp.html");
-  EXPECT_EQ(GMPagePath("", settings), "/data/GMtemp.html");
-  EXPECT_EQ(GEPagePath("/m/Town", settings), "/m/TownGEtemp.html");
-  EXPECT_EQ(GEPagePath("", settings), "/data/GEtemp.html");
+  EXPECT_EQ(GMPagePath("/m/Town", "/data/"), "/m/TownGoogleMapsTemp.html");
+  EXPECT_EQ(GMPagePath("", "/data/"), "/data/GMtemp.html");
+  EXPECT_EQ(GEPagePath("/m/Town", "/data/"), "/m/TownGEtemp.html");
+  EXPECT_EQ(GEPagePath("", "/data/"), "/data/GEtemp.html");
 }
 
 TEST_F(WebPages, TheStreetPageDescribesEveryMarker) {

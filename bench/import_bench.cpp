@@ -1,0 +1,76 @@
+// Importing 9,000 sectors, from the file to the records and the grid.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "desktop/exchange/dbase_window.h"
+#include "desktop/mainwindow/form1.h"
+#include "engine/base/files.h"
+#include "engine/base/number_text.h"
+#include "engine/exchange/imports.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kSectors = 9000;
+
+Table<QString> SectorValues(int key) {
+  const QString lon = FixedText(-90 + key % 100 * 0.01, 6);
+  const QString lat = FixedText(40 + key / 100 * 0.01, 6);
+  return {ShortText(key), lon, lat, "11.25", ShortText(500 + key % 900), "10", "0.5"};
+}
+
+Model EmptyMarket() {
+  Market market;
+  market.ModelHdr.MaxSec = kSectors;
+  return market;
+}
+
+void ImportMapLinkSectors(benchmark::State& state) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("sectors.txt");
+  QStringList lines;
+  for (const int key : OneTo(kSectors)) {
+    const Table<QString> values = SectorValues(key);
+    lines << QStringList(values.begin(), values.end()).join(u'\t');
+  }
+  WriteLines(path, lines);
+
+  Form1 window;
+  Workspace& work = window.Work();
+  work.ReplaceModel(EmptyMarket(), {});
+  for (auto _ : state) {
+    ImportSectors(work.Data(), {}, path, work.User());
+    work.HeaderChanged();
+    work.TablesChanged(DataTable::Sectors);
+  }
+}
+
+// With 0 the grid is empty; with 1 it has a row, so that every record is first looked up.
+void ImportDbaseSectors(benchmark::State& state) {
+  const QTemporaryDir folder;
+  DbaseTable table{.fields = Table<DbaseField>(7, {"FIELD", DbaseType::Number, 12, 6})};
+  for (const int key : OneTo(kSectors)) table.records.Append(SectorValues(key));
+  WriteDbaseTable(folder.filePath("sectors.dbf"), table);
+  WriteLines(folder.filePath("sectors.sit"), {"1", "31", "32", "8", "4", "10", "14"});
+
+  Form1 window;
+  Workspace& work = window.Work();
+  DbaseWindow dbase(work);
+  Model model = EmptyMarket();
+  model.Sectors.Resize(static_cast<int>(state.range()), {.Key = 100, .Lifestyle = "O8"});
+  for (auto _ : state) {
+    work.ReplaceModel(model, {});
+    dbase.Open(kSectorImport, ReadDbaseTable(folder.filePath("sectors.dbf")));
+    dbase.ApplyTemplate(folder.filePath("sectors.sit"));
+    dbase.AddRecords();
+    if (work.Data().NumSec() != kSectors) state.SkipWithError("The sectors were not stored.");
+  }
+}
+
+BENCHMARK(ImportMapLinkSectors);
+BENCHMARK(ImportDbaseSectors)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,39 @@
+#include "desktop/exchange/browser_window.h"
+
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "desktop/platform/forms.h"
+#include "engine/base/paths.h"
+
+namespace tarvo {
+
+QWebEngineProfile& BrowserProfile() {
+  // The browser's sandbox refuses to run as root, and would end the program.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  return *QWebEngineProfile::defaultProfile();
+}
+
+BrowserWindow::BrowserWindow(const QString& name, const QString& caption, QObject* owner)
+    : Window(name, owner), web_(Named<QWebEngineView>("Web", &BrowserProfile())) {
+  setWindowTitle(caption);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setCentralWidget(web_);
+  resize(1260, 700);
+
+  // The page runs the map service's scripts, which have no business with the user's files.
+  web_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+  web_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+}
+
+void BrowserWindow::Navigate(const QString& path) {
+  web_->load(QUrl::fromLocalFile(QFileInfo(LocalPath(path)).absoluteFilePath()));
+  setWindowState(Qt::WindowMaximized);
+  Present();
+}
+
+}  // namespace tarvo

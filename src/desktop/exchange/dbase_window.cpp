@@ -1,0 +1,207 @@
+#include "desktop/exchange/dbase_window.h"
+
+#include "desktop/grids/keyed_grid.h"
+#include "desktop/platform/forms.h"
+#include "engine/base/number_text.h"
+#include "engine/exchange/imports.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kOwnName = 1;  // The columns of both lists.
+constexpr int kPartner = 2;
+
+QLabel* Title(const QString& text, const QString& name) {
+  QLabel* label = Label(text, name);
+  QFont font = label->font();
+  font.setPointSize(12);
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+Sheet LockedSheet(int rows, const QStringList& headings) {
+  Sheet sheet(rows, static_cast<int>(headings.size()));
+  for (const int col : OneTo(sheet.Columns())) {
+    sheet.ColumnAt(col).heading = headings[col - 1];
+    sheet.ApplyToColumn(col, kLocked);
+  }
+  return sheet;
+}
+
+Sheet ListSheet(int rows, const QStringList& headings) {
+  constexpr int kNameWidth = 24;
+  Sheet sheet = LockedSheet(rows, headings);
+  sheet.ColumnAt(kOwnName).width = sheet.ColumnAt(kPartner).width = kNameWidth;
+  return sheet;
+}
+
+Sheet RecordSheet(const DbaseTable& table) {
+  QStringList names;
+  for (const DbaseField& field : table.fields) names << field.name;
+  Sheet sheet = LockedSheet(table.records.size(), names);
+  for (const int field : table.fields.Indexes()) {
+    if (table.fields[field].type != DbaseType::Text) sheet.ApplyToColumn(field, kRight);
+    for (const int record : table.records.Indexes()) sheet.Set(record, field, table.records[record][field]);
+  }
+  return sheet;
+}
+
+}  // namespace
+
+DbaseWindow::DbaseWindow(Workspace& work)
+    : Window("frmDB", &work),
+      work_(work),
+      modelTitle_(Title("model", "lblModel")),
+      fieldList_(new Grid("spDbase")),
+      columnList_(new Grid("spModel")),
+      records_(new Grid("spDB")),
+      rangeCheck_(work.User()) {
+  setWindowTitle("Tarvo - Import dBase");
+  QBoxLayout* lists = Across({Stack({Title("dBase", "Label1"), fieldList_}), Stack({modelTitle_, columnList_})});
+  QBoxLayout* grids = Stack({lists, records_});
+  grids->setStretchFactor(lists, 5);
+  grids->setStretchFactor(records_, 3);
+  QLabel* advice = Title("Click in the dbase grid and then the model grid to match up the information", "Label3");
+  setCentralWidget(Panel(Stack({advice, Across({grids, MakeButtons()})})));
+  resize(1000, 660);
+
+  connect(fieldList_, &Grid::clicked, this, [this](const QModelIndex& cell) { chosenField_ = Grid::PosOf(cell).row; });
+  connect(columnList_, &Grid::clicked, this, [this](const QModelIndex& cell) { PairWith(Grid::PosOf(cell).row); });
+  Events().OnActivated([this] { rangeCheck_.Reset(); });
+}
+
+QLayout* DbaseWindow::MakeButtons() {
+  QBoxLayout* buttons = Stack({Button("cmdUpdate", "Add dBase data to the model",
+                                      [this] { work_.Run(ClickContext("cmdUpdate"), [this] { AddRecords(); }); }),
+                               Button("cmdExit", "Exit without adding dBase data to the model", [this] { close(); }),
+                               Button("cmdSaveT", "Save Template", [this] { SaveTemplate(); }),
+                               Button("cmdLoadT", "Load Template", [this] { LoadTemplate(); }), kStretch});
+  buttons->insertSpacing(0, modelTitle_->sizeHint().height() + 6);  // Level with the lists.
+  return buttons;
+}
+
+void DbaseWindow::Open(const ImportKind& kind, DbaseTable table) {
+  kind_ = &kind;
+  table_ = std::move(table);
+  modelTitle_->setText("model - " + kind.name);
+  ListColumns();
+  pairing_ = FieldPairing(table_.fields.size(), headings_.size());
+  chosenField_.reset();
+
+  fieldList_->SetSheet(ListSheet(table_.fields.size(), {"dBase head", "Model head"}));
+  columnList_->SetSheet(ListSheet(listed_.size(), {"Model head", "dBase head"}));
+  ShowPairing();
+  records_->SetSheet(RecordSheet(table_));
+  records_->FitColumns();
+
+  setWindowState(Qt::WindowMaximized);
+  Present();
+}
+
+void DbaseWindow::closeEvent(QCloseEvent* event) {
+  Window::closeEvent(event);
+  table_ = {};
+  records_->SetSheet({});
+  work_.MainWindow().Present();
+}
+
+KeyedGrid& DbaseWindow::Target() const {
+  return work_.Grids().Rows(kind_->isSector ? GroupKind::Sectors : GroupKind::Facilities);
+}
+
+void DbaseWindow::ListColumns() {
+  const Sheet& grid = Target().View().Cells();
+  headings_.Clear();
+  listed_.Clear();
+  for (const int col : OneTo(kind_->isSector ? grid.Columns() : kind_->DbModelRows)) {
+    headings_.Append(grid.ColumnAt(col).heading.simplified());
+    const bool computed = std::ranges::count(kind_->computedColumns, col) > 0;
+    if (!computed && !headings_[col].isEmpty() && !grid.ColumnAt(col).hidden) listed_.Append(col);
+  }
+}
+
+void DbaseWindow::ShowPairing() {
+  fieldList_->Edit([this](Sheet& sheet) {
+    for (const int field : table_.fields.Indexes()) {
+      const int col = pairing_.Columns()[field];
+      const QString unlisted = col == 0 ? QString() : ShortText(col);
+      sheet.Set(field, kOwnName, table_.fields[field].name);
+      sheet.Set(field, kPartner, headings_.Has(col) ? headings_[col] : unlisted);
+    }
+  });
+  columnList_->Edit([this](Sheet& sheet) {
+    for (const int row : listed_.Indexes()) {
+      const int field = pairing_.FieldOf(listed_[row]);
+      sheet.SetRowHeading(row, ShortText(listed_[row]));
+      sheet.Set(row, kOwnName, headings_[listed_[row]]);
+      sheet.Set(row, kPartner, field == 0 ? QString() : table_.fields[field].name);
+    }
+  });
+}
+
+void DbaseWindow::PairWith(int listRow) {
+  if (!chosenField_) return;
+  pairing_.Pair(*std::exchange(chosenField_, {}), listed_[listRow]);
+  ShowPairing();
+}
+
+FileQuery DbaseWindow::TemplateQuery(const QString& title, const QString& name) const {
+  const QString pattern = "*." + kind_->templateExtension;
+  return {title, kind_->title + " Import Template (" + pattern + ")|" + pattern, work_.DefaultFolder(), name};
+}
+
+void DbaseWindow::SaveTemplate() {
+  const auto path = AskSaveFile(
+      TemplateQuery("Choose the directory you want and click on save", "Template1." + kind_->templateExtension));
+  if (path) Guarded(" Error in sub cmdSaveT in frmDB - Error # ", [&] { pairing_.SaveTemplate(*path); });
+}
+
+void DbaseWindow::LoadTemplate() {
+  const auto path = AskOpenFile(TemplateQuery("Choose the " + kind_->title + " Import Template"));
+  if (path) ApplyTemplate(*path);
+}
+
+void DbaseWindow::ApplyTemplate(const QString& path) {
+  Guarded(" Error in sub cmdLoadT in frmDB - Error # ", [&] { pairing_.LoadTemplate(path); });
+  ShowPairing();
+}
+
+void DbaseWindow::AddRecords() {
+  const auto maximumIn = kind_->isSector ? &ModelHeader::MaxSec : &ModelHeader::MaxFac;
+  const int maximum = ImportMaximum(work_.Data().ModelHdr.*maximumIn, work_.System().SysHeader.*maximumIn);
+  const auto ask = [](const QString& question) { return AskOkCancel(question); };
+  const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, Target().View().Cells(), maximum, ask},
+                                     rangeCheck_, work_.User());
+  if (!merge.complete && merge.cells.empty()) return;
+
+  const int errors = rangeCheck_.ErrorCount();
+  if (merge.complete) close();
+  WriteToGrid(merge, maximum);
+  if (!merge.complete) return;
+  work_.ShowPage(kind_->isSector ? Page::Sectors : Page::Facilities);
+  if (kind_->isSector && errors > RangeCheck::kReported) {
+    ShowMessage("There were " + ShortText(errors) + " numbers changed to 1.");
+  }
+}
+
+// A grid that refuses its rows keeps them, and stops every command until they are put right.
+void DbaseWindow::WriteToGrid(const GridMerge& merge, int maximum) {
+  Model& model = work_.Data();
+  KeyedGrid& grid = Target();
+  const int rows = grid.View().Cells().Rows() + merge.newRows;
+  (kind_->isSector ? model.ModelHdr.MaxSec : model.ModelHdr.MaxFac) =
+      static_cast<std::int16_t>(std::max(maximum, rows));
+  work_.HeaderChanged();
+
+  std::vector<CellWrite> cells;
+  for (const auto& [row, col, value] : merge.cells) cells.push_back({row, col, value});
+  grid.AppendRows(merge.newRows);
+  grid.Write(cells);
+  grid.View().FitColumns();
+  model.MarkStale(Stale::Distances);
+  if (kind_->isSector) model.MarkStale(Stale::Populations);
+  grid.Store();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,57 @@
+// frmDB: the user pairs the fields of a dBase table with the columns of a model grid, and adds its records.
+#pragma once
+
+#include "desktop/mainwindow/workspace.h"
+#include "desktop/platform/grid.h"
+#include "desktop/platform/prompts.h"
+#include "desktop/platform/window.h"
+#include "engine/exchange/dbase_merge.h"
+#include "engine/exchange/field_pairing.h"
+
+namespace tarvo {
+
+class DbaseWindow : public Window {
+ public:
+  explicit DbaseWindow(Workspace& work);
+
+  // Shows the table with nothing paired. The model stays as it is until the records are added.
+  void Open(const ImportKind& kind, DbaseTable table);
+
+  void ApplyTemplate(const QString& path);
+
+  // Closes the window, unless the run stops with a message.
+  void AddRecords();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QLayout* MakeButtons();
+  KeyedGrid& Target() const;
+
+  void ListColumns();
+  void ShowPairing();
+  void PairWith(int listRow);
+
+  FileQuery TemplateQuery(const QString& title, const QString& name = {}) const;
+  void SaveTemplate();
+  void LoadTemplate();
+
+  void WriteToGrid(const GridMerge& merge, int maximum);
+
+  Workspace& work_;
+  QLabel* modelTitle_;
+  Grid* fieldList_;
+  Grid* columnList_;
+  Grid* records_;
+
+  const ImportKind* kind_ = &kSectorImport;
+  DbaseTable table_;
+  Table<QString> headings_;  // Of every column of the model grid that could be listed.
+  Table<int> listed_;        // The column that each row of the column list stands for.
+  FieldPairing pairing_;
+  std::optional<int> chosenField_;  // It waits for a click on its column.
+  RangeCheck rangeCheck_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,157 @@
+#include "desktop/exchange/exchange.h"
+#include "desktop/grids/keyed_grid.h"
+#include "engine/base/files.h"
+#include "engine/exchange/dbase_table.h"
+#include "support/desktop/driver.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Imports : public testing::Test {
+ protected:
+  Reply SampleFile(const QString& name) const { return Enter(app.Sample("import/" + name)); }
+
+  void ClickRow(const QString& list, const QString& name) {
+    app.Focus(list);
+    auto& grid = app.Find<Grid>(list);
+    for (const int row : OneTo(grid.Cells().Rows())) {
+      if (grid.Cells().Text(row, 1) != name) continue;
+      const QModelIndex cell = grid.IndexOf({row, 1});
+      grid.scrollTo(cell);
+      return QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    }
+    ADD_FAILURE() << "No row " << name.toStdString();
+  }
+
+  // Opens a sector table and pairs its fields: a key, two coordinates and a population.
+  void OpenSectors(const Table<Table<QString>>& records) {
+    DbaseTable table{.records = records};
+    for (const char* name : {"KEY", "X", "Y", "POP"}) table.fields.Append({name, DbaseType::Number, 10, 2});
+    WriteDbaseTable(app.Path("new.dbf"), table);
+    WriteLines(app.Path("new.sit"), {"1", "31", "32", "4"});
+    app.Run("mnuFImpSecDB3", {Enter(app.Path("new.dbf"))});
+    app.Click("cmdLoadT", {Enter(app.Path("new.sit"))});
+  }
+
+  void LoadTwoSectors(Mode mode = Mode::Balance) {
+    Market market;
+    market.ModelMode = mode;
+    market.ModelHdr.MaxSec = 3;
+    market.Store(1, 1);
+    market.Area(1, 2);
+    market.Area(2, 2).Key = 1200;
+    app.Load(market);
+  }
+
+  std::vector<std::pair<MapKey, int>> Populations() {
+    std::vector<std::pair<MapKey, int>> populations;
+    for (const Sector& sector : app.Data().Sectors) populations.emplace_back(sector.Key, sector.BasePop);
+    return populations;
+  }
+
+  Driver app{BindExchange};
+};
+
+TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
+  app.Run("mnuFImpTAMaplink");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("until after the sector information")));
+
+  app.Run("mnuFImpSecMapLink", {SampleFile("sectors.txt")});
+  EXPECT_TRUE(app.Work().ModelLoaded());
+  EXPECT_FALSE(app.Find<QAction>("mnuFexport").isEnabled());
+  app.Run("mnuFImpTAMaplink", {SampleFile("tradearea.txt")});
+  app.Run("mnuFImpFacMapLink", {SampleFile("facilities.txt")});
+  app.Run("mnuFImpBarmapInfo", {SampleFile("barriers.txt")});
+
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_TRUE(app.Find<QAction>("mnuFexport").isEnabled());
+  EXPECT_EQ(app.Cells("spsector1").Rows(), 20);
+  EXPECT_EQ(app.Cells("spsector1").Number(1, 16), 52900);
+  EXPECT_EQ(app.Cells("spfacil1").Text(3, 2), "Café Pharmacie");
+  EXPECT_EQ(app.Cells("spbarr").Rows(), 2);
+
+  const Model before = app.Data();
+  app.Run("mnuFImpSecMapLink", {Cancel()});
+  app.Run("mnuFImpFacMapLink", {SampleFile("barriers.txt")});
+  app.Run("mnuFImpSecDB3", {SampleFile("sectors.txt")});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Sub ReadFacML"), HasText("problem reading the data base")));
+  EXPECT_FALSE(app.IsShown("frmDB"));
+  EXPECT_TRUE(app.Data() == before);
+}
+
+TEST_F(Imports, DbaseTablesBuildAMarketThatCalculates) {
+  app.Run("mnuFImpSecDB3", {SampleFile("sectors.dbf")});
+  app.Click("cmdLoadT", {SampleFile("sectors.sit")});
+  app.Click("cmdUpdate");
+  EXPECT_EQ(app.ShownPage(), Page::Sectors);
+  app.Run("mnuFImpFacDB3", {SampleFile("stores.dbf")});
+  app.Click("cmdLoadT", {SampleFile("stores.fit")});
+  app.Click("cmdUpdate");
+
+  EXPECT_FALSE(app.IsShown("frmDB"));
+  EXPECT_EQ(app.ShownPage(), Page::Facilities);
+  ASSERT_EQ(std::pair(app.Data().NumSec(), app.Data().NumFac()), std::pair(20, 6));
+  EXPECT_EQ(app.Data().Facilities[3].XStreet, "Main & 5th");
+  EXPECT_TRUE(app.Work().EnsureMktCalc());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Imports, AFieldIsPairedByTwoClicks) {
+  app.Run("mnuFImpFacDB3", {SampleFile("stores.dbf")});
+  ClickRow("spModel", "key");  // No field has been chosen yet.
+  ClickRow("spDbase", "KEY");
+  ClickRow("spDbase", "NAME");
+  ClickRow("spModel", "phone");
+  ClickRow("spModel", "key");  // The choice has been used up.
+  EXPECT_EQ(app.Cells("spDbase").Text(2, 2), "phone");
+
+  app.Click("cmdSaveT", {Enter(app.Path("mine.fit"))});
+  EXPECT_EQ(ReadFile(app.Path("mine.fit")), "0\r\n50\r\n" + QByteArray("0\r\n").repeated(8));
+  app.Click("cmdUpdate");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("The database does not have the required map key field"));
+  app.Click("cmdExit");
+  EXPECT_FALSE(app.IsShown("frmDB") || app.Work().ModelLoaded());
+}
+
+TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
+  LoadTwoSectors(Mode::Tactics);
+  app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
+  OpenSectors({{"12.00", "2", "2", "50"}, {"7", "3", "3", "70"}, {"5", "4", "4", "40000"}});
+  app.Click("cmdUpdate", {Press(QMessageBox::Ok)});
+
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum"), HasText("The max is 32767")));
+  EXPECT_EQ(Populations(), (decltype(Populations()){{100, 1000}, {500, 1}, {700, 70}, {1200, 50}}));
+  EXPECT_EQ(app.Cells("spsector1").Number(1, 1), 1);
+  EXPECT_EQ(app.Data().ModelHdr.MaxSec, 4);
+  EXPECT_FALSE(app.Data().CurPopComputed);
+}
+
+TEST_F(Imports, CancelAtTheMaximumStoresTheRowsSoFar) {
+  LoadTwoSectors();
+  OpenSectors({{"7", "3", "3", "70"}, {"5", "4", "4", "50"}});
+  app.Click("cmdUpdate", {Press(QMessageBox::Cancel)});
+
+  EXPECT_EQ(Populations(), (decltype(Populations()){{100, 1000}, {700, 70}, {1200, 1000}}));
+  EXPECT_EQ(app.Data().Sectors[2].CurPop, 70);
+  EXPECT_EQ(app.Data().ModelHdr.MaxSec, 3);
+  EXPECT_TRUE(app.IsShown("frmDB"));
+}
+
+TEST_F(Imports, RowsThatTheGridRefusesStopEveryCommand) {
+  LoadTwoSectors();
+  OpenSectors({{"7", "3", "", "70"}});
+  app.Click("cmdUpdate");
+  app.Run("mnuFExFacTab");
+
+  const QString refusal = "zero latitude is not allowed - please change";
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(refusal, refusal));
+  EXPECT_EQ(app.Data().NumSec(), 2);
+  EXPECT_EQ(app.Cells("spsector1").Rows(), 3);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,116 @@
+#include <QtWebEngineCore/QWebEngineProfile>
+#include <QtWebEngineCore/QWebEngineScriptCollection>
+#include <QtWebEngineCore/QWebEngineUrlRequestInterceptor>
+#include <QtWebEngineWidgets/QWebEngineView>
+
+#include "desktop/exchange/browser_window.h"
+#include "desktop/exchange/exchange.h"
+#include "desktop/platform/settings.h"
+#include "engine/base/files.h"
+#include "support/desktop/driver.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kPatience = 60'000;  // Milliseconds; the browser starts slowly on a busy machine.
+
+// Cuts the browser off from the network, and gives every page the stand-in for the service's script.
+class OfflineBrowser : public QWebEngineUrlRequestInterceptor {
+ public:
+  OfflineBrowser() {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --host-resolver-rules=\"MAP * ~NOTFOUND\"");
+    QWebEngineScript standIn;
+    standIn.setSourceCode(ReadTextFile(ProjectFile("tests/data/map_service_stand_in.js")));
+    standIn.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    standIn.setWorldId(QWebEngineScript::MainWorld);
+    BrowserProfile().scripts()->insert(standIn);
+    BrowserProfile().setUrlRequestInterceptor(this);
+  }
+  ~OfflineBrowser() override {
+    BrowserProfile().setUrlRequestInterceptor(nullptr);
+    BrowserProfile().scripts()->clear();
+  }
+
+  void interceptRequest(QWebEngineUrlRequestInfo& request) override {
+    if (request.requestUrl().isLocalFile()) return;
+    blocked << request.requestUrl().toString();
+    request.block(true);
+  }
+
+  QStringList blocked;
+};
+
+class WebMaps : public testing::Test {
+ protected:
+  WebMaps() {
+    market.ModelHdr.CoordSystem = Coordinates::LatLong;
+    market.Area(-90, 40);
+    market.Store(-89.5, 40.5).Name = "\"></script><b>";
+    market.Store(-89, 41).Name = "Zoë's \\ Rx";
+    app.Load(market);
+    app.Work().System().SysSettings.DefaultFilePath = app.Path("");
+  }
+
+  QString Evaluate(const QString& script) {
+    const auto result = std::make_shared<std::optional<QString>>();
+    app.Find<QWebEngineView>("Web").page()->runJavaScript(script,
+                                                          [=](const QVariant& value) { *result = value.toString(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result->has_value(); }, kPatience));
+    return result->value_or(QString());
+  }
+
+  bool Becomes(const QString& condition) {
+    return QTest::qWaitFor([&] { return Evaluate("window.standIn && " + condition) == "true"; }, kPatience);
+  }
+
+  Market market;
+  OfflineBrowser browser;
+  Driver app{BindExchange};
+};
+
+TEST_F(WebMaps, TheStreetPageRunsInTheBrowser) {
+  app.Run("mnuDisplayGM");
+  ASSERT_TRUE(Becomes("standIn.markers.length == 3"));
+
+  EXPECT_THAT(browser.blocked, testing::Contains("https://maps.google.com/maps/api/js?sensor=false"));
+  EXPECT_EQ(Evaluate("standIn.markers.map(m => m.title + '@' + m.position.toUrlValue()).join()"),
+            "Sector 1 @40,-90, \"></script><b> - 1 @40.5,-89.5, Zoë's \\ Rx - 2 @41,-89");
+  EXPECT_EQ(Evaluate("mymarker2.click({}); standIn.shown.querySelector('b').textContent"), "1  \"></script><b> ");
+  EXPECT_EQ(Evaluate("mymarker1.dblclick({}); standIn.shown.textContent"), " -90.00000040.000000");
+  EXPECT_EQ(Evaluate("standIn.buttons[1].firstChild.click(); standIn.markers.map(m => m.visible).join()"),
+            "true,false,false");
+  EXPECT_EQ(Evaluate("myMap.click({latLng: new google.maps.LatLng(1, 2)}); mymarker0.title"), "1,2");
+  EXPECT_EQ(Evaluate("standIn.errors.join()"), "");
+
+  // The open window follows the model.
+  app.Data().Sectors.Append(market.Area(-88, 42));
+  app.Run("mnuDisplayGM");
+  EXPECT_TRUE(Becomes("standIn.markers.length == 4 && mymarker2.title == 'Sector 2 '"));
+
+  app.Run("mnuCloseGM");
+  EXPECT_FALSE(app.IsShown("frmGM"));
+}
+
+TEST_F(WebMaps, TheEarthPageTakesItsKeyFromTheSettingsAndNeedsNoExtent) {
+  SaveSetting("webmaps", "apikey", "MINE");
+  app.Load(Market());
+  app.Run("mnuDisplayGE");
+
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("does not have valid location")));
+  EXPECT_TRUE(app.IsShown("frmGE"));
+  EXPECT_THAT(ReadTextFile(app.Path("GEtemp.html")), testing::AllOf(HasText("key=MINE\""), HasText("la.set(0, 0,")));
+}
+
+TEST_F(WebMaps, APageThatCannotBeWrittenOpensNoWindow) {
+  app.Work().System().SysSettings.DefaultFilePath = app.Path("missing/");
+  app.Run("mnuDisplayGM");
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("form1 - sub mnuDisplayGM_click - Problem with " + app.Path("missing/GMtemp.html")));
+  EXPECT_FALSE(app.IsShown("frmGM"));
+}
+
+}  // namespace
+}  // namespace tarvo
