@@ -130,7 +130,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {"remodel yr", WholeCell(0, 2100), Extra(&FacilityExtra::RemodYr)},
       {"QZC_ID", TextCell(10) | Style{.background = 0xE6E6E6, .locked = true}, Extra(&FacilityExtra::QzcId)},
       {"1-Std 2-Mkt 3-Spcl", WholeCell(1, 3), &Facility::VolumeMode},
-      FacColumn("closed", WholeCell(0, 1), &Facility::Closed, Stale::Pulls).Hidden(),
+      FacColumn("closed", WholeCell(0, 1), &Facility::Closed, Stale::Pulls).Hidden().RestylingRow(),
       FacColumn("Sort", {}).Hidden(),
       FacColumn("IPA DIff", {}).Hidden(),
       FacColumn("hi-lite", {}).Hidden(),

@@ -16,6 +16,7 @@ struct FacCol {
   static constexpr int kLatitude = 18;
   static constexpr int kSalesArea = 19;
   static constexpr int kTotalArea = 20;
+  static constexpr int kClosed = 60;
   static constexpr int kRecord = 61;
 };
 

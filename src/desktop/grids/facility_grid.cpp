@@ -108,9 +108,7 @@ bool FacilityGrid::AfterStore() {
   CheckSisPairs(model_, feedback_);
   if (model_.SisterPairs == before) model_.DistancesComputed = hadDistances;
 
-  const KeyIndex facilities(model_.Facilities);
-  const auto isWhole = [&](const SisterPair& pair) { return facilities.Find(pair.Fac1) && facilities.Find(pair.Fac2); };
-  if (std::ranges::all_of(model_.SisterPairs, isWhole)) return true;
+  if (!FirstBrokenPair(model_)) return true;
   emit SisterPairBroken();
   return false;
 }

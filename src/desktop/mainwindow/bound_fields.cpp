@@ -65,7 +65,7 @@ void BoundFields::Show(bool always) {
 }
 
 void BoundFields::Announce(const Verdict& verdict, QWidget* control) {
-  if (!verdict) return;
+  if (!verdict || verdict->message.isEmpty()) return;
   ShowMessage(verdict->message);
   if (verdict->keepsFocus) ReturnTo(control);
 }

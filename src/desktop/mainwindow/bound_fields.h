@@ -16,7 +16,7 @@ namespace tarvo {
 
 // Why a field does not take what it was given, and what it does after saying so.
 struct FieldRefusal {
-  QString message;
+  QString message;  // Empty to say nothing.
   bool keepsFocus = false;
   std::optional<QString> text;  // Shown in place of the stored value.
 };

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "desktop/mainwindow/about.h"
+#include "desktop/mainwindow/calculate_commands.h"
 #include "desktop/mainwindow/edit_grid_commands.h"
 #include "desktop/mainwindow/file_commands.h"
 #include "desktop/mainwindow/header_page.h"
@@ -13,6 +14,7 @@
 #include "desktop/mainwindow/project_page.h"
 #include "desktop/mainwindow/report_page.h"
 #include "desktop/mainwindow/save_model.h"
+#include "desktop/mainwindow/sub_model_command.h"
 #include "desktop/platform/prompts.h"
 
 namespace tarvo {
@@ -64,7 +66,9 @@ QWidget* Form1::MakePage(Page page) {
 void Form1::BindCommands() {
   BindFileCommands(work_);
   BindInstallationCommands(work_);
+  BindSubModelCommand(work_);
   BindEditGridCommands(work_);
+  BindCalculateCommands(work_);
   BindPrintCommands(work_, *pages_);
   work_.Bind("mnuAbout", [this] { ShowMessage(AboutText(work_)); });
   // Closing is a command of its own, so it waits for this one to end.

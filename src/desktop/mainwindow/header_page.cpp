@@ -127,9 +127,20 @@ QGroupBox* HeaderPage::PotentialGroup() {
                                            fields_.Number("txtRgnPCE", "Region PCE", header_.RegionPCE),
                                            fields_.Number("txtRgnHHS", "Region HH Siz", header_.RegionHHSize),
                                            fields_.Number("txtRgnHHI", "Region HH Inc", header_.RegionHHIncome),
-                                           fields_.Number("txtPCEgt65", "PCE multiplier over 65", header_.PCEOver65),
+                                           {"PCE multiplier over 65", MultiplierField()},
                                            {"% Inflation", InflationField()},
                                        }));
+}
+
+// A text that is no number stays in the field, for the command that needs the multiplier to object to.
+QLineEdit* HeaderPage::MultiplierField() {
+  const auto store = [this](const QString& text) -> Verdict {
+    const auto multiplier = ParseSingle(text);
+    if (!multiplier) return {{.text = text}};
+    header_.PCEOver65 = *multiplier;
+    return {};
+  };
+  return fields_.Text("txtPCEgt65", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PCEOver65), store);
 }
 
 QGroupBox* HeaderPage::CalculationGroup() {

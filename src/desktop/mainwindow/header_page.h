@@ -17,6 +17,7 @@ class HeaderPage : public QWidget {
   QGroupBox* CalculationGroup();
 
   QLineEdit* InflationField();
+  QLineEdit* MultiplierField();
   void Inflate();
   void ShowModelState();
 

@@ -7,6 +7,7 @@
 #include "desktop/platform/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/calc/market.h"
+#include "engine/calc/sister_bars.h"
 #include "engine/calc/totals.h"
 #include "engine/model/header_file.h"
 
@@ -153,7 +154,9 @@ bool Workspace::Holds(When condition) const {
 
 void Workspace::Recalculate() {
   const bool projectsPopulations = model_.InTactics() && !model_.CurPopComputed;
+  const bool buildsSisterBars = !model_.DistancesComputed;
   CalcMkt(model_, feedback_);
+  if (buildsSisterBars && FirstBrokenPair(model_)) ShowPage(Page::SisterPairs);
   if (projectsPopulations) grids_.Reload(DataTable::Sectors);
   grids_.PutFacResults();
 }

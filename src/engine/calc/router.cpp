@@ -4,19 +4,15 @@
 #include <set>
 
 #include "engine/calc/sister_bars.h"
-#include "engine/model/key_index.h"
 
 namespace tarvo {
 namespace {
 
 // The bars are built only up to the first pair that names an unknown facility.
 std::set<MapKey> FacilitiesWithBars(const Model& model) {
-  const KeyIndex facilities(model.Facilities);
   std::set<MapKey> keys;
-  for (const SisterPair& pair : model.SisterPairs) {
-    keys.insert({pair.Fac1, pair.Fac2});
-    if (!facilities.Find(pair.Fac1) || !facilities.Find(pair.Fac2)) break;
-  }
+  for (const int pair : OneTo(FirstBrokenPair(model).value_or(model.SisterPairs.size())))
+    keys.insert({model.SisterPairs[pair].Fac1, model.SisterPairs[pair].Fac2});
   return keys;
 }
 

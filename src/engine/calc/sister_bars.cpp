@@ -63,6 +63,15 @@ bool FacHasSister(const Model& model, int fac) {
   return std::ranges::any_of(model.SisterPairs, [key](const SisterPair& pair) { return Names(pair, key); });
 }
 
+std::optional<int> FirstBrokenPair(const Model& model) {
+  const KeyIndex facilities(model.Facilities);
+  for (const int index : model.SisterPairs.Indexes()) {
+    const SisterPair& pair = model.SisterPairs[index];
+    if (!facilities.Find(pair.Fac1) || !facilities.Find(pair.Fac2)) return index;
+  }
+  return {};
+}
+
 bool BuildSisterBars(Model& model, Feedback& feedback) {
   const AxisScale scale = ScaleOf(model);
   const KeyIndex facilities(model.Facilities);

@@ -1,6 +1,8 @@
 // Keeps the bars between sister facilities in step with the facilities: where they stand, whether they are open.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/feedback.h"
 #include "engine/model/model.h"
 
@@ -10,6 +12,9 @@ namespace tarvo {
 inline bool IsBarActive(const SisterPair& pair) { return pair.SisterBarrier.NumXpts == 0; }
 
 bool FacHasSister(const Model& model, int fac);
+
+// The first pair that names an unknown facility.
+std::optional<int> FirstBrokenPair(const Model& model);
 
 // Puts each bar square across the middle of its pair, as long as the two are apart, and marks the distances stale.
 // At the first pair with an unknown facility it says so and stops; the caller then shows the sister pairs.
