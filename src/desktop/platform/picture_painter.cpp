@@ -51,7 +51,7 @@ void PicturePainter::Lines(std::span<const QPointF> ends, const Pen& pen) {
   std::vector<QLineF> lines;
   for (std::size_t end = 1; end < ends.size(); end += 2)
     if (const auto line = VisiblePart(ends[end - 1], ends[end], scale_)) lines.push_back(*line);
-  SetPen(pen, pen.width > 1);
+  SetPen(pen, false);  // Smoothing would more than double the time.
   painter_.drawLines(lines.data(), int(lines.size()));
 }
 

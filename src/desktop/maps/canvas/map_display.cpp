@@ -50,9 +50,19 @@ std::optional<NodeColors> SectorColors(const MapScene& scene, int sec) {
   return NodeColors();
 }
 
-void DrawFacility(PicturePainter& painter, const Facility& facility, Rgb color, bool withKey) {
-  DrawFacilitySymbol(painter, NodeOf(facility), color);
-  if (withKey) DrawFacilityKey(painter, NodeOf(facility), KeyText(facility.Key), color);
+Rgb FacilityColor(const MapScene& scene, int fac) {
+  if (scene.model.FacClosed(fac)) return kClosedColor;
+  return scene.state.ThematicOn ? kBlack : scene.ChainColor(fac);
+}
+
+// Keys go first, so that none hides a neighbouring store.
+void DrawFacilityGroup(PicturePainter& painter, const MapScene& scene, bool closed, bool withKeys) {
+  const Table<Facility>& facilities = scene.model.Facilities;
+  auto group = facilities.Indexes() | std::views::filter([&](int fac) { return facilities[fac].Closed == closed; });
+  if (withKeys)
+    for (const int fac : group)
+      DrawFacilityKey(painter, NodeOf(facilities[fac]), KeyText(facilities[fac].Key), FacilityColor(scene, fac));
+  for (const int fac : group) DrawFacilitySymbol(painter, NodeOf(facilities[fac]), FacilityColor(scene, fac));
 }
 
 void DrawThematicLegend(PicturePainter& painter, const Model& model, const ThemeChoice& theme) {
@@ -101,13 +111,8 @@ void DrawSectors(PicturePainter& painter, const MapScene& scene) {
 }
 
 void DrawFacilities(PicturePainter& painter, const MapScene& scene) {
-  for (const int fac : scene.model.Facilities.Indexes())
-    if (!scene.model.FacClosed(fac))
-      DrawFacility(painter, scene.model.Facilities[fac], scene.state.ThematicOn ? kBlack : scene.ChainColor(fac),
-                   scene.state.ShowFacKeys);
-  if (!scene.ShowClosedFacs) return;
-  for (const Facility& facility : scene.model.Facilities)
-    if (facility.Closed) DrawFacility(painter, facility, kClosedColor, true);
+  DrawFacilityGroup(painter, scene, /*closed=*/false, scene.state.ShowFacKeys);
+  if (scene.ShowClosedFacs) DrawFacilityGroup(painter, scene, /*closed=*/true, /*withKeys=*/true);
 }
 
 void DrawSectorLegend(PicturePainter& painter, const MapScene& scene) {
