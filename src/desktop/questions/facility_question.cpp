@@ -1,18 +1,13 @@
 #include "desktop/questions/facility_question.h"
 
-#include <algorithm>
-
 #include "desktop/questions/ask_until_valid.h"
+#include "engine/analysis/survey_fit.h"
 #include "engine/base/numbers.h"
 
 namespace tarvo {
 namespace {
 
 constexpr double kShortKeyLimit = 99999.99;
-
-bool IsSurveyed(const Model& model, MapKey key) {
-  return std::ranges::find(model.CorrelationSets, key, &CorrelationSet::FacKey) != model.CorrelationSets.end();
-}
 
 std::expected<int, QString> Judge(const Model& model, const QString& answer, FacilityNeed need) {
   const auto number = ParseNumber(answer);
@@ -24,7 +19,7 @@ std::expected<int, QString> Judge(const Model& model, const QString& answer, Fac
   const auto fac = key ? model.FindFacility(*key) : std::nullopt;
   if (!fac) return std::unexpected(answer + " cannot be found");
   if (need == FacilityNeed::Open && model.FacClosed(*fac)) return std::unexpected(" The facility must be open");
-  if (need == FacilityNeed::Surveyed && !IsSurveyed(model, *key)) {
+  if (need == FacilityNeed::Surveyed && !FirstSurveyOf(model, *fac)) {
     return std::unexpected(answer + " does not have survey data.");
   }
   return *fac;

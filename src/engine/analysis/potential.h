@@ -11,6 +11,11 @@ namespace tarvo {
 inline double BasePotential(const Sector& sector) { return static_cast<double>(sector.BasePop) * sector.BasePCE; }
 double BasePotential(const Model& model);
 
+// A market with a potential of 1 or less has nothing to take a share of.
+inline double PercentOfPotential(double amount, double potential) {
+  return potential > 1 ? amount * 100 / potential : 0;
+}
+
 struct PotentialFigures {
   double population = 0;
   double perCapita = 0;

@@ -25,7 +25,7 @@ void BothRecords(auto& io, Record<Installation> auto& installation) {
   io.Text(s.FallbackMapPath, kPathWidth);
   io(s.Reserved158);
   io.Text(s.DefaultFilePath, kPathWidth);
-  io(s.Reserved1312);
+  io(s.Reserved1312, s.ClientOption);
   Texts(io, s.XColNames, kColumnNameWidth);
   io(s.Reserved1566);
 }

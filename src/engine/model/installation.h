@@ -16,15 +16,16 @@ struct SystemSettings {
   float LowDraw = 0;   // Reports flag facilities whose draw is below it.
   float MSCutoff = 0;  // The default market-share cutoff, in percent.
   bool IncludeAddresses = false;
-  QString FallbackMapPath;  // 66
-  QString DefaultFilePath;  // 66
+  QString FallbackMapPath;        // 66
+  QString DefaultFilePath;        // 66
+  std::int16_t ClientOption = 0;  // Unless 0, the market profile reports total areas whatever the size key.
   Slots<QString, kExtraColumns> XColNames;
 
   // Named after their offsets in the record.
   Reserved<2> Reserved8{};
   Reserved<80> Reserved12{};
   Reserved<1088> Reserved158{};
-  Reserved<134> Reserved1312{};
+  Reserved<132> Reserved1312{};
   Reserved<1554> Reserved1566{};
 
   bool operator==(const SystemSettings&) const = default;

@@ -1,11 +1,12 @@
 #include "engine/reports/frame/trade_area_totals.h"
 
+#include "engine/analysis/potential.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
 
 Sheet RptTATotals(const Model& model, const MarketTotals& totals) {
-  const double floatPercent = totals.MktPotential > 1 ? totals.MktFloat * 100 / totals.MktPotential : 0;
+  const double floatPercent = PercentOfPotential(totals.MktFloat, totals.MktPotential);
 
   Sheet sheet = ReportSheet({.widths = {20, 9, 9, 9}, .columns = 6, .rows = 14});
   sheet.Put(1, 2, {"CURRENT MARKET SIMULATION", kLeftTitle});
