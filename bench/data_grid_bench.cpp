@@ -1,6 +1,7 @@
 // The data grids on the largest market: opening it, and storing or pasting into its sectors.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QClipboard>
 
 #include "desktop/grids/keyed_grid.h"

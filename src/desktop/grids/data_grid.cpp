@@ -6,6 +6,18 @@
 #include "engine/base/failure.h"
 
 namespace tarvo {
+namespace {
+
+// A column that is fitted to its heading alone would cut off the first name typed into it.
+void LeaveRoomToType(Sheet& sheet) {
+  constexpr int kTextRoom = 16;
+  for (const int col : OneTo(sheet.Columns())) {
+    double& width = sheet.ColumnAt(col).width;
+    width = std::max<double>(width, std::min(sheet.ColumnFormat(col).maxLength, kTextRoom));
+  }
+}
+
+}  // namespace
 
 RowLimit RowLimit::Of(int maximum, const QString& things) {
   return {maximum, "That action would bring you above the current maximum number of " + things +
@@ -54,7 +66,9 @@ void DataGrid::MarkChanged() {
 void DataGrid::RefreshLayout() {
   CatchUp();
   view_->Edit([this](Sheet& sheet) { sheet = LaidOut(); });
-  if (traits_.fitsColumns) view_->FitColumns();
+  if (!traits_.fitsColumns) return;
+  view_->FitColumns();
+  view_->Edit(LeaveRoomToType);
 }
 
 Sheet DataGrid::LaidOut() {

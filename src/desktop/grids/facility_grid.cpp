@@ -170,7 +170,7 @@ void FacilityGrid::StyleRow(Sheet& sheet, int row) const {
     sheet.Apply({row, FacCol::kImage, row, FacCol::kImage}, {.locked = false});
   }
   if (facility.Closed) sheet.Apply({row, FacCol::kKey + 1, row, sheet.Columns()}, kClosedLook);
-  if (row <= GroupRows()) sheet.Apply({row, FacCol::kKey, row, FacCol::kKey}, kGroupMemberLook);
+  if (GroupKeys().contains(facility.Key)) sheet.Apply({row, FacCol::kKey, row, FacCol::kKey}, kGroupMemberLook);
 }
 
 void FacilityGrid::CloseAndReplace(int row) {

@@ -35,13 +35,12 @@ void KeyedGrid::Load() {
 
 void KeyedGrid::ForgetOrder() {
   sortedKeys_.clear();
-  groupRows_ = 0;
+  groupKeys_.clear();
 }
 
-void KeyedGrid::RememberOrder(int groupRows) {
-  sortedKeys_.clear();
+void KeyedGrid::RememberOrder() {
+  ForgetOrder();
   for (const int row : Rows().Indexes()) sortedKeys_.push_back(KeyAt(row));
-  groupRows_ = groupRows;
 }
 
 void KeyedGrid::RestoreOrder() {
@@ -61,7 +60,7 @@ void KeyedGrid::RestoreOrder() {
 
 void KeyedGrid::SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) {
   Rows().Sort(col, direction, firstRow, lastRow);
-  RememberOrder(0);
+  RememberOrder();
   ShowRows();
 }
 
@@ -70,7 +69,8 @@ void KeyedGrid::SortMembersFirst(const Members& members) {
   RowOrder order(Rows().Indexes().begin(), Rows().Indexes().end());
   std::ranges::sort(order, {}, [&](int row) { return std::pair(!group.contains(RecordOf(row)), RecordOf(row)); });
   Rows().Arrange(order);
-  RememberOrder(static_cast<int>(group.size()));
+  RememberOrder();
+  groupKeys_.insert(sortedKeys_.begin(), sortedKeys_.begin() + std::ssize(group));
   ShowRows();
 }
 

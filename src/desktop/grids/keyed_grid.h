@@ -43,17 +43,17 @@ class KeyedGrid : public DataGrid {
   void BeforeWriting();
   void RestoreOrder();
 
-  // The leading rows that a group sort put first.
-  int GroupRows() const { return groupRows_; }
+  // The keys of the members that a group sort put first.
+  const std::set<MapKey>& GroupKeys() const { return groupKeys_; }
 
   static std::optional<Refusal> CheckPosition(int row, float lon, int lonCol, float lat, int latCol);
 
  private:
-  void RememberOrder(int groupRows);
+  void RememberOrder();
 
   // The order that the user chose. It lasts for as long as the grid has just these keys.
   std::vector<MapKey> sortedKeys_;
-  int groupRows_ = 0;
+  std::set<MapKey> groupKeys_;
   bool renumbering_ = false;
 };
 

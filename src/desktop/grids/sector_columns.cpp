@@ -15,7 +15,6 @@ constexpr Style kShareCell = DecimalCell(1, 0, 100);
 constexpr auto Census(auto field) { return Inside(&Sector::Demographics, field); }
 
 QString PopHeading(MonthYear date, int yearsLater, const QString& words) {
-  if (date.year == 0) return "00/00 " + words;
   return ShortText(date.month) + '/' + YearText2(date.year + yearsLater) + ' ' + words;
 }
 

@@ -81,7 +81,7 @@ void SectorGrid::TakeEdit(const CellWrite& edit) {
 
 void SectorGrid::StyleRow(Sheet& sheet, int row) const {
   sheet.Set(row, SecCol::kRecord, RecordOf(row));
-  if (row <= GroupRows() && GroupRows() < rows_.Count()) {
+  if (GroupKeys().contains(rows_[row].Key) && std::ssize(GroupKeys()) < rows_.Count()) {
     sheet.Apply({row, SecCol::kKey, row, SecCol::kKey}, kGroupMemberLook);
   }
 }

@@ -114,8 +114,8 @@ void SiteGrid::StyleRow(Sheet& sheet, int row) const {
   const Block text{row, kTextCol, row, kTextCol};
   const Block both{row, kLabelCol, row, kTextCol};
   const bool locked = Chosen() == 0;
-  if (row == kAnalysisRow)
-    sheet.Apply(text, {.kind = CellKind::MultiLine, .locked = locked, .maxLength = kAnalysisWidth});
+  if (row == kAnalysisRow) sheet.Apply(text, {.locked = locked, .maxLength = kAnalysisWidth});
+  if (row == kAnalysisRow) sheet.Apply(both, {.kind = CellKind::MultiLine});
   if (row > kLastItemRow) return;
   if (row == kNameRow || row >= kFirstItemRow) sheet.Apply(text, {.locked = locked, .maxLength = kItemWidth});
   if (row < kFirstItemRow) sheet.Apply(both, kCentre | kBold | Style{.background = 0xDEDEFF});

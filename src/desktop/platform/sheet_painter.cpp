@@ -7,6 +7,7 @@
 namespace tarvo {
 namespace {
 
+constexpr int kWidestCentredHeading = 60;  // Characters.
 constexpr Rgb kGridLine = 0xD4D6DA;
 constexpr Rgb kHeadingLine = 0xB4B8BE;
 constexpr Rgb kHeadingGround = 0xEEEFF1;
@@ -44,7 +45,9 @@ void SheetPainter::PaintHeading(const QRect& rect, const QString& text, bool mar
   for (QString& line : lines) line = face.Metrics().elidedText(line, Qt::ElideRight, rect.width());
   painter_.setFont(face.Font());
   painter_.setPen(Qt::black);
-  painter_.drawText(rect, Qt::AlignCenter, lines.join(u'\n'));
+  // Over a column of long lines, a centred heading would stand far from where they begin.
+  const bool atLeft = rect.width() > kWidestCentredHeading * layout_.Character();
+  painter_.drawText(rect, atLeft ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, lines.join(u'\n'));
 }
 
 void SheetPainter::PaintGround(const Block& block, bool gridLines) {

@@ -1,0 +1,97 @@
+// Edits followed from the keyboard and the mouse into the saved file.
+#include <QMenu>
+#include <QTabBar>
+
+#include "desktop/grids/grid_fixture.h"
+#include "engine/model/model_file.h"
+
+namespace tarvo {
+namespace {
+
+class WholeEdits : public GridTest {
+ protected:
+  Model Saved() {
+    NoFeedback silent;
+    return ReadData(app.Work().ModelPath(), silent).value();
+  }
+
+  static void ClickCell(const QString& grid, int row, int col) {
+    Grid& view = View(grid);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.IndexOf({row, col})).center());
+    User::Settle();
+  }
+
+  static void ClickTab(Page page) {
+    QTabBar* tabs = User::Find<QTabWidget>("tabdata").tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(page)).center());
+    User::Settle();
+  }
+};
+
+TEST_F(WholeEdits, NoWayOfLeavingAnOpenCellLosesIt) {
+  app.Open("town.bal");
+  app.TypeInCell(kFacilities, 1, 2, "By click");
+  ClickCell(kFacilities, 3, 3);
+  app.TypeInCell(kFacilities, 2, 2, "By tab");
+  ClickTab(Page::Sectors);
+  ClickCell(kSectors, 1, 11);
+  app.TypeInCell("spHistory", 5, 1, "By field");
+  app.Focus("txtMaxFac");
+  app.TypeInCell("spSite", 23, 2, "!");
+  app.Key(Qt::Key_F9);
+
+  const Model saved = Saved();
+  EXPECT_EQ(saved.Facilities[1].Name, "By click");
+  EXPECT_EQ(saved.Facilities[2].Name, "By tab");
+  EXPECT_TRUE(saved.Sectors[1].FixFloat);
+  EXPECT_EQ(saved.ModelHistory[5], "By field");
+  EXPECT_EQ(saved.SiteEvaluations[1].Analysis, SampleModel().SiteEvaluations[1].Analysis + '!');
+}
+
+TEST_F(WholeEdits, ARefusalIsSaidOnceAndNothingIsSaved) {
+  app.Open("town.bal");
+  app.TypeInCell(kSectors, 2, SecCol::kKey, "1");
+  app.Key(Qt::Key_F9);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Duplicate sector number - please change"));
+  EXPECT_TRUE(Saved().Sectors == SampleModel().Sectors);
+
+  Put(kSectors, 2, SecCol::kKey, "2");
+  app.TypeInCell(kSectors, 1, SecCol::kPCE, "0");
+  ClickTab(Page::Barriers);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("PCS cannot be zero"));
+  EXPECT_TRUE(Data().Sectors == SampleModel().Sectors);
+}
+
+TEST_F(WholeEdits, AMarketTypedFromNothingCalculates) {
+  app.Run("mnuFNewModel", {[this](QDialog&) { app.Click("cmdOK"); }});
+  const auto fill = [this](const QString& grid, int rows, const std::map<int, QString>& cells) {
+    app.Focus(grid);
+    app.Run("mnuEGaddx", {Enter(ShortText(rows))});
+    for (const int row : OneTo(rows)) {
+      for (const auto& [col, text] : cells) Put(grid, row, col, QString(text).replace('#', ShortText(row)));
+    }
+  };
+  fill(kSectors, 3, {{1, "#"}, {4, "1000"}, {8, "10"}, {31, "-97.00#"}, {32, "40"}});
+  fill(kFacilities, 2,
+       {{1, "#"}, {3, "#000"}, {9, "100"}, {13, "50"}, {17, "-97.002"}, {18, "40.00#"}, {19, "900"}, {20, "900"}});
+  app.TakeMessages();
+  EXPECT_TRUE(app.Work().EnsureMktCalc());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(Shown(kSectors, 3, 9), "10,000");
+  EXPECT_EQ(Shown(kFacilities, 2, 16), "66.67");
+}
+
+TEST_F(WholeEdits, TheRightButtonOffersTheEditMenuOnTablesOnly) {
+  Start();
+  QMenu& menu = *app.Work().MenuAction("mnuEdit").menu();
+  for (const auto& [grid, offered] : {std::pair("spbarr", true), {"spHistory", false}, {"spSite", false}}) {
+    app.Focus(grid);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, View(grid).mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(View(grid).viewport(), &click);
+    EXPECT_EQ(menu.isVisible(), offered) << grid;
+    menu.hide();
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
