@@ -4,12 +4,23 @@
 #include "engine/base/text.h"
 
 namespace tarvo {
+namespace {
+
+QString Ordinal(int period) {
+  constexpr Slots<const char*, 3> kEndings{{"st", "nd", "rd"}};
+  return ShortText(period) + (kEndings.Has(period) ? kEndings[period] : "th");
+}
+
+}  // namespace
 
 QString DateText(MonthYear date) { return MonthAbbr(date.month) + " " + ShortText(date.year); }
 QString WideDateText(MonthYear date) { return MonthAbbr(date.month) + "  " + ShortText(date.year); }
 QString LongDateText(MonthYear date) { return MonthNames(date.month) + " " + ShortText(date.year); }
 
 MonthYear YearsAfter(MonthYear date, int years) { return {date.month, date.year + years}; }
+
+QString YearLabel(int year) { return Ordinal(year) + " Year"; }
+QString QuarterLabel(int quarter) { return Ordinal(quarter) + " Qtr."; }
 
 QString AreaAbbr(const ModelHeader& header) { return header.InSquareFeet() ? "SqFt" : "SqMt"; }
 QString PerAreaText(const ModelHeader& header) { return "/" + AreaAbbr(header); }

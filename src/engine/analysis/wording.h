@@ -14,6 +14,10 @@ QString LongDateText(MonthYear date);  // "March 2009"
 
 MonthYear YearsAfter(MonthYear date, int years);
 
+// For the periods of a forecast, which number ten at most.
+QString YearLabel(int year);        // "2nd Year"
+QString QuarterLabel(int quarter);  // "2nd Qtr."
+
 QString AreaAbbr(const ModelHeader& header);       // "SqFt" or "SqMt"
 QString PerAreaText(const ModelHeader& header);    // "/SqFt" or "/SqMt"
 QString AreaUnitText(const ModelHeader& header);   // "square foot" or "square meter"

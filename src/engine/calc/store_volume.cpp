@@ -6,7 +6,7 @@ double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard
   if (guard == VolumeGuard::SameAtNoDraw) {
     if (facility.Draw == 0) return tradeAreaVolume;
   } else if (facility.Draw < 1 || tradeAreaVolume < 1) {
-    return guard == VolumeGuard::OneBelowOne ? 1 : 0;
+    return 0;
   }
   if (facility.VolumeMode == VolumeKind::Market)
     return (100.0 - facility.Draw) / 100 * facility.ObsVol + tradeAreaVolume;

@@ -8,7 +8,6 @@ namespace tarvo {
 // What the volume is when the draw or the trade-area volume is too small to scale up.
 enum class VolumeGuard {
   ZeroBelowOne,  // 0 when either is below 1.
-  OneBelowOne,   // 1 instead, for a volume that others are divided by.
   SameAtNoDraw,  // The trade-area volume itself when the draw is 0.
 };
 

@@ -155,7 +155,6 @@ TEST(StoreVolume, AddsWhatComesFromOutside) {
   EXPECT_DOUBLE_EQ(StoreVolume(standard, 6000), 7500);
   EXPECT_DOUBLE_EQ(StoreVolume(market, 6000), 8000);
   EXPECT_EQ(StoreVolume(market, 0.5), 0);
-  EXPECT_EQ(StoreVolume({.Draw = 0.5}, 6000, VolumeGuard::OneBelowOne), 1);
   EXPECT_EQ(StoreVolume({.Draw = 0}, 6000, VolumeGuard::SameAtNoDraw), 6000);
   EXPECT_DOUBLE_EQ(StoreVolume(market, 0, VolumeGuard::SameAtNoDraw), 2000);
 }

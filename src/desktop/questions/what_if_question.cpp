@@ -1,0 +1,173 @@
+#include "desktop/questions/what_if_question.h"
+
+#include "desktop/platform/forms.h"
+#include "desktop/platform/grid.h"
+#include "desktop/platform/prompts.h"
+#include "desktop/platform/window.h"
+#include "engine/base/numbers.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+struct ValueColumn {
+  QString heading;
+  float Tactic::*field;
+  CellKind kind;
+  int decimals = 0;
+};
+
+constexpr int kFootnoteColumn = 6;
+
+Slots<ValueColumn, kFootnoteColumn - 1> ValueColumns() {
+  return {{{{"Size", &Tactic::size, CellKind::Whole},
+            {TermDraw, &Tactic::draw, CellKind::Whole},
+            {TermImage, &Tactic::image, CellKind::Number},
+            {TermCurve, &Tactic::curve, CellKind::Number, 2},
+            {"Radius", &Tactic::radius, CellKind::Number, 2}}}};
+}
+
+Sheet TacticSheet(int rows = 0, const Tactic& preset = {}) {
+  Sheet sheet(rows, kFootnoteColumn);
+  for (int col = 0; const ValueColumn& column : ValueColumns()) {
+    sheet.ColumnAt(++col) = {column.heading, 9};
+    sheet.ApplyToColumn(col, {.kind = column.kind, .decimals = column.decimals, .range = Range{.min = 0}});
+    const float value = preset.*column.field;
+    for (const int row : OneTo(rows)) sheet.Set(row, col, column.decimals == 0 ? Value(RoundEven(value)) : value);
+  }
+  sheet.ColumnAt(kFootnoteColumn) = {"Footnotes", 32};
+  sheet.ApplyToColumn(kFootnoteColumn, {.kind = CellKind::Text});
+  return sheet;
+}
+
+// The values as they are shown; or else the first cell that has none.
+std::expected<Table<Tactic>, CellPos> TacticsOf(const Sheet& sheet) {
+  Table<Tactic> tactics(sheet.Rows());
+  for (const int row : tactics.Indexes()) {
+    for (int col = 0; const ValueColumn& column : ValueColumns()) {
+      const auto value = ParseSingle(sheet.Shown(row, ++col));
+      if (!value) return std::unexpected(CellPos{row, col});
+      tactics[row].*column.field = *value;
+    }
+    tactics[row].footnote = sheet.Text(row, kFootnoteColumn).trimmed();
+  }
+  return tactics;
+}
+
+// What the dialog held when it was last closed.
+struct Draft : QObject {
+  QString key = " ";
+  QString count = " ";
+  Sheet tactics = TacticSheet();
+};
+
+Draft& DraftOf(QObject& keeper) {
+  for (QObject* child : keeper.children()) {
+    if (auto* draft = dynamic_cast<Draft*>(child)) return *draft;
+  }
+  auto* draft = new Draft;
+  draft->setParent(&keeper);
+  return *draft;
+}
+
+class FrmWhatIf : public Dialog {
+ public:
+  FrmWhatIf(const Model& model, const Draft& draft, const QString& runCaption)
+      : Dialog("FrmWhatIf", "Tarvo  - What if"),
+        model_(model),
+        key_(TextField("txtFacility", 9, draft.key)),
+        count_(TextField("txtNumOfTac", 4, draft.count)),
+        grid_(new Grid("spWhatIf")) {
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    key_->setAlignment(Qt::AlignRight);
+    grid_->SetSheet(draft.tactics);
+    QPushButton* cancel = Button("cmdCancel", "Cancel", [this] { reject(); });
+    cancel->setFocusPolicy(Qt::TabFocus);  // A click must not have the half-filled field refused first.
+    setLayout(Stack(
+        {Across({Label("Facility Map Key", "Label1"), key_, Label("Number of Tactics", "Label2"), count_, kStretch}),
+         Group("Tactic", Stack({grid_})),
+         Across({kStretch, Button("cmdRunReport", runCaption, [this] { Run(); }), cancel})}));
+    resize(760, 380);
+
+    Events().OnLeave(key_, [this] { LeaveKey(); });
+    Events().OnLeave(count_, [this] { LeaveCount(); });
+    for (QLineEdit* field : {key_, count_}) connect(field, &QLineEdit::returnPressed, this, &FrmWhatIf::focusNextChild);
+    key_->setFocus();
+    key_->selectAll();
+  }
+
+  const WhatIfRequest& Request() const { return request_; }
+
+  void KeepIn(Draft& draft) const {
+    draft.key = key_->text();
+    draft.count = count_->text();
+    draft.tactics = grid_->Cells();
+  }
+
+ private:
+  static void Refuse(QLineEdit& field, const QString& reason) {
+    ShowMessage(field.text() + reason);
+    field.clear();
+    field.setFocus();
+  }
+
+  std::optional<int> ReadFacility() {
+    const auto key = ParseKey(key_->text());
+    const auto fac = key ? model_.FindFacility(*key) : std::nullopt;
+    if (!fac) Refuse(*key_, " is not a valid facillity map key");
+    return fac;
+  }
+
+  void LeaveKey() {
+    if (key_->text().trimmed().isEmpty()) return;
+    if (const auto fac = ReadFacility()) Accept(TacticFac, *fac);
+  }
+
+  void LeaveCount() {
+    if (count_->text().isEmpty()) return;
+    const int count = ParseInt16(count_->text()).value_or(0);
+    if (count < 1 || count > kMaxTactics) return Refuse(*count_, " is not a valid number of tactics (1-99).");
+    Accept(TacticCount, count);
+  }
+
+  // Merely passing through a field again does not undo the edits in the grid.
+  void Accept(std::optional<int>& input, int value) {
+    const bool changed = std::exchange(input, value) != value;
+    if (changed && TacticFac && TacticCount) grid_->SetSheet(TacticSheet(*TacticCount, TacticOf(model_, *TacticFac)));
+  }
+
+  void Run() {
+    if (!grid_->CommitEdit()) return;
+    const auto fac = ReadFacility();
+    if (!fac) return;
+    const auto tactics = TacticsOf(grid_->Cells());
+    if (!tactics) {
+      ShowMessage(kIncompleteTactic);
+      grid_->SetActive(tactics.error().row, tactics.error().col);
+      grid_->setFocus();
+      return;
+    }
+    request_ = {*fac, *tactics};
+    accept();
+  }
+
+  const Model& model_;
+  QLineEdit* key_;
+  QLineEdit* count_;
+  Grid* grid_;
+  std::optional<int> TacticFac, TacticCount;  // As accepted during this showing.
+  WhatIfRequest request_;
+};
+
+}  // namespace
+
+std::optional<WhatIfRequest> AskWhatIf(const Model& model, QObject& keeper, const QString& runCaption) {
+  Draft& draft = DraftOf(keeper);
+  FrmWhatIf dialog(model, draft, runCaption);
+  const bool run = dialog.Ask();
+  dialog.KeepIn(draft);
+  if (!run) return {};
+  return dialog.Request();
+}
+
+}  // namespace tarvo

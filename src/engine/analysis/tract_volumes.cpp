@@ -1,0 +1,59 @@
+#include "engine/analysis/tract_volumes.h"
+
+#include "engine/analysis/tracts.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/calc/store_volume.h"
+
+namespace tarvo {
+namespace {
+
+double MeanOver(const Members& sectors, auto figure) {
+  double sum = 0;
+  for (const int sec : sectors) sum += figure(sec);
+  return sum / static_cast<double>(sectors.size());
+}
+
+MapPoint CentreOf(const Model& model, const Members& sectors) {
+  return {MeanOver(sectors, [&](int sec) { return model.Sectors[sec].Lon; }),
+          MeanOver(sectors, [&](int sec) { return model.Sectors[sec].Lat; })};
+}
+
+TractForecast::Line ForecastOf(const Model& model, int fac, const CensusTract& tract) {
+  const AreaProfile people = ProfileOf(model, tract.Sectors);
+  double incomes = 0;
+  for (const int sec : tract.Sectors)
+    incomes += static_cast<double>(model.Sectors[sec].CurPop) * model.Sectors[sec].Demographics.MedHHInc;
+  return {.tract = tract.Number,
+          .takings = TakingsOf(model, fac, tract.Sectors),
+          .bearing = CompassDir(model.ModelHdr, LocationOf(model.Facilities[fac]), CentreOf(model, tract.Sectors)),
+          .percentBlack = people.shares.black,
+          .percentWhite = people.shares.white,
+          .income = Ratio(incomes, people.curPop)};
+}
+
+}  // namespace
+
+TractVolumes VolumesByTract(const Model& model, int fac) {
+  const Table<float> distances = TravelDistances(model, fac);
+  TractVolumes volumes{.fac = fac};
+  for (const CensusTract& tract : GroupByTract(model)) {
+    const double meanDistance = MeanOver(tract.Sectors, [&](int sec) { return distances[sec]; });
+    volumes.lines.push_back({tract.Number, TakingsOf(model, fac, tract.Sectors), static_cast<float>(meanDistance)});
+    volumes.total += volumes.lines.back().takings;
+  }
+  return volumes;
+}
+
+TractForecast ForecastByTract(const Model& model, int fac) {
+  const Facility& facility = model.Facilities[fac];
+  TractForecast forecast{.fac = fac, .percentBeyond = 100 - DecimalValue(facility.Draw)};
+  for (const CensusTract& tract : GroupByTract(model)) {
+    forecast.lines.push_back(ForecastOf(model, fac, tract));
+    forecast.total += forecast.lines.back().takings;
+  }
+  forecast.storeVolume = StoreVolume(facility, forecast.total.volume);
+  return forecast;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,63 @@
+#include "engine/analysis/what_if.h"
+
+#include <vector>
+
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/calc/market.h"
+#include "engine/calc/pulls.h"
+#include "engine/calc/store_volume.h"
+#include "engine/calc/totals.h"
+
+namespace tarvo {
+namespace {
+
+float TradeAreaVolume(const Model& model, int fac, const Tactic& tactic, const PullCalculator& calculator) {
+  PullSource source = PullSourceOf(model, fac);
+  source.size = tactic.size;
+  source.image = tactic.image;
+  source.curve = tactic.curve;
+  source.radius = tactic.radius;
+  std::vector<float> pulls(model.NumSec());
+  calculator.Fill(source, model.DistanceMatrix.Row(fac), pulls);
+  return TrialVolume(model, pulls, fac);
+}
+
+WhatIf::Line LineOf(const Model& model, int fac, Tactic tactic, float tradeAreaVolume, double marketPotential) {
+  Facility facility = model.Facilities[fac];
+  facility.Draw = tactic.draw;
+  tactic.radius = EffectiveRadius(model.ModelHdr, tactic.radius);
+  const auto volume = static_cast<float>(StoreVolume(facility, tradeAreaVolume));
+  return {.tactic = tactic,
+          .volume = volume,
+          .perArea = tactic.size > 1 ? volume / tactic.size : 0,
+          .marketShare = static_cast<float>(Ratio(tradeAreaVolume * 100.0, marketPotential))};
+}
+
+}  // namespace
+
+Tactic TacticOf(const Model& model, int fac) {
+  const Facility& facility = model.Facilities[fac];
+  return {model.FacSize(fac), facility.Draw, facility.Image, facility.Curve, facility.Radius};
+}
+
+WhatIf CompareTactics(const Model& model, const WhatIfRequest& request) {
+  const int fac = request.fac;
+  const double potential = CalcMktTotals(model).MktPotential;
+  const PullCalculator calculator(model);
+  WhatIf whatIf{.fac = fac, .base = LineOf(model, fac, TacticOf(model, fac), model.FacVolume[fac], potential)};
+  for (const Tactic& tactic : request.tactics)
+    whatIf.lines.Append(LineOf(model, fac, tactic, TradeAreaVolume(model, fac, tactic, calculator), potential));
+  return whatIf;
+}
+
+QStringList Footnotes(const WhatIf& whatIf) {
+  QStringList notes;
+  for (const int number : whatIf.lines.Indexes()) {
+    const QString& footnote = whatIf.lines[number].tactic.footnote;
+    if (!footnote.isEmpty()) notes << ShortText(number) + " - " + footnote;
+  }
+  return notes;
+}
+
+}  // namespace tarvo
