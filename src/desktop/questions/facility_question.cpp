@@ -2,6 +2,7 @@
 
 #include "desktop/questions/ask_until_valid.h"
 #include "engine/analysis/survey_fit.h"
+#include "engine/analysis/typed_facility.h"
 #include "engine/base/numbers.h"
 
 namespace tarvo {
@@ -10,19 +11,14 @@ namespace {
 constexpr double kShortKeyLimit = 99999.99;
 
 std::expected<int, QString> Judge(const Model& model, const QString& answer, FacilityNeed need) {
-  const auto number = ParseNumber(answer);
-  if (!number) return std::unexpected(" The facility map key must be a number");
-  if (need == FacilityNeed::ShortKey && *number >= kShortKeyLimit) {
+  if (need == FacilityNeed::ShortKey && ParseNumber(answer).value_or(0) >= kShortKeyLimit) {
     return std::unexpected(answer + " is not a valid facilty number.");
   }
-  const auto key = ParseKey(answer);
-  const auto fac = key ? model.FindFacility(*key) : std::nullopt;
-  if (!fac) return std::unexpected(answer + " cannot be found");
-  if (need == FacilityNeed::Open && model.FacClosed(*fac)) return std::unexpected(" The facility must be open");
-  if (need == FacilityNeed::Surveyed && !FirstSurveyOf(model, *fac)) {
+  auto fac = need == FacilityNeed::Open ? TypedOpenFacility(model, answer) : TypedFacility(model, answer);
+  if (fac && need == FacilityNeed::Surveyed && !FirstSurveyOf(model, *fac)) {
     return std::unexpected(answer + " does not have survey data.");
   }
-  return *fac;
+  return fac;
 }
 
 }  // namespace
