@@ -76,7 +76,8 @@ void Form1::BindCommands() {
 }
 
 void Form1::PageTurned() {
-  if (pages_->Shown() == Page::MarketTotals) work_.Run(ClickContext("tabdata"), [this] { totals_->Refresh(); });
+  if (pages_->Shown() != Page::MarketTotals) return;
+  work_.Run(ClickContext("tabdata"), [this] { totals_->Refresh(pages_->ShownBefore()); });
 }
 
 void Form1::ReturnToHeader() {

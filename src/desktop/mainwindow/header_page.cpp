@@ -72,13 +72,14 @@ HeaderPage::HeaderPage(Workspace& work)
       AlignedStack({FieldDateGroup(), UnitsGroup(), PotentialGroup()}),
       AlignedStack({CalculationGroup(), Group("Maximums", Fields(MaximaFields(fields_, model_)))}),
   });
-  columns->addWidget(Group("Model History", Stack({work.Grids().PageWidget(Page::HeaderInfo)})), 1);
+  columns->addWidget(Group("History", Stack({work.Grids().PageWidget(Page::HeaderInfo)})), 1);
   QBoxLayout* page = Stack({ModelBanner()});
   page->addLayout(columns, 1);
   setLayout(page);
 
   connect(&work, &Workspace::CaptionChanged, this, &HeaderPage::ShowModelState);
   connect(&work, &Workspace::HeaderEdited, this, &HeaderPage::ShowModelState);
+  connect(&work, &Workspace::Saved, this, &HeaderPage::ShowModelState);
   connect(&work, &Workspace::RecordsChanged, this, &HeaderPage::ShowModelState);
 }
 

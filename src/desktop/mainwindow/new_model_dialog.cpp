@@ -32,6 +32,7 @@ FrmNewModel::FrmNewModel(const ModelHeader& header)
                    Group("Note", Stack({note})),
                    Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
                            Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+  facilities_->selectAll();
 }
 
 std::int16_t FrmNewModel::MaxFac() const { return ParseInt16(facilities_->text()).value(); }

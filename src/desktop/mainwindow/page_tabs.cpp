@@ -51,7 +51,10 @@ PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
   setObjectName("tabdata");
   setTabBar(MakeTabBar());
   for (const Tab& tab : kTabs) addTab(makePage(static_cast<Page>(count())), tab.caption);
-  connect(this, &QTabWidget::currentChanged, this, &PageTabs::FocusFirstControl);
+  connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+ shownBefore_ = std::exchange(shown_, static_cast<Page>(index));
+ FocusFirstControl();
+ });
 }
 
 void PageTabs::SetCaptionColour(const QColor& colour) {

@@ -12,10 +12,15 @@ class PageTabs : public QTabWidget {
  public:
   explicit PageTabs(const std::function<QWidget*(Page)>& makePage);
 
-  Page Shown() const { return static_cast<Page>(currentIndex()); }
+  Page Shown() const { return shown_; }
+  Page ShownBefore() const { return shownBefore_; }
   void Show(Page page) { setCurrentIndex(static_cast<int>(page)); }
   void FocusFirstControl();
   void SetCaptionColour(const QColor& colour);
+
+ private:
+  Page shown_ = Page::HeaderInfo;
+  Page shownBefore_ = Page::HeaderInfo;
 };
 
 }  // namespace tarvo

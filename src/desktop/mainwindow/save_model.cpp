@@ -35,7 +35,7 @@ bool AcceptTacticsName(Workspace& work, const QString& name) {
 bool Write(Workspace& work, const QString& path) {
   work.User().Progress("Saving Model");
   if (!Guarded(" Sub WriteData - Error # ", [&] { SaveModel(work.Data(), path); })) return false;
-  work.HeaderChanged();
+  work.NoteSaved();
   return true;
 }
 

@@ -110,8 +110,10 @@ TotalsPage::TotalsPage(Workspace& work) : work_(work), date_(BoldLabel("lblhead_
   connect(&work, &Workspace::HeaderEdited, this, &TotalsPage::FollowHeader);
 }
 
-void TotalsPage::Refresh() {
+void TotalsPage::Refresh(Page from) {
   if (!work_.CheckLast()) return;
+  // These two are checked even when unedited: a file or an import may have brought values that they refuse.
+  if ((from == Page::Facilities || from == Page::Sectors) && !work_.Grids().Store(from)) return;
   if (work_.Data().InTactics() && !work_.Data().IsCalculated()) work_.Recalculate();
   work_.CheckTotals();
 }

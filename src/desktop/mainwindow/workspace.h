@@ -84,6 +84,9 @@ class Workspace : public QObject {
   // While no model is loaded: an empty one with the header file's values stands in.
   void ShowDefaults();
 
+  // After any save, which stamps the header and dates the file.
+  void NoteSaved() { emit Saved(); }
+
   // After a save under another name; empty when the model no longer belongs to any file.
   void SetModelPath(const QString& path);
 
@@ -97,6 +100,7 @@ class Workspace : public QObject {
   void ModelReplaced();
   void HeaderEdited();
   void RecordsChanged();  // By a command or in a grid.
+  void Saved();
   void CaptionChanged(const QString& caption);
   void TotalsChecked();
   void ReportReady(tarvo::Sheet* report);  // The receiver moves from it: a report can be very large.

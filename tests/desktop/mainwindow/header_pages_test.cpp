@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 
+#include "desktop/grids/sector_columns.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 
@@ -123,17 +124,19 @@ TEST_F(HeaderPages, SaveTakesWhatIsStillBeingTyped) {
 
 TEST_F(HeaderPages, CommandsChangeNothingThroughUntouchedFields) {
   app.Open("town.p1");
-  model.Sectors[1].PCE = 99;
   header.RegionHHSize = 2.3456789f;  // More digits than its field shows.
   app.Work().HeaderChanged();
-  ASSERT_TRUE(app.Work().EnsureMktCalc());
   for (const QWidget* control : EditableControls()) {
     app.Focus(control->objectName());
+    model.Sectors[1].PCE = 99;
+    app.Work().Recalculate();
     const Model before = model;
     EXPECT_TRUE(app.Work().CheckLast());
     EXPECT_TRUE(model == before) << control->objectName().toStdString();
   }
   EXPECT_EQ(header.RegionHHSize, 2.3456789f);
+  app.Focus("txtInflation");
+  app.Key(Qt::Key_Tab);
   EXPECT_NE(model.Sectors[1].PCE, 99) << "Moving on from the inflation field inflates again";
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
@@ -239,7 +242,8 @@ TEST_F(HeaderPages, OtherLifestyleSegmentsResetWeightsOnlyWhenConfirmed) {
   app.Choose("cmbLifestyles", 3);
   EXPECT_EQ(header.LifestyleMode, LifestyleCoding::DigitsOn);
   EXPECT_EQ(model.Facilities[1].LifestyleWeights[3], 100);
-  EXPECT_EQ(model.Sectors[1].Lifestyle, "00");
+  EXPECT_EQ(app.Cells("spsector1").Shown(1, SecCol::kLifestyle), "00");
+  EXPECT_EQ(app.Cells("spfacil1").Columns(), 153);
 }
 
 TEST_F(HeaderPages, APathTooLongStopsCommandsUntilItIsShortened) {
@@ -297,6 +301,7 @@ TEST_F(HeaderPages, TheMarketDateMovesPopulationsAndPrices) {
   EXPECT_EQ(header.MarketMonths, 18);
   EXPECT_EQ(model.Sectors[1].CurPop, 1180);
   EXPECT_FLOAT_EQ(model.Sectors[1].PCE, 11.55f);
+  EXPECT_EQ(app.Cells("spsector1").At(1, SecCol::kCurPop).Number(), 1180);
 
   EXPECT_THAT(TypeAndLeave("txtMktYear", "2008"), ElementsAre("Error - market year precedes field year"));
   EXPECT_THAT(TypeAndLeave("txtMktYear", "9000"), ElementsAre("Invalid Market Year"));
@@ -366,6 +371,15 @@ TEST_F(HeaderPages, ARefusalOnTheWayToTheTotalsTurnsThePageBack) {
   app.ShowPage(Page::MarketTotals);
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("out of range")));
   EXPECT_TRUE(HasFocus("txtRadius"));
+  EXPECT_EQ(Text("lblPop_1"), "");
+
+  Market market = SmallMarket();
+  market.Facilities[2].Lat = 0;
+  app.Load(market);
+  app.ShowPage(Page::Facilities);
+  app.ShowPage(Page::MarketTotals);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("zero latitude")));
+  EXPECT_EQ(app.ShownPage(), Page::Facilities);
   EXPECT_EQ(Text("lblPop_1"), "");
 }
 
