@@ -175,12 +175,11 @@ void DbaseWindow::AddRecords() {
                                      rangeCheck_, work_.User());
   if (!merge.complete && merge.cells.empty()) return;
 
-  const int errors = rangeCheck_.ErrorCount();
-  if (merge.complete) close();
+  if (merge.complete) close();  // First, so that a cell that the grid refuses can be seen.
   WriteToGrid(merge, maximum);
   if (!merge.complete) return;
   work_.ShowPage(kind_->isSector ? Page::Sectors : Page::Facilities);
-  if (kind_->isSector && errors > RangeCheck::kReported) {
+  if (const int errors = rangeCheck_.ErrorCount(); kind_->isSector && errors > RangeCheck::kReported) {
     ShowMessage("There were " + ShortText(errors) + " numbers changed to 1.");
   }
 }

@@ -126,8 +126,6 @@ bool DataGrids::Store(Page page) {
 
 void DataGrids::PutFacResults() { grids_->facilities.PutFacResults(); }
 
-Members DataGrids::HighlightedFacilities() const { return grids_->facilities.HighlightedRecords(); }
-
 Members DataGrids::FacilitiesOnScreen() const { return grids_->facilities.RecordsOnScreen(); }
 
 DataGrid* DataGrids::GridOf(Page page) const {

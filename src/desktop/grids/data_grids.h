@@ -68,9 +68,6 @@ class DataGrids : public QObject {
   // Writes the calculated columns of the facility grid.
   void PutFacResults();
 
-  // The facilities whose rows are highlighted.
-  Members HighlightedFacilities() const;
-
   // Every facility, in the order of the rows.
   Members FacilitiesOnScreen() const;
 

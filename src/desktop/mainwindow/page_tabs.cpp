@@ -52,9 +52,9 @@ PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
   setTabBar(MakeTabBar());
   for (const Tab& tab : kTabs) addTab(makePage(static_cast<Page>(count())), tab.caption);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
- shownBefore_ = std::exchange(shown_, static_cast<Page>(index));
- FocusFirstControl();
- });
+    shownBefore_ = std::exchange(shown_, static_cast<Page>(index));
+    FocusFirstControl();
+  });
 }
 
 void PageTabs::SetCaptionColour(const QColor& colour) {

@@ -44,6 +44,8 @@ FrmSubModFac::FrmSubModFac()
   }
   caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text_->setEnabled(false);
+  // Room for the whole caption in the title bar.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2);
   setLayout(Stack({Group("Facilities in Sub Model", Stack(options)), Across({caption_, text_}),
                    Across({kStretch, DefaultButton("cmdNext", "Next", [this] { Next(); }),
                            Button("cmdCancel", "Cancel", [this] { reject(); })})}));

@@ -12,7 +12,8 @@ class TotalsPage : public QWidget {
  public:
   explicit TotalsPage(Workspace& work);
 
-  // For the user who comes here from another page: stores pending edits and, in Tactics mode, recalculates what is stale.
+  // For the user who comes here from another page: stores pending edits and, in Tactics mode, recalculates what is
+  // stale.
   void Refresh(Page from);
 
  private:

@@ -1,7 +1,5 @@
 #include "engine/calc/sister_bars.h"
 
-#include <algorithm>
-
 #include "engine/base/numbers.h"
 #include "engine/calc/geography.h"
 #include "engine/calc/pulls.h"
@@ -57,11 +55,6 @@ bool SwitchBars(Model& model, int fac) {
 }
 
 }  // namespace
-
-bool FacHasSister(const Model& model, int fac) {
-  const MapKey key = model.Facilities[fac].Key;
-  return std::ranges::any_of(model.SisterPairs, [key](const SisterPair& pair) { return Names(pair, key); });
-}
 
 std::optional<int> FirstBrokenPair(const Model& model) {
   const KeyIndex facilities(model.Facilities);

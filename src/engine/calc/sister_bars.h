@@ -11,8 +11,6 @@ namespace tarvo {
 // A bar is inactive while either of its facilities is closed.
 inline bool IsBarActive(const SisterPair& pair) { return pair.SisterBarrier.NumXpts == 0; }
 
-bool FacHasSister(const Model& model, int fac);
-
 // The first pair that names an unknown facility.
 std::optional<int> FirstBrokenPair(const Model& model);
 

@@ -83,7 +83,7 @@ TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
   EXPECT_TRUE(app.Data() == before);
 }
 
-TEST_F(Imports, DbaseTablesBuildAMarketThatCalculates) {
+TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
   app.Run("mnuFImpSecDB3", {SampleFile("sectors.dbf")});
   app.Click("cmdLoadT", {SampleFile("sectors.sit")});
   app.Click("cmdUpdate");
@@ -98,6 +98,13 @@ TEST_F(Imports, DbaseTablesBuildAMarketThatCalculates) {
   EXPECT_EQ(app.Data().Facilities[3].XStreet, "Main & 5th");
   EXPECT_TRUE(app.Work().EnsureMktCalc());
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_THAT(app.Data().FacVolume, testing::Each(testing::Gt(0)));
+
+  const int population = app.Data().Sectors[20].BasePop;
+  app.Run("mnuFSaveAs", {Enter(app.Sample("elm.bal"))});
+  app.Open("elm.bal");
+  EXPECT_EQ(app.Data().Sectors[20].BasePop, population);
+  EXPECT_EQ(app.Data().Facilities[3].Name, "Café Pharmacie");
 }
 
 TEST_F(Imports, AFieldIsPairedByTwoClicks) {

@@ -77,8 +77,8 @@ TEST(FitImage, EndsWhenEveryImageVanishes) {
   EXPECT_THAT(market.FacVolume, ElementsAre(0, 0));
 }
 
-// Store 1 sells less than store 2, but lies so far out that it needs the better image. At curve 46 it still does:
-// 1 + cos(82.8) against store 2's 2 is less than 3,700 against 6,300. At 44 it does not.
+// Store 1 sells less than store 2, but lies so far out that it needs the better image. At curve 45 it still does:
+// 1 + cos(81) against store 2's 2 is less than 3,700 against 6,300. At 44 it does not.
 Market Misaligned() {
   Market market = Neighbours(3700);
   market.Facilities[1].Long = 3;

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/calc/alignment.h"
 #include "engine/calc/fit.h"
 #include "engine/calc/floats.h"
 #include "engine/calc/market.h"
@@ -40,6 +43,33 @@ TEST(SampleMarket, FittedImagesAgreeWithAnIndependentCalculation) {
     EXPECT_NEAR(model.FacVolume[fac], fittedVolume, fittedVolume * kVolumeTolerance) << fac;
   }
   EXPECT_TRUE(model.IsCalculated());
+}
+
+// What a damaged file can still hold after the reader has passed it: any finite number.
+TEST(SampleMarket, WildNumbersNeitherCrashNorHangTheCalculation) {
+  const Model town = Sample("town.bal");
+  constexpr std::array kWild{0.0f, -1.0f, 1e-38f, 91.0f, 3e38f, -3e38f};
+  std::mt19937 random(11);
+  for (const int trial : OneTo(120)) {
+    Model model = town;
+    Facility& store = model.Facilities[1 + random() % model.NumFac()];
+    Sector& sector = model.Sectors[1 + random() % model.NumSec()];
+    Barrier& barrier = model.Barriers[1];
+    ModelHeader& header = model.ModelHdr;
+    const std::array fields{&store.Long,   &store.Lat,    &store.Image,     &store.Curve,      &store.Radius,
+                            &store.ObsVol, &sector.Lon,   &sector.Lat,      &sector.PCE,       &sector.FloatPct,
+                            &barrier.Lon1, &barrier.Lat2, &barrier.Weight2, &header.DefRadius, &header.MapScale};
+    if (trial % 2) header.CoordSystem = Coordinates::Plane;
+    for (int change = 0; change < 2; ++change) {
+      float* field = fields[random() % fields.size()];
+      *field = kWild[random() % kWild.size()];
+    }
+    NoFeedback nobody;
+    CalcFloatMod(model, nobody);
+    FitImage(model, nobody);
+    CalcIPA(model, nobody);
+    EXPECT_TRUE(model.IsCalculated()) << trial;
+  }
 }
 
 }  // namespace
