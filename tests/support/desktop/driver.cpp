@@ -1,15 +1,13 @@
 #include "support/desktop/driver.h"
 
 #include <QSettings>
-#include <filesystem>
 
 #include "desktop/platform/grid.h"
 
 namespace tarvo {
 
 Driver::Driver(const std::function<void(Workspace&)>& bind) {
-  std::filesystem::copy(ProjectFile("data").toStdString(), folder_.path().toStdString(),
-                        std::filesystem::copy_options::recursive);
+  CopyProgramData(folder_.path());
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path("settings"));
 
   window_ = std::make_unique<Form1>();

@@ -8,4 +8,7 @@ namespace tarvo {
 // For instance ProjectFile("data/samples/town.bal").
 QString ProjectFile(const QString& path);
 
+// Puts into `folder` what the build puts beside the program.
+void CopyProgramData(const QString& folder);
+
 }  // namespace tarvo
