@@ -3,12 +3,14 @@
 #include "desktop/exchange/exchange.h"
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/reports/frame/frame_commands.h"
+#include "desktop/reports/market/market_commands.h"
 
 namespace tarvo {
 
 void BindFeatures(Workspace& work) {
   BindExchange(work);
   BindFrameReports(work);
+  BindMarketReports(work);
 
   [[maybe_unused]] MapState& maps = CreateMapState(work);
 }

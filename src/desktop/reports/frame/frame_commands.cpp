@@ -23,8 +23,10 @@ std::optional<double> AskRadius() {
 }
 
 void TradeAreaTotals(Workspace& work) {
-  if (work.Data().InTactics()) return;  // The market reports bind the same item to the totals with their change.
-  if (work.PrepareReport("B1")) work.ShowReport(RptTATotals(work.Data(), CalcMktTotals(work.Data())));
+  const Model& model = work.Data();
+  if (!work.PrepareReport(model.InTactics() ? "T1" : "B1")) return;
+  work.ShowReport(model.InTactics() ? RptTATotalsChange(model, CompareTotals(model))
+                                    : RptTATotals(model, CalcMktTotals(model)));
 }
 
 void SectorSummaryReport(Workspace& work) {

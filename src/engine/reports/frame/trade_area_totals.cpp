@@ -21,4 +21,22 @@ Sheet RptTATotals(const Model& model, const MarketTotals& totals) {
   return sheet;
 }
 
+Sheet RptTATotalsChange(const Model& model, const TotalsChange& totals) {
+  Sheet sheet = ReportSheet({.widths = {20, 15, 10, 10, 10}, .rows = 8});
+  const auto amounts = [&sheet](int row, const QString& label, const TotalsChange::Pair& pair) {
+    sheet.Row(row, {"", "   " + label, Whole(pair.base), Whole(pair.market), Fixed(pair.PercentChange(), 2)});
+  };
+
+  sheet.Row(1, kHeading,
+            {"", Entry("Trade Area", kLeft), DateText(model.FieldDate()), DateText(model.MarketDate()), "% Change"});
+  amounts(3, "Population", totals.population);
+  amounts(4, "Potential", totals.potential);
+  amounts(5, "Facility Scripts", totals.volume);
+  amounts(6, TermFloat + " Amount", totals.floatAmount);
+  sheet.Row(7, {"", "   " + TermFloat + " Percent", Fixed(totals.floatPercent.base, 2),
+                Fixed(totals.floatPercent.market, 2)});
+  sheet.Apply(sheet.All(), kBold);
+  return sheet;
+}
+
 }  // namespace tarvo

@@ -70,7 +70,7 @@ TEST_F(FrameReports, ARefusedRadiusIsAskedAgainAndCancelKeepsTheReportBefore) {
   EXPECT_NE(FindRow(app.Report(), "TRADE AREA TOTALS"), 0);
 }
 
-TEST_F(FrameReports, TheTractReportBringsThePopulationsToTheMarketDateFirst) {
+TEST_F(FrameReports, InTacticsThePopulationsAreBroughtToTheMarketDateFirst) {
   Market market = Village();
   market.ModelMode = Mode::Tactics;
   market.ModelHdr.MarketMonths = 12;
@@ -79,6 +79,10 @@ TEST_F(FrameReports, TheTractReportBringsThePopulationsToTheMarketDateFirst) {
   app.Load(market);
   app.Run("mnuRptTrdAreaDataByCensusTract");
   EXPECT_EQ(RowWith(app.Report(), "Totals"), "Totals|6,000|6,500");
+
+  app.Run("mnuRptTATotals");
+  EXPECT_EQ(app.Work().ReportCode(), "T1");
+  EXPECT_EQ(RowWith(app.Report(), "Population"), "|Population|6,000|6,500|8.33");
 }
 
 TEST_F(FrameReports, ANeighborhoodPickedFromTheGroupsIsNamedByItsDefinition) {

@@ -28,6 +28,28 @@ TEST(TradeAreaTotals, ShowTheMarketAtTheFieldDate) {
 |Float Percent||3.33)");
 }
 
+TEST(TradeAreaTotals, InTacticsSetTheMarketDateBesideTheFieldDate) {
+  Market market;
+  market.ModelMode = Mode::Tactics;
+  market.ModelHdr.MarketMonths = 33;
+  market.Store(0, 0).Draw = 50;
+  market.Store(0, 0).Closed = true;
+  market.FacVolume = {27000, 0};
+  Sector& sector = market.Area(0, 0, 2000);
+  sector.CurPop = 1800;
+  sector.PCE = 20;
+  sector.FloatPct = 25;
+
+  EXPECT_EQ(SheetText(RptTATotalsChange(market, CompareTotals(market))), R"(|Trade Area|Mar 2009|Dec 2011|% Change
+
+|Population|2,000|1,800|-10.00
+|Potential|20,000|36,000|80.00
+|Facility Scripts|15,000|27,000|80.00
+|Float Amount|0|9,000|0.00
+|Float Percent|0.00|25.00
+)");
+}
+
 TEST(SectorSummary, ListsSectorsAsDesignatedWithWeightedAverages) {
   Market market;
   market.Area(0, 0, 1000).FloatPct = 10;

@@ -1,0 +1,10 @@
+// The menu commands of the market, chain and sector reports.
+#pragma once
+
+#include "desktop/mainwindow/workspace.h"
+
+namespace tarvo {
+
+void BindMarketReports(Workspace& work);
+
+}  // namespace tarvo
