@@ -4,24 +4,14 @@
 #include "engine/analysis/basis_of_sales.h"
 #include "engine/analysis/forecast.h"
 #include "engine/analysis/selections.h"
-#include "engine/calc/market.h"
-#include "engine/model/model_file.h"
 #include "engine/reports/frame/neighborhood_report.h"
 #include "engine/reports/frame/sector_summary.h"
 #include "engine/reports/frame/stores_report.h"
 #include "engine/reports/frame/trade_area_data.h"
-#include "support/engine/project_files.h"
+#include "metro.h"
 
 namespace tarvo {
 namespace {
-
-Model CalculatedMetro(Mode mode) {
-  NoFeedback feedback;
-  Model model = ReadData(ProjectFile("bench/data/metro.bal"), feedback).value();
-  model.ModelMode = mode;
-  CalcMkt(model, feedback);
-  return model;
-}
 
 void Measure(benchmark::State& state, Mode mode, auto report) {
   const Model model = CalculatedMetro(mode);

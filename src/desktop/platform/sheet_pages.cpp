@@ -25,10 +25,13 @@ SheetPages::SheetPages(const SheetLayout& layout, const Block& block, const Page
   }
   const double width = headings_.width() + std::max(layout.Rect(block).width(), RunOnWidth(block)) + 1;
   if (const double fit = body_.width() / width; fit < 1 && fit >= kSmallestScale) scale_ = fit;
-  const SheetLook& look = layout.Cells().look;
+  const Sheet& sheet = layout.Cells();
+  const SheetLook& look = sheet.look;
   across_ =
-      Cut(layout.Columns(), {block.col, block.col2}, look.frozenColumns, body_.width() / scale_ - headings_.width());
-  down_ = Cut(layout.Rows(), {block.row, block.row2}, look.frozenRows, body_.height() / scale_ - headings_.height());
+      Cut(layout.Columns(), {block.col, block.col2}, look.frozenColumns, body_.width() / scale_ - headings_.width(),
+          [&sheet](int col) { return sheet.ColumnAt(col).keptWithNext; });
+  down_ = Cut(layout.Rows(), {block.row, block.row2}, look.frozenRows, body_.height() / scale_ - headings_.height(),
+              [&sheet](int row) { return sheet.IsKeptWithNext(row); });
 }
 
 void SheetPages::Paint(QPainter& painter, int page) const {
@@ -43,7 +46,8 @@ void SheetPages::Paint(QPainter& painter, int page) const {
   painter.restore();
 }
 
-std::vector<SheetPages::Strip> SheetPages::Cut(const Axis& axis, Run all, int frozen, double room) {
+std::vector<SheetPages::Strip> SheetPages::Cut(const Axis& axis, Run all, int frozen, double room,
+                                               const std::function<bool(int)>& keptWithNext) {
   const auto length = [&axis](Run run) { return axis.End(run.last) - axis.Start(run.first); };
   const Run repeated{all.first, std::min(frozen, all.last)};
   const bool repeats = repeated.last >= repeated.first && length(repeated) <= kLargestRepeatedShare * room;
@@ -53,6 +57,10 @@ std::vector<SheetPages::Strip> SheetPages::Cut(const Axis& axis, Run all, int fr
     const double left = room - (strip.empty() ? 0 : length(repeated));
     Run own{first, first};
     while (own.last < all.last && (length({first, own.last + 1}) <= left || axis.Size(own.last + 1) == 0)) ++own.last;
+    // What belongs together moves to the next page, unless it fills this one from the start.
+    int end = own.last;
+    while (end >= first && end < all.last && keptWithNext(end)) --end;
+    if (end >= first) own.last = end;
     strip.push_back(own);
     strips.push_back(strip);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPainter>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,7 +42,8 @@ class SheetPages {
   // The runs that share a page: the repeated ones, if any, and its own.
   using Strip = std::vector<Run>;
 
-  static std::vector<Strip> Cut(const Axis& axis, Run all, int frozen, double room);
+  static std::vector<Strip> Cut(const Axis& axis, Run all, int frozen, double room,
+                                const std::function<bool(int)>& keptWithNext);
   int RunOnWidth(const Block& block) const;
   void PaintMargins(QPainter& painter, int page) const;
   void PaintHeadings(QPainter& painter, const Strip& rows, const Strip& columns) const;

@@ -114,6 +114,10 @@ void Sheet::SetRowHeight(int row, double lines) {
   if (rows_.Has(row)) rows_[row].height = lines;
 }
 
+void Sheet::KeepTogether(int firstRow, int lastRow) {
+  for (int row = std::max(firstRow, 1); row < std::min(lastRow, Rows()); ++row) rows_[row].keptWithNext = true;
+}
+
 void Sheet::SetRows(int count) { rows_.Resize(std::max(count, 0), BlankLine()); }
 
 void Sheet::SetColumns(int count) {

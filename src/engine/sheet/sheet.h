@@ -51,6 +51,7 @@ struct Column {
   QString heading;   // When empty, the column's letter is shown.
   double width = 8;  // Characters.
   bool hidden = false;
+  bool keptWithNext = false;  // A printed page does not end between this column and the next.
 };
 
 // A cell takes 16 bytes, and equal formats are held once. A cell that was never styled has its column's format.
@@ -116,6 +117,10 @@ class Sheet {
   double RowHeight(int row) const { return rows_[row].height; }
   void SetRowHeight(int row, double lines);
 
+  // The rows are printed on one page, if they fit on one.
+  void KeepTogether(int firstRow, int lastRow);
+  bool IsKeptWithNext(int row) const { return rows_[row].keptWithNext; }
+
   void SetRows(int count);
   void SetColumns(int count);
   void InsertRow(int row);
@@ -142,6 +147,7 @@ class Sheet {
     Table<QString> texts;
     QString heading;
     double height = 1;
+    bool keptWithNext = false;
   };
   struct StyledColumn : Column {
     FormatId format = 0;

@@ -54,6 +54,18 @@ TEST_F(Printing, EveryCellPrintsOnceAndTheFrozenOnesOnEveryPage) {
   }
 }
 
+TEST_F(Printing, WhatIsKeptTogetherStartsANewPageAndIsCutOnlyWhenNoPageHoldsIt) {
+  const PageSetup setup{.orientation = Orientation::Portrait, .headings = false};
+  Sheet tall = Addresses(90, 1);
+  tall.KeepTogether(11, 90);
+  EXPECT_THAT(Printed(tall, setup),
+              ElementsAre(AllOf(HasText("A10"), Not(HasText("A11"))), HasText("A11"), HasText("A90")));
+
+  Sheet wide = Addresses(1, 22);
+  for (int col = 3; col < 22; ++col) wide.ColumnAt(col).keptWithNext = true;
+  EXPECT_THAT(Printed(wide, setup).first(), AllOf(HasText("B1"), Not(HasText("C1"))));
+}
+
 TEST_F(Printing, TheDialogDecidesOnSelectionAndCopies) {
   Sheet sheet = Addresses(5, 3);
   sheet.SetRows(500);

@@ -25,6 +25,12 @@ void Refuse(Workspace& work, const QString& message, Sheet blank = ReportSheet({
   ShowMessage(message);
 }
 
+// A facility-by-sector sheet can take hundreds of megabytes, so the report before it is let go first.
+void ShowLargeReport(Workspace& work, const std::function<Sheet()>& make) {
+  work.ShowReport(ReportSheet({}));
+  work.ShowReport(make());
+}
+
 void ChainSummaryReport(Workspace& work, ChainColumns columns) {
   const Model& model = work.Data();
   if (!work.PrepareReport(columns == ChainColumns::WithChange ? "T16" : model.InTactics() ? "T3" : "B6")) return;
@@ -79,7 +85,7 @@ void FacilityShares(Workspace& work) {
   if (!work.PrepareReport(model.InTactics() ? "T4" : "B4")) return;
   const SharesBySector table = FacilitySharesBySector(model);
   if (table.columns.empty()) return Refuse(work, kNoOpenFacilityColumns);
-  work.ShowReport(RptFacilitySharesBySector(model, table));
+  ShowLargeReport(work, [&] { return RptFacilitySharesBySector(model, table); });
 }
 
 void ChainShares(Workspace& work) {
@@ -94,7 +100,7 @@ void FacilitySales(Workspace& work) {
   const Model& model = work.Data();
   if (!work.PrepareReport("FS4")) return;
   if (const auto selection = AskNeighborhood(model))
-    work.ShowReport(RptSalesBySector(model, *selection, SalesOf(model, *selection)));
+    ShowLargeReport(work, [&] { return RptSalesBySector(model, *selection, SalesOf(model, *selection)); });
 }
 
 void CorrelationReport(Workspace& work) {

@@ -49,4 +49,14 @@ void FitColumns(Sheet& sheet, double extra) {
   }
 }
 
+void MakeRoomForTexts(Sheet& sheet, int col, int lastCol) {
+  double widest = 0;
+  for (const int row : OneTo(sheet.Rows())) {
+    if (!sheet.At(row, lastCol + 1).IsEmpty()) widest = std::max(widest, TextWidth(sheet, row, col));
+  }
+  double lacking = widest / kDigitsPerCharacter + kCellPadding;
+  for (int spanned = col; spanned <= lastCol; ++spanned) lacking -= sheet.ColumnAt(spanned).width;
+  sheet.ColumnAt(lastCol).width += std::max(lacking, 0.0);
+}
+
 }  // namespace tarvo

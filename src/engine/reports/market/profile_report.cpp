@@ -128,6 +128,7 @@ void WriteChains(Sheet& sheet, const Model& model) {
   for (int row = kSectionRow + 3; const ChainSummaryLine& chain : summary.lines) {
     sheet.Put(row, kTextColumn, {chain.Name, kBold});
     WriteLines(sheet, row + 1, ChainLines(chain, AreaUnitText(model.ModelHdr)));
+    sheet.KeepTogether(row, row + 4);
     row += kChainRows;
   }
 }
@@ -150,6 +151,9 @@ Sheet RptMktProfile(const Model& model, ProfileKind kind) {
     sheet.Put(kSectionRow, kTextColumn, {"COMPETITION", kBold});
     AppendStorePages(sheet, model);
   }
+  sheet.KeepTogether(kSectionRow, kSectionRow + 3);
+  MakeRoomForTexts(sheet, kTextColumn, 3);  // Store names, before their figures.
+  MakeRoomForTexts(sheet, kTextColumn, 4);  // A store's facts, before its ratings.
   return sheet;
 }
 

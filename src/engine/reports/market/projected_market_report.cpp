@@ -51,7 +51,7 @@ void WriteListHeadings(Sheet& sheet, const Model& model) {
              PerAreaText(header), "Diff.", "Chg", "Area", TermDraw, TermImage, TermCurve, "Radius"});
 }
 
-void AppendListLine(Sheet& sheet, const Facility& facility, const ProjectedMarket::Line& line) {
+void AppendListLine(Sheet& sheet, const Facility& facility, const ProjectedMarket::Line& line, bool withAddress) {
   const ForecastCells forecast = ForecastOf(facility, line);
   const bool open = !facility.Closed;
   const int row =
@@ -60,6 +60,7 @@ void AppendListLine(Sheet& sheet, const Facility& facility, const ProjectedMarke
                     OnlyIf(open && facility.ObsVol > 0, Fixed(line.percentChange, 1)), OnlyIf(open, Whole(line.size)),
                     Fixed(facility.Draw, 2), Whole(facility.Image), Whole(facility.Curve), Fixed(line.radius, 2)});
   ShadeIfClosed(sheet, row, facility);
+  if (withAddress) sheet.KeepTogether(row, sheet.Append({"", "", facility.XStreet}));
 }
 
 void WriteMatrixHeadings(Sheet& sheet, const Model& model) {
@@ -77,7 +78,7 @@ void AppendMatrixBlock(Sheet& sheet, const Facility& facility, const ProjectedMa
   const ForecastCells forecast = ForecastOf(facility, line);
   const int row = sheet.Append({KeyEntry(facility.Key), "", facility.Name, Whole(facility.ObsVol), forecast.volume});
   ShadeIfClosed(sheet, row, facility);
-  sheet.Append({"", "", facility.XStreet, Fixed(line.currentPerArea, 2), forecast.perArea});
+  sheet.KeepTogether(row, sheet.Append({"", "", facility.XStreet, Fixed(line.currentPerArea, 2), forecast.perArea}));
   sheet.SetRowHeight(sheet.Append(), kSpacerHeight);
 }
 
@@ -87,10 +88,8 @@ Sheet RptProjMarket(const Model& model, const ProjectedMarket& market, bool incl
   Sheet sheet = ReportSheet(
       {.widths = {5, 1, 14, 7, 5, 8, 5, 7, 5, 6, 5, 5, 5, 5}, .frozenRows = kHeadingRows, .sideMargins = kSideMargins});
   WriteListHeadings(sheet, model);
-  for (const ProjectedMarket::Line& line : market.lines) {
-    AppendListLine(sheet, model.Facilities[line.fac], line);
-    if (includeAddresses) sheet.Append({"", "", model.Facilities[line.fac].XStreet});
-  }
+  for (const ProjectedMarket::Line& line : market.lines)
+    AppendListLine(sheet, model.Facilities[line.fac], line, includeAddresses);
 
   sheet.Append();
   sheet.Append({"", TotalsLabel(market), "", Whole(market.open.volume), "", Whole(market.current.volume), "",

@@ -35,6 +35,7 @@ Sheet MatrixSheet(const Model& model, const Members& sectors, const MatrixLayout
       {.widths = {7}, .columns = ShareColumn(layout.pairs), .frozenRows = layout.frozenRows, .frozenColumns = 1});
   for (const int pair : OneTo(layout.pairs)) {
     sheet.ColumnAt(FirstOfPair(pair)).width = layout.firstWidth;
+    sheet.ColumnAt(FirstOfPair(pair)).keptWithNext = true;
     sheet.ColumnAt(ShareColumn(pair)).width = layout.shareWidth;
     sheet.ApplyToColumn(FirstOfPair(pair), kRight);
     sheet.ApplyToColumn(ShareColumn(pair), kShare);

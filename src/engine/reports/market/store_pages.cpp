@@ -59,6 +59,7 @@ Facts PharmacyAndModel(const Model& model, const Facility& facility, const Store
 void AppendPage(Sheet& sheet, const Model& model, const Facility& facility, const StoreFacts& facts) {
   const QString separator = " - ";
   const QString unit = AreaUnitText(model.ModelHdr);
+  const int top = sheet.Rows() + 1;
   for (const QString& line : {"Map Key " + Masked(facility.Key / 100.0, u"#.##"), StoreName(facility),
                               facility.XStreet.trimmed(), CityText(facility)})
     sheet.Append({"", "", Entry(line, kTitle)});
@@ -78,11 +79,13 @@ void AppendPage(Sheet& sheet, const Model& model, const Facility& facility, cons
   row = WriteFacts(sheet, row, separator, Hours(facility));
   row = WriteFacts(sheet, row, separator, PharmacyAndModel(model, facility, facts, u"###,###,###", u"$###,###,###.00"));
   sheet.Set(row + 1, kFactsColumn, kRatingsLegend);
+  sheet.KeepTogether(top, row + 1);
 }
 
 void AppendBlock(Sheet& sheet, const Model& model, const Facility& facility, const StoreFacts& facts) {
   constexpr int kRatingsColumn = 3;
   constexpr Style kHead{.bold = true, .background = 0xF0F0F0};
+  constexpr Style kLegend{.fontSize = 9};  // Any larger, and it crosses the frame.
   const QString separator = ": ";
   const QString unit = model.ModelHdr.InSquareFeet() ? "sq. ft." : "sq. mt.";
   const int top = sheet.Append() + 1;
@@ -105,7 +108,8 @@ void AppendBlock(Sheet& sheet, const Model& model, const Facility& facility, con
                     {"Primary Parking", Count(facility.Parking)}});
   row = WriteFacts(sheet, row, separator, Hours(facility));
   row = WriteFacts(sheet, row, separator, PharmacyAndModel(model, facility, facts, u"0", u"$###.00"));
-  sheet.Set(row + 1, kFactsColumn, QString(kRatingsLegend).replace("-", " - "));
+  sheet.Put(row + 1, kFactsColumn, {QString(kRatingsLegend).replace("-", " - "), kLegend});
+  sheet.KeepTogether(top - 1, row + 1);
 }
 
 }  // namespace
@@ -119,6 +123,7 @@ Sheet RptStoreSheets(const Model& model) {
   Sheet sheet = ReportSheet({.widths = {1, 38, 30}});
   const Table<StoreFacts> facts = FactsOfStores(model);
   for (const int fac : facts.Indexes()) AppendBlock(sheet, model, model.Facilities[fac], facts[fac]);
+  MakeRoomForTexts(sheet, kFactsColumn, kFactsColumn);
   return sheet;
 }
 

@@ -133,6 +133,13 @@ TEST(MarketProfile, HasNoLowFromAThousandUpAndNoSizeRowsWithoutSizes) {
   EXPECT_THAT(RowText(sheet, 57), HasText("$30,000 or $0.00 per"));
 }
 
+TEST(MarketProfile, WidensForALongStoreNameOnly) {
+  Market market = Town();
+  EXPECT_EQ(RptMktProfile(market, ProfileKind::Stores).ColumnAt(3).width, 9);
+  market.Facilities[1].Name = "WHOLESOME MARKET";
+  EXPECT_GT(RptMktProfile(market, ProfileKind::Stores).ColumnAt(3).width, 15);
+}
+
 TEST(MarketProfile, TheClientOptionReportsTotalAreasInASalesAreaModel) {
   Market market = Town();
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;

@@ -1,0 +1,89 @@
+// The market, chain and sector reports on the large market, from its results to the sheet shown in a grid.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "desktop/platform/grid.h"
+#include "engine/analysis/selections.h"
+#include "engine/reports/frame/trade_area_totals.h"
+#include "engine/reports/market/chain_summary.h"
+#include "engine/reports/market/correlation_report.h"
+#include "engine/reports/market/primary_potential_report.h"
+#include "engine/reports/market/profile_report.h"
+#include "engine/reports/market/projected_market_report.h"
+#include "engine/reports/market/sector_matrices.h"
+#include "engine/reports/market/sector_parameters_report.h"
+#include "engine/reports/market/store_pages.h"
+#include "metro.h"
+
+namespace tarvo {
+namespace {
+
+// Of the whole process so far: the model, and the largest report until now.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+void MarketReport(benchmark::State& state, Mode mode, Sheet (*report)(const Model&)) {
+  const Model model = CalculatedMetro(mode);
+  Grid grid;
+  for (auto _ : state) {
+    grid.SetSheet({});  // As the commands of the largest reports do.
+    grid.SetSheet(report(model));
+  }
+  state.counters["peak MB"] = PeakMegabytes();
+}
+
+Sheet Totals(const Model& model) { return RptTATotalsChange(model, CompareTotals(model)); }
+
+Sheet Chains(const Model& model) {
+  const ChainSummary summary = SummarizeChains(model, GroupByChain(model, TradingFacilities(model)));
+  return RptChainSummary(model, summary, 0, ChainColumns::WithChange);
+}
+
+Sheet ProfileWithChains(const Model& model) { return RptMktProfile(model, ProfileKind::Chains); }
+Sheet ProfileWithStores(const Model& model) { return RptMktProfile(model, ProfileKind::Stores); }
+Sheet Narrative(const Model& model) { return RptTAPotential(model, PrimaryPotentialOf(model).value()); }
+Sheet Parameters(const Model& model) { return RptSectorParams(model, ParametersOf(model, AllSectors(model))); }
+
+ProjectedMarket Projection(const Model& model) {
+  return ProjectMarket(model, AllFacilities(model), 0, kGridProjection);
+}
+Sheet ProjectedList(const Model& model) { return RptProjMarket(model, Projection(model), true); }
+Sheet ProjectedMatrix(const Model& model) { return RptProjMarketMatrix(model, Projection(model)); }
+
+Sheet FullSurvey(const Model& model) {
+  CorrelationSet survey;
+  for (const int sec : OneTo(kMaxSurveyEntries))
+    survey.Entries.Append({model.Sectors[sec].Key, static_cast<float>(sec % 7), 10});
+  return RptCorrelation(model, 1, Correlate(model, 1, survey));
+}
+
+Sheet ChainShares(const Model& model) {
+  return RptChainSharesBySector(model, ChainSharesBySector(model, GroupByChain(model, OpenFacilities(model))));
+}
+
+Sheet FacilityShares(const Model& model) { return RptFacilitySharesBySector(model, FacilitySharesBySector(model)); }
+
+Sheet FacilitySales(const Model& model) {
+  const NbhdSelection everything{AllSectors(model), AllFacilities(model)};
+  return RptSalesBySector(model, everything, SalesOf(model, everything));
+}
+
+BENCHMARK_CAPTURE(MarketReport, TotalsChange, Mode::Tactics, Totals);
+BENCHMARK_CAPTURE(MarketReport, ChainSummary, Mode::Tactics, Chains);
+BENCHMARK_CAPTURE(MarketReport, ProfileWithChains, Mode::Balance, ProfileWithChains);
+BENCHMARK_CAPTURE(MarketReport, ProfileWithStores, Mode::Balance, ProfileWithStores);
+BENCHMARK_CAPTURE(MarketReport, StoreSheets, Mode::Balance, RptStoreSheets);
+BENCHMARK_CAPTURE(MarketReport, PrimaryPotential, Mode::Balance, Narrative);
+BENCHMARK_CAPTURE(MarketReport, SectorParameters, Mode::Balance, Parameters);
+BENCHMARK_CAPTURE(MarketReport, ProjectedList, Mode::Tactics, ProjectedList);
+BENCHMARK_CAPTURE(MarketReport, ProjectedMatrix, Mode::Tactics, ProjectedMatrix);
+BENCHMARK_CAPTURE(MarketReport, Correlation, Mode::Balance, FullSurvey);
+BENCHMARK_CAPTURE(MarketReport, ChainShares, Mode::Balance, ChainShares);
+BENCHMARK_CAPTURE(MarketReport, FacilityShares, Mode::Balance, FacilityShares)->Iterations(2);
+BENCHMARK_CAPTURE(MarketReport, FacilitySales, Mode::Balance, FacilitySales)->Iterations(2);
+
+}  // namespace
+}  // namespace tarvo
