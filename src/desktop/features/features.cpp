@@ -4,6 +4,7 @@
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/market/market_commands.h"
+#include "desktop/reports/single/single_commands.h"
 
 namespace tarvo {
 
@@ -11,6 +12,7 @@ void BindFeatures(Workspace& work) {
   BindExchange(work);
   BindFrameReports(work);
   BindMarketReports(work);
+  BindSingleReports(work);
 
   [[maybe_unused]] MapState& maps = CreateMapState(work);
 }

@@ -35,7 +35,7 @@ Sheet TacticSheet(int rows = 0, const Tactic& preset = {}) {
     const float value = preset.*column.field;
     for (const int row : OneTo(rows)) sheet.Set(row, col, column.decimals == 0 ? Value(RoundEven(value)) : value);
   }
-  sheet.ColumnAt(kFootnoteColumn) = {"Footnotes", 32};
+  sheet.ColumnAt(kFootnoteColumn) = {"Footnotes", 37};
   sheet.ApplyToColumn(kFootnoteColumn, {.kind = CellKind::Text});
   return sheet;
 }
@@ -81,12 +81,13 @@ class FrmWhatIf : public Dialog {
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     key_->setAlignment(Qt::AlignRight);
     grid_->SetSheet(draft.tactics);
+    QPushButton* run = Button("cmdRunReport", runCaption, [this] { Run(); });
+    connect(run, &QPushButton::pressed, this, [this] { refused_ = false; });
     QPushButton* cancel = Button("cmdCancel", "Cancel", [this] { reject(); });
     cancel->setFocusPolicy(Qt::TabFocus);  // A click must not have the half-filled field refused first.
     setLayout(Stack(
         {Across({Label("Facility Map Key", "Label1"), key_, Label("Number of Tactics", "Label2"), count_, kStretch}),
-         Group("Tactic", Stack({grid_})),
-         Across({kStretch, Button("cmdRunReport", runCaption, [this] { Run(); }), cancel})}));
+         Group("Tactic", Stack({grid_})), Across({kStretch, run, cancel})}));
     resize(760, 380);
 
     Events().OnLeave(key_, [this] { LeaveKey(); });
@@ -105,7 +106,8 @@ class FrmWhatIf : public Dialog {
   }
 
  private:
-  static void Refuse(QLineEdit& field, const QString& reason) {
+  void Refuse(QLineEdit& field, const QString& reason) {
+    refused_ = true;
     ShowMessage(field.text() + reason);
     field.clear();
     field.setFocus();
@@ -137,7 +139,7 @@ class FrmWhatIf : public Dialog {
   }
 
   void Run() {
-    if (!grid_->CommitEdit()) return;
+    if (refused_ || !grid_->CommitEdit()) return;
     const auto fac = ReadFacility();
     if (!fac) return;
     const auto tactics = TacticsOf(grid_->Cells());
@@ -156,6 +158,7 @@ class FrmWhatIf : public Dialog {
   QLineEdit* count_;
   Grid* grid_;
   std::optional<int> TacticFac, TacticCount;  // As accepted during this showing.
+  bool refused_ = false;  // The field that was left for the run button was refused: that click is spent.
   WhatIfRequest request_;
 };
 

@@ -6,6 +6,11 @@
 
 namespace tarvo {
 
+std::optional<double> SectorVolumes::PercentOfSales(const Line& line) const {
+  if (storeVolume <= 1) return {};
+  return line.takings.volume / storeVolume * 100;
+}
+
 SectorVolumes VolumesBySector(const Model& model, int fac, float cutoff) {
   const double volume = model.FacVolume[fac];
   SectorVolumes volumes{.fac = fac,

@@ -1,6 +1,7 @@
 // Where a facility's volume comes from, sector by sector. The market must be calculated.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/analysis/takings.h"
@@ -26,6 +27,9 @@ struct SectorVolumes {
   double storeVolume = 0;  // 0 when the draw or the trade-area volume is below 1.
 
   Takings Total() const { return listed + others; }
+
+  // Nothing for a store that sells next to nothing.
+  std::optional<double> PercentOfSales(const Line& line) const;
 
   // Both are by difference, so that the column of volumes adds up.
   double OtherVolume() const { return tradeAreaVolume - listed.volume; }

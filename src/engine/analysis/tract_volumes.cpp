@@ -1,7 +1,6 @@
 #include "engine/analysis/tract_volumes.h"
 
 #include "engine/analysis/tracts.h"
-#include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/calc/store_volume.h"
 
@@ -47,7 +46,7 @@ TractVolumes VolumesByTract(const Model& model, int fac) {
 
 TractForecast ForecastByTract(const Model& model, int fac) {
   const Facility& facility = model.Facilities[fac];
-  TractForecast forecast{.fac = fac, .percentBeyond = 100 - DecimalValue(facility.Draw)};
+  TractForecast forecast{.fac = fac, .percentBeyond = PercentBeyond(facility)};
   for (const CensusTract& tract : GroupByTract(model)) {
     forecast.lines.push_back(ForecastOf(model, fac, tract));
     forecast.total += forecast.lines.back().takings;

@@ -37,8 +37,8 @@ struct TractForecast {
   int fac = 0;
   std::vector<Line> lines;
   Takings total;
-  double percentBeyond = 0;  // 100 less the draw.
-  double storeVolume = 0;    // 0 when the draw or the total volume is below 1.
+  float percentBeyond = 0;
+  double storeVolume = 0;  // 0 when the draw or the total volume is below 1.
 
   double VolumeBeyond() const { return storeVolume - total.volume; }
 };

@@ -1,5 +1,7 @@
 #include "engine/calc/store_volume.h"
 
+#include "engine/base/number_text.h"
+
 namespace tarvo {
 
 double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard guard) {
@@ -12,5 +14,7 @@ double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard
     return (100.0 - facility.Draw) / 100 * facility.ObsVol + tradeAreaVolume;
   return tradeAreaVolume / facility.Draw * 100;
 }
+
+float PercentBeyond(const Facility& facility) { return static_cast<float>(100 - DecimalValue(facility.Draw)); }
 
 }  // namespace tarvo

@@ -14,4 +14,7 @@ enum class VolumeGuard {
 // A Market store keeps the outside part of its observed volume; any other's grows with its trade-area volume.
 double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard guard = VolumeGuard::ZeroBelowOne);
 
+// The percent of the store's volume that comes from outside the market: a draw of 99.9 leaves exactly 0.1.
+float PercentBeyond(const Facility& facility);
+
 }  // namespace tarvo

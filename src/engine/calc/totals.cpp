@@ -7,6 +7,8 @@
 namespace tarvo {
 namespace {
 
+constexpr double kRoundingOfVolumes = 1e-4;  // Relative: they are long sums of singles.
+
 void AddSector(MarketTotals& totals, const Sector& sector) {
   totals.MktPotential += Potential(sector);
   totals.MktFloat += Potential(sector) * (sector.FloatPct / 100.0);
@@ -36,7 +38,9 @@ void AddFacility(MarketTotals& totals, const Model& model, int fac) {
 MarketFault FaultOf(const MarketTotals& totals, Mode mode) {
   if (mode == Mode::Balance && totals.MktVolume < 1) return MarketFault::NoVolume;
   if (totals.MktPotential < 1) return MarketFault::NoPotential;
-  return totals.ExplainedFloat() < 0 ? MarketFault::PotentialBelowVolume : MarketFault::None;
+  // Without float the modelled volumes add up to the whole potential, give or take their rounding.
+  const double slack = mode == Mode::Tactics ? totals.MktPotential * kRoundingOfVolumes : 0;
+  return totals.ExplainedFloat() < -slack ? MarketFault::PotentialBelowVolume : MarketFault::None;
 }
 
 QString FaultText(MarketFault fault) {

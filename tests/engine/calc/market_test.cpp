@@ -200,5 +200,17 @@ TEST(CheckMarket, NamesTheFirstFault) {
   }
 }
 
+TEST(CheckMarket, TacticsVolumesThatExceedThePotentialOnlyByRoundingPass) {
+  Market market;
+  market.ModelMode = Mode::Tactics;
+  market.Store(0, 0);
+  market.Area(0, 0);
+  for (const auto& [volume, passes] : {std::pair{10000.01f, true}, {10010.0f, false}}) {
+    market.FacVolume = {volume};
+    NoFeedback silent;
+    EXPECT_EQ(CheckMarket(market, silent), passes) << volume;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -1,0 +1,22 @@
+// The texts that the reports about one facility have in common.
+#pragma once
+
+#include "engine/calc/geography.h"
+#include "engine/reports/frame/report_sheet.h"
+
+namespace tarvo {
+
+inline QString DistanceHeading(const ModelHeader& header) { return header.InMiles() ? "Miles" : "Kilometers"; }
+
+// "Draw  = 87.5"
+inline QString DrawHeading(float draw) { return TermDraw + " = " + ShortText(draw); }
+
+// "2.35 mi. NE "
+inline QString DistDirText(const ModelHeader& header, const Bearing& bearing) {
+  return Masked(bearing.distance, u"#.00") + " " + DistanceAbbr(header) + " " + bearing.direction;
+}
+
+// A percent or a distance: two decimals, without thousands separators.
+inline Entry Hundredths(const Value& number) { return Fixed(number, 2) | kNoSeparators; }
+
+}  // namespace tarvo

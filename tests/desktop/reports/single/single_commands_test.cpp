@@ -1,0 +1,218 @@
+#include "desktop/reports/single/single_commands.h"
+
+#include "desktop/platform/grid.h"
+#include "engine/analysis/what_if.h"
+#include "support/desktop/driver.h"
+#include "support/engine/market.h"
+#include "support/engine/sheet_text.h"
+
+namespace tarvo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Two equal stores a mile from a sector with a potential of 10,000. The second has key 12.5 and no observed volume.
+Market Village(Mode mode = Mode::Tactics) {
+  Market market;
+  market.ModelMode = mode;
+  market.Store(0, 0).ObsVol = 4000;
+  Facility& rival = market.Store(0, 0, "Rival");
+  rival.Key = 1250;
+  rival.ObsVol = 0;
+  market.Area(0, 1);
+  return market;
+}
+
+Reply EnterUnder(const QString& title, const QString& text) {
+  return [=](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), title);
+    Enter(text)(dialog);
+  };
+}
+
+class SingleCommands : public testing::Test {
+ protected:
+  SingleCommands() { app.Load(Village()); }
+
+  Driver app{BindSingleReports};
+};
+
+TEST_F(SingleCommands, EachComesFromItsMenuItemUnderItsCodeAndLeavesTheModelAlone) {
+  struct Case {
+    QString menuItem, title;
+    QList<Reply> further;
+    QString code, text;
+  };
+  const QString distance = "Market Shares By Distance", growth = "Growth Pattern Report";
+  app.Work().System().ForecastStrategies = {{}, {.EndFactor = {{2}}, .CalcMeth = ForecastMethod::ScaleVolume}};
+  ASSERT_TRUE(app.Work().PrepareReport(""));
+  const Model before = app.Data();
+  for (const Case& c : {
+           Case{"mnuRptStVolBySec", "Store Volume by Sector", {}, "T6", "Sales Forecast||5,000"},
+           Case{"mnuRptStoreVolByCensusTract", "Store Volume by Census Tract", {}, "BCT", "Total||5,000|1,000|10,000"},
+           Case{"mnuRptMktShrByDist", distance, {Enter("3")}, "T7", "0.00|-|3.00|1,000|50.00"},
+           Case{"mnuRptMktShrByDist2", distance, {Enter(".6")}, "T7", "0.60|-|1.20|1,000|50.00"},
+           Case{"mnuRptGrowthPattern", growth, {Enter("2")}, "T8", "1st Year|0|0.00|10,000|10.00"},
+           Case{"mnuRptGrowthTotalSales", "Growth Pattern - Total & Sales", {Enter("2")}, "T8c", "(2009)|$10,000"},
+           Case{"mnuRptQuarters", growth, {Enter("2")}, "T13", "1st Year|10,000|10.00"},
+           Case{"mnuRptSalesByCensusTract", distance, {}, "T14", "10,000|50.0%|5,000"},
+           Case{"mnuRptDistSec", distance, {}, "DS", "\n1|1.00"},
+           Case{"mnuRptDistCompAll", distance, {}, "DC", "|12.5|Rival|.00 mi. SW"},
+       }) {
+    SCOPED_TRACE(c.menuItem.toStdString());
+    app.Run(c.menuItem, QList{EnterUnder(c.title, "1")} + c.further);
+    EXPECT_EQ(app.ShownPage(), Page::Report);
+    EXPECT_EQ(app.Work().ReportCode(), c.code);
+    EXPECT_THAT(SheetText(app.Report()), HasText(c.text));
+  }
+  EXPECT_TRUE(app.Data() == before);
+
+  app.Load(Village(Mode::Balance));
+  app.Run("mnuRptStVolBySec", {Enter("12.5")});
+  EXPECT_EQ(app.Work().ReportCode(), "B5");
+  app.Run("mnuRptMktShrByDist2", {Enter("12.5"), Enter("1")});
+  EXPECT_EQ(app.Work().ReportCode(), "B7");
+}
+
+TEST_F(SingleCommands, TheCompetitorItemsDifferInLinesAndInWhoIsListed) {
+  for (const auto& [item, rows, ruled] :
+       {std::tuple{"mnuRptDistComp", 8, true}, {"mnuRptDistCompWO", 8, false}, {"mnuRptDistCompAll", 10, true}}) {
+    app.Run(item, {Enter("1")});
+    EXPECT_EQ(app.Report().Rows(), rows) << item;
+    EXPECT_EQ(app.Report().FormatAt(5, 2).HasBorder(Edge::Top), ruled) << item;
+  }
+}
+
+TEST_F(SingleCommands, OnlyTheGrowthPatternsRefuseALongKeyAndGivingUpWritesNothing) {
+  for (const auto& [item, refusal] : {std::pair{"mnuRptGrowthPattern", "1E+10 is not a valid facilty number."},
+                                      {"mnuRptGrowthTotalSales", "1E+10 is not a valid facilty number."},
+                                      {"mnuRptQuarters", "1E+10 cannot be found"}}) {
+    app.Run(item, {Enter("1E+10"), Press(QMessageBox::Retry), Enter("1"), Cancel()});
+    EXPECT_THAT(app.TakeMessages(), Contains(refusal));
+    EXPECT_NE(app.ShownPage(), Page::Report);
+  }
+}
+
+TEST_F(SingleCommands, ARefusedIntervalIsAskedAgainForTheSameFacility) {
+  const Reply retry = Press(QMessageBox::Retry);
+  app.Run("mnuRptMktShrByDist", {Enter("12.5"), Enter("0"), retry, Enter("1e99"), retry, Enter("-2"), retry,
+                                 Enter(".00009"), retry, Enter("2")});
+  EXPECT_THAT(app.TakeMessages().filter("Distance interval"),
+              ElementsAre(HasText("a nonzero number."), HasText("a nonzero number."), HasText("greater than zero"),
+                          HasText("more than 10,919 bands")));
+  EXPECT_EQ(app.Report().Shown(3, 1), "Facility Map Key = 12.5");
+}
+
+TEST_F(SingleCommands, AMarketThatFailsItsCheckIsNotAskedAbout) {
+  Market market = Village();
+  market.Sectors[1].PCE = 0;
+  app.Load(market);
+  for (const char* item : {"mnuRptTWhatIf", "mnuRptGrowthPattern", "mnuRptDistComp"}) {
+    app.Run(item);
+    EXPECT_EQ(app.TakeMessages().size(), 1) << item;
+  }
+}
+
+class WhatIfDialog : public SingleCommands {
+ protected:
+  void Show(const std::function<void(QDialog&)>& use) { app.Run("mnuRptTWhatIf", {use}); }
+
+  static void Fill(const QString& field, const QString& text) {
+    User::Type(field, text);
+    User::Focus("spWhatIf");
+  }
+  static void SetCell(int row, int col, const QString& text) {
+    User::TypeInCell("spWhatIf", row, col, text);
+    User::Key(Qt::Key_Return);
+  }
+  static QString Rows() { return SheetText(Driver::Cells("spWhatIf")); }
+};
+
+TEST_F(WhatIfDialog, TheEditedTacticsAreReportedAndKeptForTheNextShowing) {
+  ASSERT_TRUE(app.Work().PrepareReport(""));
+  const Model before = app.Data();
+  Show([this](QDialog&) {
+    Fill("txtFacility", "12.5");
+    Fill("txtNumOfTac", "2.5");
+    SetCell(2, 6, " Bigger ");
+    User::TypeInCell("spWhatIf", 2, 1, "3000");  // Still being typed.
+    app.Click("cmdRunReport");
+  });
+  const QString report = SheetText(app.Report());
+  EXPECT_THAT(report, HasText("1|5,000|5.00|50.00|1,000|100.00|100.00|50.00|2.00\n2|7,500|2.50|75.00|3,000"));
+  EXPECT_THAT(report, HasText("Footnotes\n|2 - Bigger"));
+  EXPECT_EQ(app.Work().ReportCode(), "T17");
+  EXPECT_TRUE(app.Data() == before);
+
+  app.Run("mnuRptDistSec", {Enter("1")});
+  Show([this](QDialog&) { app.Click("cmdRunReport"); });
+  EXPECT_EQ(SheetText(app.Report()), report);
+}
+
+TEST_F(WhatIfDialog, AnotherKeyOrCountPresetsTheRowsButPassingThroughAFieldDoesNot) {
+  app.Data().Facilities[2].Draw = 86.5f;
+  app.Data().Facilities[2].Image = 103.6f;
+  Show([this](QDialog&) {
+    Fill("txtNumOfTac", "1");
+    EXPECT_EQ(Rows(), "");
+    Fill("txtFacility", "1");
+    SetCell(1, 5, "3.5");
+    Fill("txtFacility", "1");
+    EXPECT_EQ(Rows(), "1000|100|100|50.00|3.50");
+    Fill("txtFacility", "12.5");
+    EXPECT_EQ(Rows(), "1000|86|104|50.00|0.00");
+    Fill("txtNumOfTac", "99");
+    EXPECT_EQ(Driver::Cells("spWhatIf").Rows(), 99);
+    User::Type("txtNumOfTac", "many");
+    app.Click("cmdCancel");
+  });
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(FindRow(app.Report(), "Base"), 0);
+}
+
+TEST_F(WhatIfDialog, ARefusedFieldIsEmptiedAndTheDialogStaysOpen) {
+  Show([this](QDialog& dialog) {
+    const auto expectRefused = [&](const QString& field, const QString& text, const QString& reason) {
+      User::Type(field, text);
+      app.Click("cmdRunReport");
+      EXPECT_THAT(app.TakeMessages(), ElementsAre(text + reason));
+      ASSERT_TRUE(dialog.isVisible());
+      EXPECT_EQ(dialog.focusWidget()->objectName(), field);
+      EXPECT_EQ(User::Find<QLineEdit>(field).text(), "");
+    };
+    for (const char* key : {"", "7", "abc", "1e10"})
+      expectRefused("txtFacility", key, " is not a valid facillity map key");
+    Fill("txtFacility", "1");
+    for (const char* count : {"0", "100", "x", "70000"})
+      expectRefused("txtNumOfTac", count, " is not a valid number of tactics (1-99).");
+    app.Click("cmdRunReport");
+  });
+  EXPECT_EQ(app.Report().Rows(), 6);
+}
+
+TEST_F(WhatIfDialog, AnIncompleteTacticOrAnEarlierModelsKeyWritesNoPage) {
+  Show([this](QDialog&) {
+    Fill("txtFacility", "12.5");
+    Fill("txtNumOfTac", "3");
+    User::SelectCell("spWhatIf", 2, 4);
+    User::Key(Qt::Key_Delete);
+    User::SelectCell("spWhatIf", 1, 1);
+    app.Click("cmdRunReport");
+    EXPECT_EQ(User::Find<Grid>("spWhatIf").Active(), CellPos(2, 4));
+    app.Click("cmdCancel");
+  });
+  Market other = Village();
+  other.Facilities.Resize(1);
+  app.Load(other);
+  Show([this](QDialog&) {
+    app.Click("cmdRunReport");
+    app.Click("cmdCancel");
+  });
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(kIncompleteTactic, "12.5 is not a valid facillity map key"));
+  EXPECT_EQ(FindRow(app.Report(), "Base"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
