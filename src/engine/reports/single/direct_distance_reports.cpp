@@ -27,6 +27,7 @@ void AppendCompetitor(Sheet& sheet, const Model& model, const Competitor& compet
                 Whole(facility.SalesArea), Truncated(facility.Checkouts) | kCentre,
                 Entry(facility.Extra.LocType, kCentre), facility.AdjRetail, facility.Comment});
   sheet.Append({"", "", FieldText(facility.XStreet, kXStreetHeadWidth), "", "", "", "", "", facility.RxHours});
+  sheet.KeepTogether(sheet.Rows() - 1, sheet.Rows());
 }
 
 // Column 1 is a margin.
