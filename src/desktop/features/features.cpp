@@ -2,6 +2,7 @@
 
 #include "desktop/exchange/exchange.h"
 #include "desktop/maps/canvas/map_state.h"
+#include "desktop/maps/path/path_commands.h"
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/market/market_commands.h"
 #include "desktop/reports/single/single_commands.h"
@@ -14,7 +15,8 @@ void BindFeatures(Workspace& work) {
   BindMarketReports(work);
   BindSingleReports(work);
 
-  [[maybe_unused]] MapState& maps = CreateMapState(work);
+  MapState& maps = CreateMapState(work);
+  BindPathMap(work, maps);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "desktop/questions/ask_until_valid.h"
 #include "engine/analysis/survey_fit.h"
+#include "engine/analysis/survey_sectors.h"
 #include "engine/analysis/typed_facility.h"
 #include "engine/base/numbers.h"
 
@@ -17,6 +18,9 @@ std::expected<int, QString> Judge(const Model& model, const QString& answer, Fac
   auto fac = need == FacilityNeed::Open ? TypedOpenFacility(model, answer) : TypedFacility(model, answer);
   if (fac && need == FacilityNeed::Surveyed && !FirstSurveyOf(model, *fac)) {
     return std::unexpected(answer + " does not have survey data.");
+  }
+  if (fac && need == FacilityNeed::Spotted && !FirstSpottingOf(model, *fac)) {
+    return std::unexpected(answer + " does not have customer survey data.");
   }
   return fac;
 }

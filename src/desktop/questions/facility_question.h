@@ -13,6 +13,7 @@ enum class FacilityNeed {
   None,
   Open,
   Surveyed,  // A survey set names it.
+  Spotted,   // One of its survey sets names a sector of the model.
   ShortKey,  // Its key is below 99999.99.
 };
 

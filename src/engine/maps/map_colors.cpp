@@ -1,5 +1,7 @@
 #include "engine/maps/map_colors.h"
 
+#include <algorithm>
+
 #include "engine/analysis/chains.h"
 
 namespace tarvo {
@@ -11,6 +13,14 @@ Table<Rgb> ChainColorsByFacility(const Model& model, const ChainPalette& palette
   Table<Rgb> colors;
   for (const int chain : table.FacChain) colors.Append(marks[chain] == 0 ? kBlack : palette[marks[chain] - 1]);
   return colors;
+}
+
+void ExtendChainColors(const Model& model, Table<Rgb>& colors) {
+  while (colors.size() < model.NumFac()) {
+    const QString chain = ChainName(model.Facilities[colors.size() + 1]);
+    const int first = int(std::ranges::find(model.Facilities, chain, ChainName) - model.Facilities.begin()) + 1;
+    colors.Append(colors.Has(first) ? colors[first] : kBlack);
+  }
 }
 
 }  // namespace tarvo

@@ -36,4 +36,7 @@ inline constexpr ChainPalette kGroupChainPalette = [] {
 // appearance; a chain of one facility is black and uses up none.
 Table<Rgb> ChainColorsByFacility(const Model& model, const ChainPalette& palette);
 
+// Colours the facilities that have been appended since, without changing any other: each like the first of its chain.
+void ExtendChainColors(const Model& model, Table<Rgb>& colors);
+
 }  // namespace tarvo

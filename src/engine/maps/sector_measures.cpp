@@ -1,5 +1,7 @@
 #include "engine/maps/sector_measures.h"
 
+#include <algorithm>
+
 #include "engine/maps/map_text.h"
 
 namespace tarvo {
@@ -73,6 +75,15 @@ QString MeasureText(SectorMeasure measure, const Sector& sector, const ModelHead
 
 bool IsDecline(SectorMeasure measure, const Sector& sector, const ModelHeader& header) {
   return (measure == Growth || measure == FutureGrowth) && MeasureValue(measure, sector, header) < 0;
+}
+
+Table<double> FractionsOfLargest(const Model& model, SectorMeasure measure) {
+  Table<double> values;
+  for (const Sector& sector : model.Sectors) values.Append(MeasureValue(measure, sector, model.ModelHdr));
+  const double largest = values.empty() ? 0 : std::ranges::max(values);
+  if (largest <= 0) return {};
+  for (double& value : values) value /= largest;
+  return values;
 }
 
 int FutureGrowthYears(const Model& model) {

@@ -52,6 +52,9 @@ QString MeasureText(SectorMeasure measure, const Sector& sector, const ModelHead
 // Whether the measure is a growth and the sector is losing people.
 bool IsDecline(SectorMeasure measure, const Sector& sector, const ModelHeader& header);
 
+// For each sector its value as a fraction of the largest. Empty when no value is above 0.
+Table<double> FractionsOfLargest(const Model& model, SectorMeasure measure);
+
 // Whole years from the date of the current population to the third population date.
 int FutureGrowthYears(const Model& model);
 inline bool HasFutureGrowth(const Model& model) { return FutureGrowthYears(model) >= 1; }

@@ -46,12 +46,19 @@ void DrawSectorKey(PicturePainter& painter, QPointF node, const QString& text, R
   painter.Text(painter.Moved(node, 1.1 * NodeSize(painter) + 1, -painter.TextHeight() / 2), text, color);
 }
 
-void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
-  const QPointF corner = painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter));
-  // Stores stand where sectors crowd, and their keys must still be legible.
+void DrawVeiledText(PicturePainter& painter, QPointF corner, const QString& text, Rgb color) {
+  if (text.isEmpty()) return;
   painter.Veil(painter.Moved(corner, -1, 1),
                painter.Moved(corner, painter.TextWidth(text) + 1, painter.TextHeight() - 1));
   painter.Text(corner, text, color);
+}
+
+void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
+  DrawVeiledText(painter, painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter)), text, color);
+}
+
+void DrawFacilityLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
+  DrawVeiledText(painter, painter.Moved(node, 0, painter.TextHeight() / 2), text, color);
 }
 
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {

@@ -18,12 +18,16 @@ inline void DrawSectorNode(PicturePainter& painter, QPointF node, Rgb color) {
 }
 void DrawFacilitySymbol(PicturePainter& painter, QPointF node, Rgb fill);
 
+// On a faded ground: stores stand where sectors crowd, and what is said of them must still be legible.
+void DrawVeiledText(PicturePainter& painter, QPointF corner, const QString& text, Rgb color);
+
 // A key, or a text in its place, to the right of the symbol.
 void DrawSectorKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
 void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
 
-// A value under a symbol of either kind.
+// A value under a symbol of either kind. The second is veiled, and so belongs beneath the facilities' symbols.
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
+void DrawFacilityLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
 
 // The measure under every sector, shown or not: green, or red for a decline.
 void DrawSectorLabels(PicturePainter& painter, const Model& model, SectorMeasure measure);

@@ -64,7 +64,10 @@ MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, cons
   ConnectPicture();
   Events().OnActivated([this] { Activated(); });
   connect(&work, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
-  connect(&work, &Workspace::RecordsChanged, &Picture1(), &Picture::Refresh);
+  connect(&work, &Workspace::RecordsChanged, this, [this] {
+    ExtendChainColors(Data(), facColors_);
+    Picture1().Refresh();
+  });
   connect(&work, &Workspace::ModelReplaced, this, &MapWindow::PutAway);
 }
 
@@ -191,8 +194,9 @@ void MapWindow::ToggleTool(MapTool& tool) {
   tool.SetOn(on);
 }
 
-void MapWindow::EndTools() {
-  for (MapTool* tool : tools_) tool->SetOn(false);
+void MapWindow::EndToolsBut(std::initializer_list<const MapTool*> spared) {
+  for (MapTool* tool : tools_)
+    if (std::ranges::count(spared, tool) == 0) tool->SetOn(false);
 }
 
 MapTool* MapWindow::FirstToolOn() const {

@@ -65,8 +65,8 @@ class MapWindow : public Window {
   // Activation and Workspace::TablesChanged repaint by themselves.
   void Repaint();
 
-  // Repaint, with the streets drawn afresh.
-  void Redraw();
+  // Repaint, with the streets drawn afresh. Every change of the view comes here.
+  virtual void Redraw();
 
   // Shows the view, or the message that refused it. Returns whether the view was taken.
   bool ChangeView(const ViewChange& view);
@@ -83,7 +83,8 @@ class MapWindow : public Window {
 
   // Switches the tool off, or on in place of all others. For other rules use MapTool::SetOn.
   void ToggleTool(MapTool& tool);
-  void EndTools();
+  void EndTools() { EndToolsBut({}); }
+  void EndToolsBut(std::initializer_list<const MapTool*> spared);
 
  protected:
   // The column is set in a small font with little spacing. At 1280 x 720 it has about 500 x 700 pixels.

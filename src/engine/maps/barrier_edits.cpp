@@ -1,0 +1,128 @@
+#include "engine/maps/barrier_edits.h"
+
+#include <algorithm>
+
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+namespace {
+
+constexpr MapKey kKeyStep = 100;
+constexpr double kCrosspointReach = 1000;  // Map units.
+constexpr float kLeastWeight = 0.01f;
+constexpr float kGreatestWeight = 10;
+
+struct Crosspoint {
+  int bar = 0;
+  int point = 0;
+};
+
+bool HasCrosspoint(const Barrier& barrier) { return barrier.NumXpts > 0; }
+
+bool CanSpareCrosspoint(const Barrier& barrier) {
+  return barrier.NumXpts > 1 || (barrier.NumXpts == 1 && (barrier.Weight1 > 0 || barrier.Weight2 > 0));
+}
+
+// Of equally near ones, the first.
+std::optional<Crosspoint> NearestCrosspoint(const Model& model, QPointF place) {
+  std::optional<Crosspoint> nearest;
+  double least = kCrosspointReach;
+  for (const int bar : model.Barriers.Indexes()) {
+    const Barrier& barrier = model.Barriers[bar];
+    for (const int point : OneTo(std::min<int>(barrier.NumXpts, kMaxCrosspoints))) {
+      const double distance = QLineF(place, {barrier.XptLon[point], barrier.XptLat[point]}).length();
+      if (distance >= least) continue;
+      nearest = {bar, point};
+      least = distance;
+    }
+  }
+  return nearest;
+}
+
+void RemoveCrosspoint(Barrier& barrier, int point) {
+  const int last = std::min<int>(barrier.NumXpts, kMaxCrosspoints);
+  for (auto* coordinates : {&barrier.XptLon, &barrier.XptLat}) {
+    std::shift_left(coordinates->begin() + (point - 1), coordinates->begin() + last, 1);
+    (*coordinates)[last] = 0;
+  }
+  barrier.NumXpts = std::int16_t(last - 1);
+}
+
+}  // namespace
+
+std::optional<QString> NewBarrierRefusal(const Model& model) {
+  if (model.Barriers.size() < model.ModelHdr.MaxBar) return std::nullopt;
+  return "You already have the maximum number of barriers.  Increase the maximum if you want more barriers";
+}
+
+int AddBarrier(Model& model, QLineF line) {
+  MapKey largest = 0;
+  for (const Barrier& barrier : model.Barriers) largest = std::max(largest, barrier.Key);
+  model.MarkStale(Stale::Distances);
+  return model.Barriers.Append({.Key = largest + kKeyStep,
+                                .Lon1 = float(line.x1()),
+                                .Lat1 = float(line.y1()),
+                                .Lon2 = float(line.x2()),
+                                .Lat2 = float(line.y2())});
+}
+
+void DeleteBarrier(Model& model, int bar) {
+  model.Barriers.Remove(bar);
+  model.MarkStale(Stale::Distances);
+}
+
+void AddCrosspoint(Model& model, int bar, QPointF place) {
+  Barrier& barrier = model.Barriers[bar];
+  const int point = ++barrier.NumXpts;
+  barrier.XptLon[point] = float(place.x());
+  barrier.XptLat[point] = float(place.y());
+  model.MarkStale(Stale::Distances);
+}
+
+std::optional<QString> CrosspointDeletionRefusal(const Model& model) {
+  if (model.Barriers.empty()) return "There are no crosspoints to delete";
+  if (std::ranges::none_of(model.Barriers, HasCrosspoint)) return "There are no barrier crosspoints to delete ";
+  if (std::ranges::none_of(model.Barriers, CanSpareCrosspoint))
+    return "There are no barrier crosspoints that may be deleted ";
+  return std::nullopt;
+}
+
+std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
+  const std::optional<Crosspoint> nearest = NearestCrosspoint(model, place);
+  if (!nearest) return "No crosspoint found or deleted";
+  Barrier& barrier = model.Barriers[nearest->bar];
+  if (!CanSpareCrosspoint(barrier))
+    return "This crosspoint may not be deleted because it is the only crosspoint on a barrier with no weights";
+  RemoveCrosspoint(barrier, nearest->point);
+  model.MarkStale(Stale::Distances);
+  return std::nullopt;
+}
+
+float ReadWeight(const QString& answer, Feedback& feedback) {
+  const auto instead = [&](const char* reason, float weight) {
+    feedback.Message(answer + reason);
+    return weight;
+  };
+  const std::optional<double> number = ParseNumber(answer);
+  if (!number) return instead(" is not a numeric weight.  One will be used.", 1);
+  if (*number > kGreatestWeight)
+    return instead(" is greater than the maximum of 10.  Ten will be used.", kGreatestWeight);
+  const float weight = ToSingle(*number).value_or(0);
+  if (weight < kLeastWeight) return instead(" is less than the minimum of .01.  .01 will be used.", kLeastWeight);
+  return weight;
+}
+
+void WeightBarrier(Model& model, int bar, QPointF side, float weight1, float weight2) {
+  Barrier& barrier = model.Barriers[bar];
+  barrier.SideLon = float(side.x());
+  barrier.SideLat = float(side.y());
+  barrier.Weight1 = weight1;
+  barrier.Weight2 = weight2;
+  model.MarkStale(Stale::Distances);
+}
+
+bool IsUnfinished(const Barrier& barrier) {
+  return !HasCrosspoint(barrier) && (barrier.Weight1 == 0 || barrier.Weight2 == 0);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,59 @@
+#include "engine/maps/facility_labels.h"
+
+#include "engine/analysis/facility_results.h"
+#include "engine/base/numbers.h"
+#include "engine/calc/totals.h"
+#include "engine/maps/map_text.h"
+
+namespace tarvo {
+namespace {
+
+using enum FacilityLabel;
+
+QString Whole(auto value) { return MapNumberText(value, u"#"); }
+
+bool SuitsClosed(FacilityLabel label) { return label < VolumePerSize; }
+
+float ShownTradeAreaVolume(const Model& model, int fac) {
+  return model.FacVolume[fac] < 1 ? float(ObservedTradeAreaVolume(model.Facilities[fac])) : model.FacVolume[fac];
+}
+
+QString RankText(const QString& rank) {
+  const std::optional<double> number = ParseNumber(rank);
+  return number ? Whole(*number) : rank;
+}
+
+QString LabelText(const Model& model, const Table<FacilityResult>& results, int fac, FacilityLabel label) {
+  const Facility& facility = model.Facilities[fac];
+  const bool calculated = results.Has(fac);
+  switch (label) {
+    case Image: return Whole(facility.Image);
+    case Curve: return Whole(facility.Curve);
+    case Draw: return MapNumberText(facility.Draw, u"0");
+    case Size: return Whole(model.FacSize(fac));
+    case Name: return facility.Name;
+    case Radius: return MapNumberText(facility.Radius == 0 ? model.ModelHdr.DefRadius : facility.Radius, u"#.##");
+    case CrossStreet: return facility.XStreet;
+    case Address: return facility.Extra.Address;
+    case City: return facility.Extra.City;
+    case VolumePerSize: return calculated ? MapNumberText(results[fac].volumePerSize.value_or(0), u"#.00") : QString();
+    case ObservedVolume: return Whole(facility.ObsVol);
+    case TradeAreaVolume: return calculated ? Whole(ShownTradeAreaVolume(model, fac)) : QString();
+    case MarketShare: return calculated ? MapNumberText(results[fac].marketShare.value_or(0), u"#0.00") : QString();
+    case ImageRank: return Whole(facility.ImageRank);
+    case IpaRank: return RankText(facility.IpaRank);
+  }
+  return {};
+}
+
+}  // namespace
+
+Table<QString> FacilityLabels(const Model& model, FacilityLabel label, bool withClosed) {
+  const Table<FacilityResult> results = FacilityResults(model);
+  Table<QString> texts(model.NumFac());
+  for (const int fac : model.Facilities.Indexes())
+    if (!model.FacClosed(fac) || (withClosed && SuitsClosed(label))) texts[fac] = LabelText(model, results, fac, label);
+  return texts;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,167 @@
+// Moving, adding, changing and renumbering facilities and sectors on the map.
+#include "desktop/grids/facility_grid.h"
+#include "desktop/grids/sector_columns.h"
+#include "engine/maps/nodes.h"
+#include "path_fixture.h"
+
+namespace tarvo {
+namespace {
+
+TEST_F(PathTest, MovesAStoreInItsSortedRowAndUndoesOnlyTheLastMove) {
+  Open();
+  app.Work().Grids().Facilities().SortRows(FacCol::kKey, Qt::DescendingOrder, 1, 3);
+  app.Click("cmdMoveFac", {yes});
+  map.Press({11, 11});
+  map.Move({18, 15});
+  EXPECT_EQ(map.ColorAt({18, 15}), kBlack);
+  map.Release({15, 17});
+  EXPECT_EQ(map.ColorAt({15, 17}), 0x0000FFu);
+  EXPECT_EQ(Cell("spfacil1", 3, FacCol::kLatitude), 17);
+
+  map.Click({28, 27});
+  EXPECT_EQ(NodeOf(model.Facilities[2]), QPointF(28, 27));
+  app.Click("cmdUnmoveFac");
+  EXPECT_EQ(Cell("spfacil1", 2, FacCol::kLatitude), 30);
+  app.Click("cmdUnmoveFac");
+  EXPECT_EQ(app.TakeMessages().last(), "There is no facility move to undo");
+
+  app.Run("mnuCalcMkt");
+  EXPECT_FLOAT_EQ(model.DistanceMatrix(1, 1), 5);
+}
+
+TEST_F(PathTest, MovesASectorUntilADialogForgetsTheUndo) {
+  Open();
+  Trace("5", "1");
+  app.Click("cmdMoveSec", {yes});
+  map.Drag({16, 23}, {13, 14});
+  EXPECT_EQ(Info(2), "");
+  EXPECT_EQ(Cell("spsector1", 1, SecCol::kLongitude), 13);
+  Trace("5", "1");
+  EXPECT_EQ(Info(2), " distance = 5.00");
+  EXPECT_FALSE(IsOn("cmdMoveSec") || model.DistancesComputed);
+
+  app.Click("cmdShowSelSec", {Cancel()});
+  app.Click("cmdUnmoveSec");
+  EXPECT_EQ(app.TakeMessages().last(), "There is no sector move to undo");
+}
+
+TEST_F(PathTest, AnEditWaitsForAGridThatCannotBeStored) {
+  Open();
+  app.Click("cmdNewFac", {ok});
+  app.Work().Grids().Facilities().Write({{1, FacCol::kCurve, 0}});
+  map.Click({20, 15});
+  EXPECT_EQ(app.TakeMessages().last(), "Zero curve is not allowed - please change");
+  EXPECT_EQ(model.NumFac(), 3);
+}
+
+TEST_F(PathTest, PlacesOneStorePerClickOfTheButton) {
+  market.ModelHdr.MaxFac = 4;
+  Open();
+  app.Click("cmdNewFac", {ok});
+  map.Click({20, 21});
+  map.Click({22, 15});
+  EXPECT_EQ(map.ColorAt({20, 21}), kBlack);
+  EXPECT_EQ(Cell("spfacil1", 4, FacCol::kLongitude), 20);
+  app.Click("cmdNewFac", {ok});
+  map.Click({22, 15});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Click on the location of the new facility.", "The new facility is 10",
+                                              testing::_, HasText("currently at its maximum")));
+  app.Run("mnuCalcMkt");
+  EXPECT_GT(model.FacVolume[4], 0);
+}
+
+TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
+  market.Facilities[1].Closed = true;
+  Open();
+  app.Click("cmdChgFac", {ok});
+  EXPECT_EQ(app.Find<QPushButton>("cmdChgFac").text(), "Stop Chg");
+  map.Click({10, 10}, {[this](QDialog& dialog) {
+              EXPECT_EQ(app.Find<QLabel>("lblID").text(), "Facility 9");
+              Fill({{"txtCurve", "70"}, {"txtRadius", "1e40"}}, "cmdChange")(dialog);
+              app.Click("cmdCancel");
+            }});
+  EXPECT_EQ(app.TakeMessages().last(), "1e40 is not a valid number");
+  EXPECT_EQ(model.Facilities[3].Curve, 50);
+  EXPECT_TRUE(model.IsCalculated());
+
+  map.Click({14, 27}, {Fill({{"txtCurve", "70"}, {"txtDraw", "0.5"}, {"txtRadius", "3"}}, "cmdChange")});
+  const Facility& store = model.Facilities[3];
+  EXPECT_THAT((std::array{store.Curve, store.Draw, store.Radius}), ElementsAre(70, 0.5, 3));
+  EXPECT_EQ(Cell("spfacil1", 3, FacCol::kCurve), 70);
+  EXPECT_TRUE(model.DistancesComputed && !model.PullsComputed);
+}
+
+TEST_F(PathTest, ChangesASector) {
+  Open();
+  app.Click("cmdChgSec", {ok});
+  map.Click({21, 20}, {Fill({{"txtCurve", "12"}, {"txtDraw", "8"}}, "cmdChange")});
+  EXPECT_EQ(model.Sectors[2].FloatPct, 12);
+  EXPECT_EQ(Cell("spsector1", 2, SecCol::kPCE), 8);
+}
+
+class RenumberTest : public PathTest {
+ protected:
+  // In the order 9, 5, 7.
+  void ClickAll(const QList<Reply>& replies) {
+    map.Click({14, 28});
+    map.Click({10, 10});
+    map.Click({30, 30}, replies);
+  }
+};
+
+TEST_F(RenumberTest, WhateverNamesAStoreFollowsItEvenOutOfKeyOrder) {
+  std::swap(market.Facilities[1], market.Facilities[2]);
+  market.Facilities[3].BalDraw = 77;
+  market.ImageOverrides = {{500, 100, 80}, {900, 100, 90}};
+  market.SisterPairs = {{.Key = 100, .Fac1 = 500, .Fac2 = 700, .Strength1 = 1, .Strength2 = 1}};
+  market.CorrelationSets = {{.FacKey = 700}};
+  Open();
+  app.Click("cmdReNum");
+  ClickAll({no, no, yes});
+
+  EXPECT_FALSE(app.IsShown("FrmDP") || model.DistancesComputed);
+  EXPECT_EQ(model.Facilities[1].BalDraw, 77);
+  EXPECT_EQ(Cell("spfacil1", 2, FacCol::kKey), 2);
+  EXPECT_EQ(Cell("spfacil1", 2, FacCol::kLongitude), 10);
+  EXPECT_THAT(model.ImageOverrides, ElementsAre(OverrideEntry{100, 100, 90}, OverrideEntry{200, 100, 80}));
+  EXPECT_EQ(Cell("spSister", 1, 3), 3);
+  EXPECT_EQ(model.CorrelationSets[1].FacKey, 300);
+}
+
+TEST_F(RenumberTest, AZoomNumbersNothingAndLeavingAsksFirst) {
+  Open();
+  app.Click("cmdReNum");
+  app.Click("cmdZoom");
+  map.Drag({11, 11}, {20, 20});
+  app.Click("cmdFullView");
+  map.Click({14, 28});
+  map.Click({14, 28});
+  EXPECT_EQ(app.TakeMessages().last(), "This facility has already been renumbered.");
+  EXPECT_THAT((std::array{map.ColorAt({10, 10}), map.ColorAt({14, 28})}), ElementsAre(0xFF0000, kBlack));
+
+  app.Expect({no});
+  app.Find("FrmDP").close();
+  EXPECT_TRUE(app.IsShown("FrmDP") && IsOn("cmdReNum"));
+  ClickAll({no, yes});
+  EXPECT_FALSE(IsOn("cmdReNum"));
+  EXPECT_EQ(model.Facilities[1].Key, 500);
+}
+
+TEST_F(RenumberTest, ARefusedGridChangesNoKeyAndLosesNoClick) {
+  market.Facilities[2].TotalArea = 10;
+  market.CurveOverrides = {{900, 100, 60}};
+  Open();
+  app.Click("cmdReNum");
+  ClickAll({yes});
+  EXPECT_THAT(app.TakeMessages().last(), HasText("sales area greater than the total area"));
+  EXPECT_TRUE(app.IsShown("FrmDP"));
+  EXPECT_EQ(Cell("spfacil1", 1, FacCol::kKey), 5);
+  EXPECT_EQ(model.CurveOverrides[1].FacKey, 900);
+
+  app.Work().Grids().Facilities().Write({{2, FacCol::kTotalArea, 2000}});
+  map.Click({10, 10}, {yes});
+  EXPECT_EQ(model.CurveOverrides[1].FacKey, 100);
+}
+
+}  // namespace
+}  // namespace tarvo
