@@ -6,6 +6,7 @@
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/market/market_commands.h"
 #include "desktop/reports/single/single_commands.h"
+#include "desktop/reports/lifestyle/lifestyle_commands.h"
 
 namespace tarvo {
 
@@ -14,6 +15,7 @@ void BindFeatures(Workspace& work) {
   BindFrameReports(work);
   BindMarketReports(work);
   BindSingleReports(work);
+  BindLifestyle(work);
 
   MapState& maps = CreateMapState(work);
   BindPathMap(work, maps);

@@ -87,7 +87,7 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
 ColumnTable<Sector> SectorColumns(const Model& model) {
   ColumnTable<Sector> columns = FixedColumns(model);
   for (const int extra : OneTo(kExtraColumns)) {
-    columns.Append(SecColumn(model.ExtraColumnNames[extra], NumberStyle(2), Slot(&Sector::ExtraValues, extra))
+    columns.Append(SecColumn(model.ExtraColumnNames[extra].trimmed(), NumberStyle(2), Slot(&Sector::ExtraValues, extra))
                        .Hidden(extra > model.ModelHdr.NumExtraCols));
   }
   return columns;

@@ -163,7 +163,7 @@ constexpr MenuItem kMenuTable[] = {
       {1, "mnuRWNew", "&Start New FI File"},
       {1, "mnuRWRetrieve", "&Retrieve FI File"},
 
-    {0, "mnuLifestyle", "&Lifestyle"},
+    {0, "mnuLifestyle", "&Lifestyle", "", Always, Ready},
 
     {0, "mnuPrintNoSort", "&Print w/o Sort", "", Always, Ready},
 

@@ -1,5 +1,7 @@
 #include "engine/model/lifestyle.h"
 
+#include <algorithm>
+
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/list_input.h"
@@ -30,9 +32,7 @@ QString NameFileText(const SegmentScheme& scheme, const QString& sysDir) {
 
 }  // namespace
 
-QString SegmentScheme::LifestyleCode(int segment) const {
-  return QString(QChar(FirstRowLabel() + RowOf(segment) - 1)) + QChar(FirstColumnLabel() + ColumnOf(segment) - 1);
-}
+QString WeightRangeText() { return "The range is " + ShortText(kLowestWeight) + " to " + ShortText(kHighestWeight) + u'.'; }
 
 std::optional<int> SegmentScheme::Find(QStringView code) const {
   if (code.size() != kCodeWidth) return {};
@@ -83,10 +83,33 @@ SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
   return weights;
 }
 
+std::expected<SegmentWeights, QString> ReadValidWeights(const QString& path, const SegmentScheme& scheme) {
+  try {
+    const SegmentWeights weights = ReadWeights(path, scheme);
+    for (const int segment : scheme.Segments()) {
+      if (IsValidWeight(weights[segment])) continue;
+      return std::unexpected("The weight of segment " + scheme.LifestyleCode(segment) + " in " + path + " is " +
+                             ShortText(weights[segment]) + ".  " + WeightRangeText());
+    }
+    return weights;
+  } catch (const Failure& failure) {
+    return std::unexpected(failure.what());
+  }
+}
+
 void WriteWeights(const QString& path, const SegmentScheme& scheme, const SegmentWeights& weights) {
   QStringList lines;
   for (const int segment : scheme.Segments()) lines << ShortText(weights[segment]);
   WriteLines(path, lines);
+}
+
+void ApplyWeights(Model& model, const Members& facilities, const SegmentWeights& weights) {
+  const int count = SegmentScheme(model.ModelHdr).Count();
+  for (const int fac : facilities) std::copy_n(weights.begin(), count, model.Facilities[fac].LifestyleWeights.begin());
+  for (Facility& facility : model.Facilities) {
+    std::ranges::replace(facility.LifestyleWeights | std::views::take(count), 0, kNeutralWeight);
+  }
+  model.MarkStale(Stale::Pulls);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <expected>
 #include <optional>
 
 #include "engine/base/feedback.h"
@@ -11,6 +12,11 @@ namespace tarvo {
 
 inline constexpr int kLowestWeight = 1;
 inline constexpr int kHighestWeight = 300;
+
+inline bool IsValidWeight(double weight) { return weight >= kLowestWeight && weight <= kHighestWeight; }
+
+// "The range is 1 to 300."
+QString WeightRangeText();
 
 // Segments are numbered from 1 in the order of their codes. That number indexes SegmentWeights.
 // A code's first character is its row, the second its column.
@@ -31,7 +37,9 @@ class SegmentScheme {
   int RowOf(int segment) const { return (segment - 1) / Columns() + 1; }
   int ColumnOf(int segment) const { return (segment - 1) % Columns() + 1; }
 
-  QString LifestyleCode(int segment) const;
+  QString RowLabel(int row) const { return QChar(FirstRowLabel() + row - 1); }
+  QString ColumnLabel(int column) const { return QChar(FirstColumnLabel() + column - 1); }
+  QString LifestyleCode(int segment) const { return RowLabel(RowOf(segment)) + ColumnLabel(ColumnOf(segment)); }
   std::optional<int> Find(QStringView code) const;
 
   // For new sectors and those with an invalid code: "O8" or "00".
@@ -57,6 +65,12 @@ Table<QString> ReadLifestyleNames(const SegmentScheme& scheme, const QString& sy
 // One whole number a segment, without a range test. Throws Failure when one is missing or unreadable.
 SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme);
 
+// ReadWeights with the range test. A refusal names the file.
+std::expected<SegmentWeights, QString> ReadValidWeights(const QString& path, const SegmentScheme& scheme);
+
 void WriteWeights(const QString& path, const SegmentScheme& scheme, const SegmentWeights& weights);
+
+// Gives `facilities` the weights. In every facility, a weight that was never set becomes the neutral one.
+void ApplyWeights(Model& model, const Members& facilities, const SegmentWeights& weights);
 
 }  // namespace tarvo

@@ -1,0 +1,56 @@
+#include "engine/reports/lifestyle/weights_sheet.h"
+
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+namespace {
+
+constexpr Style kWeightCell{.kind = CellKind::Whole, .range = Range{kLowestWeight, kHighestWeight}};
+constexpr float kFontSize = 12;
+constexpr double kCellWidth = 6;
+constexpr double kCellHeight = 1.6;
+
+}  // namespace
+
+Sheet WeightsSheet(const SegmentScheme& scheme, const SegmentWeights& weights) {
+  Sheet sheet(scheme.Columns(), scheme.Rows());
+  sheet.look.fontSize = kFontSize;
+  for (const int col : OneTo(sheet.Columns())) {
+    sheet.ColumnAt(col) = {.heading = scheme.RowLabel(col) + (scheme.UsesDigits() ? "0" : ""), .width = kCellWidth};
+    sheet.ApplyToColumn(col, kWeightCell | kCentre);
+  }
+  for (const int row : OneTo(sheet.Rows())) {
+    sheet.SetRowHeading(row, scheme.ColumnLabel(row));
+    sheet.SetRowHeight(row, kCellHeight);
+  }
+  for (const int segment : scheme.Segments()) {
+    sheet.Set(scheme.ColumnOf(segment), scheme.RowOf(segment), weights[segment]);
+  }
+  return sheet;
+}
+
+SegmentWeights WeightsOf(const SegmentScheme& scheme, const Sheet& sheet) {
+  auto weights = SegmentWeights::Filled(kNeutralWeight);
+  for (const int segment : scheme.Segments()) {
+    const std::int16_t weight = ClampToInt16(sheet.Number(scheme.ColumnOf(segment), scheme.RowOf(segment)));
+    if (weight != 0) weights[segment] = weight;
+  }
+  return weights;
+}
+
+std::optional<float> ChangeWeights(Sheet& sheet, const std::vector<Block>& blocks,
+                                   const std::function<float(float)>& operation) {
+  for (const Block& block : blocks) {
+    for (int row = block.row; row <= block.row2; ++row) {
+      for (int col = block.col; col <= block.col2; ++col) {
+        const float result = operation(static_cast<float>(sheet.Number(row, col)));
+        if (!IsValidWeight(result)) return result;
+        // Rounded at once, so that the cell shows the weight that will be applied.
+        sheet.Set(row, col, RoundEven(result));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tarvo
