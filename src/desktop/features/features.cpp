@@ -4,9 +4,9 @@
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/maps/path/path_commands.h"
 #include "desktop/reports/frame/frame_commands.h"
+#include "desktop/reports/lifestyle/lifestyle_commands.h"
 #include "desktop/reports/market/market_commands.h"
 #include "desktop/reports/single/single_commands.h"
-#include "desktop/reports/lifestyle/lifestyle_commands.h"
 
 namespace tarvo {
 

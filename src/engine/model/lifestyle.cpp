@@ -32,7 +32,9 @@ QString NameFileText(const SegmentScheme& scheme, const QString& sysDir) {
 
 }  // namespace
 
-QString WeightRangeText() { return "The range is " + ShortText(kLowestWeight) + " to " + ShortText(kHighestWeight) + u'.'; }
+QString WeightRangeText() {
+  return "The range is " + ShortText(kLowestWeight) + " to " + ShortText(kHighestWeight) + u'.';
+}
 
 std::optional<int> SegmentScheme::Find(QStringView code) const {
   if (code.size() != kCodeWidth) return {};

@@ -28,11 +28,11 @@ class FrmXtraSecCol : public Dialog {
       names_[column] = TextField(Element("txtColName", column));
       rows.emplace_back(ShortText(column), names_[column]);
     }
-    QBoxLayout* form = Stack(
-        {Across({Label("Number of extra sector columns"), count_, Label("(0 to 10 allowed)"), kStretch}),
-         Group("Names", Fields(rows)), Label("Note that all extra sector columns hold numeric information only"),
-         toModel_, toBoth_, SaveButton("cmdSaveTarvoOnly", "Save to current .Sys only", {.headerFile = true}),
-         Button("cmdCancel", "Cancel", [this] { reject(); })});
+    QBoxLayout* form =
+        Stack({Across({Label("Number of extra sector columns"), count_, Label("(0 to 10 allowed)"), kStretch}),
+               Group("Names", Fields(rows)), Label("Note that all extra sector columns hold numeric information only"),
+               toModel_, toBoth_, SaveButton("cmdSaveTarvoOnly", "Save to current .Sys only", {.headerFile = true}),
+               Button("cmdCancel", "Cancel", [this] { reject(); })});
     form->setSizeConstraint(QLayout::SetFixedSize);
     setLayout(form);
 

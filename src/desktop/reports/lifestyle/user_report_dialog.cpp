@@ -53,22 +53,23 @@ struct ColumnChoice {
 class FrmSecRpt : public Dialog {
  public:
   FrmSecRpt(Workspace& work, UserReportKind kind)
-      : Dialog(kDialogName,
-               kind == UserReportKind::BySector ? " User Defined Sector Report" : "User Defined Demographics by Lifestyle",
-               &work.MainWindow()),
+      : Dialog(
+            kDialogName,
+            kind == UserReportKind::BySector ? " User Defined Sector Report" : "User Defined Demographics by Lifestyle",
+            &work.MainWindow()),
         work_(work),
         kind_(kind),
         title_(TextField("txtTitle")) {
     auto* rows = new QGridLayout;
-    rows->addWidget(Label(BySector() ? "Column 1 is the sector map key" : "Column1 contains the Lifestyle Segment", "Label2"),
-                    0, 0, 1, -1);
+    rows->addWidget(
+        Label(BySector() ? "Column 1 is the sector map key" : "Column1 contains the Lifestyle Segment", "Label2"), 0, 0,
+        1, -1);
     for (int column = kFirstOffered; column <= kLastReportColumn; ++column) AddChoice(*rows, column);
     rows->setColumnStretch(1, 1);
 
-    QBoxLayout* form =
-        Stack({Fields({{"Title", title_}}), Group("Columns", rows),
-               Across({kStretch, DefaultButton("cmdCreateReport", "Create Report", [this] { Create(); }),
-                       Button("cmdCancel", "Cancel", [this] { reject(); })})});
+    QBoxLayout* form = Stack({Fields({{"Title", title_}}), Group("Columns", rows),
+                              Across({kStretch, DefaultButton("cmdCreateReport", "Create Report", [this] { Create(); }),
+                                      Button("cmdCancel", "Cancel", [this] { reject(); })})});
     form->setSizeConstraint(QLayout::SetFixedSize);
     setLayout(form);
     title_->setFocus();
@@ -82,7 +83,8 @@ class FrmSecRpt : public Dialog {
 
   void AddChoice(QGridLayout& rows, int column) {
     QComboBox* list = Choice(Element("cmbCol", column), {});
-    for (int col = kFirstOffered; col <= SectorCells().Columns(); ++col) list->addItem(SectorCells().ColumnAt(col).heading);
+    for (int col = kFirstOffered; col <= SectorCells().Columns(); ++col)
+      list->addItem(SectorCells().ColumnAt(col).heading);
     list->setCurrentIndex(-1);
     list->setMaxVisibleItems(kListedItems);
     list->setMinimumWidth(FieldWidth(*list, BySector() ? 40 : 24));

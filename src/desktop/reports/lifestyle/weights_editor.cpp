@@ -62,7 +62,8 @@ class FrmLifeStyle : public Dialog {
  private:
   QMenuBar* MenuBar() {
     auto* bar = new QMenuBar;
-    MenuCommand(bar, "mnuCopy", "Copy", [this] { OnGrid() ? grid_->Copy() : ShowMessage("Select the cells to be copied"); });
+    MenuCommand(bar, "mnuCopy", "Copy",
+                [this] { OnGrid() ? grid_->Copy() : ShowMessage("Select the cells to be copied"); });
     MenuCommand(bar, "mnuPaste", "Paste", [this] {
       if (OnGrid()) grid_->Paste();
     });

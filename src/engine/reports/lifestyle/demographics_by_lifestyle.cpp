@@ -15,11 +15,21 @@ Sheet RptLifestyleDemo(const Model& model, const std::vector<SegmentProfile>& se
   const SegmentScheme scheme(model.ModelHdr);
   for (const SegmentProfile& profile : segments) {
     const PopulationShares& shares = profile.shares;
-    sheet.Append(NumberStyle(2) | kRight,
-                 {{scheme.LifestyleCode(profile.segment), {.kind = CellKind::General}}, Whole(profile.curPop),
-                  profile.PerCapita(), Whole(profile.potential), profile.householdSize, Whole(profile.income),
-                  shares.white, shares.black, shares.asian, shares.other, shares.hispanic, shares.under18,
-                  shares.over65, shares.college, shares.military});
+    sheet.Append(NumberStyle(2) | kRight, {{scheme.LifestyleCode(profile.segment), {.kind = CellKind::General}},
+                                           Whole(profile.curPop),
+                                           profile.PerCapita(),
+                                           Whole(profile.potential),
+                                           profile.householdSize,
+                                           Whole(profile.income),
+                                           shares.white,
+                                           shares.black,
+                                           shares.asian,
+                                           shares.other,
+                                           shares.hispanic,
+                                           shares.under18,
+                                           shares.over65,
+                                           shares.college,
+                                           shares.military});
   }
   sheet.Append();
   FitColumns(sheet, 1);

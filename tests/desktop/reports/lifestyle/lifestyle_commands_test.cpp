@@ -76,7 +76,8 @@ TEST_F(UserReports, BySectorCopiesTheGridInItsOrderUpToTheFirstEmptyChoice) {
   app.Run("mnuRptSecCreate");
   Choose(2, 9), Choose(3, 34), Choose(5, 3);
   app.Click("cmdCreateReport");
-  EXPECT_EQ(SheetText(app.Report()), "Sector|demand|Lifestyle Segment\n\n3.00|20,000|A1\n2.00|30,000|B2\n1.00|10,000|A1");
+  EXPECT_EQ(SheetText(app.Report()),
+            "Sector|demand|Lifestyle Segment\n\n3.00|20,000|A1\n2.00|30,000|B2\n1.00|10,000|A1");
   EXPECT_EQ(app.Work().ReportCode(), "S4");
   EXPECT_FALSE(User::IsShown("frmSecRpt"));
 }

@@ -59,7 +59,11 @@ TEST_F(WeightsEditor, AnAppliedWeightReachesEveryChosenFacilityItsGridAndTheNext
 TEST_F(WeightsEditor, CancelChangesNoWeightButLeavesThePullsStale) {
   ASSERT_TRUE(app.Work().EnsureMktCalc());
   Edit(
-      "1", [&] { Group("mnuSet", "5", {1, 1, 8, 15}); }, "cmdCancel");
+      "1",
+      [&] {
+        Group("mnuSet", "5", {1, 1, 8, 15});
+      },
+      "cmdCancel");
   EXPECT_EQ(WeightsOf(1), SegmentWeights::Filled(100));
   EXPECT_FALSE(app.Data().PullsComputed);
 }
@@ -67,7 +71,8 @@ TEST_F(WeightsEditor, CancelChangesNoWeightButLeavesThePullsStale) {
 TEST_F(WeightsEditor, GroupCommandsStopAtTheFirstResultOutOfRange) {
   WeightsOf(1)[9] = 200, WeightsOf(1)[17] = 260;
   Edit("1", [&] {
-    EXPECT_THAT(Group("mnuAdd", "50", {1, 1, 2, 3}), ElementsAre("The resulting number is 310.  The range is 1 to 300."));
+    EXPECT_THAT(Group("mnuAdd", "50", {1, 1, 2, 3}),
+                ElementsAre("The resulting number is 310.  The range is 1 to 300."));
     EXPECT_THAT(Group("mnuSet", "0.5", {1, 1, 1, 1}),
                 ElementsAre("The new number 0.5 is out of range.  The range is 1 to 300."));
     EXPECT_THAT(Group("mnuMult", "x", {1, 1, 1, 1}), ElementsAre(" The multiplier must be a number"));

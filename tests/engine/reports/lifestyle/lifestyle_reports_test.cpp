@@ -49,12 +49,12 @@ TEST(FacilitiesByLifestyle, ListsEverySegmentWithSectorsAndSubtotalsEveryFirstCh
   market.ModelHdr.LifestyleMode = LifestyleCoding::DigitsOn;
   market.Facilities[2].Closed = true;
   const Sheet two = RptMultiFacLifestyle(market, SalesBySegment(market, {2, 1}));
-  EXPECT_THAT(Lines(two).first(16),
-              ElementsAre("FACILITY SALES AND MARKET SHARE BY LIFESTYLE SEGMENT", "", "Mar 2009|2||1",
-                          "Facility|Acme||Acme", "Lifestyle|--Sales--|--M.S.--|--Sales--|--M.S.--", "",
-                          "07|----|----|0|0.00", "30|----|----|100|3.33", "35|----|----|300|30.00", "", "",
-                          "0|----|----|0|0.00", "1|----|----|0|0.00", "2|----|----|0|0.00", "3|----|----|400|10.00",
-                          "4|----|----|0|0.00"));
+  EXPECT_THAT(
+      Lines(two).first(16),
+      ElementsAre("FACILITY SALES AND MARKET SHARE BY LIFESTYLE SEGMENT", "", "Mar 2009|2||1", "Facility|Acme||Acme",
+                  "Lifestyle|--Sales--|--M.S.--|--Sales--|--M.S.--", "", "07|----|----|0|0.00", "30|----|----|100|3.33",
+                  "35|----|----|300|30.00", "", "", "0|----|----|0|0.00", "1|----|----|0|0.00", "2|----|----|0|0.00",
+                  "3|----|----|400|10.00", "4|----|----|0|0.00"));
   EXPECT_EQ(two.All(), (Block{1, 1, 8 + 3 + 9, 7}));
 
   const Sheet closed = RptMultiFacLifestyle(market, SalesBySegment(market, {2, 2, 2}));
@@ -63,10 +63,10 @@ TEST(FacilitiesByLifestyle, ListsEverySegmentWithSectorsAndSubtotalsEveryFirstCh
 }
 
 TEST(SurveyByLifestyle, ComparesAndCorrelatesSegmentsOverTheSurveyedSectors) {
-  Market market =
-      Segmented({{"A1", 100, 100}, {"A1", 300, 500}, {"A2", 100, 100}, {"C1", 100, 50}, {"A1", 900, 900}});
+  Market market = Segmented({{"A1", 100, 100}, {"A1", 300, 500}, {"A2", 100, 100}, {"C1", 100, 50}, {"A1", 900, 900}});
   market.CorrelationSets = {
-      {.FacKey = 100, .Entries = {{100, 20, 10}, {200, 4, 50}, {300, 1, 150}, {400, 1, 50}, {100, 9, 9}, {9900, 1, 1}}}};
+      {.FacKey = 100,
+       .Entries = {{100, 20, 10}, {200, 4, 50}, {300, 1, 150}, {400, 1, 50}, {100, 9, 9}, {9900, 1, 1}}}};
   RecordedFeedback feedback;
   // Shares 15, 10, 5 and 10, 15, 5: 25 / 50. Sales 600, 100, 50 and 400, 150, 50: 107,500 / sqrt(185,000 x 65,000).
   EXPECT_THAT(Lines(RptSurveyLifestyle(market, SurveysBySegment(market, {1}, feedback))),
@@ -123,13 +123,13 @@ TEST(UserDefinedReport, AggregatesEachRowIntoTheSegmentOfItsOwnSector) {
   using enum Aggregation;
   UserReport report{.columns = {{2, Sum}, {2, Average}, {2, WeightedByCurPop}}};
   const Sheet plain = SecRptByLifestyle(market, grid, {4, 3, 2, 1}, report);
-  EXPECT_THAT(Lines(plain).first(6), ElementsAre("", "Lifestyle|visits|visits|visits", "", "A1|1,234.5|1,234.5|0.0",
-                                                 "B1|30.0|10.0|14.0", ""));
+  EXPECT_THAT(Lines(plain).first(6),
+              ElementsAre("", "Lifestyle|visits|visits|visits", "", "A1|1,234.5|1,234.5|0.0", "B1|30.0|10.0|14.0", ""));
   EXPECT_EQ(plain.Rows(), 120 + 3);
 
   report.title = "Trips";
-  EXPECT_THAT(Lines(SecRptBySector(grid, report)).first(6),
-              ElementsAre("|Trips", "", "Sector|visits|visits|visits", "", "4|1,234.5|1,234.5|1,234.5", "3|n/a|n/a|n/a"));
+  EXPECT_THAT(Lines(SecRptBySector(grid, report)).first(6), ElementsAre("|Trips", "", "Sector|visits|visits|visits", "",
+                                                                        "4|1,234.5|1,234.5|1,234.5", "3|n/a|n/a|n/a"));
 }
 
 }  // namespace
