@@ -1,0 +1,86 @@
+#include "engine/maps/group_parameters.h"
+
+#include "engine/base/numbers.h"
+#include "engine/maps/map_text.h"
+#include "engine/model/terms.h"
+
+namespace tarvo {
+namespace {
+
+using enum GroupParameter;
+
+// One of the two fields is null.
+struct ParameterEntry {
+  QString word;
+  Stale stale;
+  float Facility::*ofFacility = nullptr;
+  float Sector::*ofSector = nullptr;
+};
+
+const ParameterEntry& EntryOf(GroupParameter parameter) {
+  static const ParameterEntry entries[] = {
+      {TermCurveLc, Stale::Pulls, &Facility::Curve},         {TermDrawLc, Stale::Nothing, &Facility::Draw},
+      {"radius", Stale::Pulls, &Facility::Radius},           {TermFloatLc, Stale::Results, nullptr, &Sector::FloatPct},
+      {TermPCS, Stale::Results, nullptr, &Sector::PCE},      {"radius", Stale::Pulls, nullptr, &Sector::Radius},
+  };
+  return entries[int(parameter)];
+}
+
+auto& Field(auto& model, int record, GroupParameter parameter) {
+  const ParameterEntry& entry = EntryOf(parameter);
+  return entry.ofFacility ? model.Facilities[record].*entry.ofFacility : model.Sectors[record].*entry.ofSector;
+}
+
+// A radius of exactly 0 stands for the default one.
+float ValueInUse(const Model& model, int record, GroupParameter parameter) {
+  const float value = Field(model, record, parameter);
+  return value == 0 && (parameter == FacRadius || parameter == SecRadius) ? model.ModelHdr.DefRadius : value;
+}
+
+}  // namespace
+
+GroupKind ParameterChange::Kind() const {
+  return EntryOf(parameter).ofFacility ? GroupKind::Facilities : GroupKind::Sectors;
+}
+
+QString ParameterChange::Prompt() const {
+  const QString value = "the " + EntryOf(parameter).word + " value for the group";
+  if (operation == Operation::Set) return "Enter " + value;
+  return (parameter == Float || parameter == PerCapita ? "Enter the number to add to "
+                                                       : "Enter the number to be added to ") +
+         value;
+}
+
+QString ParameterChange::NotNumericText() const {
+  const bool addend = operation == Operation::Adjust && Kind() == GroupKind::Facilities;
+  const bool indented = operation == Operation::Adjust || parameter != Curve;
+  return (indented ? " The " : "The ") + EntryOf(parameter).word + (addend ? " addend" : "") + " must be a number";
+}
+
+QString ParameterChange::DoneText(int group, const QString& typed) const {
+  const QString done = operation == Operation::Set ? "set to" : parameter == Draw ? "changeded by" : "changed by";
+  return QString("The %1 of %2 in %3 group %4 has been %5 %6")
+      .arg(EntryOf(parameter).word, KindPlural(Kind()), KindWord(Kind()), ShortText(group), done, typed);
+}
+
+bool ParameterChange::Apply(Model& model, const Members& members, const QString& typed) const {
+  const auto number = ParseSingle(typed);
+  if (!number) return false;
+  std::vector<float> values;
+  for (const int member : members) {
+    const double start = operation == Operation::Adjust ? ValueInUse(model, member, parameter) : 0;
+    const auto value = ToSingle(start + *number);
+    if (!value) return false;
+    values.push_back(*value);
+  }
+  for (auto value = values.begin(); const int member : members) Field(model, member, parameter) = *value++;
+  model.MarkStale(EntryOf(parameter).stale);
+  return true;
+}
+
+QString FacParameterText(const Model& model, int fac, GroupParameter parameter) {
+  const QStringView mask = parameter == Curve ? u"#" : parameter == Draw ? u"0" : u"#.0";
+  return MapNumberText(ValueInUse(model, fac, parameter), mask);
+}
+
+}  // namespace tarvo
