@@ -3,6 +3,8 @@
 #include "desktop/exchange/exchange.h"
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/maps/path/path_commands.h"
+#include "desktop/maps/groups/group_commands.h"
+#include "desktop/maps/share/share_commands.h"
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/lifestyle/lifestyle_commands.h"
 #include "desktop/reports/market/market_commands.h"
@@ -19,6 +21,8 @@ void BindFeatures(Workspace& work) {
 
   MapState& maps = CreateMapState(work);
   BindPathMap(work, maps);
+  BindShareMaps(work, maps);
+  BindGroupMaps(work, maps);
 }
 
 }  // namespace tarvo

@@ -207,7 +207,7 @@ void EditGridCommands::SortGroupFirst(GroupKind kind) {
   const auto group = AskDesignation(
       work_.Data(), {.kind = kind,
                      .prompt = "Please designate a " + word + " group (ex. " + GroupName(kind, 1) + ") or a group of " +
-                               (ofFacilities ? "facilities" : "sectors") + " (ex. 1-4,7,9,12-14)",
+                               KindPlural(kind) + " (ex. 1-4,7,9,12-14)",
                      .title = ofFacilities ? "Facility Group Sort" : "Sector Group Sort",
                      .preset = ""});
   if (!group) return;

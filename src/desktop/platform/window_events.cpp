@@ -17,6 +17,10 @@ bool IsCompound(const QWidget* widget) {
          qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
+WindowEvents::Handler GuardedActivation(WindowEvents::Handler handler) {
+  return [handler = std::move(handler)] { Guarded(" Error from sub Form_Activate - Error # ", handler); };
+}
+
 }  // namespace
 
 WindowEvents::WindowEvents(QWidget* window) : QObject(window), window_(window) {
@@ -33,10 +37,9 @@ void WindowEvents::OnLeave(QWidget* control, Handler handler) {
   leaveHandlers_[control] = [context, handler = std::move(handler)] { Guarded(context, handler); };
 }
 
-void WindowEvents::OnActivated(Handler handler) {
-  activationHandlers_ <<
-      [handler = std::move(handler)] { Guarded(" Error from sub Form_Activate - Error # ", handler); };
-}
+void WindowEvents::OnActivated(Handler handler) { activationHandlers_ << GuardedActivation(std::move(handler)); }
+
+void WindowEvents::OnEntered(Handler handler) { entryHandlers_ << GuardedActivation(std::move(handler)); }
 
 void WindowEvents::Flush() {
   if (handling_) return;
@@ -52,7 +55,10 @@ void WindowEvents::LeaveActive() {
 
 bool WindowEvents::eventFilter(QObject*, QEvent* event) {
   if (event->spontaneous()) return false;  // Minimising and restoring.
-  if (event->type() == QEvent::Show) Activated();
+  if (event->type() == QEvent::Show) {
+    elsewhere_ = true;
+    Activated();
+  }
   if (event->type() == QEvent::Hide) {
     waiting_.clear();
     active_ = nullptr;
@@ -77,7 +83,8 @@ void WindowEvents::FocusMovedTo(QWidget* focused) {
     if (before != active_) Left(before);
   } else if (owner && !away_) {
     away_ = true;
-    if (!focused->window()->isModal()) Left(active_);
+    elsewhere_ = !focused->window()->isModal();
+    if (elsewhere_) Left(active_);
   }
 }
 
@@ -87,6 +94,8 @@ void WindowEvents::Left(QWidget* control) {
 
 void WindowEvents::Activated() {
   away_ = false;
+  if (std::exchange(elsewhere_, false))
+    for (const Handler& handler : entryHandlers_) Post(handler);
   for (const Handler& handler : activationHandlers_) Post(handler);
 }
 

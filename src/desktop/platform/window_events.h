@@ -29,6 +29,9 @@ class WindowEvents : public QObject {
   void OnLeave(QWidget* control, Handler handler);
   void OnActivated(Handler handler);
 
+  // As OnActivated, but not on coming back from a modal dialog: only when the user may have worked elsewhere.
+  void OnEntered(Handler handler);
+
   // The control that has the focus, or had it before a menu or prompt took it. A cell editor counts as its grid.
   QWidget* ActiveControl() const { return active_; }
 
@@ -54,8 +57,10 @@ class WindowEvents : public QObject {
   QPointer<QWidget> active_;
   QHash<const QWidget*, Handler> leaveHandlers_;
   QList<Handler> activationHandlers_;
+  QList<Handler> entryHandlers_;
   QList<Handler> waiting_;
   bool away_ = false;
+  bool elsewhere_ = false;  // Hidden, or left for a modeless window.
   bool handling_ = false;
 };
 

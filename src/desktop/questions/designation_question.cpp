@@ -6,7 +6,7 @@ namespace tarvo {
 namespace {
 
 QString UsualPrompt(GroupKind kind) {
-  const QString plural = kind == GroupKind::Facilities ? "facilities" : "sectors";
+  const QString plural = KindPlural(kind);
   return "Please designate all " + plural + " with an asterisk (*), a " + KindWord(kind) + " group (ex. " +
          GroupName(kind, 1) + ") or a group of " + plural + " (ex. 1-4,7,9,12-14)";
 }

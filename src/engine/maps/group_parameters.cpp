@@ -8,6 +8,7 @@ namespace tarvo {
 namespace {
 
 using enum GroupParameter;
+using enum ParameterOperation;
 
 // One of the two fields is null.
 struct ParameterEntry {
@@ -45,20 +46,20 @@ GroupKind ParameterChange::Kind() const {
 
 QString ParameterChange::Prompt() const {
   const QString value = "the " + EntryOf(parameter).word + " value for the group";
-  if (operation == Operation::Set) return "Enter " + value;
+  if (operation == Set) return "Enter " + value;
   return (parameter == Float || parameter == PerCapita ? "Enter the number to add to "
                                                        : "Enter the number to be added to ") +
          value;
 }
 
 QString ParameterChange::NotNumericText() const {
-  const bool addend = operation == Operation::Adjust && Kind() == GroupKind::Facilities;
-  const bool indented = operation == Operation::Adjust || parameter != Curve;
+  const bool addend = operation == Adjust && Kind() == GroupKind::Facilities;
+  const bool indented = operation == Adjust || parameter != Curve;
   return (indented ? " The " : "The ") + EntryOf(parameter).word + (addend ? " addend" : "") + " must be a number";
 }
 
 QString ParameterChange::DoneText(int group, const QString& typed) const {
-  const QString done = operation == Operation::Set ? "set to" : parameter == Draw ? "changeded by" : "changed by";
+  const QString done = operation == Set ? "set to" : parameter == Draw ? "changeded by" : "changed by";
   return QString("The %1 of %2 in %3 group %4 has been %5 %6")
       .arg(EntryOf(parameter).word, KindPlural(Kind()), KindWord(Kind()), ShortText(group), done, typed);
 }
@@ -68,7 +69,7 @@ bool ParameterChange::Apply(Model& model, const Members& members, const QString&
   if (!number) return false;
   std::vector<float> values;
   for (const int member : members) {
-    const double start = operation == Operation::Adjust ? ValueInUse(model, member, parameter) : 0;
+    const double start = operation == Adjust ? ValueInUse(model, member, parameter) : 0;
     const auto value = ToSingle(start + *number);
     if (!value) return false;
     values.push_back(*value);

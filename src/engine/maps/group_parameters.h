@@ -6,11 +6,11 @@
 namespace tarvo {
 
 enum class GroupParameter { Curve, Draw, FacRadius, Float, PerCapita, SecRadius };
-enum class Operation { Set, Adjust };
+enum class ParameterOperation { Set, Adjust };
 
 struct ParameterChange {
   GroupParameter parameter;
-  Operation operation;
+  ParameterOperation operation;
 
   GroupKind Kind() const;
 

@@ -37,20 +37,20 @@ std::optional<int> UpToLastGroup(double number) {
 
 }  // namespace
 
-Table<Ring> RingsAround(Model& model, GroupKind kind, const RingRequest& request, Feedback& feedback) {
+Table<GroupRing> RingsAround(Model& model, GroupKind kind, const RingRequest& request, Feedback& feedback) {
   const auto bound = [&](int ring) { return float(ring) * request.RingInterval; };
-  Table<Ring> rings;
+  Table<GroupRing> rings;
   for (const int ring : OneTo(request.RingCount)) rings.Append({.inner = bound(ring - 1), .outer = bound(ring)});
 
   const Table<float> distances = DistancesFrom(model, kind, request.RingCentreFac, feedback);
   for (const int record : distances.Indexes()) {
-    const auto ring = std::ranges::lower_bound(rings, distances[record], {}, &Ring::outer);
+    const auto ring = std::ranges::lower_bound(rings, distances[record], {}, &GroupRing::outer);
     if (ring != rings.end()) ring->members.push_back(record);
   }
   return rings;
 }
 
-QString EmptyRingText(const Model& model, GroupKind kind, const RingRequest& request, const Ring& ring) {
+QString EmptyRingText(const Model& model, GroupKind kind, const RingRequest& request, const GroupRing& ring) {
   return QString("Warning: There were no %1 between %2 and %3 miles from facility %4")
       .arg(KindPlural(kind), ShortText(ring.inner), ShortText(ring.outer),
            KeyText(model.Facilities[request.RingCentreFac].Key));

@@ -18,15 +18,15 @@ struct RingRequest {
 };
 
 // Holds what lies beyond `inner` and not beyond `outer`. The first ring also holds what lies at the centre.
-struct Ring {
+struct GroupRing {
   float inner = 0, outer = 0;
   Members members;
 };
 
 // From the centre outwards. For sectors it brings the model's distances up to date.
-Table<Ring> RingsAround(Model& model, GroupKind kind, const RingRequest& request, Feedback& feedback);
+Table<GroupRing> RingsAround(Model& model, GroupKind kind, const RingRequest& request, Feedback& feedback);
 
-QString EmptyRingText(const Model& model, GroupKind kind, const RingRequest& request, const Ring& ring);
+QString EmptyRingText(const Model& model, GroupKind kind, const RingRequest& request, const GroupRing& ring);
 
 // The other facilities, open or closed, that are no farther than `reach` from one of the seeds.
 Members Extension(const Model& model, const Members& seeds, float reach);

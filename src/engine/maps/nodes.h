@@ -6,12 +6,24 @@
 #include <optional>
 
 #include "engine/calc/geography.h"
+#include "engine/model/designation.h"
 
 namespace tarvo {
 
 inline QPointF AsPoint(MapPoint point) { return {point.x, point.y}; }
 inline QPointF NodeOf(const Facility& facility) { return AsPoint(LocationOf(facility)); }
 inline QPointF NodeOf(const Sector& sector) { return AsPoint(LocationOf(sector)); }
+inline QPointF NodeOf(QPointF node) { return node; }
+
+// Where the facilities or the sectors stand, by record.
+inline Table<QPointF> NodesOf(const Model& model, GroupKind kind) {
+  const auto nodesOf = [](const auto& records) {
+    Table<QPointF> nodes;
+    for (const auto& record : records) nodes.Append(NodeOf(record));
+    return nodes;
+  };
+  return kind == GroupKind::Facilities ? nodesOf(model.Facilities) : nodesOf(model.Sectors);
+}
 
 // Which of several equally near records is picked.
 enum class Tie { LowestRecord, HighestRecord };

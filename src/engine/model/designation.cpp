@@ -180,6 +180,8 @@ QString GroupName(GroupKind kind, int group) { return "&" + Prefix(kind) + Short
 
 QString KindWord(GroupKind kind) { return kind == GroupKind::Facilities ? "facility" : "sector"; }
 
+QString KindPlural(GroupKind kind) { return kind == GroupKind::Facilities ? "facilities" : "sectors"; }
+
 QString InvalidDesignationText(const QString& text, GroupKind kind) {
   return text + " is not a valid " + KindWord(kind) + " designation";
 }

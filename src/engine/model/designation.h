@@ -53,6 +53,7 @@ QString GroupName(GroupKind kind, int group);
 
 // "facility" or "sector"
 QString KindWord(GroupKind kind);
+QString KindPlural(GroupKind kind);
 
 // `text` and " is not a valid facility designation".
 QString InvalidDesignationText(const QString& text, GroupKind kind);

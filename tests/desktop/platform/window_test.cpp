@@ -77,6 +77,7 @@ TEST_F(WindowTest, ARefusingValidatorRunsOnceAndKeepsTheFocus) {
 }
 
 TEST_F(WindowTest, ComingBackFromOurOwnWindowsActivates) {
+  window.Events().OnEntered([this] { log << "entered"; });
   Dialog dialog("frmAsk", "Ask");
   dialog.setLayout(Stack({TextField("txtAnswer")}));
   user.Expect({Cancel()});
@@ -89,7 +90,7 @@ TEST_F(WindowTest, ComingBackFromOurOwnWindowsActivates) {
   other.Present();
   user.Focus("txtOther");
   user.Focus("txtFirst");
-  EXPECT_THAT(log, ElementsAre("txtFirst", "activated"));
+  EXPECT_THAT(log, ElementsAre("txtFirst", "entered", "activated"));
 }
 
 TEST(Prompts, ShowTextAsItStands) {

@@ -69,6 +69,8 @@ void MapWindow::ShowCaptions() {
   for (const auto& [command, button] : buttons_) {
     if (command == MapCommand::Grid) button->setText(state_.ShowRuler ? gridKindText : "Ruler");
     if (command == MapCommand::Barriers) button->setText(state_.ShowBarriers ? "Hide Barriers" : "Show Barriers");
+    if (command == MapCommand::SisBars && sisBarCaptionFollows_)
+      button->setText(state_.ShowSisBars ? "Hide Sis Bar" : "Show Sis Bar");
   }
 }
 

@@ -27,19 +27,11 @@ void DrawScale(PicturePainter& painter, const MapScene& scene) {
   for (const int line : OneTo(strips)) DrawScaleLines(painter, view, double(line) / strips);
 }
 
-struct NodeColors {
-  Rgb fill = kSectorColor;
-  Rgb ink = kSectorColor;  // Of the outline and the key.
-};
-
 // Nothing for a sector that is left off the map.
 std::optional<NodeColors> SectorColors(const MapScene& scene, int sec) {
   const MapState& state = scene.state;
   if (state.ShowSelSectors) return state.IsSelected(sec) ? std::optional(NodeColors()) : std::nullopt;
-  if (state.ThematicOn) {
-    const int themeClass = state.SecThemeClass.Has(sec) ? state.SecThemeClass[sec] : -1;
-    return themeClass >= 0 && themeClass < kThemeClasses ? NodeColors{kThemeColors[themeClass], kBlack} : NodeColors();
-  }
+  if (state.ThematicOn) return ThematicColors(state, sec);
   if (state.LifestyleColorOn) {
     const SegmentScheme scheme(scene.model.ModelHdr);
     if (const auto segment = scheme.Find(scene.model.Sectors[sec].Lifestyle)) {
@@ -100,9 +92,18 @@ void DrawMapGround(PicturePainter& painter, const MapScene& scene) {
     for (const SisterPair& pair : scene.model.SisterPairs) DrawSisterBar(painter, pair);
 }
 
+NodeColors ThematicColors(const MapState& state, int sec) {
+  const int themeClass = state.SecThemeClass.Has(sec) ? state.SecThemeClass[sec] : -1;
+  return themeClass >= 0 && themeClass < kThemeClasses ? NodeColors{kThemeColors[themeClass], kBlack} : NodeColors();
+}
+
 void DrawSectors(PicturePainter& painter, const MapScene& scene) {
+  DrawSectors(painter, scene, [&](int sec) { return SectorColors(scene, sec); });
+}
+
+void DrawSectors(PicturePainter& painter, const MapScene& scene, const SectorColoring& coloring) {
   for (const int sec : scene.model.Sectors.Indexes()) {
-    const std::optional<NodeColors> colors = SectorColors(scene, sec);
+    const std::optional<NodeColors> colors = coloring(sec);
     if (!colors) continue;
     const Sector& sector = scene.model.Sectors[sec];
     DrawSectorNode(painter, NodeOf(sector), colors->fill, colors->ink);

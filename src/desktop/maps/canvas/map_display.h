@@ -27,6 +27,16 @@ void DrawMapGround(PicturePainter& painter, const MapScene& scene);
 // The nodes in the colouring that is on, with their keys.
 void DrawSectors(PicturePainter& painter, const MapScene& scene);
 
+struct NodeColors {
+  Rgb fill = kSectorColor;
+  Rgb ink = kSectorColor;  // Of the outline and the key.
+};
+
+// For a window with a colouring of its own. A sector for which it gives nothing is left off the map.
+using SectorColoring = std::function<std::optional<NodeColors>(int sec)>;
+void DrawSectors(PicturePainter& painter, const MapScene& scene, const SectorColoring& coloring);
+NodeColors ThematicColors(const MapState& state, int sec);
+
 // The open facilities in their chains' colours, or black over thematic colours; then any closed ones in grey.
 void DrawFacilities(PicturePainter& painter, const MapScene& scene);
 

@@ -57,8 +57,9 @@ void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text,
   DrawVeiledText(painter, painter.Moved(node, 2.2 * NodeSize(painter), -NodeSize(painter)), text, color);
 }
 
-void DrawFacilityLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {
-  DrawVeiledText(painter, painter.Moved(node, 0, painter.TextHeight() / 2), text, color);
+void DrawVeiledLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color, int line) {
+  const double height = painter.TextHeight();
+  DrawVeiledText(painter, painter.Moved(node, 0, height / 2 + line * (height - 2)), text, color);
 }
 
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color) {

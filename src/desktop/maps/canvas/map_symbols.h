@@ -25,9 +25,11 @@ void DrawVeiledText(PicturePainter& painter, QPointF corner, const QString& text
 void DrawSectorKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
 void DrawFacilityKey(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
 
-// A value under a symbol of either kind. The second is veiled, and so belongs beneath the facilities' symbols.
+// A value under a symbol of either kind.
 void DrawNodeLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
-void DrawFacilityLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color);
+
+// The same, veiled, and so best drawn beneath the facilities' symbols. Further lines, from 1, hang under the first.
+void DrawVeiledLabel(PicturePainter& painter, QPointF node, const QString& text, Rgb color, int line = 0);
 
 // The measure under every sector, shown or not: green, or red for a decline.
 void DrawSectorLabels(PicturePainter& painter, const Model& model, SectorMeasure measure);

@@ -83,6 +83,7 @@ void MapWindow::ConnectPicture() {
   connect(&streets_, &StreetImage::Changed, picture, &Picture::Refresh);
   connect(picture, &Picture::Resized, this, &MapWindow::UpdateStreets);
   connect(picture, &Picture::Pressed, this, [this](QPointF point) {
+    Events().Flush();  // The press may be the one that activates the window.
     pressedTool_ = state_.View.IsFramed() ? FirstToolOn() : nullptr;
     UseTool(&MapTool::Press, point);
   });

@@ -99,6 +99,9 @@ class MapWindow : public Window {
   // The buttons of all commands in one group, for a window without a layout of its own for them.
   QGroupBox* MapFunctions();
 
+  // The sister bars' button too then names what its next click will do; otherwise its caption is fixed.
+  void FollowSisBarsInCaption() { sisBarCaptionFollows_ = true; }
+
   // Run by the command's button. Override it to do something first, such as ending tools or asking to save.
   // Zoom and FullView do not get here while the streets are being drawn.
   virtual void Perform(MapCommand command);
@@ -144,6 +147,7 @@ class MapWindow : public Window {
   MapPane* pane_;
   QScrollArea* column_;
   std::map<MapCommand, QPushButton*> buttons_;
+  bool sisBarCaptionFollows_ = false;
 
   StreetImage streets_;
   std::optional<StreetKey> streetsDrawnFor_;

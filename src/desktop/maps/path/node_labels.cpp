@@ -134,7 +134,7 @@ void NodeLabels::DrawFacInfo(PicturePainter& painter, const MapScene& scene) con
   if (!kFacilityOptions.Has(option)) return;
   const Table<QString> texts = FacilityLabels(scene.model, kFacilityOptions[option].value, scene.ShowClosedFacs);
   for (const int fac : texts.Indexes())
-    DrawFacilityLabel(painter, NodeOf(scene.model.Facilities[fac]), texts[fac], scene.ChainColor(fac));
+    DrawVeiledLabel(painter, NodeOf(scene.model.Facilities[fac]), texts[fac], scene.ChainColor(fac));
 }
 
 void NodeLabels::DrawSecInfo(PicturePainter& painter, const MapScene& scene) const {

@@ -1,0 +1,33 @@
+#include "desktop/maps/groups/group_commands.h"
+
+#include "desktop/maps/canvas/lazy_window.h"
+#include "desktop/maps/canvas/street_setup.h"
+#include "desktop/maps/groups/group_window.h"
+#include "desktop/platform/prompts.h"
+
+namespace tarvo {
+
+void BindGroupMaps(Workspace& work, MapState& state) {
+  const LazyWindow<FrmDG> window(work, state);
+  const auto showEverything = [&state] {
+    state.ShowKeysAndRuler();
+    state.ShowSisBars = true;
+  };
+
+  work.Bind("mnuDisplayGroups", [=, &work, &state] {
+    if (!work.CheckLast()) return;
+    showEverything();
+    state.ShowMap = false;
+    window->DisplayGroups(/*withModMap=*/false);
+  });
+
+  work.Bind("mnuDisplayGroupswMap", [=, &work, &state] {
+    if (work.Data().NumFac() == 0 || work.Data().NumSec() == 0)
+      return ShowMessage("You must have facilities and sectors to display group information.");
+    if (!work.CheckLast() || !CheckLatLong(work.Data())) return;
+    showEverything();
+    if (SetUpStreetMap(work, state)) window->DisplayGroups(/*withModMap=*/true);
+  });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,56 @@
+#include "desktop/maps/groups/group_editor.h"
+
+#include "desktop/platform/prompts.h"
+#include "engine/base/number_text.h"
+
+namespace tarvo {
+
+void GroupEditor::MarkGrp(GroupKind kind, int group) {
+  host_.EndTools();
+  draft_ = {.kind = kind, .CurGrp = group};
+  Edit([this](GroupDraft& draft) { return draft.HasNumber() ? draft.Expand(host_.Data()) : Objection(); });
+}
+
+void GroupEditor::Revert() {
+  if (draft_.HasNumber()) draft_.Expand(host_.Data());
+  onChange_();
+}
+
+void GroupEditor::Edit(const std::function<Objection(GroupDraft&)>& step) {
+  const Objection objection = step(draft_);
+  onChange_();
+  if (objection) ShowMessage(*objection, RefusalTitle(*objection));
+}
+
+void GroupEditor::Save() {
+  if (!draft_.HasNumber()) return ShowMessage("There is no current group to save");
+  host_.EndTools();
+  if (draft_.changed) Store(draft_.CurGrp, draft_.members);
+}
+
+void GroupEditor::OfferToSave() {
+  if (!draft_.changed) return;
+  if (AskYesNo(" Do you want to save the changes?")) Save();
+  draft_.changed = false;
+  Revert();
+}
+
+bool GroupEditor::ConfirmDelete(int group) {
+  if (!AskYesNo("Do you want to delete the current " + KindWord(draft_.kind) + " group " + ShortText(group) + "?"))
+    return false;
+  return Store(group, {});
+}
+
+bool GroupEditor::Store(int group, const Members& members, Ranges ranges) {
+  const Objection overflow = StoreGroup(host_.Data(), draft_.kind, group, members, ranges);
+  if (group == draft_.CurGrp) {
+    draft_.members = members;
+    draft_.changed = false;
+  }
+  host_.Work().TablesChanged(DataTable::Groups);
+  onChange_();
+  if (overflow) ShowMessage(*overflow);
+  return !overflow;
+}
+
+}  // namespace tarvo

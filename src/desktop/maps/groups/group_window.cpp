@@ -1,0 +1,126 @@
+#include "desktop/maps/groups/group_window.h"
+
+#include "desktop/maps/groups/group_builders.h"
+#include "engine/base/number_text.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kLivePanSectors = 50;
+constexpr int kVisibleGroupNumbers = 20;
+constexpr Pen kMemberPen{0xFF0000, 2};
+
+QLabel* Note() {
+  QLabel* note = Label(
+      "Note :  You must choose a group type (facility or sector) and a group number before creating or changing a "
+      "group.",
+      "lblNote");
+  note->setWordWrap(true);
+  return note;
+}
+
+void DrawMemberMarks(PicturePainter& painter, const Model& model, const GroupDraft& draft) {
+  const Table<QPointF> nodes = NodesOf(model, draft.kind);
+  const double size = NodeSize(painter);
+  for (const int member : draft.members) {
+    if (!nodes.Has(member)) continue;  // Deleted in the main window, while this one waits to be entered again.
+    const QPointF node = nodes[member];
+    if (draft.kind == GroupKind::Facilities) {
+      painter.Box(painter.Moved(node, -size, -size), painter.Moved(node, size, size), kMemberPen, kWhite);
+    } else {
+      painter.Circle(node, size + 1, kMemberPen.color, kMemberPen.color);
+      painter.Circle(node, size + 1 - kMemberPen.width, kWhite, kWhite);
+    }
+  }
+}
+
+}  // namespace
+
+FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state, kGroupChainPalette) {
+  SetTools({&Zoom(), &rectangle_, &Pan(), &remove_, &add_});
+  Pan().FollowLiveBelow(kLivePanSectors);
+  FollowSisBarsInCaption();
+  SetToolColumn(
+      Stack({GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions(), MapFunctions()}));
+  CommandButton(MapCommand::Zoom)->setText("Zoom In");
+  // The records may have been sorted, added or deleted meanwhile, and the members are their positions.
+  Events().OnEntered([this] { StartAfresh(); });
+}
+
+QGroupBox* FrmDG::GroupChoice() {
+  optFacil = Option("optFacil", "Facility", [this] { Choose(GroupKind::Facilities, 0); });
+  optSector = Option("optSector", "Sector", [this] { Choose(GroupKind::Sectors, 0); });
+  QStringList numbers{" "};
+  for (const int group : GroupSlots::Indexes()) numbers << ShortText(group);
+  CmbGrp = Choice("CmbGrp", numbers);
+  CmbGrp->setMaxVisibleItems(kVisibleGroupNumbers);
+  connect(CmbGrp, &QComboBox::activated, this, [this](int group) { Choose(editor_.Draft().kind, group); });
+  return Group("Facility or Sector?",
+               Stack({Across({optFacil, optSector, kStretch, Label("Group Number", "LblGrp"), CmbGrp}), Note()}));
+}
+
+QGroupBox* FrmDG::GroupFunctions() {
+  return Group(
+      "Group Functions",
+      ControlGrid(2, {Button("cmdRing", "Create Ring Group(s)", [this] { CreateRingGrps(editor_); }),
+                      rectangle_.ShowOn(Button("cmdRect", "Create Group Rectangle", [this] { rectangle_.Toggle(); })),
+                      Button("cmdExtFacGrp", "Create Extended Fac Grp", [this] { CreateExtendedGroup(editor_); }),
+                      Button("cmdSectorParam", "Create Sector Group by Param", [this] { CreateGroupByParameter(editor_); }),
+                      add_.ShowOn(Button("cmdAddItem", "Add to Group", [this] { add_.Toggle(); })),
+                      remove_.ShowOn(Button("cmdDelItem", "Del from Grp", [this] { remove_.Toggle(); })),
+                      Button("cmdSave", "Save group changes", [this] { editor_.Save(); }), parameters_.cmdSetCurve}));
+}
+
+void FrmDG::DisplayGroups(bool withModMap) {
+  if (Open(withModMap)) StartAfresh();
+}
+
+void FrmDG::StartAfresh() {
+  State().ShowSisBars = State().ShowBarriers = true;
+  parameters_.ShowNothing();
+  editor_.MarkGrp(GroupKind::Facilities, 0);
+}
+
+void FrmDG::Choose(GroupKind kind, int group) {
+  editor_.OfferToSave();
+  editor_.MarkGrp(kind, group);
+}
+
+void FrmDG::ShowDraft() {
+  const GroupDraft& draft = editor_.Draft();
+  QRadioButton* option = draft.kind == GroupKind::Facilities ? optFacil : optSector;
+  const QSignalBlocker quiet(option);
+  option->setChecked(true);
+  CmbGrp->setCurrentIndex(draft.CurGrp);
+  parameters_.FollowDraft();
+  Repaint();
+}
+
+// Whatever draws the whole map afresh shows the group as it is stored. Most such commands offer to save it first.
+void FrmDG::Perform(MapCommand command) {
+  using enum MapCommand;
+  const bool asks = command == FullView || command == MoveMap || command == Grid || command == SisBars ||
+                    (command == Zoom && !this->Zoom().IsOn());
+  if (asks) editor_.OfferToSave();
+  if (command == Grid || command == ModMap) EndTools();
+  if (command == FullView || command == Print)
+    for (MapTool* tool : std::initializer_list<MapTool*>{&this->Zoom(), &Pan(), &rectangle_}) tool->SetOn(false);
+
+  const MapView before = State().View;
+  MapWindow::Perform(command);
+  if (asks || command == Redraw || State().View != before) editor_.Revert();
+  if (command == ModMap) StartAfresh();
+}
+
+void FrmDG::DrawMap(PicturePainter& painter) const {
+  MapWindow::DrawMap(painter);
+  parameters_.DrawLabels(painter);
+  DrawMemberMarks(painter, Data(), editor_.Draft());
+}
+
+bool FrmDG::ReadyToLeave() {
+  editor_.OfferToSave();
+  return true;
+}
+
+}  // namespace tarvo

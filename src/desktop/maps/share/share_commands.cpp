@@ -1,0 +1,47 @@
+#include "desktop/maps/share/share_commands.h"
+
+#include "desktop/maps/canvas/lazy_window.h"
+#include "desktop/maps/canvas/street_setup.h"
+#include "desktop/maps/share/crossover_window.h"
+#include "desktop/maps/share/override_window.h"
+#include "desktop/maps/share/share_window.h"
+#include "desktop/platform/prompts.h"
+
+namespace tarvo {
+
+void BindShareMaps(Workspace& work, MapState& state) {
+  const LazyWindow<FrmDMS> shares(work, state);
+  const LazyWindow<FrmDCO> crossover(work, state);
+  const LazyWindow<FrmDO> overrides(work, state);
+
+  work.Bind("mnuDisplayMktShr", [=, &work, &state] {
+    if (!work.EnsureMktCalc()) return;
+    state.ShowSisBars = true;
+    shares->Display();
+  });
+
+  work.Bind("mnuDisplayMSwMap", [=, &work, &state] {
+    if (!work.EnsureMktCalc() || !CheckLatLong(work.Data())) return;
+    state.ShowSisBars = true;
+    if (SetUpStreetMap(work, state)) shares->Display(/*withModMap=*/true);
+  });
+
+  work.Bind("mnuDisplayCross", [=, &work, &state] {
+    if (!work.EnsureMktCalc()) return;
+    state.ShowSisBars = true;
+    crossover->Display();
+  });
+
+  work.Bind("mnuDisplayOver", [=, &work, &state] {
+    const Model& model = work.Data();
+    if (model.CurveOverrides.empty() && model.ImageOverrides.empty() && model.RadiusOverrides.empty())
+      return ShowMessage("You must have overrides to display override information.");
+    if (!work.CheckLast()) return;
+    state.ShowKeysAndRuler();
+    state.ShowSisBars = true;
+    state.ShowMap = false;
+    overrides->ShowDisplayOverrides();
+  });
+}
+
+}  // namespace tarvo
