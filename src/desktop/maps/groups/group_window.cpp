@@ -52,9 +52,8 @@ QGroupBox* FrmDG::GroupChoice() {
   optSector = Option("optSector", "Sector", [this] { Choose(GroupKind::Sectors, 0); });
   QStringList numbers{" "};
   for (const int group : GroupSlots::Indexes()) numbers << ShortText(group);
-  CmbGrp = Choice("CmbGrp", numbers);
+  CmbGrp = Choice("CmbGrp", numbers, [this](int group) { Choose(editor_.Draft().kind, group); });
   CmbGrp->setMaxVisibleItems(kVisibleGroupNumbers);
-  connect(CmbGrp, &QComboBox::activated, this, [this](int group) { Choose(editor_.Draft().kind, group); });
   return Group("Facility or Sector?",
                Stack({Across({optFacil, optSector, kStretch, Label("Group Number", "LblGrp"), CmbGrp}), Note()}));
 }
@@ -89,7 +88,7 @@ void FrmDG::Choose(GroupKind kind, int group) {
 void FrmDG::ShowDraft() {
   const GroupDraft& draft = editor_.Draft();
   QRadioButton* option = draft.kind == GroupKind::Facilities ? optFacil : optSector;
-  const QSignalBlocker quiet(option);
+  const QSignalBlocker quietOption(option), quietList(CmbGrp);
   option->setChecked(true);
   CmbGrp->setCurrentIndex(draft.CurGrp);
   parameters_.FollowDraft();

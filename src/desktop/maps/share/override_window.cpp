@@ -1,5 +1,6 @@
 #include "desktop/maps/share/override_window.h"
 
+#include "desktop/maps/canvas/dialog_parts.h"
 #include "engine/base/number_text.h"
 #include "engine/maps/share_views.h"
 #include "engine/model/terms.h"
@@ -20,17 +21,19 @@ void DrawOverrides(PicturePainter& painter, QPointF node, const SectorOverrides&
   }
 }
 
-void DrawColorTable(PicturePainter& painter) {
-  std::vector<LegendRow> rows;
-  for (const QString& word : {TermCurve, TermImage, QString("Radius")})
-    rows.push_back({" " + word, kOverrideColors[rows.size()], kOverrideColors[rows.size()]});
-  DrawLegend(painter, "Overrides", rows);
+QLayout* ColorTable() {
+  std::vector<FormItem> row;
+  for (int kind = 0; const QString& word : {TermCurve, TermImage, QString("Radius")}) {
+    row.insert(row.end(), {Swatch(Element("shpColor", kind), kOverrideColors[kind]), Label(word), kStretch});
+    ++kind;
+  }
+  return Across(row);
 }
 
 }  // namespace
 
 FrmDO::FrmDO(Workspace& work, MapState& state) : ValueWindow("FrmDO", work, state) {
-  SetControls({Group("Overrides", Fields({{"Facility", facility_}}))});
+  SetControls({Group("Overrides", Fields({{"Facility", facility_}, {"Colors", ColorTable()}}))});
 }
 
 void FrmDO::ShowDisplayOverrides() {
@@ -55,17 +58,12 @@ MapScene FrmDO::Scene() const {
 }
 
 void FrmDO::DrawMap(PicturePainter& painter) const {
-  const Model& model = Data();
-  const MapScene scene = Scene();
-  DrawMapGround(painter, scene);
-  DrawSectors(painter, scene, [](int) { return NodeColors(); });
-  DrawFacilities(painter, scene);
-  if (const auto fac = facility_->Record()) {
-    DrawChosen(painter, model.Facilities[*fac], kChosenColor);
-    for (const SectorOverrides& overrides : OverridesOf(model, *fac))
-      DrawOverrides(painter, NodeOf(model.Sectors[overrides.sec]), overrides);
-  }
-  DrawColorTable(painter);
+  MapWindow::DrawMap(painter);
+  const auto fac = facility_->Record();
+  if (!fac) return;
+  DrawChosen(painter, Data().Facilities[*fac], kChosenColor);
+  for (const SectorOverrides& overrides : OverridesOf(Data(), *fac))
+    DrawOverrides(painter, NodeOf(Data().Sectors[overrides.sec]), overrides);
 }
 
 }  // namespace tarvo

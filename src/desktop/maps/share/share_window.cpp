@@ -87,9 +87,9 @@ void FrmDMS::DrawMap(PicturePainter& painter) const {
   DrawSectors(painter, scene, [&](int node) { return ColorsOf(node, fac); });
   DrawFacilities(painter, scene);
   if (fac) {
+    DrawChosen(painter, model.Facilities[*fac], kValueColor);
     for (const Trade& trade : TradesOfFacility(model, *fac, Cutoff()))
       DrawVeiledLabel(painter, NodeOf(model.Sectors[trade.sec]), trade.Text(measure_), kValueColor);
-    DrawChosen(painter, model.Facilities[*fac], kValueColor);
   } else if (sec) {
     DrawChosen(painter, model.Sectors[*sec], kValueColor);
     for (const Trade& trade : TradesInSector(model, *sec, Cutoff()))

@@ -8,15 +8,25 @@ namespace tarvo {
 namespace {
 
 constexpr int kCutoffCharacters = 6;
-constexpr int kHaloWidth = 3;
 
-void DrawHalo(PicturePainter& painter, QPointF node, Rgb color) {
-  const double radius = 2 * NodeSize(painter);
-  painter.Circle(node, radius, color, color);
-  painter.Circle(node, radius - kHaloWidth, kWhite, kWhite);
+void DrawFrame(PicturePainter& painter, QPointF node, Rgb color) {
+  const double reach = 1.8 * NodeSize(painter);
+  painter.Box(painter.Moved(node, -reach, -reach), painter.Moved(node, reach, reach), {color, 2});
 }
 
 }  // namespace
+
+void DrawChosen(PicturePainter& painter, const Facility& facility, Rgb color) {
+  DrawFrame(painter, NodeOf(facility), color);
+  DrawFacilitySymbol(painter, NodeOf(facility), color);
+  DrawFacilityKey(painter, NodeOf(facility), KeyText(facility.Key), color);
+}
+
+void DrawChosen(PicturePainter& painter, const Sector& sector, Rgb color) {
+  DrawFrame(painter, NodeOf(sector), color);
+  DrawSectorNode(painter, NodeOf(sector), color);
+  DrawFacilityKey(painter, NodeOf(sector), KeyText(sector.Key), color);
+}
 
 ValueWindow::ValueWindow(const QString& name, Workspace& work, MapState& state) : MapWindow(name, work, state) {
   FollowSisBarsInCaption();
@@ -44,18 +54,6 @@ void ValueWindow::Entered() {
 void ValueWindow::ShowChoices() {
   summary_->setText(Summary());
   Repaint();
-}
-
-void ValueWindow::DrawChosen(PicturePainter& painter, const Facility& facility, Rgb color) const {
-  DrawHalo(painter, NodeOf(facility), color);
-  DrawFacilitySymbol(painter, NodeOf(facility), color);
-  DrawFacilityKey(painter, NodeOf(facility), KeyText(facility.Key), color);
-}
-
-void ValueWindow::DrawChosen(PicturePainter& painter, const Sector& sector, Rgb color) const {
-  DrawHalo(painter, NodeOf(sector), color);
-  DrawSectorNode(painter, NodeOf(sector), color);
-  DrawFacilityKey(painter, NodeOf(sector), KeyText(sector.Key), color);
 }
 
 ResultsWindow::ResultsWindow(const QString& name, Workspace& work, MapState& state)

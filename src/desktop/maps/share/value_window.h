@@ -9,6 +9,10 @@ namespace tarvo {
 
 inline constexpr Rgb kValueColor = 0xB00000;
 
+// Picks out a chosen record with a frame, and with its key whether or not keys are on.
+void DrawChosen(PicturePainter& painter, const Facility& facility, Rgb color);
+void DrawChosen(PicturePainter& painter, const Sector& sector, Rgb color);
+
 class ValueWindow : public MapWindow {
  public:
   ValueWindow(const QString& name, Workspace& work, MapState& state);
@@ -25,10 +29,6 @@ class ValueWindow : public MapWindow {
   // After any change of what is to be shown.
   void ShowChoices();
   virtual QString Summary() const = 0;
-
-  // A ring that picks out a chosen record, with its key whether or not keys are on.
-  void DrawChosen(PicturePainter& painter, const Facility& facility, Rgb color) const;
-  void DrawChosen(PicturePainter& painter, const Sector& sector, Rgb color) const;
 
  private:
   std::vector<RecordChoice*> choices_;
