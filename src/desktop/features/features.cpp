@@ -2,8 +2,8 @@
 
 #include "desktop/exchange/exchange.h"
 #include "desktop/maps/canvas/map_state.h"
-#include "desktop/maps/path/path_commands.h"
 #include "desktop/maps/groups/group_commands.h"
+#include "desktop/maps/path/path_commands.h"
 #include "desktop/maps/share/share_commands.h"
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/lifestyle/lifestyle_commands.h"

@@ -204,12 +204,12 @@ void EditGridCommands::SortGroupFirst(GroupKind kind) {
   if (FocusedKeyedGrid() != &grid)
     return ShowMessage("you must click on the " + word + " grid for the " + word + " sort");
   const bool ofFacilities = kind == GroupKind::Facilities;
-  const auto group = AskDesignation(
-      work_.Data(), {.kind = kind,
-                     .prompt = "Please designate a " + word + " group (ex. " + GroupName(kind, 1) + ") or a group of " +
-                               KindPlural(kind) + " (ex. 1-4,7,9,12-14)",
-                     .title = ofFacilities ? "Facility Group Sort" : "Sector Group Sort",
-                     .preset = ""});
+  const auto group =
+      AskDesignation(work_.Data(), {.kind = kind,
+                                    .prompt = "Please designate a " + word + " group (ex. " + GroupName(kind, 1) +
+                                              ") or a group of " + KindPlural(kind) + " (ex. 1-4,7,9,12-14)",
+                                    .title = ofFacilities ? "Facility Group Sort" : "Sector Group Sort",
+                                    .preset = ""});
   if (!group) return;
   grid.SortMembersFirst(group->members);
   if (ofFacilities && work_.Data().ModelComputed) grids_.PutFacResults();

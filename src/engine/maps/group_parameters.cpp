@@ -20,9 +20,9 @@ struct ParameterEntry {
 
 const ParameterEntry& EntryOf(GroupParameter parameter) {
   static const ParameterEntry entries[] = {
-      {TermCurveLc, Stale::Pulls, &Facility::Curve},         {TermDrawLc, Stale::Nothing, &Facility::Draw},
-      {"radius", Stale::Pulls, &Facility::Radius},           {TermFloatLc, Stale::Results, nullptr, &Sector::FloatPct},
-      {TermPCS, Stale::Results, nullptr, &Sector::PCE},      {"radius", Stale::Pulls, nullptr, &Sector::Radius},
+      {TermCurveLc, Stale::Pulls, &Facility::Curve},    {TermDrawLc, Stale::Nothing, &Facility::Draw},
+      {"radius", Stale::Pulls, &Facility::Radius},      {TermFloatLc, Stale::Results, nullptr, &Sector::FloatPct},
+      {TermPCS, Stale::Results, nullptr, &Sector::PCE}, {"radius", Stale::Pulls, nullptr, &Sector::Radius},
   };
   return entries[int(parameter)];
 }

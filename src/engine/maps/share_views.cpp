@@ -26,8 +26,7 @@ double VolumeOf(const Trades& trades) {
 
 QString PartText(const Trades& part, const Trades& whole) {
   const double some = VolumeOf(part), all = VolumeOf(whole);
-  return QString("%1 of %2 (%3)")
-      .arg(Masked(some, u"#,##0"), Masked(all, u"#,##0"), Masked(Ratio(some, all), u"0.0%"));
+  return QString("%1 of %2 (%3)").arg(Masked(some, u"#,##0"), Masked(all, u"#,##0"), Masked(Ratio(some, all), u"0.0%"));
 }
 
 constexpr float kNoCutoff = std::numeric_limits<float>::lowest();

@@ -30,7 +30,8 @@ std::vector<Members> RingMembers(Model& model, GroupKind kind, const RingRequest
   return members;
 }
 
-bool Change(Model& model, ParameterOperation operation, GroupParameter parameter, const Members& members, const QString& typed) {
+bool Change(Model& model, ParameterOperation operation, GroupParameter parameter, const Members& members,
+            const QString& typed) {
   return ParameterChange{parameter, operation}.Apply(model, members, typed);
 }
 
@@ -107,7 +108,8 @@ TEST(Rings, BeginAtTheCentreAndIncludeTheirOuterBounds) {
   Market market = Row({0, 0, 0.5f, 1, 1.01f, 2.5f});
   market.Facilities[1].Closed = true;
   for (const GroupKind kind : {Facilities, Sectors})
-    EXPECT_THAT(RingMembers(market, kind, {1, 4, 0.5f}), ElementsAre(Members{1, 2, 3}, Members{4}, Members{5}, Members{}));
+    EXPECT_THAT(RingMembers(market, kind, {1, 4, 0.5f}),
+                ElementsAre(Members{1, 2, 3}, Members{4}, Members{5}, Members{}));
 }
 
 TEST(Rings, NeitherOverlapNorLeaveGaps) {
@@ -186,9 +188,9 @@ TEST(ParameterChange, ChangesAllOrNothing) {
 }
 
 TEST(ParameterChange, MakesStaleWhatDependsOnIt) {
-  const std::tuple<GroupParameter, bool, bool> cases[] = {{Curve, false, false},    {Draw, true, true},
+  const std::tuple<GroupParameter, bool, bool> cases[] = {{Curve, false, false},     {Draw, true, true},
                                                           {FacRadius, false, false}, {Float, true, false},
-                                                          {PerCapita, true, false}, {SecRadius, false, false}};
+                                                          {PerCapita, true, false},  {SecRadius, false, false}};
   for (const auto& [parameter, pulls, results] : cases) {
     Market market = Row({0});
     market.PullsComputed = market.ModelComputed = true;

@@ -9,8 +9,7 @@
 
 namespace tarvo {
 
-inline const QString kChooseNumberFirst =
-    QStringLiteral("You must choose a group number before creating a ring group");
+inline const QString kChooseNumberFirst = QStringLiteral("You must choose a group number before creating a ring group");
 
 class GroupEditor {
  public:

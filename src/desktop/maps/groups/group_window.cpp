@@ -40,8 +40,8 @@ FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state,
   SetTools({&Zoom(), &rectangle_, &Pan(), &remove_, &add_});
   Pan().FollowLiveBelow(kLivePanSectors);
   FollowSisBarsInCaption();
-  SetToolColumn(
-      Stack({GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions(), MapFunctions()}));
+  SetToolColumn(Stack({GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions(),
+                       MapFunctions()}));
   CommandButton(MapCommand::Zoom)->setText("Zoom In");
   // The records may have been sorted, added or deleted meanwhile, and the members are their positions.
   Events().OnEntered([this] { StartAfresh(); });
@@ -61,13 +61,14 @@ QGroupBox* FrmDG::GroupChoice() {
 QGroupBox* FrmDG::GroupFunctions() {
   return Group(
       "Group Functions",
-      ControlGrid(2, {Button("cmdRing", "Create Ring Group(s)", [this] { CreateRingGrps(editor_); }),
-                      rectangle_.ShowOn(Button("cmdRect", "Create Group Rectangle", [this] { rectangle_.Toggle(); })),
-                      Button("cmdExtFacGrp", "Create Extended Fac Grp", [this] { CreateExtendedGroup(editor_); }),
-                      Button("cmdSectorParam", "Create Sector Group by Param", [this] { CreateGroupByParameter(editor_); }),
-                      add_.ShowOn(Button("cmdAddItem", "Add to Group", [this] { add_.Toggle(); })),
-                      remove_.ShowOn(Button("cmdDelItem", "Del from Grp", [this] { remove_.Toggle(); })),
-                      Button("cmdSave", "Save group changes", [this] { editor_.Save(); }), parameters_.cmdSetCurve}));
+      ControlGrid(
+          2, {Button("cmdRing", "Create Ring Group(s)", [this] { CreateRingGrps(editor_); }),
+              rectangle_.ShowOn(Button("cmdRect", "Create Group Rectangle", [this] { rectangle_.Toggle(); })),
+              Button("cmdExtFacGrp", "Create Extended Fac Grp", [this] { CreateExtendedGroup(editor_); }),
+              Button("cmdSectorParam", "Create Sector Group by Param", [this] { CreateGroupByParameter(editor_); }),
+              add_.ShowOn(Button("cmdAddItem", "Add to Group", [this] { add_.Toggle(); })),
+              remove_.ShowOn(Button("cmdDelItem", "Del from Grp", [this] { remove_.Toggle(); })),
+              Button("cmdSave", "Save group changes", [this] { editor_.Save(); }), parameters_.cmdSetCurve}));
 }
 
 void FrmDG::DisplayGroups(bool withModMap) {
@@ -97,24 +98,29 @@ void FrmDG::ShowDraft() {
 
 // Whatever draws the whole map afresh shows the group as it is stored. Most such commands offer to save it first.
 void FrmDG::Perform(MapCommand command) {
-  using enum MapCommand;
-  const bool asks = command == FullView || command == MoveMap || command == Grid || command == SisBars ||
-                    (command == Zoom && !this->Zoom().IsOn());
+  const auto among = [command](std::initializer_list<MapCommand> some) {
+    return std::ranges::count(some, command) > 0;
+  };
+  const bool asks = among({MapCommand::FullView, MapCommand::MoveMap, MapCommand::Grid, MapCommand::SisBars}) ||
+                    (command == MapCommand::Zoom && !Zoom().IsOn());
   if (asks) editor_.OfferToSave();
-  if (command == Grid || command == ModMap) EndTools();
-  if (command == FullView || command == Print)
-    for (MapTool* tool : std::initializer_list<MapTool*>{&this->Zoom(), &Pan(), &rectangle_}) tool->SetOn(false);
+  if (among({MapCommand::Grid, MapCommand::ModMap})) EndTools();
+  if (among({MapCommand::FullView, MapCommand::Print})) EndToolsBut({&add_, &remove_});
 
   const MapView before = State().View;
   MapWindow::Perform(command);
-  if (asks || command == Redraw || State().View != before) editor_.Revert();
-  if (command == ModMap) StartAfresh();
+  if (asks || command == MapCommand::Redraw || State().View != before) editor_.Revert();
+  if (command == MapCommand::ModMap) StartAfresh();
 }
 
 void FrmDG::DrawMap(PicturePainter& painter) const {
-  MapWindow::DrawMap(painter);
+  const MapScene scene = Scene();
+  DrawMapGround(painter, scene);
+  DrawSectors(painter, scene);
   parameters_.DrawLabels(painter);
+  DrawFacilities(painter, scene);
   DrawMemberMarks(painter, Data(), editor_.Draft());
+  DrawSectorLegend(painter, scene);
 }
 
 bool FrmDG::ReadyToLeave() {

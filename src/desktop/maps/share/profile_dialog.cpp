@@ -9,9 +9,9 @@ namespace tarvo {
 namespace {
 
 constexpr int kCaptionGap = 20;
-constexpr std::array<const char*, kProfileGroups> kRules{"The highest weight - Lifestyle weights >=",
-                                                         "The weights are < group 1 weights and >=",
-                                                         "The weights are < group 2 weights and >="};
+constexpr std::array<const char*, kProfileGroups> kRules{
+    "The highest weight - Lifestyle weights >=", "The weights are < group 1 weights and >=",
+    "The weights are < group 2 weights and >="};
 
 class frmLSProfile : public Dialog {
  public:
@@ -30,7 +30,9 @@ class frmLSProfile : public Dialog {
     const QString number = ShortText(group + 1);
     QLineEdit* limit = NumberField(
         Element("txtGT", group), texts_[group], "0",
-        [number](const QString&) -> QString { return "The lower limit for group " + number + " weight must be numeric"; },
+        [number](const QString&) -> QString {
+          return "The lower limit for group " + number + " weight must be numeric";
+        },
         [this, group](const QString& text) { texts_[group] = text; });
     return {"Group " + number + " -" + QString(kCaptionGap, u' ') + kRules[group],
             Across({limit, Swatch(Element("WtColor", group), kProfileColors[group]), kStretch})};

@@ -2,7 +2,6 @@
 
 #include "desktop/platform/prompts.h"
 #include "engine/base/number_text.h"
-#include "engine/model/key_index.h"
 
 namespace tarvo {
 namespace {
@@ -30,25 +29,24 @@ RecordChoice::RecordChoice(const QString& name, Workspace& work, GroupKind kind,
 }
 
 void RecordChoice::ListRecords() {
-  const QVariant key = currentData();
+  const std::optional<int> chosen = Record();
   clear();
   addItem(" ");
+  marks_.Clear();
   const auto list = [this](const auto& records) {
-    for (const auto& record : records) addItem(EntryText(record), record.Key);
+    for (const int record : records.Indexes()) {
+      addItem(EntryText(records[record]));
+      marks_.Append({records, record});
+    }
   };
   kind_ == GroupKind::Facilities ? list(model_.Facilities) : list(model_.Sectors);
-  setCurrentIndex(key.isValid() ? std::max(findData(key), 0) : 0);
+  SetRecord(chosen);
 }
 
 std::optional<int> RecordChoice::Record() const {
-  const QVariant key = currentData();
-  if (!key.isValid()) return {};
-  // The records may have moved in the main window since they were listed.
-  const auto find = [&](const auto& records) -> std::optional<int> {
-    if (records.Has(currentIndex()) && records[currentIndex()].Key == key.toInt()) return currentIndex();
-    return KeyIndex(records).Find(key.toInt());
-  };
-  return kind_ == GroupKind::Facilities ? find(model_.Facilities) : find(model_.Sectors);
+  if (!marks_.Has(currentIndex())) return {};
+  const RecordMark& mark = marks_[currentIndex()];
+  return kind_ == GroupKind::Facilities ? mark.In(model_.Facilities) : mark.In(model_.Sectors);
 }
 
 }  // namespace tarvo

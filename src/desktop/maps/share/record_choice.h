@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "desktop/mainwindow/workspace.h"
+#include "engine/maps/record_mark.h"
 
 namespace tarvo {
 
@@ -23,6 +24,7 @@ class RecordChoice : public QComboBox {
  private:
   const Model& model_;
   const GroupKind kind_;
+  Table<RecordMark> marks_;  // By entry: the records may have moved since they were listed.
 };
 
 }  // namespace tarvo

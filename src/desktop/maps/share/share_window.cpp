@@ -16,10 +16,10 @@ QGroupBox* FrmDMS::Choices() {
   QRadioButton* volume = Option("optVolume", "Trade area volume", [this] { SetMeasure(ShareMeasure::Volume); });
   const QSignalBlocker quiet(share);
   share->setChecked(true);
-  return Group("Market Share or Trade Area Volume", Fields({{"Facility", facility_},
-                                                            {"or sector", sector_},
-                                                            {"Show", Across({share, volume, kStretch})},
-                                                            CutoffRow()}));
+  return Group(
+      "Market Share or Trade Area Volume",
+      Fields(
+          {{"Facility", facility_}, {"or sector", sector_}, {"Show", Across({share, volume, kStretch})}, CutoffRow()}));
 }
 
 QGroupBox* FrmDMS::Colorings() {

@@ -50,8 +50,8 @@ TEST_F(BuildersTest, OneRingBecomesTheGroupBeingEdited) {
                           app.Type("txtFacil", "4");
                           app.Click("cmdOK");
                         }});
-  EXPECT_THAT(app.TakeMessages(), ElementsAre("Do you want to delete the current facility group 1?",
-                                              "9 is not a valid facility number "));
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("Do you want to delete the current facility group 1?", "9 is not a valid facility number "));
   EXPECT_EQ(Stored(Facilities, 1), "3-5");
   EXPECT_THAT(Marked(Facilities), ElementsAre(3, 4, 5));
   EXPECT_EQ(ChosenNumber(), 1);

@@ -156,7 +156,8 @@ TEST_F(GroupTest, EveryParameterCommandAsksChangesAndConfirms) {
   } cases[] = {
       {"mnuAdjPFCurve", store.Curve, 53, "number to be added to the curve", " The curve addend", "changed by", "Curve"},
       {"mnuAdjPFDraw", store.Draw, 103, "number to be added to the draw", " The draw addend", "changeded by", "Draw"},
-      {"mnuAdjPFRadius", store.Radius, 5, "number to be added to the radius", " The radius addend", "changed by", "Radius"},
+      {"mnuAdjPFRadius", store.Radius, 5, "number to be added to the radius", " The radius addend", "changed by",
+       "Radius"},
       {"mnuSetPFcurve", store.Curve, 3, "curve", "The curve", "set to", "Curve"},
       {"mnuSetPFdraw", store.Draw, 3, "draw", " The draw", "set to", "Draw"},
       {"mnuSetPFradius", store.Radius, 3, "radius", " The radius", "set to", "Radius"},
@@ -222,10 +223,9 @@ TEST_F(GroupTest, TheMapNeedsLatitudesAndBothNeedAMarket) {
   app.Load(empty);
   app.Run("mnuDisplayGroupswMap");
   app.Run("mnuDisplayGroups");
-  EXPECT_THAT(app.TakeMessages(),
-              ElementsAre(HasText("You must have lat-long coordinate system"),
-                          "You must have facilities and sectors to display group information.",
-                          "There must be facilities and sectors to display paths"));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("You must have lat-long coordinate system"),
+                                              "You must have facilities and sectors to display group information.",
+                                              "There must be facilities and sectors to display paths"));
   EXPECT_FALSE(app.IsShown("FrmDG"));
 }
 

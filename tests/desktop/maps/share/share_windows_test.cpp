@@ -95,7 +95,8 @@ TEST_F(SharesTest, LifestyleAndThematicColorsReplaceEachOther) {
 
   app.Click("optSC_1", {[&](QDialog&) {
               app.Choose("CmbTheFld", 5);
-              for (int box = 0; const char* people : {"5000", "4000", "2500", "10"}) app.Type(Element("txtGT", box++), people);
+              for (int box = 0; const char* people : {"5000", "4000", "2500", "10"})
+                app.Type(Element("txtGT", box++), people);
               app.Click("CmdOK");
             }});
   EXPECT_EQ(SectorColor(3), 0xFFFF00);
@@ -140,8 +141,7 @@ TEST_F(SharesTest, TheStreetsStayForThePlainCommandButNotTheirButton) {
   app.Open("town.bal");
   app.Run("mnuDisplayMSwMap", {Cancel()});
   EXPECT_THROW(app.Find("FrmDMS"), std::runtime_error);
-  app.Run("mnuDisplayMSwMap",
-          {[&](QDialog&) { app.Click("cmdContinue"); }, [&](QDialog&) { app.Click("cmdSave"); }});
+  app.Run("mnuDisplayMSwMap", {[&](QDialog&) { app.Click("cmdContinue"); }, [&](QDialog&) { app.Click("cmdSave"); }});
   EXPECT_TRUE(app.IsShown("cmdMap"));
   app.Click("cmdExit");
   app.Run("mnuDisplayMktShr");
