@@ -1,6 +1,7 @@
 #include "desktop/features/features.h"
 
 #include "desktop/exchange/exchange.h"
+#include "desktop/graphs/graph_commands.h"
 #include "desktop/maps/canvas/map_state.h"
 #include "desktop/maps/groups/group_commands.h"
 #include "desktop/maps/path/path_commands.h"
@@ -18,6 +19,7 @@ void BindFeatures(Workspace& work) {
   BindMarketReports(work);
   BindSingleReports(work);
   BindLifestyle(work);
+  BindGraphs(work);
 
   MapState& maps = CreateMapState(work);
   BindPathMap(work, maps);

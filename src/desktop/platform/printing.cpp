@@ -61,6 +61,12 @@ void PrintJob::PrintPictureToFitPage(const QPixmap& picture) {
   });
 }
 
+void PrintJob::PrintPage(const std::function<void(QPainter& painter, const QRectF& area)>& paint) {
+  PrintDocument(landscapeChosen_ ? Orientation::Landscape : Orientation::Portrait, 1, [&](int) {
+    paint(painter_, QRectF({}, printer_.pageLayout().paintRectPixels(printer_.resolution()).size()));
+  });
+}
+
 void PrintJob::PrintDocument(Orientation orientation, int pages, const std::function<void(int page)>& paint) {
   for (int copy = 0; copy < copies_; ++copy) {
     printer_.setPageOrientation(QtOrientation(orientation));

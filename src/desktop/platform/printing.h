@@ -31,6 +31,9 @@ class PrintJob {
   // From the corner of the printable area, as large as fits; in landscape when it is wider than high.
   void PrintPictureToFitPage(const QPixmap& picture);
 
+  // One page, turned as the dialog had it. `paint` is given the printable area.
+  void PrintPage(const std::function<void(QPainter& painter, const QRectF& area)>& paint);
+
  private:
   void PrintDocument(Orientation orientation, int pages, const std::function<void(int page)>& paint);
   QRectF Area(const Margins& margins, Orientation orientation) const;

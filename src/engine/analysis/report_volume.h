@@ -6,6 +6,9 @@
 
 namespace tarvo {
 
+// A planned store has none, or a token one.
+inline bool HasObservedVolume(const Facility& facility) { return facility.ObsVol > 0.1f; }
+
 // The whole store's, from inside and outside the market.
 inline float ReportVolume(const Model& model, int fac) {
   const Facility& facility = model.Facilities[fac];

@@ -16,6 +16,7 @@ QString Ordinal(int period) {
 QString DateText(MonthYear date) { return MonthAbbr(date.month) + " " + ShortText(date.year); }
 QString WideDateText(MonthYear date) { return MonthAbbr(date.month) + "  " + ShortText(date.year); }
 QString LongDateText(MonthYear date) { return MonthNames(date.month) + " " + ShortText(date.year); }
+QString SlashDateText(MonthYear date) { return ShortText(date.month) + "/" + ShortText(date.year); }
 
 MonthYear YearsAfter(MonthYear date, int years) { return {date.month, date.year + years}; }
 

@@ -11,6 +11,7 @@ namespace tarvo {
 QString DateText(MonthYear date);      // "Mar 2009"
 QString WideDateText(MonthYear date);  // "Mar  2009"
 QString LongDateText(MonthYear date);  // "March 2009"
+QString SlashDateText(MonthYear date);  // "3/2009"
 
 MonthYear YearsAfter(MonthYear date, int years);
 

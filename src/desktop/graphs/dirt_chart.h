@@ -1,0 +1,56 @@
+// The dirt value chart: a dot for each point in one of four quadrants, with labels that can be dragged.
+#pragma once
+
+#include <map>
+
+#include "desktop/platform/picture.h"
+#include "engine/analysis/dirt_frame.h"
+
+namespace tarvo {
+
+class DirtChart : public Picture {
+ public:
+  DirtChart();
+
+  // With every label beside its dot.
+  void Show(const DirtValues& values);
+
+  // The top left of each dot's label, in the chart's units.
+  std::vector<QPointF> LabelPlaces() const;
+
+  // In move mode a press picks up the nearest label, and the release puts it down.
+  bool InMoveMode() const { return moveMode_; }
+  void SetMoveMode(bool on);
+
+  // Only the last move can be undone. False when there is none.
+  bool UndoMove();
+  void ForgetMove() { lastMove_.reset(); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override {}  // A second press would make the first move final.
+
+ private:
+  struct Move {
+    std::size_t dot;
+    QPointF from;
+  };
+
+  void DrawDirtValue(PicturePainter& painter) const;
+  void DrawGrid(PicturePainter& painter) const;
+  void DrawWords(PicturePainter& painter) const;
+  double DotRadius() const;  // In pixels.
+  void MoveLabel(std::size_t dot, QPointF place);
+
+  QString title_;
+  std::vector<DirtPoint> dots_;
+  DirtFrame frame_;
+  std::map<std::size_t, QPointF> moved_;
+  std::optional<Move> lastMove_;
+  bool moveMode_ = false;
+  bool holding_ = false;  // The label of the last move.
+};
+
+}  // namespace tarvo

@@ -1,0 +1,106 @@
+#include "desktop/graphs/dirt_window.h"
+
+#include "desktop/platform/forms.h"
+#include "desktop/platform/printing.h"
+#include "desktop/platform/prompts.h"
+#include "engine/base/paths.h"
+
+namespace tarvo {
+namespace {
+
+constexpr QRgb kMoveModeColor = 0xFFD2D2;
+constexpr int kButtonsWidth = 150;
+constexpr double kChartProportion = 1.2;
+
+}  // namespace
+
+DirtWindow::DirtWindow(Workspace& work) : Window("frmDirtValue", &work), work_(work) {
+  setWindowTitle("Dirt Value");
+  QBoxLayout* contents = Across({Buttons(), chart_});
+  contents->addStretch();
+  contents->setStretchFactor(chart_, 1);
+  setCentralWidget(Panel(contents));
+  centralWidget()->setBackgroundRole(QPalette::Base);
+  centralWidget()->setAutoFillBackground(true);
+  setMinimumSize(640, 480);
+  resize(work.MainWindow().size());
+  Events().OnActivated([this] {
+    SetMoveMode(false);
+    chart_->ForgetMove();
+  });
+}
+
+QWidget* DirtWindow::Buttons() {
+  moveButton_ = Button("cmdMoveLbl", "Move Labels", [this] { ToggleMoveMode(); });
+  QLabel* hint = Label("Label location is at the top left of the first letter", "Label1");
+  hint->setWordWrap(true);
+  QWidget* column = Panel(Stack({
+      Button("cmdExit", "Exit", [this] { Exit(); }),
+      Button("cmdRedraw", "Redraw", [this] { Redraw(); }),
+      Button("cmdPrint", "Print", [this] { Print(); }),
+      moveButton_,
+      hint,
+      Button("cmdUndo", "Undo Last Move", [this] { Undo(); }),
+      Button("cmdSave", "Write to bmp file", [this] { Save(); }),
+      kStretch,
+  }));
+  column->setFixedWidth(kButtonsWidth);
+  return column;
+}
+
+void DirtWindow::Show(const DirtValues& values) {
+  SetMoveMode(false);
+  chart_->Show(values);
+  setWindowState(Qt::WindowMaximized);
+  Present();
+}
+
+void DirtWindow::resizeEvent(QResizeEvent* event) {
+  Window::resizeEvent(event);
+  chart_->setMaximumWidth(qRound(height() * kChartProportion));
+}
+
+void DirtWindow::SetMoveMode(bool on) {
+  chart_->SetMoveMode(on);
+  QPalette colors;
+  if (on) colors.setColor(QPalette::Button, kMoveModeColor);
+  moveButton_->setPalette(colors);
+}
+
+void DirtWindow::Exit() {
+  SetMoveMode(false);
+  hide();
+  work_.MainWindow().Present();
+}
+
+void DirtWindow::Redraw() {
+  SetMoveMode(false);
+  chart_->Refresh();
+}
+
+void DirtWindow::Print() {
+  SetMoveMode(false);
+  PrintJob job;
+  bool accepted = false;
+  Guarded(" frmDirtValue ShowPrinter - Error # ", [&] { accepted = job.Ask(); });
+  if (accepted) Guarded(" FrmDdrtValue CmdPrint - Error # ", [&] { job.PrintPictureToFitPage(CaptureForm(*this)); });
+}
+
+void DirtWindow::ToggleMoveMode() {
+  if (chart_->InMoveMode()) return Redraw();
+  SetMoveMode(
+      AskYesNo("Are you sure you want to move Lables? ", "Click 'Move Labels' again to exit move mode and redraw"));
+}
+
+void DirtWindow::Undo() {
+  if (!chart_->UndoMove()) return ShowMessage("There is no label move to undo");
+  Redraw();
+}
+
+void DirtWindow::Save() {
+  const QString folder = work_.ModelPath().isEmpty() ? work_.DefaultFolder() : FolderOf(work_.ModelPath());
+  if (const auto path = AskSaveFile({.filter = "BMP Files (*.bmp)|*.bmp", .folder = folder}))
+    Guarded(" Error from sub FrmDirtValue.cmd_Click - Error # ", [&] { chart_->SaveBitmap(*path); });
+}
+
+}  // namespace tarvo

@@ -1,0 +1,10 @@
+// The Graphics menu.
+#pragma once
+
+#include "desktop/mainwindow/workspace.h"
+
+namespace tarvo {
+
+void BindGraphs(Workspace& work);
+
+}  // namespace tarvo

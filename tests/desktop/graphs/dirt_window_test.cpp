@@ -1,0 +1,104 @@
+#include "desktop/graphs/dirt_chart.h"
+#include "engine/base/files.h"
+#include "graph_fixture.h"
+#include "support/desktop/picture_user.h"
+#include "support/desktop/printed.h"
+
+namespace tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Rgb kGreen = 0x008000;
+
+MATCHER_P(IsAt, place, "") { return QLineF(arg, place).length() < 1e-6; }
+
+// With neutral images every store has a dirt value of 30, and their operations values are -20, -10 and 30.
+class DirtWindow : public GraphFixture {
+ protected:
+  DirtWindow() {
+    market.Facilities[1].Image = 150;
+    app.Load(market);
+  }
+
+  void Analyse(const QString& designation = "*") {
+    app.Run("mnuGraphDirtValueFacility", {Enter(designation)});
+    app.TakeMessages();
+  }
+  void EnterMoveMode() {
+    app.Click("cmdMoveLbl", {Press(QMessageBox::Yes)});
+    app.TakeMessages();
+  }
+  static DirtChart& Chart() { return User::Find<DirtChart>("Picture1"); }
+  static bool IsButtonPink() { return User::Find("cmdMoveLbl").palette().button().color() == QColor(255, 210, 210); }
+
+  PictureUser mouse{app};
+};
+
+TEST_F(DirtWindow, DrawsADotForEachPointAndLeavesTheModelAlone) {
+  ASSERT_TRUE(app.Work().EnsureMktCalc());
+  const Model before = app.Data();
+  Analyse();
+  for (const double operations : {-20, -10, 30}) EXPECT_EQ(mouse.ColorAt({30, operations}), kGreen);
+
+  Draw("mnuGraphDirtValueChain");
+  for (const double operations : {-15, 30}) EXPECT_EQ(mouse.ColorAt({30 * std::log10(30), operations}), kGreen);
+  EXPECT_TRUE(app.Data() == before);
+
+  app.Run("mnuGraphDirtValueFacility", {Cancel()});
+  EXPECT_THAT(Chart().LabelPlaces(), SizeIs(2));
+}
+
+TEST_F(DirtWindow, OnlyTheLastMoveCanBeUndone) {
+  Analyse();
+  const std::vector<QPointF> beside = Chart().LabelPlaces();
+  mouse.Drag({30, 30}, {29.5, 20});
+  EXPECT_EQ(Chart().LabelPlaces(), beside);
+
+  EnterMoveMode();
+  EXPECT_TRUE(IsButtonPink());
+  mouse.Drag({30, 29}, {29.5, 20});
+  mouse.Click({30.5, -19});
+  EXPECT_THAT(Chart().LabelPlaces(), ElementsAre(IsAt(QPointF(30.5, -19)), beside[1], IsAt(QPointF(29.5, 20))));
+
+  app.Click("cmdUndo");
+  EXPECT_FALSE(IsButtonPink());
+  app.Click("cmdUndo");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("There is no label move to undo"));
+  app.Click("cmdRedraw");
+  EXPECT_THAT(Chart().LabelPlaces(), ElementsAre(beside[0], beside[1], IsAt(QPointF(29.5, 20))));
+
+  EnterMoveMode();
+  app.Click("cmdExit");
+  Analyse();
+  EXPECT_FALSE(IsButtonPink());
+  EXPECT_EQ(Chart().LabelPlaces(), beside);
+}
+
+TEST_F(DirtWindow, APointWithoutADotHasNoLabelToPick) {
+  app.Data().Facilities[2].Closed = true;
+  Analyse("2");
+  EnterMoveMode();
+  mouse.Click({0, 0});
+  EXPECT_EQ(mouse.PixelsOf(kGreen), 0);
+  EXPECT_THAT(Chart().LabelPlaces(), IsEmpty());
+  app.Click("cmdUndo");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("There is no label move to undo"));
+}
+
+TEST_F(DirtWindow, WritesABitmapUnderTheNameTypedAndPrints) {
+  Analyse();
+  EnterMoveMode();
+  app.Click("cmdSave", {Enter(app.Path("chart"))});
+  EXPECT_EQ(QImage::fromData(ReadFile(app.Path("chart")), "bmp"), Chart().Image());
+  EXPECT_TRUE(IsButtonPink());
+
+  app.Click("cmdPrint", {PrintToPdf(app.Path("chart.pdf"), {.copies = 2})});
+  EXPECT_THAT(PrintedPages(app.Path("chart.pdf")), SizeIs(2));
+  EXPECT_FALSE(IsButtonPink());
+}
+
+}  // namespace
+}  // namespace tarvo
