@@ -108,8 +108,8 @@ class BarLabels {
     const double anchor = lying_ || degrees_ > 0 ? 1 : degrees_ < 0 ? 0 : 0.5;
     for (int bar = 0; const QString& text : texts_) {
       const double middle = (bar++ + 0.5) * Pitch(plot);
-      const QPointF foot = lying_ ? plot.topLeft() + QPointF(-clearance, middle)
-                                  : plot.bottomLeft() + QPointF(middle, clearance);
+      const QPointF foot =
+          lying_ ? plot.topLeft() + QPointF(-clearance, middle) : plot.bottomLeft() + QPointF(middle, clearance);
       scene.AddLabel(text, font, foot, {anchor, 0.5}, degrees_);
     }
   }

@@ -34,8 +34,9 @@ QFont Sized(QFont font, int pixels) {
 // The pixels of a text whose `anchor` goes to `pixel`, with a gap left at its edges.
 QRectF TextBox(const QFont& font, const QString& text, QPointF pixel, QPointF anchor) {
   const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, text);
-  return {pixel + QPointF(kGap - anchor.x() * (size.width() + 2 * kGap), kGap - anchor.y() * (size.height() + 2 * kGap)),
-          size};
+  return {
+      pixel + QPointF(kGap - anchor.x() * (size.width() + 2 * kGap), kGap - anchor.y() * (size.height() + 2 * kGap)),
+      size};
 }
 
 void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF anchor, Rgb color = kBlack) {
@@ -47,8 +48,14 @@ void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF 
 QRectF SpotBeside(QPointF dot, double clearance, QSizeF size, const QRectF& picture, const QList<QRectF>& taken) {
   const double right = clearance, left = -clearance - size.width(), centred = -size.width() / 2;
   const double level = -size.height() / 2, above = -size.height();
-  const QPointF offsets[] = {{right, level}, {left, level}, {right, above}, {right, 0},          {left, above},
-                             {left, 0},      {centred, above - clearance},  {centred, clearance}};
+  const QPointF offsets[] = {{right, level},
+                             {left, level},
+                             {right, above},
+                             {right, 0},
+                             {left, above},
+                             {left, 0},
+                             {centred, above - clearance},
+                             {centred, clearance}};
   const auto spot = [&](QPointF offset) { return QRectF(dot + offset, size); };
   const auto clash = [&](QPointF offset) {
     const QRectF label = spot(offset);
@@ -164,7 +171,8 @@ void DirtChart::mousePressEvent(QMouseEvent* event) {
   if (!moveMode_ || dots_.empty()) return;
   const QPointF point = Scale().ToUser(event->position());
   const std::vector<QPointF> places = LabelPlaces();
-  const auto nearest = std::ranges::min_element(places, {}, [&](QPointF place) { return QLineF(place, point).length(); });
+  const auto nearest =
+      std::ranges::min_element(places, {}, [&](QPointF place) { return QLineF(place, point).length(); });
   lastMove_ = {static_cast<std::size_t>(nearest - places.begin()), *nearest};
   holding_ = true;
 }

@@ -95,8 +95,10 @@ class GraphCommands : public QObject {
 
 void BindGraphs(Workspace& work) {
   auto* commands = new GraphCommands(work);
-  for (const PieGraph& graph : PieGraphs()) work.Bind(graph.menuItem, [commands, &graph] { commands->ShowPies(graph); });
-  for (const BarGraph& graph : BarGraphs()) work.Bind(graph.menuItem, [commands, &graph] { commands->ShowBars(graph); });
+  for (const PieGraph& graph : PieGraphs())
+    work.Bind(graph.menuItem, [commands, &graph] { commands->ShowPies(graph); });
+  for (const BarGraph& graph : BarGraphs())
+    work.Bind(graph.menuItem, [commands, &graph] { commands->ShowBars(graph); });
   work.Bind("mnuGraphChainMSbar", [commands] { commands->ShowMarketShareBars(); });
   work.Bind("mnuGraphCurve", [commands] { commands->ShowDecayCurves(); });
   work.Bind("mnuGraphDirtValueChain", [commands] { commands->ShowDirtValueByChain(); });

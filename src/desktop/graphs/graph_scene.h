@@ -50,7 +50,8 @@ void DrawCurves(GraphScene& scene, const GraphSettings& settings);
 QFont GraphFont(int percent, QFont::Weight weight = QFont::Normal);
 
 // The largest font up to GraphFont(percent) that `fits`, or the smallest that can be read.
-QFont FittingFont(int percent, const std::function<bool(const QFontMetricsF&)>& fits, QFont::Weight weight = QFont::Normal);
+QFont FittingFont(int percent, const std::function<bool(const QFontMetricsF&)>& fits,
+                  QFont::Weight weight = QFont::Normal);
 
 double WidestText(const QStringList& texts, const QFontMetricsF& metrics);
 

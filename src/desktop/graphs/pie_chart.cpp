@@ -43,7 +43,7 @@ QPieSeries* AddSlices(GraphScene& scene, const GraphSettings& settings) {
   pie->setPieEndAngle(kStartAngle + 360);
   for (const double value : settings.sets.value(0).values) pie->append({}, std::max(value, 0.0));
   scene.Chart().addSeries(pie);
-  for (int index = 0; QPieSlice* slice : pie->slices()) {
+  for (int index = 0; QPieSlice * slice : pie->slices()) {
     slice->setColor(SeriesColor(index));
     slice->setBorderColor(Qt::white);
     slice->setExplodeDistanceFactor(kExplosion);

@@ -8,9 +8,9 @@
 namespace tarvo {
 
 // Model::MarketDate() is the date that heads a report in either mode.
-QString DateText(MonthYear date);      // "Mar 2009"
-QString WideDateText(MonthYear date);  // "Mar  2009"
-QString LongDateText(MonthYear date);  // "March 2009"
+QString DateText(MonthYear date);       // "Mar 2009"
+QString WideDateText(MonthYear date);   // "Mar  2009"
+QString LongDateText(MonthYear date);   // "March 2009"
 QString SlashDateText(MonthYear date);  // "3/2009"
 
 MonthYear YearsAfter(MonthYear date, int years);

@@ -9,7 +9,8 @@ namespace {
 
 // A few large chains and a tail of tiny ones, with names of the full width.
 GraphSettings GraphOf(GraphType type, int chains) {
-  GraphSettings graph{.type = type, .title = "Market Shares by Chain   10/2009 & 10/2011", .titleFont = 250, .labelFont = 110};
+  GraphSettings graph{
+      .type = type, .title = "Market Shares by Chain   10/2009 & 10/2011", .titleFont = 250, .labelFont = 110};
   if (type != GraphType::Curve) graph.sets.resize(1);
   for (const int chain : OneTo(chains)) {
     const double value = 100.0 / (chain * chain);

@@ -34,7 +34,8 @@ TEST_F(GraphWindow, AClickPullsASliceOutAndAnotherPutsItBack) {
     User::Settle();
     QList<bool> exploded;
     const QChart& chart = static_cast<GraphScene*>(GraphNamed().scene())->Chart();
-    for (const QPieSlice* slice : static_cast<QPieSeries*>(chart.series()[0])->slices()) exploded << slice->isExploded();
+    for (const QPieSlice* slice : static_cast<QPieSeries*>(chart.series()[0])->slices())
+      exploded << slice->isExploded();
     return exploded;
   };
   EXPECT_THAT(clickAndFind(), ElementsAre(false, true));
