@@ -64,7 +64,7 @@ std::optional<Refusal> BarrierGrid::CheckEnds(int row) {
     const Value value = rows_.At(row, col);
     if (value.IsEmpty()) return Refusal{row, col, kRequiredCellText};
     if (col != kKeyCol && value.Number() == 0) {
-      feedback_.Message("Warning - Barrier " + rows_.At(row, kKeyCol).Shown(Format().With(kKeyCell)) +
+      feedback_.Message("Warning - Barrier " + KeyAsShown(rows_[row].Key) +
                         " has a zero latitude or longitude. This may affect your Display options.");
     }
   }

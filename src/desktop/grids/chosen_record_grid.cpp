@@ -32,6 +32,17 @@ void ChosenRecordGrid::Choose(int record) {
   list_->setCurrentIndex(chosen_ - 1);
 }
 
+QWidget* ChosenRecordGrid::PageBeside(const QWidgetList& groups, QWidget& firstControl) const {
+  QBoxLayout* side = Stack({});
+  for (QWidget* group : groups) side->addWidget(group);
+  side->addStretch();
+  QBoxLayout* layout = Across({side, &View()});
+  layout->setStretchFactor(&View(), 1);
+  QWidget* page = Panel(layout);
+  page->setFocusProxy(&firstControl);
+  return page;
+}
+
 bool ChosenRecordGrid::HasRoom(int maximum, const QString& thing) {
   if (list_->count() < maximum) return true;
   const QString reason = maximum == 0 ? "maximum is 0" : "number of " + thing + "s is already at the maximum";

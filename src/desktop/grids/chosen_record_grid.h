@@ -27,6 +27,9 @@ class ChosenRecordGrid : public DataGrid {
   int Chosen() const { return chosen_; }
   QComboBox* List() const { return list_; }
 
+  // The page, with the groups of controls at the left of the grid.
+  QWidget* PageBeside(const QWidgetList& groups, QWidget& firstControl) const;
+
   // Whether one more record fits. If not, says so and turns to the header page, where the maximum is.
   bool HasRoom(int maximum, const QString& thing);
 

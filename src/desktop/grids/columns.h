@@ -123,6 +123,7 @@ inline constexpr Style kLockedPink{.background = 0xFFD2D2, .locked = true};
 
 // The map key that a cell shows, in hundredths.
 inline MapKey KeyOf(const Value& value) { return ClampToInt32(value.Number() * kHundredths); }
+inline QString KeyAsShown(MapKey key) { return Value(key / double{kHundredths}).Shown(Format().With(kKeyCell)); }
 
 inline Style LongitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -360, 360); }
 inline Style LatitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -90, 90); }

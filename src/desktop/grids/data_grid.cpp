@@ -17,6 +17,12 @@ void LeaveRoomToType(Sheet& sheet) {
   }
 }
 
+QString RejectionText(const std::vector<Rejection>& rejections) {
+  const QString& first = rejections.front().reason;
+  return rejections.size() == 1 ? first
+                                : first + "\n\n" + ShortText(std::ssize(rejections)) + " values were refused in all.";
+}
+
 }  // namespace
 
 RowLimit RowLimit::Of(int maximum, const QString& things) {
@@ -28,10 +34,7 @@ DataGrid::DataGrid(GridTraits traits, Model& model, Feedback& feedback)
     : model_(model), feedback_(feedback), traits_(std::move(traits)), view_(new Grid(traits_.name)) {
   justRefused_.setSingleShot(true);
   view_->OnLeaveCell([this](CellPos, CellPos) { return !std::exchange(holdsCursor_, false); });
-  connect(view_, &Grid::CellChanged, this, [this](int row, int col) {
-    holdsCursor_ = false;
-    TakeEdit({row, col, view_->Cells().At(row, col)});
-  });
+  connect(view_, &Grid::CellsChanged, this, &DataGrid::TakeEdits);
 }
 
 QWidget* DataGrid::MakePage() {
@@ -105,6 +108,21 @@ void DataGrid::ShowValues(int row) {
     const Value value = Rows().At(row, col);
     if (!Rows().Look(col).hidden && value != view_->Cells().At(row, col)) view_->Set(row, col, value);
   }
+}
+
+// However many cells a paste gets wrong, it earns one message.
+void DataGrid::TakeEdits(std::vector<CellWrite> edits) {
+  std::vector<Rejection> rejections;
+  for (CellWrite& edit : edits) {
+    const auto rejection = CheckEdit(edit);
+    if (!rejection) continue;
+    edit.value = rejection->instead;
+    rejections.push_back(*rejection);
+  }
+  Write(edits);
+  holdsCursor_ = !rejections.empty() && rejections.front().holdsCursor;
+  if (!rejections.empty()) feedback_.Message(RejectionText(rejections));
+  AfterEdits(edits);
 }
 
 bool DataGrid::TakeEntry(Occasion occasion) {
@@ -196,16 +214,11 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
     MarkStale(look.stale);
     touched.insert(row);
   }
-  // A paste comes cell by cell, and cannot afford to lay the whole sheet out for each.
+  // A typed cell need not wait for the whole sheet to be laid out.
   if (cells.size() == 1 && !Rows().Look(cells.front().col).restylesRow) return ShowValues(cells.front().row);
   view_->Edit([&](Sheet& sheet) {
     for (const int row : touched) ShowRow(sheet, row);
   });
-}
-
-void DataGrid::RejectEdit(const CellWrite& edit, const QString& reason, const Value& instead) {
-  Write({{edit.row, edit.col, instead}});
-  feedback_.Message(reason);
 }
 
 void DataGrid::MarkStale(Stale stage) {

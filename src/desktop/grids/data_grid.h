@@ -33,6 +33,13 @@ struct Refusal {
   QWidget* field = nullptr;     // When the fault is in a field beside the grid, and not in a cell.
 };
 
+// Why a typed or pasted value is not taken.
+struct Rejection {
+  QString reason;
+  Value instead;  // What the cell gets.
+  bool holdsCursor = false;
+};
+
 struct RowLimit {
   int maximum = 0;
   QString refusal;
@@ -112,15 +119,13 @@ class DataGrid : public QObject, public GridEditor {
   virtual std::optional<RowLimit> Limit() const { return {}; }
   virtual void InsertNewRow(int /*row*/) {}
 
-  // Takes a value that the user typed or pasted, with whatever checks its column has.
-  virtual void TakeEdit(const CellWrite& edit) { Write({edit}); }
+  // The checks of what the user typed or pasted: of each value before it is taken, and of the rows once all are in.
+  virtual std::optional<Rejection> CheckEdit(const CellWrite& /*edit*/) const { return {}; }
+  virtual void AfterEdits(const std::vector<CellWrite>& /*edits*/) {}
 
   // What the column table cannot say about the sheet as a whole, and about single rows.
   virtual void StyleSheet(Sheet& /*sheet*/) const {}
   virtual void StyleRow(Sheet& /*sheet*/, int /*row*/) const {}
-
-  // Says why a typed value is not taken, and puts `instead` in its cell.
-  void RejectEdit(const CellWrite& edit, const QString& reason, const Value& instead);
 
   // The next attempt to leave the active cell fails.
   void HoldCursor() { holdsCursor_ = true; }
@@ -142,6 +147,7 @@ class DataGrid : public QObject, public GridEditor {
   Sheet LaidOut();
   void ShowRow(Sheet& sheet, int row) const;
   void ShowValues(int row);
+  void TakeEdits(std::vector<CellWrite> edits);
   bool TakeEntry(Occasion occasion);
   bool StoreChanges(Occasion occasion);
   bool StoreRows(Occasion occasion);

@@ -25,8 +25,7 @@ bool SalesAreaTooLarge(const Facility& facility) {
 }
 
 QString SalesAreaText(const QString& word, const Facility& facility) {
-  return word + ' ' + Value(facility.Key / double{kHundredths}).Shown(Format().With(kKeyCell)) +
-         " has a sales area greater than the total area - error";
+  return word + ' ' + KeyAsShown(facility.Key) + " has a sales area greater than the total area - error";
 }
 
 }  // namespace
@@ -142,14 +141,16 @@ bool FacilityGrid::MayDelete(int row) {
   return true;
 }
 
-void FacilityGrid::TakeEdit(const CellWrite& edit) {
-  Write({edit});
-  const Facility facility = rows_[edit.row];
-  if (edit.col == FacCol::kDraw) OfferDotAdjustment(facility);
-  if ((edit.col == FacCol::kSalesArea || edit.col == FacCol::kTotalArea) && SalesAreaTooLarge(facility)) {
-    HoldCursor();
-    feedback_.Message(SalesAreaText(edit.col == FacCol::kSalesArea ? "facility" : "Facility", facility));
+void FacilityGrid::AfterEdits(const std::vector<CellWrite>& edits) {
+  for (const CellWrite& edit : edits) {
+    if (edit.col == FacCol::kDraw) OfferDotAdjustment(rows_[edit.row]);
   }
+  const auto clash = std::ranges::find_if(edits, [this](const CellWrite& edit) {
+    return (edit.col == FacCol::kSalesArea || edit.col == FacCol::kTotalArea) && SalesAreaTooLarge(rows_[edit.row]);
+  });
+  if (clash == edits.end()) return;
+  HoldCursor();
+  feedback_.Message(SalesAreaText(clash->col == FacCol::kSalesArea ? "facility" : "Facility", rows_[clash->row]));
 }
 
 void FacilityGrid::OfferDotAdjustment(const Facility& facility) {

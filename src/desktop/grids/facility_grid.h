@@ -44,7 +44,7 @@ class FacilityGrid : public KeyedGrid {
   std::optional<RowLimit> Limit() const override { return RowLimit::Of(model_.ModelHdr.MaxFac, "facilities"); }
   void InsertNewRow(int row) override;
   bool MayDelete(int row) override;
-  void TakeEdit(const CellWrite& edit) override;
+  void AfterEdits(const std::vector<CellWrite>& edits) override;
   void StyleRow(Sheet& sheet, int row) const override;
 
   std::optional<Refusal> CheckRow(int row) const;

@@ -9,12 +9,6 @@ namespace tarvo {
 
 using RowSet = std::set<int>;
 
-struct CellWrite {
-  int row = 0;
-  int col = 0;
-  Value value;
-};
-
 // The rows that the highlighted blocks cover.
 RowSet HighlightedRows(const Grid& view);
 

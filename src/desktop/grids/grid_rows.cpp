@@ -16,10 +16,6 @@ void GridRows::Put(int row, int col, const Value& value) {
   }
 }
 
-void GridRows::Blank(int row) {
-  for (const int col : OneTo(Columns())) Put(row, col, {});
-}
-
 void GridRows::Arrange(const RowOrder& order) {
   ArrangeRecords(order);
   Permute(tags_, order);

@@ -27,7 +27,6 @@ class GridRows {
   // An emptied cell counts as 0 in its record, but reads as empty until the rows are stored.
   Value At(int row, int col) const;
   void Put(int row, int col, const Value& value);
-  void Blank(int row);
 
   // The record that a row was loaded from or last stored into; 0 for a new row.
   int RecordOf(int row) const { return tags_[row].record; }
@@ -88,6 +87,10 @@ class RecordRows : public GridRows {
   void Insert(int row, Record record) {
     records_.Insert(row, std::move(record));
     InsertTag(row);
+  }
+  void InsertBlank(int row) {
+    Insert(row, {});
+    for (const int col : OneTo(Columns())) Put(row, col, {});
   }
 
   const Table<Record>& Records() const { return records_; }

@@ -5,6 +5,13 @@
 #include "engine/base/numbers.h"
 
 namespace tarvo {
+namespace {
+
+bool CountsAsNumber(const Value& value, const Format& format) {
+  return value.IsEmpty() ? format.kind != CellKind::Text : ParseNumber(value.Text()).has_value();
+}
+
+}  // namespace
 
 void ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation) {
   // Every new value is worked out before the first is written, so a cell that is met twice gets the same one twice.
@@ -16,7 +23,7 @@ void ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& oper
       if (!range) continue;
       for (int row = block.row; row <= block.row2; ++row) {
         const Value old = sheet.At(row, col);
-        if (old.IsText() && !ParseNumber(old.Text())) continue;
+        if (!CountsAsNumber(old, sheet.FormatAt(row, col))) continue;
         const double result = DecimalValue(operation(static_cast<float>(old.Number())));
         changes.push_back({row, col, std::clamp(result, range->min, range->max)});
       }

@@ -7,7 +7,7 @@
 
 namespace tarvo {
 
-// An empty cell counts as 0, and a text that is no number is left alone. A cell in two blocks changes once.
+// An empty number cell counts as 0; a text that is blank or no number is left alone. A cell in two blocks changes once.
 void ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation);
 
 bool IsColumnHighlighted(const Grid& view, int col);

@@ -29,6 +29,7 @@ Members KeyedGrid::HighlightedRecords() const {
 }
 
 void KeyedGrid::Load() {
+  renumbering_ = false;
   ForgetOrder();
   DataGrid::Load();
 }

@@ -54,7 +54,7 @@ class KeyedGrid : public DataGrid {
   // The order that the user chose. It lasts for as long as the grid has just these keys.
   std::vector<MapKey> sortedKeys_;
   std::set<MapKey> groupKeys_;
-  bool renumbering_ = false;
+  bool renumbering_ = false;  // Outlasts a refused store, so that the references follow when it succeeds.
 };
 
 }  // namespace tarvo

@@ -60,20 +60,12 @@ std::optional<RowLimit> OverrideGrid::Limit() const {
   return RowLimit::Of(model_.ModelHdr.*kind_.maximum, kind_.word + " overrides");
 }
 
-void OverrideGrid::InsertNewRow(int row) {
-  rows_.Insert(row, {});
-  rows_.Blank(row);
-}
-
-void OverrideGrid::TakeEdit(const CellWrite& edit) {
-  if (edit.col != kValueCol && !edit.value.IsEmpty()) {
-    const GroupKind side = edit.col == kFacilityCol ? GroupKind::Facilities : GroupKind::Sectors;
-    if (const auto fault = OverrideTargetFault(model_, side, edit.value.Text())) {
-      HoldCursor();
-      return RejectEdit(edit, *fault, {});
-    }
-  }
-  Write({edit});
+std::optional<Rejection> OverrideGrid::CheckEdit(const CellWrite& edit) const {
+  if (edit.col == kValueCol || edit.value.IsEmpty()) return {};
+  const GroupKind side = edit.col == kFacilityCol ? GroupKind::Facilities : GroupKind::Sectors;
+  const auto fault = OverrideTargetFault(model_, side, edit.value.Text());
+  if (!fault) return {};
+  return Rejection{.reason = *fault, .holdsCursor = true};
 }
 
 std::optional<Refusal> OverrideGrid::Check() {

@@ -31,8 +31,8 @@ class OverrideGrid : public DataGrid {
   void WriteRecords() override;
   std::optional<Refusal> Check() override;
   std::optional<RowLimit> Limit() const override;
-  void InsertNewRow(int row) override;
-  void TakeEdit(const CellWrite& edit) override;
+  void InsertNewRow(int row) override { rows_.InsertBlank(row); }
+  std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
 
   void Show(const Table<OverrideEntry>& entries);
 

@@ -26,12 +26,9 @@ Access BasePop(Mode mode) {
           }};
 }
 
-// "a1" is taken as "A1", and "5" as "05".
 Access Segment() {
-  return {Access(&Sector::Lifestyle).get, [](Sector& sector, const Value& value) {
-            sector.Lifestyle = value.Text().trimmed().toUpper();
-            if (sector.Lifestyle.size() == 1 && sector.Lifestyle[0].isDigit()) sector.Lifestyle.prepend(u'0');
-          }};
+  return {Access(&Sector::Lifestyle).get,
+          [](Sector& sector, const Value& value) { sector.Lifestyle = SegmentCodeOf(value.Text()); }};
 }
 
 double Demand(const Sector& sector) { return sector.CurPop * DecimalValue(sector.PCE); }
@@ -83,6 +80,11 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
 }
 
 }  // namespace
+
+QString SegmentCodeOf(const QString& typed) {
+  const QString code = typed.trimmed().toUpper();
+  return code.size() == 1 && code[0].isDigit() ? '0' + code : code;
+}
 
 ColumnTable<Sector> SectorColumns(const Model& model) {
   ColumnTable<Sector> columns = FixedColumns(model);

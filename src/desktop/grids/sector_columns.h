@@ -16,6 +16,9 @@ struct SecCol {
   static constexpr int kLifestyle = 34;
 };
 
+// "a1" is taken as "A1", and "5" as "05".
+QString SegmentCodeOf(const QString& typed);
+
 ColumnTable<Sector> SectorColumns(const Model& model);
 
 }  // namespace tarvo

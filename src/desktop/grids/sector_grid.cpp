@@ -9,8 +9,8 @@ namespace {
 constexpr Style kGroupMemberLook{.background = 0xD2FFFF};
 constexpr double kLeastPCE = 0.0001;
 
-// `typed` is the text as the user gave it, `code` what the sector made of it.
-std::optional<QString> SegmentFault(const QString& typed, const QString& code, const SegmentScheme& scheme) {
+std::optional<QString> SegmentFault(const QString& typed, const SegmentScheme& scheme) {
+  const QString code = SegmentCodeOf(typed);
   if (scheme.Find(code)) return {};
   if (scheme.UsesDigits()) return "Lifestyle Segment should be between 00 and 89";
   if (typed.trimmed().size() != 2) return "Lifestyle Segment should be 2 characters ";
@@ -48,10 +48,11 @@ std::optional<Refusal> SectorGrid::Check() {
 void SectorGrid::WriteRecords() {
   BeforeWriting();
   Table<Sector> sectors = rows_.Records();
-  for (const int row : rows_.Indexes()) {
-    if (model_.InTactics() && RecordOf(row) != 0) continue;
-    sectors[row].BasePCE = sectors[row].PCE;
-    sectors[row].BaseFloat = sectors[row].FloatPct;
+  for (Sector& sector : sectors) {
+    // A sector added in Tactics has no balanced values. It takes the typed ones, however many stores that needs.
+    if (model_.InTactics() && sector.BasePCE != 0) continue;
+    sector.BasePCE = sector.PCE;
+    sector.BaseFloat = sector.FloatPct;
   }
   CheckLifestyleSegs(sectors, SegmentScheme(model_.ModelHdr), feedback_);
   model_.Sectors = std::move(sectors);
@@ -66,17 +67,15 @@ void SectorGrid::InsertNewRow(int row) {
   rows_.Insert(row, {.Lifestyle = SegmentScheme(model_.ModelHdr).DefaultSegment()});
 }
 
-void SectorGrid::TakeEdit(const CellWrite& edit) {
+std::optional<Rejection> SectorGrid::CheckEdit(const CellWrite& edit) const {
   if (edit.col == SecCol::kPCE && edit.value.Number() <= kLeastPCE) {
-    return RejectEdit(edit, TermPCS + " cannot be zero", rows_.At(edit.row, edit.col));
+    return Rejection{TermPCS + " cannot be zero", rows_.At(edit.row, edit.col)};
   }
-  Write({edit});
-  if (edit.col != SecCol::kLifestyle) return;
+  if (edit.col != SecCol::kLifestyle) return {};
   const SegmentScheme scheme(model_.ModelHdr);
-  if (const auto fault = SegmentFault(edit.value.Text(), rows_[edit.row].Lifestyle, scheme)) {
-    HoldCursor();
-    RejectEdit(edit, *fault, scheme.DefaultSegment());
-  }
+  const auto fault = SegmentFault(edit.value.Text(), scheme);
+  if (!fault) return {};
+  return Rejection{.reason = *fault, .instead = scheme.DefaultSegment(), .holdsCursor = true};
 }
 
 void SectorGrid::StyleRow(Sheet& sheet, int row) const {

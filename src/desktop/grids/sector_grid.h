@@ -22,7 +22,7 @@ class SectorGrid : public KeyedGrid {
   bool AfterStore() override;
   std::optional<RowLimit> Limit() const override { return RowLimit::Of(model_.ModelHdr.MaxSec, "sectors"); }
   void InsertNewRow(int row) override;
-  void TakeEdit(const CellWrite& edit) override;
+  std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
   void StyleRow(Sheet& sheet, int row) const override;
 
   RecordRows<Sector> rows_;

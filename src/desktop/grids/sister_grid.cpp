@@ -31,17 +31,10 @@ bool SisterGrid::Names(MapKey facility) const {
   return facility != 0 && std::ranges::any_of(rows_.Records(), names);
 }
 
-void SisterGrid::InsertNewRow(int row) {
-  rows_.Insert(row, {});
-  rows_.Blank(row);
-}
-
-void SisterGrid::TakeEdit(const CellWrite& edit) {
+std::optional<Rejection> SisterGrid::CheckEdit(const CellWrite& edit) const {
   const bool namesFacility = (edit.col == kFirstFacilityCol || edit.col == kSecondFacilityCol) && !edit.value.IsEmpty();
-  if (namesFacility && !model_.FindFacility(KeyOf(edit.value))) {
-    return RejectEdit(edit, edit.value.Text() + " is not a valid facility id", {});
-  }
-  Write({edit});
+  if (!namesFacility || model_.FindFacility(KeyOf(edit.value))) return {};
+  return Rejection{edit.value.Text() + " is not a valid facility id"};
 }
 
 std::optional<Refusal> SisterGrid::Check() {
@@ -63,7 +56,7 @@ std::optional<Refusal> SisterGrid::Check() {
 void SisterGrid::WriteRecords() {
   model_.SisterPairs = rows_.Records();
   model_.MarkStale(Stale::Distances);
-  BuildSisterBars(model_, feedback_);
+  if (!BuildSisterBars(model_, feedback_)) Reveal();
 }
 
 }  // namespace tarvo

@@ -19,8 +19,8 @@ class SisterGrid : public DataGrid {
   void WriteRecords() override;
   std::optional<Refusal> Check() override;
   std::optional<RowLimit> Limit() const override { return RowLimit::Of(model_.ModelHdr.MaxSister, "sister stores"); }
-  void InsertNewRow(int row) override;
-  void TakeEdit(const CellWrite& edit) override;
+  void InsertNewRow(int row) override { rows_.InsertBlank(row); }
+  std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
 
   RecordRows<SisterPair> rows_;
 };

@@ -49,18 +49,14 @@ SiteGrid::SiteGrid(Model& model, Feedback& feedback)
 }
 
 QWidget* SiteGrid::MakePage() {
-  QBoxLayout* side = Stack({
-      Group("Site Evaluation", Stack({Fields({{"Site", List()}, {"Traffic Cnt Year", year_}}),
-                                      Button("cmdAddSite", "Add New Site", [this] { AskNewSite(); }),
-                                      Button("cmdDelSite", "Delete Current Site", [this] { DeleteSite(); }),
-                                      Button("cmdPrintSE", "Print", [this] { Print(); })})),
-      kStretch,
-  });
-  QBoxLayout* layout = Across({side, &View()});
-  layout->setStretchFactor(&View(), 1);
-  QWidget* page = Panel(layout);
-  page->setFocusProxy(&View());
-  return page;
+  return PageBeside(
+      {
+          Group("Site Evaluation", Stack({Fields({{"Site", List()}, {"Traffic Cnt Year", year_}}),
+                                          Button("cmdAddSite", "Add New Site", [this] { AskNewSite(); }),
+                                          Button("cmdDelSite", "Delete Current Site", [this] { DeleteSite(); }),
+                                          Button("cmdPrintSE", "Print", [this] { Print(); })})),
+      },
+      View());
 }
 
 void SiteGrid::DefineColumns() {
@@ -165,11 +161,10 @@ void SiteGrid::Print() {
   const PageSetup setup{.margins = {.left = 900}, .headings = false, .gridLines = false};
   PrintJob job;
   bool wanted = false;
-  Guarded(
-      "Print Report ShowPrinter - Error # ", [&] { wanted = job.Ask(View().LastBlock()); }, title);
-  if (wanted)
-    Guarded(
-        " Print site evaluation- Error # ", [&] { job.Print(View().Cells(), setup); }, title);
+  const auto ask = [&] { wanted = job.Ask(View().LastBlock()); };
+  const auto print = [&] { job.Print(View().Cells(), setup); };
+  Guarded("Print Report ShowPrinter - Error # ", ask, title);
+  if (wanted) Guarded(" Print site evaluation- Error # ", print, title);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "desktop/grids/survey_grid.h"
 
+#include <cmath>
+
 #include "desktop/grids/new_survey_dialog.h"
 #include "desktop/platform/forms.h"
 #include "engine/model/surveys.h"
@@ -8,6 +10,13 @@ namespace tarvo {
 namespace {
 
 constexpr int kSectorCol = 1;
+
+// The survey gets what the cell shows, to 1 / `scale`: there is no such thing as 2.6 customers.
+CellAccess<SurveyEntry> Rounded(float SurveyEntry::*field, int scale) {
+  return {CellAccess<SurveyEntry>(field).get, [=](SurveyEntry& entry, const Value& value) {
+            entry.*field = static_cast<float>(std::round(value.Number() * scale) / scale);
+          }};
+}
 
 }  // namespace
 
@@ -22,27 +31,24 @@ SurveyGrid::SurveyGrid(Model& model, Feedback& feedback)
 QWidget* SurveyGrid::MakePage() {
   const auto calculate = [this] { ChangeDotValues([this](int set) { CalcDotValue(model_, set, feedback_); }); };
   const auto adjust = [this] { ChangeDotValues([this](int set) { AdjustDotValue(model_, set, 0, feedback_); }); };
-  QBoxLayout* side = Stack({
-      Group("Customer Survey", Stack({Fields({{"Facility", List()}}),
-                                      Button("cmdNewCorr", "Add New Correlation", [this] { AskNewSurvey(); }),
-                                      Button("cmdDelCorr", "Delete current correlation", [this] { DeleteSurvey(); })})),
-      Group("Dot Values", Stack({Fields({{"Volume not included", notIncluded_}}),
-                                 Button("cmdCalcDotValue", "Calculate Dot Value", calculate),
-                                 Button("cmdAdjustDotValue", "Adjust Dot Value", adjust)})),
-      kStretch,
-  });
-  QBoxLayout* layout = Across({side, &View()});
-  layout->setStretchFactor(&View(), 1);
-  QWidget* page = Panel(layout);
-  page->setFocusProxy(List());
-  return page;
+  return PageBeside(
+      {
+          Group("Customer Survey",
+                Stack({Fields({{"Facility", List()}}),
+                       Button("cmdNewCorr", "Add New Correlation", [this] { AskNewSurvey(); }),
+                       Button("cmdDelCorr", "Delete current correlation", [this] { DeleteSurvey(); })})),
+          Group("Dot Values", Stack({Fields({{"Volume not included", notIncluded_}}),
+                                     Button("cmdCalcDotValue", "Calculate Dot Value", calculate),
+                                     Button("cmdAdjustDotValue", "Adjust Dot Value", adjust)})),
+      },
+      *List());
 }
 
 void SurveyGrid::DefineColumns() {
   rows_.SetColumns({
       {"sector", kKeyCell, {&SurveyEntry::SecKey, kHundredths}},
-      {"dot count", DecimalCell(0, 0, 99'999), &SurveyEntry::DotCount},
-      {"dot value", DecimalCell(2, 0, 9'999'999.99), &SurveyEntry::DotValue},
+      {"dot count", DecimalCell(0, 0, 99'999), Rounded(&SurveyEntry::DotCount, 1)},
+      {"dot value", DecimalCell(2, 0, 9'999'999.99), Rounded(&SurveyEntry::DotValue, kHundredths)},
   });
 }
 
@@ -80,16 +86,9 @@ std::optional<RowLimit> SurveyGrid::Limit() const {
                       ShortText(kMaxSurveyEntries) + " (MAXCOR).  Contact programming staff to raise limit."};
 }
 
-void SurveyGrid::InsertNewRow(int row) {
-  rows_.Insert(row, {});
-  rows_.Blank(row);
-}
-
-void SurveyGrid::TakeEdit(const CellWrite& edit) {
-  if (edit.col == kSectorCol && !edit.value.IsEmpty() && !model_.FindSector(KeyOf(edit.value))) {
-    return RejectEdit(edit, edit.value.Text() + " is not a valid sector id", {});
-  }
-  Write({edit});
+std::optional<Rejection> SurveyGrid::CheckEdit(const CellWrite& edit) const {
+  if (edit.col != kSectorCol || edit.value.IsEmpty() || model_.FindSector(KeyOf(edit.value))) return {};
+  return Rejection{edit.value.Text() + " is not a valid sector id"};
 }
 
 void SurveyGrid::Append(CorrelationSet survey) {

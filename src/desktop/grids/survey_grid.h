@@ -27,8 +27,8 @@ class SurveyGrid : public ChosenRecordGrid {
   void WriteRecords() override;
   std::optional<Refusal> Check() override;
   std::optional<RowLimit> Limit() const override;
-  void InsertNewRow(int row) override;
-  void TakeEdit(const CellWrite& edit) override;
+  void InsertNewRow(int row) override { rows_.InsertBlank(row); }
+  std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
 
   bool HasRoom() { return ChosenRecordGrid::HasRoom(model_.ModelHdr.MaxCorr, "correlation set"); }
   void AskNewSurvey();

@@ -59,7 +59,7 @@ bool Grid::CommitEdit() {
     return false;
   }
   AbandonEdit();
-  Change(edited_, *value);
+  Change({{edited_.row, edited_.col, *value}});
   return true;
 }
 
@@ -92,8 +92,9 @@ void Grid::Copy() {
 }
 
 void Grid::Paste() {
-  if (!CommitEdit() || Cells().All().IsEmpty()) return;
+  if (!CommitEdit()) return;
   const CellPos corner = PasteCorner();
+  std::vector<CellWrite> taken;
   int refused = 0;
   QString firstReason;
   const auto refuse = [&](const QString& reason) {
@@ -106,7 +107,7 @@ void Grid::Paste() {
       while (Cells().Has(row, col) && Cells().ColumnAt(col).hidden) ++col;
       if (IsWritable({row, col})) {
         if (const auto value = TypedValue(field, Cells().FormatAt(row, col))) {
-          Change({row, col}, *value);
+          taken.push_back({row, col, *value});
         } else {
           refuse(QString("Row %1, %2: %3").arg(ShortText(row), Cells().ColumnLabel(col).simplified(), value.error()));
         }
@@ -117,6 +118,7 @@ void Grid::Paste() {
     }
     ++row;
   }
+  Change(std::move(taken));
   if (refused > 0)
     ShowRefusal(QString("%1 %2 not pasted.  %3")
                     .arg(ShortText(refused), refused == 1 ? "value was" : "values were", firstReason));
@@ -133,6 +135,10 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
   if (onHeading && event->type() == QEvent::MouseButtonPress) {
     setFocus(Qt::MouseFocusReason);
     if (!CommitEdit() || (mayLeave_ && !mayLeave_(Active(), Active()))) return true;
+  }
+  if (onHeading && event->type() == QEvent::ContextMenu) {
+    contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+    return true;
   }
   return SheetView::eventFilter(watched, event);
 }
@@ -164,7 +170,7 @@ void Grid::mousePressEvent(QMouseEvent* event) {
   if (pressRefused_) return;
   refusal_->hide();
   SheetView::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton && !event->modifiers()) ToggleTick();
+  clicking_ = event->button() == Qt::LeftButton && !event->modifiers();
 }
 
 void Grid::mouseMoveEvent(QMouseEvent* event) {
@@ -172,7 +178,10 @@ void Grid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event) {
-  if (!pressRefused_) SheetView::mouseReleaseEvent(event);
+  if (pressRefused_) return;
+  SheetView::mouseReleaseEvent(event);
+  // A drag that begins on a tick only selects.
+  if (std::exchange(clicking_, false) && !LastBlock()) ToggleTick();
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -246,24 +255,26 @@ void Grid::TypeOver(QKeyEvent* key) {
 void Grid::ToggleTick() {
   const auto [row, col] = Active();
   if (IsWritable({row, col}) && Cells().FormatAt(row, col).kind == CellKind::Check)
-    Change({row, col}, Cells().Number(row, col) == 0 ? 1 : 0);
+    Change({{row, col, Cells().Number(row, col) == 0 ? 1 : 0}});
 }
 
-void Grid::Change(CellPos cell, const Value& value) {
-  const Value previous = Cells().At(cell.row, cell.col);
-  if (value == previous) return;
-  Set(cell.row, cell.col, value);
-  emit CellChanged(cell.row, cell.col, previous);
+void Grid::Change(std::vector<CellWrite> cells) {
+  std::erase_if(cells, [this](const CellWrite& cell) { return cell.value == Cells().At(cell.row, cell.col); });
+  if (cells.empty()) return;
+  for (const auto& [row, col, value] : cells) Set(row, col, value);
+  emit CellsChanged(cells);
 }
 
 void Grid::EmptySelection() {
+  std::vector<CellWrite> blanks;
   for (const Block& block : TargetBlocks()) {
     for (int row = block.row; row <= block.row2; ++row) {
       for (int col = block.col; col <= block.col2; ++col) {
-        if (IsWritable({row, col})) Change({row, col}, {});
+        if (IsWritable({row, col})) blanks.push_back({row, col, {}});
       }
     }
   }
+  Change(std::move(blanks));
 }
 
 std::vector<Block> Grid::TargetBlocks() const {

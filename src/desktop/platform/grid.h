@@ -15,6 +15,12 @@ class QLabel;
 
 namespace tarvo {
 
+struct CellWrite {
+  int row = 0;
+  int col = 0;
+  Value value;
+};
+
 class Grid : public SheetView {
   Q_OBJECT
 
@@ -42,8 +48,9 @@ class Grid : public SheetView {
   void OnLeaveCell(std::function<bool(CellPos from, CellPos to)> mayLeave) { mayLeave_ = std::move(mayLeave); }
 
  signals:
-  // The user typed, pasted or deleted, and the cell now holds another value. What code writes is never announced.
-  void CellChanged(int row, int col, const tarvo::Value& previous);
+  // The user typed, pasted or deleted, and these cells now hold other values: one signal for one action. What code
+  // writes is never announced.
+  void CellsChanged(const std::vector<tarvo::CellWrite>& cells);
 
   // The right mouse button, or the menu key.
   void MenuRequested(const QPoint& globalPosition);
@@ -69,7 +76,7 @@ class Grid : public SheetView {
   void EndEdit(QKeyEvent* key);
   void TypeOver(QKeyEvent* key);
   void ToggleTick();
-  void Change(CellPos cell, const Value& value);
+  void Change(std::vector<CellWrite> cells);
   void EmptySelection();
   std::vector<Block> TargetBlocks() const;
   CellPos PasteCorner() const;
@@ -82,6 +89,7 @@ class Grid : public SheetView {
   QLabel* refusal_ = nullptr;
   std::function<bool(CellPos, CellPos)> mayLeave_;
   bool pressRefused_ = false;
+  bool clicking_ = false;  // The left button is down, and no modifier with it.
 };
 
 }  // namespace tarvo

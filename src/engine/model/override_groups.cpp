@@ -47,9 +47,8 @@ std::expected<Table<OverrideEntry>, OverrideFault> ExpandOverrides(const Model& 
     const auto sectors = KeysNamed(model, GroupKind::Sectors, lines[line].sector);
     if (!sectors) return std::unexpected(OverrideFault{line, GroupKind::Sectors, sectors.error()});
 
-    const qsizetype added = std::ssize(*facilities) * std::ssize(*sectors) - 1;
-    room -= added;
-    if (added > 0 && room < 0) {
+    room -= std::ssize(*facilities) * std::ssize(*sectors) - 1;
+    if (room < 0) {
       return std::unexpected(OverrideFault{line, facilities->size() > 1 ? GroupKind::Facilities : GroupKind::Sectors});
     }
     for (const MapKey facility : *facilities) {

@@ -90,6 +90,19 @@ TEST_F(EditGridTest, PasteObeysRangesAndLocksAndIsStored) {
   EXPECT_FALSE(Data().PullsComputed);
 }
 
+TEST_F(EditGridTest, ABlockIsCheckedOnceItIsAllInAndEarnsOneMessage) {
+  Start();
+  QApplication::clipboard()->setText("9000\t12000");
+  app.SelectCell(kFacilities, 1, FacCol::kSalesArea);
+  app.Run("mnuEGPaste");
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+
+  Highlight(kSectors, {{1, SecCol::kPCE, 4, SecCol::kPCE}});
+  app.Key(Qt::Key_Delete);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("PCS cannot be zero\n\n4 values were refused in all."));
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kPCE), "10 10 10 10");
+}
+
 TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
   market.Facilities[2].Draw = 3;
   Start();
@@ -100,6 +113,7 @@ TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
   EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), "99 8 100");
   EXPECT_EQ(std::tuple(store.TotalArea, store.Image, store.Closed), std::tuple(1005, 105, false));
   EXPECT_EQ(store.VolumeMode, VolumeKind::Special);
+  EXPECT_EQ(store.Extra.Address, "");
 
   app.Work().Recalculate();
   app.TakeMessages();

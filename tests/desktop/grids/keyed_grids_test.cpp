@@ -222,7 +222,10 @@ TEST_F(SectorGridTest, BaseValuesFollowTheirRowInTactics) {
   Put(kSectors, 1, SecCol::kKey, "9");
   app.SelectCell(kSectors, 1, 1);
   app.Run("mnuEGInsertRow");
-  for (const int col : {SecCol::kKey, SecCol::kPCE, SecCol::kLongitude, SecCol::kLatitude}) Put(kSectors, 1, col, "5");
+  for (const int col : {SecCol::kKey, SecCol::kLongitude, SecCol::kLatitude}) Put(kSectors, 1, col, "5");
+  EXPECT_TRUE(Store());
+  Put(kSectors, 4, SecCol::kPCE, "5");
+  Put(kSectors, 5, SecCol::kPCE, "8");
   EXPECT_TRUE(Store());
   EXPECT_EQ(ColumnText(kSectors, 1), "2 3 4 5 9");
   EXPECT_EQ(Data().Sectors[4].BasePCE, 5);

@@ -91,6 +91,12 @@ TEST_F(TableGridTest, OverridesExpandGroupsOnceThereIsRoom) {
   app.Run("mnuEGAppendRow");
   PutRow("spCurOvr", 5, {"1", "3", "20"});
   ExpectRefusal("spCurOvr", {3, 2}, "duplicate facility sector pair - please change");
+
+  // The header page only knows of the stored rows.
+  Put("spCurOvr", 3, 2, "4");
+  Data().ModelHdr.MaxCurveOvr = 4;
+  EXPECT_FALSE(Store());
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("maximum number of curve overrides.")));
 }
 
 TEST_F(TableGridTest, SisterPairsNeedANumberAndTwoFacilities) {

@@ -34,8 +34,10 @@ class GridTest : public testing::Test, public User {
     window_.setCentralWidget(Panel(Stack({TextField("other"), &grid_})));
     window_.resize(640, 400);
     grid_.SetSheet(Stores());
-    connect(&grid_, &Grid::CellChanged, [this](int row, int col, const Value& previous) {
-      changes_ << QString("%1%2 was %3").arg(ColumnLetters(col), ShortText(row), previous.Text());
+    connect(&grid_, &Grid::CellsChanged, [this](const std::vector<CellWrite>& cells) {
+      QStringList action;
+      for (const auto& [row, col, value] : cells) action << ColumnLetters(col) + ShortText(row) + '=' + value.Text();
+      changes_ << action.join(u'|');
     });
     window_.Present();
     Focus("grid");
@@ -77,7 +79,7 @@ TEST_F(GridTest, TypingReplacesACellAndMovesOn) {
   Key(Qt::Key_Delete);
   ClickAt(Centre(2, 6));
   EXPECT_EQ(cells_.Number(2, 6), 1);
-  EXPECT_THAT(changes_, ElementsAre("A1 was Store", "B1 was 12.3456789", "E1 was 1", "E2 was 1", "F2 was "));
+  EXPECT_THAT(changes_, ElementsAre("A1=Corne", "B1=50", "E1=3", "E2=", "F2=1"));
   EXPECT_EQ(QApplication::focusWidget(), &grid_);
 }
 
@@ -121,6 +123,14 @@ TEST_F(GridTest, ANoteTakesLinesUpToItsLimit) {
   EXPECT_EQ(cells_.Text(1, 7), "a\nbc");
 }
 
+TEST_F(GridTest, ADragFromATickOnlySelects) {
+  QTest::mousePress(grid_.viewport(), Qt::LeftButton, {}, Centre(1, 6));
+  QTest::mouseMove(grid_.viewport(), Centre(3, 6));
+  QTest::mouseRelease(grid_.viewport(), Qt::LeftButton, {}, Centre(3, 6));
+  EXPECT_EQ(grid_.LastBlock(), (Block{1, 6, 3, 6}));
+  EXPECT_THAT(changes_, IsEmpty());
+}
+
 TEST_F(GridTest, LeavingACellCanBeCancelled) {
   grid_.OnLeaveCell([](CellPos, CellPos to) { return to.row < 3; });
   Key(Qt::Key_Down);
@@ -133,7 +143,7 @@ TEST_F(GridTest, PastedCellsObeyKindRangeAndLock) {
   QApplication::clipboard()->setText("Long name\t2\t8\t6\r\nB\tx\t8\t4\r\nC\r\n");
   grid_.SetActive(2, 1);
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_THAT(changes_, ElementsAre("A2 was Store", "B2 was 12.3456789", "A3 was Store", "E3 was 1"));
+  EXPECT_THAT(changes_, ElementsAre("A2=Long |B2=2|A3=B|E3=4"));
   EXPECT_EQ(cells_.Text(2, 1), "Long ");
   EXPECT_THAT(grid_.Refusal(), HasText("3 values were not pasted.  Row 2, E: "));
 
