@@ -20,19 +20,19 @@ void SectorDisplay::ShowPlain() {
 void SectorDisplay::ShowLifestyles() {
   if (!SegmentScheme(window_.Data().ModelHdr).WeightingOn())
     return ShowMessage("Lifestyle is turned off - see the project info tab");
-  ShowPlain();
+  EndColouring();
   window_.State().LifestyleColorOn = true;
   window_.RedrawWithLabels();
 }
 
 void SectorDisplay::ShowTheme() {
-  ShowPlain();
+  EndColouring();
   AskTheme(window_.Data(), window_.State());
   window_.RedrawWithLabels();
 }
 
 void SectorDisplay::ShowSelection() {
-  ShowPlain();
+  EndColouring();
   const std::optional<QString> condition = AskSectorSelection(window_.Data(), window_.State());
   window_.Info().Clear();
   window_.Info().remark->setText(condition.value_or(QString()));
@@ -55,6 +55,12 @@ void SectorDisplay::ShowNextSurvey() {
 void SectorDisplay::ShowPreviousSurvey() {
   window_.State().ShowSelSectors = false;
   if (BeginSurvey()) ShowSurvey(PreviousSurveySet(window_.Data(), surveySet_));
+}
+
+// The remark goes with the selection that it describes; a path's length stays.
+void SectorDisplay::EndColouring() {
+  if (window_.State().ShowSelSectors) window_.Info().remark->clear();
+  window_.State().ShowPlainSectors();
 }
 
 // Returns whether there is a survey to show.

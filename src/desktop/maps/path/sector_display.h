@@ -20,6 +20,7 @@ class SectorDisplay {
   void ShowPreviousSurvey();
 
  private:
+  void EndColouring();
   bool BeginSurvey();
   void ShowSurvey(int set);
 

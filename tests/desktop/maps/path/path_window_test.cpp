@@ -158,6 +158,14 @@ TEST_F(PathTest, EachWayOfShowingSectorsReplacesTheLast) {
   EXPECT_EQ(Info(2), "Current Population > 1500");
   EXPECT_THAT((std::array{map.ColorAt({15, 22}), map.ColorAt({20, 22})}), ElementsAre(kWhite, kSectorColor));
 
+  app.Click(
+      "CmdThematicOn", {[this](QDialog& dialog) {
+        app.Choose("CmbTheFld", 5);
+        Fill({{"txtGT_0", "2500"}, {"txtGT_1", "2000"}, {"txtGT_2", "1500"}, {"txtGT_3", "500"}}, "CmdOK")(dialog);
+      }});
+  EXPECT_THAT((std::array{map.ColorAt({15, 22}), map.ColorAt({25, 22})}), ElementsAre(0x00FFFF, 0xFF0000));
+  EXPECT_EQ(Info(2), "");
+
   app.Click("cmdLife");
   app.Click("OptSec_23");
   EXPECT_EQ(map.ColorAt({15, 22}), 0xF7941Du);
