@@ -1,33 +1,18 @@
 // The path window on the largest market: a repaint with keys on, and the work behind single mouse events.
 #include <benchmark/benchmark.h>
 
-#include "desktop/mainwindow/form1.h"
 #include "desktop/maps/path/path_window.h"
-#include "engine/calc/market.h"
 #include "engine/maps/node_edits.h"
-#include "engine/model/model_file.h"
-#include "support/engine/project_files.h"
+#include "metro_map.h"
 
 namespace tarvo {
 namespace {
 
-struct MetroPath {
+struct MetroPath : MetroMap<FrmDP> {
   MetroPath() {
-    NoFeedback nobody;
-    Model model = ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
-    CalcMkt(model, nobody);
-    main.Work().ReplaceModel(std::move(model), {});
-    state.ShowKeysAndRuler();
-    state.ShowSisBars = true;
     window.ShowDisplayPath(/*withMap=*/false);
-    window.showNormal();
-    window.resize(1600, 1000);
-    QCoreApplication::processEvents();
+    Settle();
   }
-
-  Form1 main;
-  MapState& state = CreateMapState(main.Work());
-  FrmDP& window = *new FrmDP(main.Work(), state);
 };
 
 void PathRepaint(benchmark::State& run, const QStringList& options) {
