@@ -10,6 +10,7 @@
 #include "desktop/reports/lifestyle/lifestyle_commands.h"
 #include "desktop/reports/market/market_commands.h"
 #include "desktop/reports/single/single_commands.h"
+#include "desktop/reportwriter/report_writer.h"
 
 namespace tarvo {
 
@@ -18,8 +19,12 @@ void BindFeatures(Workspace& work) {
   BindFrameReports(work);
   BindMarketReports(work);
   BindSingleReports(work);
+<<<<<<< Updated upstream
   BindLifestyle(work);
   BindGraphs(work);
+=======
+  BindReportWriter(work);
+>>>>>>> Stashed changes
 
   MapState& maps = CreateMapState(work);
   BindPathMap(work, maps);

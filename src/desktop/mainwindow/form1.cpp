@@ -44,7 +44,7 @@ bool Form1::StartUp(const QString& programFolder) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   event->ignore();
-  work_.Run(ClickContext("mnuFQuit"), [&] { event->setAccepted(ConfirmQuit(work_)); });
+  work_.Run(ClickContext("mnuFQuit"), [&] { event->setAccepted(work_.MayQuit() && ConfirmQuit(work_)); });
   if (event->isAccepted()) emit Ended();
 }
 

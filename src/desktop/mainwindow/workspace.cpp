@@ -63,6 +63,10 @@ bool Workspace::CheckLast() {
   return grids_.StorePending();
 }
 
+bool Workspace::MayQuit() const {
+  return std::ranges::all_of(quitChecks_, [](const auto& check) { return check(); });
+}
+
 bool Workspace::EnsureMktCalc() {
   if (!CheckLast()) return false;
   if (model_.IsCalculated()) return true;

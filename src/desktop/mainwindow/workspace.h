@@ -63,6 +63,10 @@ class Workspace : public QObject {
   // active field is stored.
   void AddCheck(std::function<bool()> check) { checks_.push_back(std::move(check)); }
 
+  // For a window that holds unsaved work of its own. MayQuit asks each in turn.
+  void AddQuitCheck(std::function<bool()> check) { quitChecks_.push_back(std::move(check)); }
+  bool MayQuit() const;
+
   // CalcMkt, with the grids showing what it changed.
   void Recalculate();
 
@@ -117,7 +121,7 @@ class Workspace : public QObject {
   DataGrids grids_;
   Menus menus_;
   RecentFiles recent_;
-  std::vector<std::function<bool()>> checks_;
+  std::vector<std::function<bool()>> checks_, quitChecks_;
   QString modelPath_;
   QString preparedCode_;
   QString reportCode_;

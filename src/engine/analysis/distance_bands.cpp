@@ -47,7 +47,7 @@ BandFigures& BandFigures::operator+=(const BandFigures& other) {
 }
 
 std::expected<DistanceBands, QString> BandsByDistance(const Model& model, int fac, float interval, int maxBands) {
-  if (!(interval > 0)) return std::unexpected("Distance interval must be greater than zero.");
+  if (!(interval > 0)) return std::unexpected(kIntervalNotPositive);
 
   const double storeVolume = StoreVolume(model.Facilities[fac], model.FacVolume[fac]);
   Table<DistanceBands::Band> bands(1);

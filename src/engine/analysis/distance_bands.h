@@ -33,6 +33,8 @@ struct DistanceBands {
   Table<Band> bands;  // Out to the farthest sector, empty ones included.
 };
 
+inline const QString kIntervalNotPositive = QStringLiteral("Distance interval must be greater than zero.");
+
 // A sector within a thousandth of an interval below a band's edge already lies in the next.
 // Refused, with the message for the user, when the interval is not above 0 or gives more than `maxBands`.
 std::expected<DistanceBands, QString> BandsByDistance(const Model& model, int fac, float interval, int maxBands);

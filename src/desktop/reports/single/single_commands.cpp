@@ -1,10 +1,9 @@
 #include "desktop/reports/single/single_commands.h"
 
-#include "desktop/questions/ask_until_valid.h"
 #include "desktop/questions/facility_question.h"
 #include "desktop/questions/forecast_question.h"
+#include "desktop/questions/interval_question.h"
 #include "desktop/questions/what_if_question.h"
-#include "engine/base/numbers.h"
 #include "engine/reports/single/direct_distance_reports.h"
 #include "engine/reports/single/distance_bands_report.h"
 #include "engine/reports/single/growth_reports.h"
@@ -37,12 +36,7 @@ std::optional<int> PrepareAndAskSite(Workspace& work, const QString& code) {
 }
 
 std::optional<DistanceBands> AskBands(const Model& model, int fac) {
-  return AskUntilValid({"What is the distance interval?", "Market Share by Distance"},
-                       [&](const QString& answer) -> std::expected<DistanceBands, QString> {
-                         const float interval = ParseSingle(answer).value_or(0);
-                         if (interval == 0) return std::unexpected("Distance interval must be a nonzero number.");
-                         return BandsByDistance(model, fac, interval, kMaxReportBands);
-                       });
+  return AskInterval([&](float interval) { return BandsByDistance(model, fac, interval, kMaxReportBands); });
 }
 
 void WhatIfReport(Workspace& work) {

@@ -1,0 +1,51 @@
+#include "engine/reportwriter/run/request_run.h"
+
+#include "engine/base/failure.h"
+#include "engine/base/files.h"
+#include "engine/calc/market.h"
+#include "engine/calc/sister_bars.h"
+
+namespace tarvo {
+namespace {
+
+struct Executor {
+  Model& model;
+  const ReportJob& job;
+
+  void operator()(const Comment& comment) const { job.Print(comment.text); }
+
+  void operator()(const Closure& closure) const {
+    for (const int fac : closure.facilities) SetFacClosed(model, fac, closure.closed);
+  }
+
+  void operator()(const ReportRequest& report) const {
+    if (!model.IsCalculated()) CalcMkt(model, job.feedback);
+    job.feedback.Progress(report.kind->Label());
+    report.kind->print(job, report.arguments);
+  }
+};
+
+}  // namespace
+
+Model RunRequests(const std::vector<Request>& requests, Model model, const SystemSettings& settings,
+                  const QString& path, Output output, Feedback& feedback) {
+  SafeFile file(path);
+  if (output == Output::Append && FileExists(path)) file.Write(ReadFile(path));
+  const ReportJob job{model, settings, feedback, [&file](const QString& line) { file.WriteLine(line); }};
+  for (const Request& request : requests) {
+    try {
+      std::visit(Executor{model, job}, request.action);
+    } catch (const Failure& failure) {
+      throw Failure(failure.Number(), RowFault{request.row, "- " + QString(failure.what())}.Text());
+    }
+  }
+  file.Commit();
+  return model;
+}
+
+QStringList ReadRequestFile(const QString& path) {
+  // A spreadsheet that has saved the list may have left tabs in it.
+  return SplitLines(ReadTextFile(path).replace(u'\t', u' '));
+}
+
+}  // namespace tarvo

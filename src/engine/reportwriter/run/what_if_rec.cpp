@@ -1,0 +1,64 @@
+#include "engine/reportwriter/run/what_if_rec.h"
+
+#include "engine/analysis/typed_facility.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+
+namespace tarvo {
+namespace {
+
+constexpr float Tactic::*kValues[] = {&Tactic::size, &Tactic::draw, &Tactic::image, &Tactic::curve, &Tactic::radius};
+
+// Removes and returns what precedes `end`, or all that is left.
+QString TakeUpTo(QString& rest, QChar end) {
+  const QString field = rest.left(rest.indexOf(end));
+  rest.remove(0, field.size() + 1);
+  return field;
+}
+
+std::expected<Tactic, QString> TakeTactic(QString& rest) {
+  Tactic tactic;
+  for (const auto member : kValues) {
+    const auto value = ParseSingle(TakeUpTo(rest, u','));
+    if (!value) return std::unexpected(kIncompleteTactic);
+    if (*value < 0) return std::unexpected("The values of a tactic cannot be negative");
+    tactic.*member = *value;
+  }
+  const bool braced = rest.startsWith(u'{') && rest.contains(u'}');
+  if (braced) tactic.footnote = TakeUpTo(rest, u'}').sliced(1);
+  if (!TakeUpTo(rest, u',').trimmed().isEmpty())
+    return std::unexpected("Each tactic must end with a footnote in braces or with an empty field");
+  return tactic;
+}
+
+}  // namespace
+
+QString BuildWhatIfRec(const Model& model, const WhatIfRequest& request) {
+  QStringList fields{KeyText(model.Facilities[request.fac].Key), ShortText(request.tactics.size())};
+  for (const Tactic& tactic : request.tactics) {
+    for (const auto member : kValues) fields << ShortText(tactic.*member);
+    // A closing brace would end the footnote early.
+    const QString footnote = tactic.footnote.trimmed().replace(u'{', u'(').replace(u'}', u')');
+    fields << (footnote.isEmpty() ? footnote : u'{' + footnote + u'}');
+  }
+  return fields.join(u',');
+}
+
+std::expected<WhatIfRequest, QString> CheckWhatIfRec(const Model& model, const QString& text) {
+  QString rest = text;
+  const auto fac = TypedFacility(model, TakeUpTo(rest, u','));
+  if (!fac) return std::unexpected(fac.error());
+  const int count = ParseInt16(TakeUpTo(rest, u',')).value_or(0);
+  if (count < 1 || count > kMaxTactics)
+    return std::unexpected("The number of tactics must be from 1 to " + ShortText(kMaxTactics));
+
+  WhatIfRequest request{.fac = *fac};
+  while (request.tactics.size() < count) {
+    const auto tactic = TakeTactic(rest);
+    if (!tactic) return std::unexpected(tactic.error());
+    request.tactics.Append(*tactic);
+  }
+  return request;
+}
+
+}  // namespace tarvo
