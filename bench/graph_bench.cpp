@@ -20,7 +20,6 @@ void DirtValueOfEveryChain(benchmark::State& state) {
   }
 }
 
-// This is also the cost of each step of dragging a label.
 void DirtChartOfEveryFacility(benchmark::State& state) {
   NoFeedback feedback;
   const Model neutral = WithNeutralImages(CalculatedMetro(Mode::Balance), feedback);

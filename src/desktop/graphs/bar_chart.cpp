@@ -15,6 +15,8 @@ constexpr int kLying = 1, kStacked = 2, kShaded = 4, kOutlined = 8;
 constexpr QRgb kBlue = 0x2F6FC0, kRed = 0xD8453C;
 constexpr int kLegendFont = 140;
 constexpr int kGap = 8;
+constexpr int kLeastLyingPitch = 13, kLeastStandingPitch = 16;
+constexpr int kSurround = 160;        // For the title, the legend and the axis.
 constexpr int kCrowdedSlant = 55;     // Degrees, for labels too wide to stand side by side.
 constexpr double kLabelsShare = 0.4;  // The most of the picture's width or height that the labels may take.
 
@@ -125,6 +127,13 @@ class BarLabels {
 };
 
 }  // namespace
+
+QSize LeastSize(const GraphSettings& settings) {
+  if (settings.type != GraphType::Bar) return {0, 0};
+  const int bars = settings.labels.size();
+  return settings.style & kLying ? QSize(0, bars * kLeastLyingPitch + kSurround)
+                                 : QSize(bars * kLeastStandingPitch + kSurround, 0);
+}
 
 void DrawBars(GraphScene& scene, const GraphSettings& settings) {
   AddBars(scene, settings);

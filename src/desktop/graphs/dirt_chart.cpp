@@ -44,6 +44,11 @@ void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF 
   painter.Text(painter.Scale().ToUser(box.topLeft()), text, color);
 }
 
+double CommonArea(const QRectF& a, const QRectF& b) {
+  return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.left(), b.left())) *
+         std::max(0.0, std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()));
+}
+
 // To the right of the dot, unless that is taken or off the picture and another spot round the dot is better.
 QRectF SpotBeside(QPointF dot, double clearance, QSizeF size, const QRectF& picture, const QList<QRectF>& taken) {
   const double right = clearance, left = -clearance - size.width(), centred = -size.width() / 2;
@@ -61,13 +66,12 @@ QRectF SpotBeside(QPointF dot, double clearance, QSizeF size, const QRectF& pict
     const QRectF label = spot(offset);
     if (!picture.contains(label)) return std::numeric_limits<double>::infinity();
     double covered = 0;
-    for (const QRectF& other : taken) {
-      const QRectF common = label & other;
-      covered += common.width() * common.height();
-    }
+    for (const QRectF& other : taken) covered += CommonArea(label, other);
     return covered;
   };
-  return spot(std::ranges::min(offsets, {}, clash));
+  std::vector<double> clashes;
+  std::ranges::transform(offsets, std::back_inserter(clashes), clash);
+  return spot(offsets[std::ranges::min_element(clashes) - clashes.begin()]);
 }
 
 }  // namespace
@@ -77,6 +81,7 @@ DirtChart::DirtChart() : Picture("Picture1") {
   bold.setBold(true);
   setFont(bold);
   SetScene([this](PicturePainter& painter) { DrawDirtValue(painter); });
+  connect(this, &Picture::Resized, this, &DirtChart::PlaceLabels);
 }
 
 void DirtChart::Show(const DirtValues& values) {
@@ -89,10 +94,11 @@ void DirtChart::Show(const DirtValues& values) {
   SetMoveMode(false);
   const auto& [x, y] = frame_;
   SetScale({x.min - x.step, y.max + y.step}, {x.max + x.step, y.min - y.step});
+  PlaceLabels();
 }
 
 // Spots are found as if no label had been moved, so that moving one leaves the others where they are.
-std::vector<QPointF> DirtChart::LabelPlaces() const {
+void DirtChart::PlaceLabels() {
   const double radius = DotRadius();
   QList<QRectF> taken;
   for (const auto& [word, corner] : kQuadrants)
@@ -100,13 +106,17 @@ std::vector<QPointF> DirtChart::LabelPlaces() const {
   for (const DirtPoint& dot : dots_)
     taken << QRectF(Scale().ToPixel(PlaceOf(dot)), QSizeF(0, 0)).adjusted(-radius, -radius, radius, radius);
 
-  std::vector<QPointF> places;
+  beside_.clear();
   const QFontMetricsF metrics(font());
   for (const DirtPoint& dot : dots_) {
     const QSizeF size(metrics.horizontalAdvance(dot.DVLabel), metrics.height());
     taken << SpotBeside(Scale().ToPixel(PlaceOf(dot)), radius + kGap, size, rect(), taken);
-    places.push_back(Scale().ToUser(taken.last().topLeft()));
+    beside_.push_back(Scale().ToUser(taken.last().topLeft()));
   }
+}
+
+std::vector<QPointF> DirtChart::LabelPlaces() const {
+  std::vector<QPointF> places = beside_;
   for (const auto& [dot, place] : moved_) places[dot] = place;
   return places;
 }

@@ -38,6 +38,7 @@ class DirtChart : public Picture {
     QPointF from;
   };
 
+  void PlaceLabels();
   void DrawDirtValue(PicturePainter& painter) const;
   void DrawGrid(PicturePainter& painter) const;
   void DrawWords(PicturePainter& painter) const;
@@ -47,6 +48,7 @@ class DirtChart : public Picture {
   QString title_;
   std::vector<DirtPoint> dots_;
   DirtFrame frame_;
+  std::vector<QPointF> beside_;  // Where each label stands until it is moved.
   std::map<std::size_t, QPointF> moved_;
   std::optional<Move> lastMove_;
   bool moveMode_ = false;

@@ -3,7 +3,7 @@
 namespace tarvo {
 namespace {
 
-constexpr double kPrintedPixels = 640;  // The shorter side of a printed graph, as if it were on the screen.
+constexpr int kPrintedPixels = 640;  // The shorter side of a printed graph, as if it were on the screen.
 constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 }  // namespace
@@ -14,14 +14,14 @@ Graph::Graph(const QString& name) {
   setFocusPolicy(Qt::NoFocus);
   setBackgroundBrush(Qt::white);
   setRenderHints(kSmooth);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  Redraw();
 }
 
 void Graph::Draw(GraphSettings settings) {
   settings_ = std::move(settings);
   Redraw();
+  ensureVisible(QRectF(), 0, 0);
 }
 
 void Graph::Change(const std::function<void(GraphSettings&)>& change) {
@@ -30,9 +30,21 @@ void Graph::Change(const std::function<void(GraphSettings&)>& change) {
 }
 
 void Graph::Print(QPainter& painter, const QRectF& place) const {
-  GraphScene page(settings_, place.size().scaled(kPrintedPixels, kPrintedPixels, Qt::KeepAspectRatioByExpanding));
+  const QSize least = LeastSize(settings_).expandedTo({kPrintedPixels, kPrintedPixels});
+  GraphScene page(settings_, place.size().scaled(least, Qt::KeepAspectRatioByExpanding));
   painter.setRenderHints(kSmooth);
   page.render(&painter, place);
+}
+
+QImage Graph::Image() const {
+  const QRectF whole = scene_->sceneRect();
+  QImage image((whole.size() * devicePixelRatio()).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio());
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHints(kSmooth);
+  scene_->render(&painter, whole);
+  return image;
 }
 
 void Graph::resizeEvent(QResizeEvent* event) {
@@ -41,7 +53,7 @@ void Graph::resizeEvent(QResizeEvent* event) {
 }
 
 void Graph::Redraw() {
-  scene_ = std::make_unique<GraphScene>(settings_, size());
+  scene_ = std::make_unique<GraphScene>(settings_, viewport()->size().expandedTo(LeastSize(settings_)));
   // Queued, because the slice must outlive its own click.
   connect(scene_.get(), &GraphScene::SliceClicked, this, &Graph::ToggleSlice, Qt::QueuedConnection);
   setScene(scene_.get());

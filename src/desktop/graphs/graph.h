@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-// A click on a slice pulls it out, or puts it back.
+// A click on a slice pulls it out, or puts it back. A great many bars scroll.
 class Graph : public QGraphicsView {
  public:
   explicit Graph(const QString& name);
@@ -19,6 +19,9 @@ class Graph : public QGraphicsView {
 
   // Laid out for the shape of `place`, whatever the size on the screen.
   void Print(QPainter& painter, const QRectF& place) const;
+
+  // All of the graph, at its size on the screen.
+  QImage Image() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

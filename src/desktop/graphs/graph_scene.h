@@ -47,6 +47,9 @@ void DrawPie(GraphScene& scene, const GraphSettings& settings);
 void DrawBars(GraphScene& scene, const GraphSettings& settings);
 void DrawCurves(GraphScene& scene, const GraphSettings& settings);
 
+// What a graph needs to give each of its bars a label that can be read; other graphs make do with any size.
+QSize LeastSize(const GraphSettings& settings);
+
 QFont GraphFont(int percent, QFont::Weight weight = QFont::Normal);
 
 // The largest font up to GraphFont(percent) that `fits`, or the smallest that can be read.

@@ -11,6 +11,7 @@ constexpr int kRing = 1, kColoredLabels = 2;
 
 // The small slices come last, and beside the pie their labels have the most room to spread.
 constexpr double kStartAngle = 100;
+constexpr double kSliver = 2;  // Degrees; a white border would wipe out a thinner slice.
 
 // In radii of the pie.
 constexpr double kExplosion = 0.12;
@@ -19,6 +20,7 @@ constexpr double kColumn = 1.3;
 
 constexpr double kWidestColumn = 0.3;  // Of the plot.
 constexpr double kGap = 4;
+constexpr double kLeastPitch = 13;
 
 // The unit vector from the centre through the middle of a slice.
 QPointF Direction(const QPieSlice& slice) {
@@ -45,7 +47,7 @@ QPieSeries* AddSlices(GraphScene& scene, const GraphSettings& settings) {
   scene.Chart().addSeries(pie);
   for (int index = 0; QPieSlice * slice : pie->slices()) {
     slice->setColor(SeriesColor(index));
-    slice->setBorderColor(Qt::white);
+    slice->setBorderColor(slice->angleSpan() < kSliver ? SeriesColor(index) : Qt::white);
     slice->setExplodeDistanceFactor(kExplosion);
     slice->setExploded(settings.exploded.contains(index));
     QObject::connect(slice, &QPieSlice::clicked, &scene, [&scene, index] { emit scene.SliceClicked(index); });
@@ -59,18 +61,22 @@ struct Callout {
   QString text;
 };
 
-// The labels on one side of the pie, from the top.
+// The labels on one side of the pie, from the top. Where there is no room for all, the thinnest slices go without.
 struct Column {
   double side;  // -1 left, 1 right.
   QList<Callout> callouts;
 };
 
-Column ColumnOn(double side, const QPieSeries& pie, const QStringList& labels) {
+Column ColumnOn(double side, const QPieSeries& pie, const QStringList& labels, qsizetype room) {
   Column column{.side = side};
   for (int index = 0; const QPieSlice* slice : pie.slices()) {
     if ((Direction(*slice).x() < 0) == (side < 0)) column.callouts.append({slice, labels[index]});
     ++index;
   }
+  std::ranges::stable_sort(column.callouts, std::greater(),
+                           [](const Callout& callout) { return callout.slice->value(); });
+  // A column left full would push the labels of the large slices far from them.
+  if (column.callouts.size() > room) column.callouts.resize(room / 2);
   std::ranges::stable_sort(column.callouts, {}, [](const Callout& callout) { return Direction(*callout.slice).y(); });
   return column;
 }
@@ -82,7 +88,7 @@ void DrawColumn(GraphScene& scene, const Column& column, const QRectF& plot, dou
   };
   QList<double> wanted;
   for (const Callout& callout : column.callouts) wanted << along(callout, kElbow).y();
-  const double pitch = std::min(std::ceil(QFontMetricsF(font).height()), plot.height() / column.callouts.size());
+  const double pitch = std::ceil(QFontMetricsF(font).height());
   const QList<double> places = Spread(wanted, pitch, plot.top() + pitch / 2, plot.bottom() - pitch / 2);
 
   for (int row = 0; const Callout& callout : column.callouts) {
@@ -104,7 +110,8 @@ void DrawPie(GraphScene& scene, const GraphSettings& settings) {
   const QRectF plot = scene.PlotArea();
   if (plot.isEmpty()) return;
 
-  const Column left = ColumnOn(-1, *pie, settings.labels), right = ColumnOn(1, *pie, settings.labels);
+  const int rows = qFloor(plot.height() / kLeastPitch);
+  const Column left = ColumnOn(-1, *pie, settings.labels, rows), right = ColumnOn(1, *pie, settings.labels, rows);
   const QFont font = FittingFont(settings.labelFont, [&](const QFontMetricsF& metrics) {
     return std::ceil(metrics.height()) * std::max(left.callouts.size(), right.callouts.size()) <= plot.height() &&
            WidestText(settings.labels, metrics) <= kWidestColumn * plot.width();

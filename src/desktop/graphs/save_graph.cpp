@@ -49,17 +49,17 @@ std::optional<QString> Refusal(const QString& path, const PictureFormat& format)
       .arg(name.contains(u'.') ? format.namesWithAnother : format.namesWithoutExtension, format.extension);
 }
 
-void SaveAs(const PictureFormat& format, Graph& graph, const QString& folder) {
+void SaveAs(const PictureFormat& format, const Graph& graph, const QString& folder) {
   const QString filter = QString("  %1 (*.%2)|*.%2").arg(format.files, format.extension);
   const QString path = AskSaveFile({.filter = filter, .folder = folder}).value_or("").trimmed();
   if (const auto refusal = Refusal(path, format)) return ShowMessage(*refusal);
-  WriteFile(path, format.encode(graph.grab().toImage()));
+  WriteFile(path, format.encode(graph.Image()));
   ShowMessage("Graph written to file " + path);
 }
 
 }  // namespace
 
-void AddSaveCommands(QMenu& menu, Graph& graph, const Workspace& work) {
+void AddSaveCommands(QMenu& menu, const Graph& graph, const Workspace& work) {
   for (const PictureFormat& format : kFormats) {
     MenuCommand(&menu, format.menuItem, format.caption,
                 [&format, &graph, &work] { SaveAs(format, graph, work.DefaultFolder()); });

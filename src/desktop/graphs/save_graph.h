@@ -9,6 +9,6 @@
 namespace tarvo {
 
 // Gives `menu` a command for each kind of file.
-void AddSaveCommands(QMenu& menu, Graph& graph, const Workspace& work);
+void AddSaveCommands(QMenu& menu, const Graph& graph, const Workspace& work);
 
 }  // namespace tarvo

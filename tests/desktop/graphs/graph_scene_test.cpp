@@ -53,6 +53,12 @@ TEST(GraphScene, EveryLabelIsWholeAndClearOfTheOthersInEveryStyle) {
   }
 }
 
+TEST(GraphScene, AGreatManyBarsAskForTheRoomTheyNeed) {
+  GraphSettings graph = GraphOf(GraphType::Bar, 150);
+  for (graph.style = 0; graph.style <= 1; ++graph.style)
+    ExpectReadable(graph, LeastSize(graph).expandedTo({1260, 620}), 10);
+}
+
 TEST(GraphScene, RotatedLabelsStayOnThePicture) {
   GraphSettings graph = GraphOf(GraphType::Bar, 3);
   for (const int style : {0, 1}) {
