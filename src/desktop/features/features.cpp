@@ -6,6 +6,7 @@
 #include "desktop/maps/groups/group_commands.h"
 #include "desktop/maps/path/path_commands.h"
 #include "desktop/maps/share/share_commands.h"
+#include "desktop/reports/facility/facility_commands.h"
 #include "desktop/reports/frame/frame_commands.h"
 #include "desktop/reports/lifestyle/lifestyle_commands.h"
 #include "desktop/reports/market/market_commands.h"
@@ -17,6 +18,7 @@ namespace tarvo {
 void BindFeatures(Workspace& work) {
   BindExchange(work);
   BindFrameReports(work);
+  BindFacilityReports(work);
   BindMarketReports(work);
   BindSingleReports(work);
 <<<<<<< Updated upstream

@@ -125,7 +125,7 @@ void StoreRanks(Model& model, const Alignment& alignment) {
 
 bool CalcIPA(Model& model, Feedback& feedback) {
   if (model.Facilities.empty()) {
-    feedback.Message("You cannot calculate IPA without facilities");
+    feedback.Message(kNothingToAlignText);
     return false;
   }
   if (!IpaWeightsTotal100(model.ModelHdr)) {

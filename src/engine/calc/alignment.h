@@ -37,6 +37,8 @@ struct Alignment {
   float meanObsPerSizeIndex = 1, meanTradeAreaPerSizeIndex = 1;
 };
 
+inline const QString kNothingToAlignText = QStringLiteral("You cannot calculate IPA without facilities");
+
 bool IpaWeightsTotal100(const ModelHeader& header);
 
 Alignment AlignFacilities(const Model& model, RatingSet ratings);

@@ -33,6 +33,11 @@ struct Extent {
 // Around the facilities, the sectors, the barriers' ends and crosspoints, and the sister bars that are built.
 Extent MapExtent(const Model& model);
 
+// Refuses an extent without room in it.
+inline const QString kNoLocationsText = QStringLiteral(
+    "Model does not have valid location information. There must be at least two different locations in order "
+    "to draw a map.  Complete location information for facilities and sectors before requesting display.");
+
 // Statute miles between two places given in degrees; 0 when their mean latitude lies beyond a pole.
 double DirectDist(double lat1, double lat2, double lon1, double lon2);
 

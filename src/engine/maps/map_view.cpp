@@ -58,10 +58,7 @@ ViewChange FrameLocations(const Model& model, double factor) {
   const Extent extent = MapExtent(model);
   const float right = float(extent.MaxX + kEastMargin * extent.Width());
   const MeasuredBox box = Measure(model.ModelHdr, extent.MinX, extent.MinY, right, extent.MaxY);
-  if (!(box.Side() > 0 && std::isfinite(box.Side())))
-    return std::unexpected(
-        "Model does not have valid location information. There must be at least two different locations in order "
-        "to draw a map.  Complete location information for facilities and sectors before requesting display.");
+  if (!(box.Side() > 0 && std::isfinite(box.Side()))) return std::unexpected(kNoLocationsText);
   return SquareAround(box, factor * box.Side());
 }
 

@@ -41,12 +41,14 @@ Sheet ReportSheet(const ReportLayout& layout) {
 
 void RuleBelow(Sheet& sheet, int row) { sheet.Apply({row, 1, row, sheet.Columns()}, kRuleBelow); }
 
+void FitColumn(Sheet& sheet, int col, double extra) {
+  double widest = 0;
+  for (const int row : OneTo(sheet.Rows())) widest = std::max(widest, TextWidth(sheet, row, col));
+  sheet.ColumnAt(col).width = widest / kDigitsPerCharacter + kCellPadding + extra;
+}
+
 void FitColumns(Sheet& sheet, double extra) {
-  for (const int col : OneTo(sheet.Columns())) {
-    double widest = 0;
-    for (const int row : OneTo(sheet.Rows())) widest = std::max(widest, TextWidth(sheet, row, col));
-    sheet.ColumnAt(col).width = widest / kDigitsPerCharacter + kCellPadding + extra;
-  }
+  for (const int col : OneTo(sheet.Columns())) FitColumn(sheet, col, extra);
 }
 
 void MakeRoomForTexts(Sheet& sheet, int col, int lastCol) {

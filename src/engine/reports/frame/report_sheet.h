@@ -47,6 +47,7 @@ void RuleBelow(Sheet& sheet, int row);
 
 // Makes each column as wide as its widest text, plus `extra` characters. Titles go in afterwards.
 void FitColumns(Sheet& sheet, double extra = 0);
+void FitColumn(Sheet& sheet, int col, double extra = 0);
 
 // Widens `lastCol` until the texts that run on from `col` end before the filled cells that follow it.
 void MakeRoomForTexts(Sheet& sheet, int col, int lastCol);

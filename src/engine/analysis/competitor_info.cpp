@@ -1,0 +1,39 @@
+#include "engine/analysis/competitor_info.h"
+
+#include <algorithm>
+
+namespace tarvo {
+namespace {
+
+float Quotient(float dividend, float divisor) { return divisor > 0 ? dividend / divisor : 0; }
+
+}  // namespace
+
+Members SortedByName(const Model& model, Members facilities) {
+  std::ranges::stable_sort(facilities, {}, [&](int fac) -> const QString& { return model.Facilities[fac].Name; });
+  return facilities;
+}
+
+CompetitorSummary SummarizeCompetitors(const Model& model, const Members& facilities) {
+  CompetitorSummary summary;
+  auto& total = summary.total;
+  for (const int fac : facilities) {
+    const Facility& facility = model.Facilities[fac];
+    total.totalArea += facility.TotalArea;
+    total.salesArea += facility.SalesArea;
+    total.yearlyScripts += facility.ObsVol;
+    total.weeklyScripts += facility.ScriptCnt;
+    total.weeklyValue += facility.ScriptCnt * facility.AvgScript;
+  }
+
+  const auto mean = [&](float sum) { return Quotient(sum, facilities.size()); };
+  const auto& average = summary.average = {mean(total.totalArea), mean(total.salesArea), mean(total.yearlyScripts),
+                                           mean(total.weeklyScripts), mean(total.weeklyValue)};
+  if (total.weeklyScripts > 0) summary.averageScript = total.weeklyValue / total.weeklyScripts;
+  summary.rxDistPercent = Quotient(total.weeklyValue, total.yearlyScripts) * 100.0;
+  summary.perTotalArea = Quotient(average.yearlyScripts, average.totalArea);
+  summary.perSalesArea = Quotient(average.yearlyScripts, average.salesArea);
+  return summary;
+}
+
+}  // namespace tarvo

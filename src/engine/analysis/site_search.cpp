@@ -1,0 +1,161 @@
+#include "engine/analysis/site_search.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/analysis/chains.h"
+#include "engine/analysis/search_box.h"
+#include "engine/analysis/selections.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/calc/market.h"
+#include "engine/calc/pulls.h"
+#include "engine/calc/router.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kKeyStep = 100;
+
+float MilesTo(const Model& model, int fac, MapPoint site) {
+  return MilesBetween(model.ModelHdr, LocationOf(model.Facilities[fac]), site);
+}
+
+// Gives the fictional facility its curve or its image, site by site.
+class ParameterSource {
+ public:
+  ParameterSource(const Model& model, const SiteParameter& parameter, float Facility::*field)
+      : model_(model), parameter_(parameter), field_(field) {
+    if (!parameter.chain) return;
+    for (const int fac : OpenFacilities(model)) {
+      if (ChainName(model.Facilities[fac]).toUpper() == Chain()) stores_.push_back(fac);
+    }
+  }
+
+  QString Chain() const { return parameter_.chain.value_or(QString()).trimmed().toUpper(); }
+  bool ChainIsMissing() const { return parameter_.chain && stores_.empty(); }
+
+  // Of equally close stores the last is taken.
+  TestSite::Parameter At(MapPoint site) const {
+    TestSite::Parameter result{parameter_.fixed};
+    float closest = std::numeric_limits<float>::infinity();
+    for (const int fac : stores_) {
+      const float miles = MilesTo(model_, fac, site);
+      if (miles > closest) continue;
+      closest = miles;
+      result = {model_.Facilities[fac].*field_ + parameter_.addend, fac};
+    }
+    return result;
+  }
+
+ private:
+  const Model& model_;
+  const SiteParameter& parameter_;
+  float Facility::*field_;
+  Members stores_;
+};
+
+// The fictional facility would be the last in each sector's sum of pulls, so adding its pull to the sums as they
+// stand gives just the numbers of a full calculation.
+class SiteTrials {
+ public:
+  SiteTrials(const Model& model, const SiteSearch& search)
+      : model_(model),
+        router_(model),
+        calculator_(model),
+        source_{.size = search.MultiLocSize, .radius = search.MultiLocRadius, .weights = search.MultiLocWeights},
+        distances_(model.NumSec()),
+        pulls_(model.NumSec()) {}
+
+  float VolumeAt(const TestSite& site) {
+    source_.curve = site.curve.value;
+    source_.image = site.image.value;
+    router_.DistancesTo(site.location, distances_);
+    calculator_.Fill(source_, distances_, pulls_);
+    return TrialVolume(model_, pulls_);
+  }
+
+ private:
+  const Model& model_;
+  Router router_;
+  PullCalculator calculator_;
+  PullSource source_;
+  std::vector<float> distances_, pulls_;
+};
+
+bool IsExcluded(const Model& model, const SiteSearch& search, MapPoint site) {
+  return std::ranges::any_of(search.exclusionGroup,
+                             [&](int fac) { return MilesTo(model, fac, site) < search.MultiLocExclDist; });
+}
+
+float AsShown(double value, int decimals) { return ParseSingle(FixedText(value, decimals)).value_or(0); }
+
+float AsShown(const TestSite::Parameter& parameter, int decimals) {
+  return parameter.reference == 0 ? parameter.value : AsShown(DecimalValue(parameter.value), decimals);
+}
+
+Facility FacilityAt(const TestSite& site, MapKey key, const SiteSearch& search, const ModelHeader& header) {
+  Facility facility{.Key = key,
+                    .Name = "Test Site",
+                    .Long = AsShown(site.location.x, kSiteCoordDecimals),
+                    .Lat = AsShown(site.location.y, kSiteCoordDecimals),
+                    .Closed = true,
+                    .Draw = search.MultiLocDraw,
+                    .Image = AsShown(site.image, kSiteImageDecimals),
+                    .Curve = AsShown(site.curve, kSiteCurveDecimals),
+                    .Radius = search.MultiLocRadius,
+                    .LifestyleWeights = search.MultiLocWeights};
+  auto& size = header.SizeKey == SizeBasis::SalesArea ? facility.SalesArea : facility.TotalArea;
+  size = ClampToInt32(search.MultiLocSize);
+  return facility;
+}
+
+}  // namespace
+
+std::expected<std::vector<TestSite>, SearchRefusal> SearchSites(const Model& model, const SiteSearch& search,
+                                                                Feedback& feedback) {
+  const ParameterSource curves(model, search.MultiLocCurve, &Facility::Curve);
+  const ParameterSource images(model, search.MultiLocImage, &Facility::Image);
+  for (const ParameterSource* source : {&curves, &images}) {
+    if (!source->ChainIsMissing()) continue;
+    return std::unexpected(
+        SearchRefusal{"Facility chain name " + source->Chain() + " not found", "Facility chain not found"});
+  }
+  const auto places = SitesInSearchBox(model, search.MultiLocSpacing, search.MultiLocBorderDist);
+  if (!places) return std::unexpected(SearchRefusal{places.error()});
+
+  SiteTrials trials(model, search);
+  std::vector<TestSite> sites;
+  for (int visited = 0; const MapPoint place : *places) {
+    feedback.Progress(QString("Trying test sites  %1/%2").arg(++visited).arg(places->size()));
+    if (IsExcluded(model, search, place)) continue;
+    TestSite& site = sites.emplace_back(TestSite{place, curves.At(place), images.At(place)});
+    site.volume = trials.VolumeAt(site);
+    site.scripts = Ratio(site.volume, search.MultiLocDraw / 100.0);
+  }
+  std::ranges::stable_sort(sites, std::greater(), &TestSite::volume);
+  return sites;
+}
+
+bool TransferKeysTaken(const Model& model, const SiteSearch& search) {
+  const qint64 lastKey = search.MultiLocStartKey + qint64{kKeyStep} * (search.MultiLocMaxTransfer - 1);
+  return std::ranges::any_of(model.Facilities, [&](const Facility& facility) {
+    return facility.Key >= search.MultiLocStartKey && facility.Key <= lastKey;
+  });
+}
+
+std::expected<void, QString> TransferSites(Model& model, const SiteSearch& search, const std::vector<TestSite>& sites) {
+  const int count = std::min<int>(std::ssize(sites), search.MultiLocMaxTransfer);
+  if (count <= 0) return {};
+  if (model.NumFac() + count > model.ModelHdr.MaxFac) {
+    return std::unexpected("You must increase the maximum number of facilities to auto tranfer " + ShortText(count) +
+                           " test sites");
+  }
+  for (int rank = 0; rank < count; ++rank)
+    model.Facilities.Append(FacilityAt(sites[rank], search.MultiLocStartKey + kKeyStep * rank, search, model.ModelHdr));
+  std::ranges::stable_sort(model.Facilities, {}, &Facility::Key);
+  model.MarkStale(Stale::Distances);
+  return {};
+}
+
+}  // namespace tarvo
