@@ -21,12 +21,9 @@ void BindFeatures(Workspace& work) {
   BindFacilityReports(work);
   BindMarketReports(work);
   BindSingleReports(work);
-<<<<<<< Updated upstream
   BindLifestyle(work);
   BindGraphs(work);
-=======
   BindReportWriter(work);
->>>>>>> Stashed changes
 
   MapState& maps = CreateMapState(work);
   BindPathMap(work, maps);
