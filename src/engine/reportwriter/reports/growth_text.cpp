@@ -6,11 +6,6 @@
 namespace tarvo {
 namespace {
 
-// For 1 to 10.
-QString Ordinal(int number) {
-  return ShortText(number) + (number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th");
-}
-
 void PrintHeadings(const ReportJob& job, int fac) {
   job.Print(FacilityKeyText(job.model.Facilities[fac]) + Spc(10) + DateText(job.model.MarketDate()));
   job.Print();
@@ -23,7 +18,7 @@ void PrintHeadings(const ReportJob& job, int fac) {
 void PrintPeriods(const ReportJob& job, int fac, const ForecastStrategy& strategy, Periods periods) {
   const Table<PeriodSales> series = ForecastSales(job.model, strategy, fac, periods, job.feedback);
   for (const int period : series.Indexes()) {
-    job.Print(Right(9, Ordinal(period) + (periods == Periods::Quarters ? " Qtr." : " Year")) + Spc(7) +
+    job.Print(Right(9, periods == Periods::Quarters ? QuarterLabel(period) : YearLabel(period)) + Spc(7) +
               Amount(12, series[period].sales) + Rate(9, series[period].perArea));
     job.Print();
   }
