@@ -62,11 +62,14 @@ QRectF SpotBeside(QPointF dot, double clearance, QSizeF size, const QRectF& pict
                              {centred, above - clearance},
                              {centred, clearance}};
   const auto spot = [&](QPointF offset) { return QRectF(dot + offset, size); };
+  const QRectF around(dot + QPointF(left, above - clearance), dot - QPointF(left, above - clearance));
+  std::vector<QRectF> near;
+  std::ranges::copy_if(taken, std::back_inserter(near), [&](const QRectF& other) { return around.intersects(other); });
   const auto clash = [&](QPointF offset) {
     const QRectF label = spot(offset);
     if (!picture.contains(label)) return std::numeric_limits<double>::infinity();
     double covered = 0;
-    for (const QRectF& other : taken) covered += CommonArea(label, other);
+    for (const QRectF& other : near) covered += CommonArea(label, other);
     return covered;
   };
   std::vector<double> clashes;
