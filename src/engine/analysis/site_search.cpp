@@ -64,13 +64,15 @@ class SiteTrials {
         router_(model),
         calculator_(model),
         source_{.size = search.MultiLocSize, .radius = search.MultiLocRadius, .weights = search.MultiLocWeights},
+        reaches_(model.NumSec()),
         distances_(model.NumSec()),
         pulls_(model.NumSec()) {}
 
   float VolumeAt(const TestSite& site) {
     source_.curve = site.curve.value;
     source_.image = site.image.value;
-    router_.DistancesTo(site.location, distances_);
+    calculator_.FillReaches(source_, reaches_);
+    router_.DistancesTo(site.location, distances_, reaches_);
     calculator_.Fill(source_, distances_, pulls_);
     return TrialVolume(model_, pulls_);
   }
@@ -80,7 +82,7 @@ class SiteTrials {
   Router router_;
   PullCalculator calculator_;
   PullSource source_;
-  std::vector<float> distances_, pulls_;
+  std::vector<float> reaches_, distances_, pulls_;
 };
 
 bool IsExcluded(const Model& model, const SiteSearch& search, MapPoint site) {

@@ -60,6 +60,17 @@ void PullCalculator::Fill(const PullSource& source, std::span<const float> dista
   }
 }
 
+void PullCalculator::FillReaches(const PullSource& source, std::span<float> reaches) const {
+  Q_ASSERT(!source.key);
+  const double farthest = header_.MaxDistUsed();
+  const double radiiToTheEnd = kDecayEnd / DecayPhase(source.curve, 1, 1);
+  const double unitsPerMile = 1 / (double{header_.MapScale} * header_.DistFactor);
+  for (const int sec : sectorRadii_.Indexes()) {
+    const double miles = source.curve > 0 ? std::min(radiiToTheEnd * OwnTerms(source, sec).radius, farthest) : farthest;
+    reaches[sec - 1] = miles * unitsPerMile;
+  }
+}
+
 void RecalcPullPowers(Model& model, Feedback& feedback) {
   model.MarkStale(Stale::Pulls);
   const PullCalculator calculator(model);

@@ -56,6 +56,9 @@ class PullCalculator {
   // Both spans have sector s at [s - 1]; the distances are as the router gives them.
   void Fill(const PullSource& source, std::span<const float> distances, std::span<float> pulls) const;
 
+  // For each sector, the distance beyond which a source without overrides has no pull there.
+  void FillReaches(const PullSource& source, std::span<float> reaches) const;
+
  private:
   struct Terms {
     float image, curve, radius;

@@ -1,6 +1,7 @@
 #include "engine/calc/router.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/calc/sister_bars.h"
@@ -65,21 +66,33 @@ Path Router::PathDist(int fac, int sec) const {
       .PathFrom(sectors_[sec], plane_.InLatLong());
 }
 
-void Router::DistancesTo(int fac, std::span<float> distances) const { DistancesTo(facilities_[fac], distances); }
-
-void Router::DistancesTo(MapPoint site, std::span<float> distances) const {
-  DistancesTo(Destination{PlaceAt(site)}, distances);
+void Router::DistancesTo(int fac, std::span<float> distances) const {
+  Q_ASSERT(std::ssize(distances) == sectors_.size());
+  Trips trips = TripsTo(facilities_[fac]);
+  std::ranges::transform(sectors_, distances.begin(),
+                         [&](const Place& sector) { return trips.DistanceFrom(sector.plane); });
 }
 
-void Router::DistancesTo(const Destination& destination, std::span<float> distances) const {
+void Router::DistancesTo(MapPoint site, std::span<float> distances, std::span<const float> limits) const {
   Q_ASSERT(std::ssize(distances) == sectors_.size());
+  const Destination destination{PlaceAt(site)};
+  Trips trips = TripsTo(destination);
+  // No trip is shorter than the straight line at the lightest weight; the rest is room for rounding.
+  const double shortest = 0.999 * trips.LeastFactor();
+  for (const int sec : sectors_.Indexes()) {
+    const PlanePoint start = sectors_[sec].plane;
+    const bool beyond =
+        !limits.empty() && shortest > 0 && shortest * Distance(start, destination.place.plane) > limits[sec - 1];
+    distances[sec - 1] = beyond ? std::numeric_limits<float>::infinity() : trips.DistanceFrom(start);
+  }
+}
+
+Trips Router::TripsTo(const Destination& destination) const {
   const PlanePoint hub = destination.place.plane;
   const double reach = Distance(hub, diagonal_.from) + Distance(diagonal_.from, diagonal_.to);
   std::vector<Segment> lines;
   for (const BarrierPlan& barrier : barriers_) lines.push_back(barrier.line);
-  Trips trips(destination, barriers_, BarrierFan(hub, lines, reach));
-  std::ranges::transform(sectors_, distances.begin(),
-                         [&](const Place& sector) { return trips.DistanceFrom(sector.plane); });
+  return Trips(destination, barriers_, BarrierFan(hub, lines, reach));
 }
 
 }  // namespace tarvo

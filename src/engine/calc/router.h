@@ -26,14 +26,15 @@ class Router {
   // From every sector, sector s at [s - 1]. Much faster than asking for each.
   void DistancesTo(int fac, std::span<float> distances) const;
 
-  // The same for a place where no facility stands yet, and which so has no sisters.
-  void DistancesTo(MapPoint site, std::span<float> distances) const;
+  // The same for a place where no facility stands yet, and which so has no sisters. A sector whose trip is sure to
+  // be longer than its entry in `limits` is not routed, and gets infinity.
+  void DistancesTo(MapPoint site, std::span<float> distances, std::span<const float> limits = {}) const;
 
  private:
   Place PlaceAt(MapPoint point) const { return {point, plane_(point)}; }
   BarrierPlan PlanOf(const Barrier& barrier) const;
   void AddSisterBars(const Model& model);
-  void DistancesTo(const Destination& destination, std::span<float> distances) const;
+  Trips TripsTo(const Destination& destination) const;
 
   RoutingPlane plane_;
   Segment diagonal_;  // Of the extent.

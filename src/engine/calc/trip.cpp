@@ -47,6 +47,12 @@ Trips::Trips(const Destination& destination, std::span<const BarrierPlan> barrie
   }
 }
 
+float Trips::LeastFactor() const {
+  float least = 1;
+  for (const BarrierState& state : states_) least = std::min(least, state.factor);
+  return least;
+}
+
 inline double Trips::SisterPenalty(PlanePoint start) const {
   double penalty = 0;
   for (const SisterBar& bar : destination_.sisterBars) {

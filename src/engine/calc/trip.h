@@ -52,6 +52,9 @@ class Trips {
   float DistanceFrom(PlanePoint start);
   Path PathFrom(const Place& start, bool inLatLong);
 
+  // The lightest weight that a leg can have: 1 unless a barrier shortens trips.
+  float LeastFactor() const;
+
  private:
   static constexpr float kFarthestSquared = 100000;  // A crossing farther from the position does not count.
 

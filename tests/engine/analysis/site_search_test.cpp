@@ -98,6 +98,29 @@ TEST_F(SiteSearchTest, EverySiteSellsWhatAStoreAddedThereByHandWould) {
   }
 }
 
+// The site reaches 3 miles, and the sector is 5 units away.
+TEST_F(SiteSearchTest, WhateverBringsAFarSectorWithinReachIsHeeded) {
+  const auto volumeAfter = [this](auto change) {
+    Model model = market;
+    change(model);
+    CalcMkt(model, feedback);
+    const auto sites = SearchSites(model, search, feedback).value();
+    return std::ranges::find(sites, MapPoint(0, 5), &TestSite::location)->volume;
+  };
+  market.ModelHdr.DefRadius = 0.5;
+  EXPECT_EQ(volumeAfter([](Model&) {}), 0);
+  EXPECT_EQ(volumeAfter([](Model& model) { model.Sectors[1].Radius = 1.7f; }), 10000);
+  const Barrier shortcut{
+      .Lon1 = 0, .Lat1 = 1, .Lon2 = 1, .Lat2 = 1, .SideLon = 1, .SideLat = 2, .Weight1 = 0.25, .Weight2 = 0.25};
+  EXPECT_EQ(volumeAfter([&](Model& model) {
+              model.Sectors[1].Lon = 0.5;
+              model.Barriers.Append(shortcut);
+            }),
+            10000);
+  search.MultiLocSpacing = 2.5;
+  EXPECT_EQ(volumeAfter([](Model& model) { model.ModelHdr.MapScale = 0.5; }), 10000);
+}
+
 TEST_F(SiteSearchTest, WithoutADrawTheSitesAreStillRankedByVolume) {
   const auto sites = Search();
   EXPECT_EQ(sites[0].location, MapPoint(10, 0));

@@ -87,7 +87,7 @@ void AddRatings(Columns& columns, const Alignment& a) {
   const Entry banner("-----------------------Pharmacy Ratings--------------------", kLeft);
   const Entry headings[] = {"Ops", "Ext", "Int", "otc", "hbc", "cos", "gen", "Rx", "sea", Entry("snk", kCentre), "grc"};
   for (int rating = 0; rating < std::ssize(headings); ++rating) {
-    columns.push_back({3, OnlyIf(rating == 0, banner), headings[rating], kRatingTint, 0,
+    columns.push_back({3.5, OnlyIf(rating == 0, banner), headings[rating], kRatingTint, 0,
                        [rating](const Line& line) { return RatingsOf(line.facility)[rating].value; }});
   }
   constexpr Measure points = &Performance::ratingPoints;

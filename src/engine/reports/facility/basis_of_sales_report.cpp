@@ -24,7 +24,7 @@ class BasisPage {
   BasisPage(const Model& model, int years)
       : model_(model),
         years_(years),
-        sheet_(ReportSheet({.widths = {8, 16, 10, 8, 10, years == 2 ? 1.0 : 10.0, 10, 8},
+        sheet_(ReportSheet({.widths = {8, 16, 10, 12, 13, years == 2 ? 1.0 : 10.0, 11, 9},
                             .fontSize = 9,
                             .frozenRows = kHeadingRows})) {}
 
@@ -68,8 +68,8 @@ class BasisPage {
 
   void Banner(int row, const QString& first, const QString& second, const QString& transfer) {
     sheet_.Row(row, kLeft,
-               {first, second, Entry("---------------", kRight), transfer, "", "------------------", "",
-                Entry("  --------Total Transfer------", kRight)});
+               {first, second, Entry("---------------", kRight), transfer, "",
+                OnlyIf(years_ != 2, "------------------"), "", Entry("  --------Total Transfer------", kRight)});
   }
 
   void Headings(int row, const QString& key, const QString& label) {

@@ -111,6 +111,7 @@ Sheet RptCompInfo(const Model& model, const Members& facilities) {
   for (const int fac : facilities) AppendStore(sheet, model.Facilities[fac], facts[fac]);
   AppendSummary(sheet, model.ModelHdr, SummarizeCompetitors(model, facilities), std::ssize(facilities));
   for (int col = kFirstFittedColumn; col <= kLastFittedColumn; ++col) FitColumn(sheet, col);
+  FitColumn(sheet, kHoursColumn);  // Nothing follows it to run on over.
   return sheet;
 }
 
