@@ -158,7 +158,8 @@ void SiteGrid::DeleteSite() {
 void SiteGrid::Print() {
   if (!StoreChanges()) return;
   const QString title = "Error in cmdPrintSE_Click ";
-  const PageSetup setup{.margins = {.left = 900}, .headings = false, .gridLines = false};
+  const PageSetup setup{
+      .margins = {.left = 900}, .orientation = Orientation::Portrait, .headings = false, .gridLines = false};
   PrintJob job;
   bool wanted = false;
   const auto ask = [&] { wanted = job.Ask(View().LastBlock()); };

@@ -307,7 +307,7 @@ void Grid::PlaceOverlays() {
     const double text = editor_->fontMetrics().horizontalAdvance(editedValue_.Text()) + 4 * Layout().Padding();
     const bool wraps = Cells().FormatAt(edited_.row, edited_.col).kind == CellKind::MultiLine;
     const int wanted = qRound(std::max(wraps ? 0 : text, kLeastEditorCharacters * Layout().Character()));
-    cell.setWidth(std::max(cell.width(), std::min(wanted, viewport()->width() - cell.left())));
+    cell.setWidth(std::min(std::max(cell.width(), wanted), viewport()->width() - cell.left()));
     editor_->setGeometry(cell);
   }
   cell.translate(viewport()->pos());

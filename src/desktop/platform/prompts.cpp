@@ -73,6 +73,9 @@ QWidget* PromptParent() {
 int RunModal(QDialog& dialog) {
   const HourglassPause pause;
   const int result = dialog.exec();
+  // A file dialog can end with its list of completions still open. Qt ignores an activation for as long as there is
+  // a popup, and no control of the parent would get the focus again.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   // The command goes on at once, and may ask which window is active before the window system would get round to it.
   if (QWidget* parent = dialog.parentWidget(); parent && parent->isVisible()) parent->activateWindow();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -240,7 +240,8 @@ void SheetView::PaintPane(QPainter& painter, const QRect& pane, const QPoint& of
   for (const Block& block : blocks) {
     if (block != active || blocks.size() > 1) painter.fillRect(layout_.Rect(block) & area, tint);
   }
-  if (sheet_.Has(row, col) && (hasFocus() || !blocks.empty()))
+  // A message about the active cell takes the focus, but only from the window.
+  if (sheet_.Has(row, col) && (window()->focusWidget() == this || !blocks.empty()))
     painter.drawRect(layout_.Rect(active).adjusted(1, 1, -1, -1));
   painter.restore();
 }

@@ -5,6 +5,8 @@
 namespace tarvo {
 namespace {
 
+constexpr int kTitleButtonsWidth = 120;
+
 void BringToFront(QWidget& window, WindowEvents& events) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
   window.show();
@@ -26,6 +28,13 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent ? parent : PromptParent()), events_(new WindowEvents(this)) {
   setObjectName(name);
   setWindowTitle(caption);
+}
+
+QSize Dialog::sizeHint() const {
+  QFont captionFont = font();
+  captionFont.setBold(true);
+  return QDialog::sizeHint().expandedTo(
+      {QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleButtonsWidth, 0});
 }
 
 bool Dialog::Ask() { return RunModal(*this) == Accepted; }

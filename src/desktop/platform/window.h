@@ -36,6 +36,9 @@ class Dialog : public QDialog {
   // Shows it modelessly.
   void Present();
 
+  // Never too narrow for its caption.
+  QSize sizeHint() const override;
+
  private:
   WindowEvents* events_;
 };

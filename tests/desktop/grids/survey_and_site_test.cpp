@@ -1,5 +1,6 @@
 #include "desktop/grids/grid_fixture.h"
 #include "engine/base/files.h"
+#include "support/desktop/printed.h"
 
 namespace tarvo {
 namespace {
@@ -103,6 +104,15 @@ TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
   app.Click("cmdDelSite", {Press(QMessageBox::Yes)});
   EXPECT_EQ(Shown("spSite", 3, 2), "Main and 5th");
   EXPECT_EQ(Data().SiteEvaluations.size(), 1);
+}
+
+TEST_F(SitePageTest, PrintsOnOnePageWithWhatIsBeingTyped) {
+  market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2008"});
+  Start();
+  app.TypeInCell("spSite", 23, 2, "Busy corner");
+  app.Click("cmdPrintSE", {PrintToPdf(app.Path("site.pdf"))});
+  EXPECT_THAT(PrintedPages(app.Path("site.pdf")),
+              ElementsAre(testing::AllOf(HasText("Site North"), HasText("Busy corner"))));
 }
 
 TEST_F(SitePageTest, TheOpenDialogCannotOverfillTheTable) {

@@ -46,6 +46,17 @@ TEST_F(WindowTest, AControlIsLeftBeforeTheNextOneActs) {
   EXPECT_THAT(log, ElementsAre("txtFirst", "txtSecond", "click"));
 }
 
+TEST_F(WindowTest, TheFocusReturnsFromAPromptThatEndsWithAPopupOpen) {
+  user.Expect({[](QDialog& prompt) {
+    User::Settle();
+    (new QWidget(&prompt, Qt::Popup))->show();
+    prompt.reject();
+  }});
+  AskOpenFile({});
+  User::Settle();
+  EXPECT_TRUE(first->hasFocus());
+}
+
 TEST_F(WindowTest, MenusAndPromptsLeaveNothing) {
   user.Key(Qt::Key_F, Qt::AltModifier);
   ASSERT_TRUE(QApplication::activePopupWidget());
