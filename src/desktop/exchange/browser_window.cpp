@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -15,6 +16,7 @@ namespace tarvo {
 QWebEngineProfile& BrowserProfile() {
   // The browser's sandbox refuses to run as root, and would end the program.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");  // Its list of start-up parameters.
   return *QWebEngineProfile::defaultProfile();
 }
 

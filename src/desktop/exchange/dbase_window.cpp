@@ -197,7 +197,7 @@ void DbaseWindow::WriteToGrid(const GridMerge& merge, int maximum) {
   for (const auto& [row, col, value] : merge.cells) cells.push_back({row, col, value});
   grid.AppendRows(merge.newRows);
   grid.Write(cells);
-  grid.View().FitColumns();
+  grid.RefreshLayout();
   model.MarkStale(Stale::Distances);
   if (kind_->isSector) model.MarkStale(Stale::Populations);
   grid.Store();

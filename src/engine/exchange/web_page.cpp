@@ -4,6 +4,7 @@
 
 #include "engine/base/code_page.h"
 #include "engine/base/number_text.h"
+#include "engine/maps/map_text.h"
 
 namespace tarvo {
 namespace {
@@ -54,10 +55,7 @@ QString ScriptText(const QString& text, QChar quote) {
 
 QString MarkupText(const QString& text) { return ScriptText(text.toHtmlEscaped(), u'\''); }
 
-QString PageKeyText(MapKey key) {
-  const QString text = Masked(key / 100.0, u"#.##");
-  return text.endsWith(u'.') ? text.chopped(1) : text;
-}
+QString PageKeyText(MapKey key) { return MapNumberText(key / 100.0, u"#.##"); }
 
 QString DegreesText(double degrees) { return ShortText(static_cast<float>(degrees)); }
 

@@ -81,6 +81,36 @@ TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Sub ReadFacML"), HasText("problem reading the data base")));
   EXPECT_FALSE(app.IsShown("frmDB"));
   EXPECT_TRUE(app.Data() == before);
+
+  // The map-link files bring the census alone; a table adds the populations to the same sectors.
+  app.Run("mnuFImpTADB3", {SampleFile("sectors.dbf")});
+  app.Click("cmdLoadT", {SampleFile("sectors.sit")});
+  app.Click("cmdUpdate");
+  EXPECT_EQ(app.Data().NumSec(), 20);
+  EXPECT_EQ(app.Data().Sectors[1].Demographics.MedHHInc, 52900);
+  EXPECT_TRUE(app.Work().EnsureMktCalc());
+}
+
+TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
+  app.Open("town.bal");
+  const auto rows = [] {
+    return std::vector{Driver::Cells("spSister").Rows(), Driver::Cells("spcorr").Rows(),
+                       Driver::Cells("spCurOvr").Rows()};
+  };
+  ASSERT_THAT(rows(), testing::Each(testing::Gt(0)));
+  app.Run("mnuFImpFacMapLink", {SampleFile("facilities.txt")});
+  EXPECT_THAT(rows(), testing::Each(0));
+}
+
+TEST_F(Imports, TheGridShowsTheTradeAreaLinesBeforeABadOne) {
+  LoadTwoSectors();
+  app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
+  const QStringList sample = SplitLines(ReadTextFile(app.Sample("import/tradearea.txt")));
+  WriteLines(app.Path("bad.txt"), sample.first(7) << QString(30, u'x'));
+  app.Run("mnuFImpTAMaplink", {Enter(app.Path("bad.txt"))});
+
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Non-numeric mapkey on line 8")));
+  EXPECT_EQ(app.Cells("spsector1").Number(2, 16), 52900);
 }
 
 TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
@@ -127,6 +157,7 @@ TEST_F(Imports, AFieldIsPairedByTwoClicks) {
 TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
   LoadTwoSectors(Mode::Tactics);
   app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
+  const double commentWidth = app.Cells("spsector1").ColumnAt(30).width;
   OpenSectors({{"12.00", "2", "2", "50"}, {"7", "3", "3", "70"}, {"5", "4", "4", "40000"}});
   app.Click("cmdUpdate", {Press(QMessageBox::Ok)});
 
@@ -135,6 +166,7 @@ TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
   EXPECT_EQ(app.Cells("spsector1").Number(1, 1), 1);
   EXPECT_EQ(app.Data().ModelHdr.MaxSec, 4);
   EXPECT_FALSE(app.Data().CurPopComputed);
+  EXPECT_EQ(app.Cells("spsector1").ColumnAt(30).width, commentWidth);
 }
 
 TEST_F(Imports, CancelAtTheMaximumStoresTheRowsSoFar) {
