@@ -1,8 +1,11 @@
 #include "desktop/mainwindow/installation_commands.h"
 
+#include <QLineEdit>
+
 #include "desktop/platform/prompts.h"
 #include "engine/base/failure.h"
 #include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 
@@ -28,6 +31,8 @@ void SaveHeaderInfo(Workspace& work) {
   if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
   Installation saved = work.System();
   AdoptDefaults(saved, work.Data().ModelHdr);
+  // The one field that may be left holding a text that is no number.
+  if (!ParseSingle(work.MainWindow().findChild<QLineEdit*>("txtPCEgt65")->text())) saved.SysHeader.PCEOver65 = 1;
   WriteHeaderFile(saved);
   work.System() = std::move(saved);
 }

@@ -77,6 +77,7 @@ class PackedWriter {
   void OneOrZero(bool flag) { Field<std::int16_t>(flag); }
 
   void Append(QByteArrayView bytes) { bytes_.append(bytes); }
+  void Overwrite(qsizetype position, QByteArrayView bytes) { bytes_.replace(position, bytes.size(), bytes); }
 
   qsizetype Position() const { return bytes_.size(); }
   const QByteArray& Bytes() const { return bytes_; }

@@ -1,10 +1,10 @@
 #include "engine/calc/alignment.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/base/numbers.h"
 #include "engine/calc/totals.h"
+#include "engine/model/header_repairs.h"
 
 namespace tarvo {
 namespace {
@@ -103,10 +103,6 @@ void Rank(Alignment& alignment, const Model& model) {
 
 }  // namespace
 
-bool IpaWeightsTotal100(const ModelHeader& header) {
-  return std::accumulate(header.IPAWeight.begin(), header.IPAWeight.end(), 0) == 100;
-}
-
 Alignment AlignFacilities(const Model& model, RatingSet ratings) {
   Alignment alignment;
   Measure(alignment, model, ratings);
@@ -128,7 +124,7 @@ bool CalcIPA(Model& model, Feedback& feedback) {
     feedback.Message(kNothingToAlignText);
     return false;
   }
-  if (!IpaWeightsTotal100(model.ModelHdr)) {
+  if (!IPAWeightsAddUp(model.ModelHdr)) {
     feedback.Message("Warning: Performance Alignment Weights do not total to 100");
     return false;
   }

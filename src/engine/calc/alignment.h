@@ -39,7 +39,6 @@ struct Alignment {
 
 inline const QString kNothingToAlignText = QStringLiteral("You cannot calculate IPA without facilities");
 
-bool IpaWeightsTotal100(const ModelHeader& header);
 
 Alignment AlignFacilities(const Model& model, RatingSet ratings);
 

@@ -1,7 +1,8 @@
 #include "engine/calc/barrier_fan.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "engine/base/numbers.h"
 
 namespace tarvo {
 namespace {
@@ -12,18 +13,31 @@ constexpr int kSlices = 256;
 // Seen from farther away than this share of that length, the displacement is well within one slice.
 constexpr double kNearShare = 1e-4;
 
+double DistanceTo(const Segment& line, PlanePoint point) {
+  const auto [from, to] = line;
+  const double along = (point.x - from.x) * (to.x - from.x) + (point.y - from.y) * (to.y - from.y);
+  return Distance(line.At(std::clamp(Ratio(along, SquaredDistance(from, to)), 0.0, 1.0)), point);
+}
+
 }  // namespace
 
-BarrierFan::BarrierFan(int count) : sliceCount_(1), slices_(1, std::vector<int>(count)) {
-  std::iota(slices_[0].begin(), slices_[0].end(), 0);
+BarrierFan::BarrierFan(int count) : sliceCount_(1), slices_(1) {
+  for (int number = 0; number < count; ++number) slices_[0].push_back({number});
 }
 
 BarrierFan::BarrierFan(PlanePoint hub, std::span<const Segment> barriers, double reach)
     : hub_(hub), sliceCount_(kSlices), slices_(kSlices) {
-  for (int number = 0; number < std::ssize(barriers); ++number) Add(number, barriers[number], reach);
+  const double margin = kNearShare * reach;
+  std::vector<Candidate> candidates;
+  for (int number = 0; const Segment& barrier : barriers) {
+    const double fartherEnd = std::max(Distance(barrier.from, hub), Distance(barrier.to, hub));
+    candidates.push_back({number++, DistanceTo(barrier, hub) - margin, fartherEnd + margin});
+  }
+  std::ranges::stable_sort(candidates, std::greater(), &Candidate::farthest);
+  for (const Candidate& candidate : candidates) Add(candidate, barriers[candidate.barrier], reach);
 }
 
-void BarrierFan::Add(int number, const Segment& barrier, double reach) {
+void BarrierFan::Add(const Candidate& candidate, const Segment& barrier, double reach) {
   const double side = SideOf(barrier, hub_);
   int first = 0;
   int count = sliceCount_;
@@ -35,7 +49,7 @@ void BarrierFan::Add(int number, const Segment& barrier, double reach) {
     count = std::min((last - first + sliceCount_) % sliceCount_ + 3, sliceCount_);
     first += sliceCount_ - 1;
   }
-  for (int step = 0; step < count; ++step) slices_[(first + step) % sliceCount_].push_back(number);
+  for (int step = 0; step < count; ++step) slices_[(first + step) % sliceCount_].push_back(candidate);
 }
 
 }  // namespace tarvo

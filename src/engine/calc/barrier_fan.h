@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -12,14 +13,20 @@ namespace tarvo {
 
 class BarrierFan {
  public:
+  struct Candidate {
+    int barrier = 0;  // From 0.
+    // No crossing of it lies nearer to the hub, or farther away, than these.
+    double nearest = 0, farthest = std::numeric_limits<double>::infinity();
+  };
+
   // Offers all of `count` barriers in every direction: for a single trip, which would not repay the sorting.
   explicit BarrierFan(int count);
 
   // For trips no longer than `reach`.
   BarrierFan(PlanePoint hub, std::span<const Segment> barriers, double reach);
 
-  // Barrier numbers, from 0 and ascending.
-  std::span<const int> Towards(PlanePoint point) const { return slices_[SliceOf(point)]; }
+  // The farthest first, which is about the order in which a trip from `point` meets them.
+  std::span<const Candidate> Towards(PlanePoint point) const { return slices_[SliceOf(point)]; }
 
  private:
   // Slices run counter-clockwise from the east, cut evenly along a diamond, which needs no trigonometry.
@@ -29,11 +36,11 @@ class BarrierFan {
     const double slice = (2 + std::copysign(2 - quarterTurns, -north)) / 4 * sliceCount_;
     return slice < sliceCount_ ? static_cast<int>(slice) : 0;  // The hub itself has no direction.
   }
-  void Add(int number, const Segment& barrier, double reach);
+  void Add(const Candidate& candidate, const Segment& barrier, double reach);
 
   PlanePoint hub_;
   int sliceCount_;
-  std::vector<std::vector<int>> slices_;
+  std::vector<std::vector<Candidate>> slices_;
 };
 
 }  // namespace tarvo

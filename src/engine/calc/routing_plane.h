@@ -39,15 +39,10 @@ inline double Distance(PlanePoint a, PlanePoint b) { return std::sqrt(SquaredDis
 // Positive on the right of the line, looking along it, and negative on its left.
 double SideOf(const Segment& line, PlanePoint point);
 
-struct Crossing {
-  PlanePoint point;
-  float alongBar = 0;  // 0 at the bar's first end, 1 at its second.
-};
-
 inline constexpr float kParallelBand = 0.01f;
 
 // Touching is not crossing, and lines whose determinant is within `parallelBand` of 0 count as parallel.
-inline std::optional<Crossing> Cross(const Segment& trip, const Segment& bar, float parallelBand = kParallelBand) {
+inline std::optional<PlanePoint> Cross(const Segment& trip, const Segment& bar, float parallelBand = kParallelBand) {
   const auto single = [](double value) -> double { return static_cast<float>(value); };
   const double dx = single(trip.to.x - trip.from.x), dy = single(trip.to.y - trip.from.y);
   const double bx = single(bar.to.x - bar.from.x), by = single(bar.to.y - bar.from.y);
@@ -58,7 +53,7 @@ inline std::optional<Crossing> Cross(const Segment& trip, const Segment& bar, fl
   if (!(alongTrip > 0 && alongTrip < 1)) return {};
   const float alongBar = (cy * dx - dy * cx) / det;
   if (!(alongBar > 0 && alongBar < 1)) return {};
-  return Crossing{{trip.from.x + alongTrip * dx, trip.from.y + alongTrip * dy}, alongBar};
+  return PlanePoint{trip.from.x + alongTrip * dx, trip.from.y + alongTrip * dy};
 }
 
 }  // namespace tarvo

@@ -31,9 +31,10 @@ const Place* BestCrosspoint(const BarrierPlan& barrier, const Segment& trip) {
 }
 
 // The plane is not quite the map, so the crossing is found anew for it to lie on the lines as they are drawn.
-MapPoint CrossingInDegrees(MapPoint from, MapPoint to, const BarrierPlan& barrier, const Crossing& inPlane) {
+MapPoint CrossingInDegrees(MapPoint from, MapPoint to, const BarrierPlan& barrier, PlanePoint inPlane) {
   const auto onMap = Cross({{from.x, from.y}, {to.x, to.y}}, barrier.mapLine, kParallelBandInDegrees);
-  const auto [x, y] = onMap ? onMap->point : barrier.mapLine.At(inPlane.alongBar);
+  const double along = Distance(barrier.line.from, inPlane) / Distance(barrier.line.from, barrier.line.to);
+  const auto [x, y] = onMap.value_or(barrier.mapLine.At(along));
   return {x, y};
 }
 
@@ -59,7 +60,7 @@ inline double Trips::SisterPenalty(PlanePoint start) const {
     const auto crossing = Cross({start, destination_.place.plane}, bar.line);
     if (!crossing) continue;
     const double toNearerEnd = std::min(Distance(bar.line.from, start), Distance(bar.line.to, start));
-    penalty += bar.strength * std::min(toNearerEnd, penalty + Distance(crossing->point, start));
+    penalty += bar.strength * std::min(toNearerEnd, penalty + Distance(*crossing, start));
   }
   return penalty;
 }
@@ -67,26 +68,35 @@ inline double Trips::SisterPenalty(PlanePoint start) const {
 inline Trips::Encounter Trips::Meet(PlanePoint position, int barrier) const {
   const auto crossing = Cross({position, destination_.place.plane}, barriers_[barrier].line);
   if (!crossing) return {};
-  return {barrier, *crossing, static_cast<float>(SquaredDistance(crossing->point, position))};
+  return {barrier, static_cast<float>(SquaredDistance(*crossing, position))};
 }
 
-inline Trips::Turn Trips::TurnAt(PlanePoint position, const Encounter& encounter) {
+inline void Trips::PlanTurn(Turn& turn, PlanePoint position, Encounter encounter) {
   const BarrierPlan& barrier = barriers_[encounter.barrier];
-  const Place* crosspoint = BestCrosspoint(barrier, {position, destination_.place.plane});
-  if (!crosspoint) return {encounter, nullptr, encounter.crossing.point, std::sqrt(double{encounter.squaredDistance})};
-  Stop& stop = stops_[states_[encounter.barrier].firstStop + (crosspoint - barrier.crosspoints.data())];
-  return {encounter, crosspoint, stop.point, Distance(stop.point, position), &stop};
+  const Segment trip{position, destination_.place.plane};
+  turn.encounter = encounter;
+  turn.crosspoint = BestCrosspoint(barrier, trip);
+  if (turn.crosspoint) {
+    turn.stop = &stops_[states_[encounter.barrier].firstStop + (turn.crosspoint - barrier.crosspoints.data())];
+    turn.point = turn.crosspoint->plane;
+    turn.step = Distance(turn.point, position);
+  } else {
+    turn.stop = nullptr;
+    turn.point = *Cross(trip, barrier.line);
+    turn.step = std::sqrt(double{encounter.squaredDistance});
+  }
 }
 
 std::vector<Trips::Turn> Trips::TurnsAhead(PlanePoint position) {
   std::vector<Turn> turns;
-  for (const int barrier : fan_.Towards(position)) {
-    const Encounter encounter = Meet(position, barrier);
+  for (const auto& candidate : fan_.Towards(position)) {
+    const Encounter encounter = Meet(position, candidate.barrier);
     if (!encounter.Happens()) continue;
-    Turn& turn = turns.emplace_back(TurnAt(position, encounter));
+    Turn& turn = turns.emplace_back();
+    PlanTurn(turn, position, encounter);
     if (!turn.stop) turn.stop = &stops_.emplace_back(turn.point);
   }
-  std::ranges::stable_sort(turns, {}, [](const Turn& turn) { return turn.encounter.squaredDistance; });
+  std::ranges::sort(turns, &Encounter::Precedes, &Turn::encounter);
   return turns;
 }
 
@@ -100,13 +110,16 @@ inline const Trips::Turn* Trips::NextTurn(Stop& stop) {
 
 inline const Trips::Turn* Trips::NextTurn(PlanePoint position) {
   Encounter nearest;
-  for (const int barrier : fan_.Towards(position)) {
-    if (IsPassed(barrier)) continue;
-    const Encounter encounter = Meet(position, barrier);
-    if (encounter.squaredDistance < nearest.squaredDistance) nearest = encounter;
+  const double remaining = Distance(position, destination_.place.plane);
+  for (const auto& candidate : fan_.Towards(position)) {
+    if (candidate.nearest > remaining || IsPassed(candidate.barrier)) continue;
+    const double leastStep = std::max(remaining - candidate.farthest, 0.0);
+    if (leastStep * leastStep > nearest.squaredDistance) break;
+    const Encounter encounter = Meet(position, candidate.barrier);
+    if (encounter.Precedes(nearest)) nearest = encounter;
   }
   if (!nearest.Happens()) return nullptr;
-  ownTurn_ = TurnAt(position, nearest);
+  PlanTurn(ownTurn_, position, nearest);
   return &ownTurn_;
 }
 
@@ -144,8 +157,7 @@ Path Trips::PathFrom(const Place& start, bool inLatLong) {
     if (turn.crosspoint) {
       point = turn.crosspoint->map;
     } else if (inLatLong) {
-      const Encounter& met = turn.encounter;
-      point = CrossingInDegrees(position, destination_.place.map, barriers_[met.barrier], met.crossing);
+      point = CrossingInDegrees(position, destination_.place.map, barriers_[turn.encounter.barrier], turn.point);
     }
     path.PathPoints.push_back(point);
     path.PathLegs.push_back(leg);

@@ -60,13 +60,19 @@ class Trips {
 
   struct Stop;
 
-  // A barrier on the straight way from some position to the destination.
+  // A barrier on the straight way from some position to the destination. It is kept small enough for a register,
+  // since a large market makes tens of millions of them.
   struct Encounter {
     int barrier = 0;
-    Crossing crossing;
     float squaredDistance = kFarthestSquared;
 
     bool Happens() const { return squaredDistance < kFarthestSquared; }
+
+    // Of two equally near, the barrier listed first is met first.
+    bool Precedes(const Encounter& other) const {
+      return squaredDistance < other.squaredDistance ||
+             (squaredDistance == other.squaredDistance && barrier < other.barrier);
+    }
   };
 
   // How a trip gets past it.
@@ -98,7 +104,7 @@ class Trips {
   const Turn* NextTurn(Stop& stop);
   std::vector<Turn> TurnsAhead(PlanePoint position);
   Encounter Meet(PlanePoint position, int barrier) const;
-  Turn TurnAt(PlanePoint position, const Encounter& encounter);
+  void PlanTurn(Turn& turn, PlanePoint position, Encounter encounter);
   bool IsPassed(int barrier) const { return states_[barrier].lastTripPassing == trip_; }
   double SisterPenalty(PlanePoint start) const;
 

@@ -96,6 +96,7 @@ Model DefaultModel(const Installation& installation) {
   Model model{.ModelHdr = installation.SysHeader, .ExtraColumnNames = installation.SysSettings.XColNames};
   ModelHeader& header = model.ModelHdr;
   header.FieldMonth = static_cast<std::int16_t>(std::clamp(header.FieldMonth - 1, 0, 11));
+  header.MarketMonths = 0;
   header.Layout = {};
   return model;
 }

@@ -146,6 +146,7 @@ class ModelReader {
     }
     model_.ModelMode = mode.value_or(Mode::Balance);
     model_.CurPopComputed = !model_.InTactics();
+    if (!model_.InTactics()) header_.MarketMonths = 0;
     vintage_ = FileVintage(header_);
     RepairModelHeader(header_, vintage_, modified, feedback_);
   }

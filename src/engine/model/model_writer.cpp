@@ -41,6 +41,7 @@ class ModelWriter {
 
   QByteArray Write(GroupSections groups) && {
     CountRecords();
+    Fields(out_, header_);  // Holds its place until the positions are known.
     WriteResults();
     file_.FacPos = Section(kFacilitySize, model_.Facilities, Stored);
     file_.SecPos = Section(kSectorSize, model_.Sectors);
@@ -69,11 +70,12 @@ class ModelWriter {
 
     PackedWriter header;
     Fields(header, header_);
-    return header.Bytes() + out_.Bytes();
+    out_.Overwrite(0, header.Bytes());
+    return out_.Bytes();
   }
 
  private:
-  std::int32_t Here() const { return Fitting<std::int32_t>(kHeaderSize + out_.Position()); }
+  std::int32_t Here() const { return Fitting<std::int32_t>(out_.Position()); }
 
   // A maximum below its count would make the file unreadable.
   void CountRecords() {
@@ -156,7 +158,7 @@ class ModelWriter {
   const Model& model_;
   ModelHeader header_;
   FileLayout& file_;
-  PackedWriter out_;  // What follows the header.
+  PackedWriter out_;
 };
 
 }  // namespace

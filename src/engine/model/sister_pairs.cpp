@@ -14,7 +14,7 @@ void CheckSisPairs(Model& model, Feedback& feedback) {
   for (SisterPair& pair : model.SisterPairs) {
     const auto first = facilities.Find(pair.Fac1);
     const auto second = facilities.Find(pair.Fac2);
-    if (!first || !second) {
+    if (!first || !second || first == second) {
       feedback.Message(InvalidSisterText(pair));
       continue;
     }

@@ -8,7 +8,7 @@ namespace tarvo {
 
 QString InvalidSisterText(const SisterPair& pair);
 
-// Reports every pair that names a missing facility. The bar of a pair with a closed facility becomes
+// Reports every pair that names a missing facility, or one twice. The bar of a pair with a closed facility becomes
 // inactive and the other bars active. A bar that is or was inactive makes the distances stale.
 void CheckSisPairs(Model& model, Feedback& feedback);
 

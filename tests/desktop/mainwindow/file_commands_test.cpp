@@ -227,6 +227,10 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
   EXPECT_EQ(next.SysHeader.FieldMonth, 3);
   EXPECT_EQ(next.SysHeader.PCEOver65, 3.25f);
   EXPECT_EQ(next.SysSettings.MSCutoff, 2.5f);
+
+  app.Type("txtPCEgt65", "x");
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysHeader.PCEOver65, 1);
 }
 
 TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {

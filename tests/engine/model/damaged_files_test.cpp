@@ -135,6 +135,14 @@ TEST(DamagedFiles, RecordFaultsAreWarnedAboutOnce) {
   EXPECT_EQ(std::tuple(model.Facilities[1].Image, model.Sectors[1].PCE), std::tuple(0, 0));
 }
 
+TEST(DamagedFiles, AStoreThatIsItsOwnSisterIsReported) {
+  Model town = SampleModel();
+  town.SisterPairs[2].Fac2 = town.SisterPairs[2].Fac1;
+  RecordedFeedback feedback;
+  EXPECT_TRUE(DecodeModel(EncodeModel(town), feedback));
+  EXPECT_THAT(feedback.messages, ElementsAre(HasText("Sister Pair 2 has an invalid facility")));
+}
+
 TEST(DamagedFiles, WhatFollowsAPassedOverSectionIsStillFound) {
   Market market;
   StampSignature(market.ModelHdr, Mode::Balance);
@@ -159,7 +167,8 @@ TEST(DamagedFiles, SisterPairsEndAtKeyZeroOrTheirMaximumAndSurveysRaiseTheirs) {
   Market market;
   StampSignature(market.ModelHdr, Mode::Balance);
   market.Store(1, 1);
-  for (const MapKey key : {100, 200, 0, 400}) market.SisterPairs.Append({key, 100, 100, 0, 0, {key}});
+  market.Store(2, 2);
+  for (const MapKey key : {100, 200, 0, 400}) market.SisterPairs.Append({key, 100, 200, 0, 0, {key}});
   market.CorrelationSets.Resize(2);
   FileBytes file{EncodeModel(market)};
   EXPECT_THAT(file.Read().SisterPairs, ElementsAre(market.SisterPairs[1], market.SisterPairs[2]));

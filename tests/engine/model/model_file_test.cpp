@@ -94,7 +94,7 @@ TEST(ModelFile, CurrentResultsAreKept) {
   EXPECT_FALSE(file.SetSingle(1032, NAN).Read().DistancesComputed);
 }
 
-TEST(ModelFile, OnlyTacticsKnowsClosedStores) {
+TEST(ModelFile, OnlyTacticsKnowsClosedStoresAndAMarketDate) {
   Market market = SmallMarket();
   market.Facilities[1].TotalArea = 0;  // The model's size, so that only the other area can tell.
   market.Facilities[1].Closed = true;
@@ -102,6 +102,7 @@ TEST(ModelFile, OnlyTacticsKnowsClosedStores) {
   market.SisterPairs.Append({.Key = 100, .Fac1 = 100, .Fac2 = 200});
   market.DistanceMatrix = Matrix(2, 3);
   market.DistancesComputed = true;
+  market.ModelHdr.MarketMonths = 18;
   for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
     market.ModelMode = mode;
     const FileBytes file = Encoded(market);
@@ -116,6 +117,7 @@ TEST(ModelFile, OnlyTacticsKnowsClosedStores) {
     EXPECT_EQ(model.SisterPairs[1].SisterBarrier.NumXpts, tactics);
     EXPECT_EQ(model.DistancesComputed, !tactics);
     EXPECT_EQ(model.CurPopComputed, !tactics);
+    EXPECT_EQ(model.ModelHdr.MarketMonths, tactics ? 18 : 0);
   }
 }
 
