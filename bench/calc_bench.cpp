@@ -11,6 +11,7 @@
 #include "engine/calc/pulls.h"
 #include "engine/calc/router.h"
 #include "engine/model/model_file.h"
+#include "metro.h"
 #include "support/engine/expected_results.h"
 #include "support/engine/project_files.h"
 
@@ -20,13 +21,6 @@ namespace {
 Model Metro() {
   NoFeedback nobody;
   return ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
-}
-
-Model CalculatedMetro() {
-  NoFeedback nobody;
-  Model model = Metro();
-  CalcMkt(model, nobody);
-  return model;
 }
 
 void CheckAgainst(benchmark::State& state, double ExpectedResult::*column, double tolerance, auto actual) {
@@ -60,7 +54,7 @@ BENCHMARK(FirstMarket);
 // Aim: 0.15 s.
 void MarketAfterImageEdit(benchmark::State& state) {
   NoFeedback nobody;
-  Model model = CalculatedMetro();
+  Model model = CalculatedMetro(Mode::Balance);
   for (auto _ : state) {
     model.MarkStale(Stale::Pulls);
     CalcMkt(model, nobody);
@@ -73,7 +67,7 @@ BENCHMARK(MarketAfterImageEdit);
 void ImageAfterMarket(benchmark::State& state) {
   NoFeedback nobody;
   const Model opened = Metro();
-  Model model = CalculatedMetro();
+  Model model = CalculatedMetro(Mode::Balance);
   for (auto _ : state) {
     model.Facilities = opened.Facilities;
     model.Sectors = opened.Sectors;
@@ -88,7 +82,7 @@ BENCHMARK(ImageAfterMarket);
 
 // Routing, pulls and volume of a store that is not in the model.
 void OneTestSite(benchmark::State& state) {
-  const Model model = CalculatedMetro();
+  const Model model = CalculatedMetro(Mode::Balance);
   const Router router(model);
   const PullCalculator calculator(model);
   std::vector<float> distances(model.NumSec()), pulls(model.NumSec());

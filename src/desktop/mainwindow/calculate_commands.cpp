@@ -32,9 +32,9 @@ void CalculateMarket(Workspace& work) {
 // Floats
 
 // Runs `method` if the market check passes, and returns whether it did.
-bool ChangeFloats(Workspace& work, const std::function<void(Model&, Feedback&)>& method) {
+bool ChangeFloats(Workspace& work, const Workspace::Calculation& method) {
   if (!work.CheckTotals()) return false;
-  method(work.Data(), work.User());
+  work.Calculate(method);
   work.TablesChanged(DataTable::Sectors);
   return work.CheckTotals();
 }
@@ -59,7 +59,7 @@ void ShowFit(Workspace& work) {
 
 void CalculateImage(Workspace& work) {
   if (!ChangeFloats(work, AdjustFloat)) return;
-  FitImage(work.Data(), work.User());
+  work.Calculate(FitImage);
   CalcIPA(work.Data(), work.User());
   ShowFit(work);
 }
@@ -84,7 +84,10 @@ void AdjustActiveCurve(Workspace& work) {
   const MapKey key = grid.KeyAt(grid.View().Active().row);
   if (!work.CheckLast() || !ChangeFloats(work, AdjustFloat)) return;
   const auto fac = work.Data().FindFacility(key);
-  if (fac && AdjustCurve(work.Data(), *fac, work.User())) ShowFit(work);
+  if (!fac) return;
+  work.Calculate([&](Model& model, Feedback& feedback) {
+    if (AdjustCurve(model, *fac, feedback)) ShowFit(work);
+  });
 }
 
 // Sector values

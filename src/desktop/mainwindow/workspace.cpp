@@ -156,11 +156,15 @@ bool Workspace::Holds(When condition) const {
   return false;
 }
 
+void Workspace::Calculate(const Calculation& calculation) {
+  const bool hadDistances = model_.DistancesComputed;
+  calculation(model_, feedback_);
+  if (!hadDistances && model_.DistancesComputed && FirstBrokenPair(model_)) ShowPage(Page::SisterPairs);
+}
+
 void Workspace::Recalculate() {
   const bool projectsPopulations = model_.InTactics() && !model_.CurPopComputed;
-  const bool buildsSisterBars = !model_.DistancesComputed;
-  CalcMkt(model_, feedback_);
-  if (buildsSisterBars && FirstBrokenPair(model_)) ShowPage(Page::SisterPairs);
+  Calculate(CalcMkt);
   if (projectsPopulations) grids_.Reload(DataTable::Sectors);
   grids_.PutFacResults();
 }

@@ -22,6 +22,7 @@ class Workspace : public QObject {
 
  public:
   using Command = std::function<void()>;
+  using Calculation = std::function<void(Model&, Feedback&)>;
 
   explicit Workspace(Window& window);
   ~Workspace() override;
@@ -66,6 +67,9 @@ class Workspace : public QObject {
   // For a window that holds unsaved work of its own. MayQuit asks each in turn.
   void AddQuitCheck(std::function<bool()> check) { quitChecks_.push_back(std::move(check)); }
   bool MayQuit() const;
+
+  // For whatever may route the trips anew: a sister pair that it complains of is then shown.
+  void Calculate(const Calculation& calculation);
 
   // CalcMkt, with the grids showing what it changed.
   void Recalculate();

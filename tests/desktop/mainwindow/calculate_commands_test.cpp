@@ -49,6 +49,19 @@ TEST(CalculateMenu, AFailedMarketCheckIsToldOnceAndChangesNothing) {
   }
 }
 
+TEST(CalculateMenu, WhateverRoutesTheTripsShowsABrokenSisterPair) {
+  Market market = TwoStores();
+  market.SisterPairs.Append({.Key = 100, .Fac1 = 100, .Fac2 = 900});
+  Driver app;
+  for (const char* command : {"mnuCalcMkt", "mnuCalcImage", "mnuCalcFltMod"}) {
+    app.Load(market);
+    app.ShowPage(Page::Sectors);
+    app.Run(command);
+    EXPECT_THAT(app.TakeMessages(), testing::Contains(HasText("Sister Pair 1 has an invalid facility"))) << command;
+    EXPECT_EQ(app.ShownPage(), Page::SisterPairs) << command;
+  }
+}
+
 TEST(CalculateMenu, LogFloatAsksAboutTheImages) {
   Market market = TwoStores();
   market.Facilities[1].Image = 80;
