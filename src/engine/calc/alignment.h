@@ -39,7 +39,6 @@ struct Alignment {
 
 inline const QString kNothingToAlignText = QStringLiteral("You cannot calculate IPA without facilities");
 
-
 Alignment AlignFacilities(const Model& model, RatingSet ratings);
 
 // Writes both ranks into the facilities.

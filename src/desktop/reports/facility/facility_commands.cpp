@@ -7,6 +7,7 @@
 #include "desktop/questions/forecast_question.h"
 #include "desktop/reports/facility/multi_loc_dialog.h"
 #include "engine/analysis/competitor_info.h"
+#include "engine/model/header_repairs.h"
 #include "engine/reports/facility/alignment_report.h"
 #include "engine/reports/facility/basis_of_sales_report.h"
 #include "engine/reports/facility/competitor_report.h"
@@ -42,7 +43,7 @@ void AlignmentReport(Workspace& work) {
   if (!work.CheckLast()) return;
   if (model.Facilities.empty()) return ShowMessage(kNothingToAlignText);
   if (!work.PrepareReport("BIM")) return;
-  if (!IpaWeightsTotal100(model.ModelHdr)) return ShowMessage("Performance Alignment Weights must total to 100");
+  if (!IPAWeightsAddUp(model.ModelHdr)) return ShowMessage("Performance Alignment Weights must total to 100");
 
   const Alignment alignment = AlignFacilities(model, RatingSet::Eleven);
   StoreRanks(model, alignment);
