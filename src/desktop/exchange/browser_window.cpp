@@ -26,6 +26,7 @@ BrowserWindow::BrowserWindow(const QString& name, const QString& caption, QObjec
   setAttribute(Qt::WA_DeleteOnClose);
   setCentralWidget(web_);
   resize(1260, 700);
+  web_->setContextMenuPolicy(Qt::NoContextMenu);  // It would offer to save the page and show its source, in vain.
 
   // The page runs the map service's scripts, which have no business with the user's files.
   web_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
