@@ -126,8 +126,6 @@ bool DataGrids::Store(Page page) {
 
 void DataGrids::PutFacResults() { grids_->facilities.PutFacResults(); }
 
-Members DataGrids::FacilitiesOnScreen() const { return grids_->facilities.RecordsOnScreen(); }
-
 DataGrid* DataGrids::GridOf(Page page) const {
   const auto found = std::ranges::find(placed_, page, &Placed::page);
   return found == placed_.end() ? nullptr : found->grid;

@@ -68,9 +68,6 @@ class DataGrids : public QObject {
   // Writes the calculated columns of the facility grid.
   void PutFacResults();
 
-  // Every facility, in the order of the rows.
-  Members FacilitiesOnScreen() const;
-
   // The grid of a page, for printing and saving; null where the page has no data grid.
   Grid* ViewOf(Page page) const;
 

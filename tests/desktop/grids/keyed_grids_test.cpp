@@ -1,4 +1,5 @@
 #include "desktop/grids/grid_fixture.h"
+#include "desktop/grids/keyed_grid.h"
 
 namespace tarvo {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(FacilityGridTest, ResultsAndTheSortedOrderOutlastAStore) {
   EXPECT_EQ(ColumnText(kFacilities, 2), "Acme Birch Cedar");
   EXPECT_EQ(ColumnText(kFacilities, 16), "25 25 50");
   EXPECT_EQ(Data().Facilities[2].Parking, 40);
-  EXPECT_THAT(app.Work().Grids().FacilitiesOnScreen(), ElementsAre(2, 3, 1));
+  EXPECT_THAT(app.Work().Grids().Rows(GroupKind::Facilities).RecordsOnScreen(), ElementsAre(2, 3, 1));
 
   Put(kFacilities, 1, FacCol::kKey, "8");
   EXPECT_TRUE(Store());
