@@ -10,6 +10,9 @@ struct SecCol {
   static constexpr int kKey = 1;
   static constexpr int kCurPop = 5;
   static constexpr int kPCE = 8;
+  static constexpr int kFloatPct = 10;
+  static constexpr int kRadius = 14;
+  static constexpr int kPopLimit = 26;
   static constexpr int kLongitude = 31;
   static constexpr int kLatitude = 32;
   static constexpr int kRecord = 33;

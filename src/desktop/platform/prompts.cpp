@@ -54,6 +54,7 @@ std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode m
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!query.filter.isEmpty()) dialog.setNameFilters(NameFilters(query.filter));
   if (!query.folder.trimmed().isEmpty()) dialog.setDirectory(LocalPath(query.folder.trimmed()));
+  dialog.setDefaultSuffix(query.extension);
   dialog.selectFile(LocalPath(query.name));
   const QString title = !query.title.isEmpty() ? query.title : opening ? "Open" : "Save As";
   if (Exec(dialog, title) != QDialog::Accepted) return {};

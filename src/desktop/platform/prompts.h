@@ -32,9 +32,10 @@ struct FileQuery {
   QString filter;  // Descriptions and patterns in turn: "Tab files (*.tab)|*.tab|All files|*.*".
   QString folder;
   QString name;
+  QString extension;  // Added to a typed name that has none.
 };
 
-// Nothing when cancelled. The name comes back as typed: no extension is added, and replacing is not asked.
+// Nothing when cancelled. Whether to replace a file is not asked.
 std::optional<QString> AskOpenFile(const FileQuery& query);
 std::optional<QString> AskSaveFile(const FileQuery& query);
 

@@ -15,6 +15,7 @@
 namespace tarvo {
 namespace {
 
+const QString kRequestExtension = QStringLiteral(".FI");
 const QString kRequestFiles = QStringLiteral("FI files (*.FI)|*.FI|All Files (*.*)|*.*");
 const QString kOutputFiles = QStringLiteral("Text files (*.txt)|*.txt|All Files (*.*)|*.*");
 
@@ -161,7 +162,9 @@ bool RequestWindow::Save() {
 }
 
 bool RequestWindow::SaveAs() {
-  const auto path = GetSaveAsFileName(Proposal("Save FI File", kRequestFiles, path_, ".FI"));
+  FileQuery query = Proposal("Save FI File", kRequestFiles, path_, kRequestExtension);
+  query.extension = kRequestExtension;  // Retrieve lists no other.
+  const auto path = GetSaveAsFileName(query);
   if (path) SaveTo(*path);
   return path.has_value();
 }

@@ -178,7 +178,8 @@ BasisOfSales CalcBasisOfSales(const Model& model, const BasisOfSalesRequest& req
                               Feedback& feedback) {
   const int years = std::clamp<int>(strategy.Years, 0, kBasisYears);
   const int fac = request.BosFac;
-  Trials trials(model, fac, strategy, feedback);
+  UnrepeatedFeedback warnings(feedback);
+  Trials trials(model, fac, strategy, warnings);
   BasisOfSales basis{.relatedStores = RelatedStores(request)};
 
   Amounts amounts;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -25,6 +26,24 @@ class NoFeedback : public Feedback {
   void Message(const QString&, const QString& = {}) override {}
   void Progress(const QString&) override {}
   bool Confirm(const QString&, const QString& = {}) override { return false; }
+};
+
+// For work that repeats a calculation: the user reads each of its warnings once.
+class UnrepeatedFeedback : public Feedback {
+ public:
+  explicit UnrepeatedFeedback(Feedback& user) : user_(user) {}
+
+  void Message(const QString& text, const QString& title = {}) override {
+    if (said_.contains(text)) return;
+    said_ << text;
+    user_.Message(text, title);
+  }
+  void Progress(const QString& text) override { user_.Progress(text); }
+  bool Confirm(const QString& question, const QString& title = {}) override { return user_.Confirm(question, title); }
+
+ private:
+  Feedback& user_;
+  QStringList said_;
 };
 
 }  // namespace tarvo

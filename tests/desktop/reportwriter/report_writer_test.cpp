@@ -119,7 +119,7 @@ TEST_F(ReportWriter, AListIsNotLostUnasked) {
   app.Run("mnuFIClose", {Press(QMessageBox::Yes), Cancel()});
   EXPECT_TRUE(app.IsShown("frmFIBal"));
 
-  app.Run("mnuRWNew", {Press(QMessageBox::Yes), Enter(list)});
+  app.Run("mnuRWNew", {Press(QMessageBox::Yes), Enter(app.Path("mine"))});
   EXPECT_EQ(ReadFile(list), "$Title\r\nB1\r\n");
   EXPECT_THAT(Rows(), IsEmpty());
 

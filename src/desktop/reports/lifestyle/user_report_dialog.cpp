@@ -24,16 +24,15 @@ constexpr int kListedItems = 20;
 using ColumnSpan = std::pair<int, int>;
 bool Holds(ColumnSpan span, int col) { return col >= span.first && col <= span.second; }
 
-// From the second spare column to the segment: comment, position and the like.
-constexpr ColumnSpan kNoAggregate{29, SecCol::kLifestyle};
+// Numbers whose sum means nothing.
+constexpr ColumnSpan kNoAggregate{SecCol::kLongitude, SecCol::kLatitude};
 
 // Rates, shares and the extra columns are averaged; the rest is summed.
 Aggregation DefaultRule(int col) {
   constexpr ColumnSpan kAveraged[] = {
       {SecCol::kPCE, SecCol::kPCE},
-      {10, 10},  // Float percent.
-      {14, 26},  // From the radius, over the census figures, to the population limit.
-      {28, 28},  // The first spare column.
+      {SecCol::kFloatPct, SecCol::kFloatPct},
+      {SecCol::kRadius, SecCol::kPopLimit},  // The census figures lie between.
       {SecCol::kLifestyle + 1, SecCol::kLifestyle + kExtraColumns},
   };
   const bool averaged = std::ranges::any_of(kAveraged, [col](ColumnSpan span) { return Holds(span, col); });

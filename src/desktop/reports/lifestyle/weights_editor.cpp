@@ -1,5 +1,6 @@
 #include "desktop/reports/lifestyle/weights_editor.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "desktop/platform/forms.h"
@@ -40,6 +41,7 @@ class FrmLifeStyle : public Dialog {
   FrmLifeStyle(const QString& whose, const SegmentScheme& scheme, const SegmentWeights& weights, const QString& folder)
       : Dialog("frmLifeStyle", " "),
         scheme_(scheme),
+        stored_(WeightsOf(scheme, WeightsSheet(scheme, weights))),
         files_{.filter = "Text Files (*.txt)|*.txt| All files (*.*)|*.*", .folder = folder},
         grid_(new Grid("spLife")) {
     QLabel* head = Label(whose, "lblLifeHead");
@@ -58,6 +60,12 @@ class FrmLifeStyle : public Dialog {
   }
 
   SegmentWeights Weights() const { return WeightsOf(scheme_, grid_->Cells()); }
+
+ protected:
+  // Esc also ends the entry in a cell, and one press too many must not cost every weight typed so far.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() != Qt::Key_Escape || Weights() == stored_) Dialog::keyPressEvent(event);
+  }
 
  private:
   QMenuBar* MenuBar() {
@@ -124,6 +132,7 @@ class FrmLifeStyle : public Dialog {
   }
 
   SegmentScheme scheme_;
+  SegmentWeights stored_;  // As Weights() gives them before any change.
   FileQuery files_;
   Grid* grid_;
 };

@@ -13,7 +13,6 @@
 namespace tarvo {
 namespace {
 
-constexpr QStringView kCount = u"#,###";
 constexpr QStringView kDollars = u"$#,##0";
 constexpr QStringView kCents = u"$#.00";
 constexpr QStringView kShare = u"0.00%";
@@ -31,10 +30,10 @@ void PrintPopulationTable(const ReportJob& job, const MarketTotals& totals) {
   if (totals.MktCurPop > 0) job.Print(TermPCSDots + Spc(shift + 19) + Right(15, kCents, totals.PerCapita()));
   job.Print();
   job.Print(ShortText(header.CensusYear) + " Census Population   " + Spc(shift) +
-            Right(15, kCount, totals.MktCensusPop));
-  job.Print(ShortText(header.FieldYear) + " Estimated Population" + Right(21, kCount, totals.MktCurPop));
+            Right(15, kBlankAtZero, totals.MktCensusPop));
+  job.Print(ShortText(header.FieldYear) + " Estimated Population" + Right(21, kBlankAtZero, totals.MktCurPop));
   job.Print(ShortText(header.FieldYear + header.Pop3Years) + " Estimated Population" +
-            Right(21, kCount, totals.MktPop3));
+            Right(21, kBlankAtZero, totals.MktPop3));
 }
 
 // "$12.50 in Sector 7", of the first of `sectors`.
@@ -45,12 +44,12 @@ QString PerCapitaIn(const Model& model, const Members& sectors) {
 
 void PrintPotentialSentences(const ReportJob& job, const MarketProfile& profile) {
   const MarketTotals& totals = profile.totals;
-  job.Print("The current population in the study area is " + Masked(totals.MktCurPop, kCount) +
+  job.Print("The current population in the study area is " + Masked(totals.MktCurPop, kBlankAtZero) +
             " people and the average");
   job.Print(TermPCSDots + " is " + Masked(totals.PerCapita(), kCents) + ", ranging from a high of " +
             PerCapitaIn(job.model, profile.perCapita.highest) + " to a low");
   job.Print("of " + PerCapitaIn(job.model, profile.perCapita.lowest) + ".  The total potential is " +
-            Masked(totals.MktPotential, kDollars) + ", and the " + Masked(profile.facilities, kCount));
+            Masked(totals.MktPotential, kDollars) + ", and the " + Masked(profile.facilities, kBlankAtZero));
   job.Print("facilities identified are receiving " + Masked(totals.MktVolume, kDollars) + " or a " +
             Masked(profile.FacilityShare(), u"#.##%") + " market share.");
   job.Print("Total " + TermFloatLc + ", which consists of minor facilities and leakage, is " +
@@ -81,7 +80,7 @@ void PrintFacilityTotals(const ReportJob& job, const MarketProfile& profile) {
   job.Print();
   job.Print(Spc(45) + Masked(job.model.ModelHdr.FieldYear, u" 0000"));
   job.Print();
-  print("Number of Facilities - Total", Masked(profile.facilities, kCount));
+  print("Number of Facilities - Total", Masked(profile.facilities, kBlankAtZero));
   job.Print();
   print("Total Trade Area Potential", Masked(profile.totals.MktPotential, kDollars));
   print("Facility Sales Within Trade Area", Masked(profile.totals.MktVolume, kDollars));
@@ -109,7 +108,7 @@ void PrintStandouts(const ReportJob& job, const MarketProfile& profile) {
   };
   const bool feet = job.model.ModelHdr.InSquareFeet();
   printHolder("Highest Volume Facility", profile.highestVolume, kDollars, Spc(3));
-  printHolder("Largest Facility", profile.largest, kCount, feet ? " SF" : " SM");
+  printHolder("Largest Facility", profile.largest, kBlankAtZero, feet ? " SF" : " SM");
   if (profile.size <= 0) return;
   job.Print();
   job.Print((feet ? "Sales Per Square Foot - Average" : "Sales Per Square Meter - Average") + Spc(4) +
@@ -121,9 +120,9 @@ void PrintStandouts(const ReportJob& job, const MarketProfile& profile) {
 void PrintFacilitySentences(const ReportJob& job, const MarketProfile& profile) {
   const ModelHeader& header = job.model.ModelHdr;
   job.Print("Combined, the " + ShortText(profile.facilities) + " facilities contain a total of " +
-            Masked(profile.size, kCount) + " " + AreaUnitsText(header) + " with total");
+            Masked(profile.size, kBlankAtZero) + " " + AreaUnitsText(header) + " with total");
   job.Print("sales of " + Masked(profile.totals.MktObsVolume, kDollars) + ".  The facilities average " +
-            Masked(profile.AverageSize(), kCount) + " " + AreaUnitsText(header) + " and " +
+            Masked(profile.AverageSize(), kBlankAtZero) + " " + AreaUnitsText(header) + " and " +
             Masked(profile.AverageSales(), kDollars));
   job.Print("in sales.  The average sales per " + AreaUnitText(header) + " are " +
             Masked(profile.SalesPerArea(), kCents) + ". ");
@@ -159,15 +158,15 @@ void PrintBeside(const ReportJob& job, const QString& fact, const QString& ratin
 
 // One for each rating.
 QStringList FactsBesideRatings(const Facility& facility, const StoreFacts& facts, const QString& unit) {
-  return {"Total Area - " + Masked(facility.TotalArea, kCount) + unit,
-          "Sales Area - " + Masked(facility.SalesArea, kCount) + unit,
-          "Checkouts - " + Masked(facility.Checkouts, kCount),
-          "Primary parking - " + Masked(facility.Parking, kCount),
+  return {"Total Area - " + Masked(facility.TotalArea, kBlankAtZero) + unit,
+          "Sales Area - " + Masked(facility.SalesArea, kBlankAtZero) + unit,
+          "Checkouts - " + Masked(facility.Checkouts, kBlankAtZero),
+          "Primary parking - " + Masked(facility.Parking, kBlankAtZero),
           facility.DriveThru != 0 ? "Drive Thru - Yes" : "Drive Thru - No",
           "Store Hours - " + Padded(facility.Hours, kRemarkWidth),
           "Rx Hours - " + Padded(facility.RxHours, kRemarkWidth),
-          "Number of Pharmacists - " + Masked(facility.Pharmacists, kCount),
-          "Number of Scripts - " + Masked(facility.ScriptCnt, kCount),
+          "Number of Pharmacists - " + Masked(facility.Pharmacists, kBlankAtZero),
+          "Number of Scripts - " + Masked(facility.ScriptCnt, kBlankAtZero),
           "Average Script - " + Masked(facility.AvgScript, u"$#,###.00"),
           "Total Script - " + Masked(facts.totalScript, u"$#,###")};
 }
@@ -191,9 +190,9 @@ void PrintStore(const ReportJob& job, const Facility& facility, const StoreFacts
     PrintBeside(job, beside[line++], rating.label + " - " + BareNumber(rating.value));
   job.Print("% Rx Distribution - " + Masked(facts.rxDistribution, u"#.0%"));
   job.Print("Adjacent Retail - " + Padded(facility.AdjRetail, kRemarkWidth));
-  job.Print(TermDraw + " - " + Masked(facility.Draw, kCount));
-  job.Print(TermImage + " - " + Masked(facility.Image, kCount));
-  job.Print(TermImage + " Rank - " + Masked(facility.ImageRank, kCount) + " of " + ShortText(job.model.NumFac()));
+  job.Print(TermDraw + " - " + Masked(facility.Draw, kBlankAtZero));
+  job.Print(TermImage + " - " + Masked(facility.Image, kBlankAtZero));
+  job.Print(TermImage + " Rank - " + Masked(facility.ImageRank, kBlankAtZero) + " of " + ShortText(job.model.NumFac()));
   job.Print();
   job.Print(kRatingsLegend);
 }
@@ -203,7 +202,7 @@ void PrintChain(const ReportJob& job, const ChainSummaryLine& chain) {
   job.PrintEmpty(2);
   job.Print(chain.Name);
   job.Print(ShortText(chain.FacCount) + (chain.FacCount == 1 ? " Facility" : " Facilities"));
-  job.Print(Masked(chain.SizeTotal, kCount) + " " + AreaUnitsText(header));
+  job.Print(Masked(chain.SizeTotal, kBlankAtZero) + " " + AreaUnitsText(header));
   job.Print(Masked(chain.Share, u"0.00") + "% Market Share");
   job.Print("The average weekly sales for the chain are " + Masked(chain.AverageScripts(), kDollars) + " or " +
             Masked(chain.ScriptsPerArea(), u"$0.00") + " per " + AreaUnitText(header));

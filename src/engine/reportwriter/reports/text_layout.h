@@ -26,6 +26,8 @@ struct ReportJob {
 inline constexpr int kNameWidth = 16;  // Of a store or a chain.
 inline constexpr int kRemarkWidth = 32;
 
+inline constexpr QStringView kBlankAtZero = u"#,###";  // A whole number.
+
 inline QString Spc(int count) { return QString(count, u' '); }
 
 // Right-aligned. A text that is too wide gives up its leading blanks and nothing else: the line shifts instead.

@@ -8,11 +8,6 @@
 #include "engine/model/terms.h"
 
 namespace tarvo {
-namespace {
-
-constexpr QStringView kBlankAtZero = u"#,###";
-
-}  // namespace
 
 void FIRptMktTotals(const ReportJob& job) {
   const auto print = [&job](const QString& label, int width, const TotalsChange::Pair& pair) {

@@ -7,8 +7,6 @@
 namespace tarvo {
 namespace {
 
-constexpr QStringView kBlankAtZero = u"#,###";
-
 QString Tenths(int width, double value) { return Right(width, u"0.0", value); }
 QString Dollars(int width, double value) { return ShortPadded(width, Masked(value, kBlankAtZero)); }
 

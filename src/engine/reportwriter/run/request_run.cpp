@@ -11,6 +11,7 @@ namespace {
 struct Executor {
   Model& model;
   const ReportJob& job;
+  Feedback& calculation;
 
   void operator()(const Comment& comment) const { job.Print(comment.text); }
 
@@ -19,7 +20,7 @@ struct Executor {
   }
 
   void operator()(const ReportRequest& report) const {
-    if (!model.IsCalculated()) CalcMkt(model, job.feedback);
+    if (!model.IsCalculated()) CalcMkt(model, calculation);
     job.feedback.Progress(report.kind->Label());
     report.kind->print(job, report.arguments);
   }
@@ -32,9 +33,10 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
   SafeFile file(path);
   if (output == Output::Append && FileExists(path)) file.Write(ReadFile(path));
   const ReportJob job{model, settings, feedback, [&file](const QString& line) { file.WriteLine(line); }};
+  UnrepeatedFeedback calculation(feedback);
   for (const Request& request : requests) {
     try {
-      std::visit(Executor{model, job}, request.action);
+      std::visit(Executor{model, job, calculation}, request.action);
     } catch (const Failure& failure) {
       throw Failure(failure.Number(), RowFault{request.row, "- " + QString(failure.what())}.Text());
     }
@@ -44,8 +46,11 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
 }
 
 QStringList ReadRequestFile(const QString& path) {
+  QString text = ReadTextFile(path);
+  // Shown as rows, a model file would be one Save away from ruin.
+  if (text.contains(QChar::Null)) throw Failure(ErrorNumber::TypeMismatch, "Not an FI file: " + path);
   // A spreadsheet that has saved the list may have left tabs in it.
-  return SplitLines(ReadTextFile(path).replace(u'\t', u' '));
+  return SplitLines(text.replace(u'\t', u' '));
 }
 
 }  // namespace tarvo

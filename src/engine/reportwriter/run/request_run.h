@@ -15,7 +15,7 @@ enum class Output { New, Append };
 Model RunRequests(const std::vector<Request>& requests, Model model, const SystemSettings& settings,
                   const QString& path, Output output, Feedback& feedback);
 
-// The rows of a file that has one a line. Throws Failure.
+// The rows of a file that has one a line. Throws Failure, also for a file that is not text.
 QStringList ReadRequestFile(const QString& path);
 
 }  // namespace tarvo

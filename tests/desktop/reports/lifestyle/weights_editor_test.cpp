@@ -62,6 +62,8 @@ TEST_F(WeightsEditor, CancelChangesNoWeightButLeavesThePullsStale) {
       "1",
       [&] {
         Group("mnuSet", "5", {1, 1, 8, 15});
+        app.Key(Qt::Key_Escape);
+        EXPECT_TRUE(app.IsShown("frmLifeStyle"));
       },
       "cmdCancel");
   EXPECT_EQ(WeightsOf(1), SegmentWeights::Filled(100));
@@ -90,6 +92,14 @@ TEST_F(WeightsEditor, GroupCommandsStopAtTheFirstResultOutOfRange) {
     EXPECT_THAT(app.TakeMessages(), ElementsAre("Click on a grid before requesting group multiply."));
   });
   EXPECT_EQ(WeightsOf(1)[120], 250);
+}
+
+TEST_F(WeightsEditor, AFileThatCannotBeWrittenIsAnErrorAndTheWindowStays) {
+  Edit("1", [&] {
+    app.Run("mnuWriteWeights", {Enter("/proc/weights.txt")});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" **Error in sub WriteWeights - Error # ")));
+    EXPECT_TRUE(app.IsShown("frmLifeStyle"));
+  });
 }
 
 TEST_F(WeightsEditor, AFileIsReadWholeOrNotAtAll) {

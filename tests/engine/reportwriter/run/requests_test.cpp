@@ -136,6 +136,17 @@ TEST_F(Requests, AReportThatCannotBeMadeLetsTheRunGoOn) {
   EXPECT_EQ(feedback.messages.size(), 1);
 }
 
+TEST_F(Requests, AMarketThatCannotBeCalculatedIsNotComplainedOfAtEveryStep) {
+  market.Sectors.Clear();
+  Execute({"T1", "T2 *", "T12 2 1 0", "T5"});
+  EXPECT_EQ(feedback.messages.size(), 2);  // Once for the run, once for the trials of the basis of sales.
+}
+
+TEST_F(Requests, AFileThatIsNotTextIsNoList) {
+  WriteFile(path, QByteArray("T1\0\0", 4));
+  EXPECT_THROW(ReadRequestFile(path), Failure);
+}
+
 TEST_F(Requests, AFailedRunLeavesTheEarlierOutput) {
   Execute({"$earlier"});
   for (const Output output : {Output::New, Output::Append}) {
