@@ -112,6 +112,8 @@ void FindTransfers(Trials& trials, const BasisOfSalesRequest& request, int years
       const bool related = std::ranges::count(request.related, fac) > 0;
       amounts.Credit(related ? amounts.BosRelated : amounts.BosCompetition, year, before[fac] - after[fac]);
     }
+    // Demand that no other store served was lost to the market: it is float won back, not population growth.
+    amounts.Credit(amounts.BosFloat, year, after[request.BosFac] - amounts.BosTotal.Through(year));
     for (auto& store : relatedStores) {
       store.amounts[year] = after[store.fac] - before[store.fac];
       store.volume = after[store.fac];

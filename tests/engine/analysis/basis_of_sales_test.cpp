@@ -78,6 +78,13 @@ TEST_F(Basis, TakesOverAReplacedStoresSalesAtNobodyElsesCost) {
   EXPECT_EQ(basis.sources.size(), 6);
 }
 
+TEST_F(Basis, CountsASectorThatNobodyServedAsFloatAndOnlyItsGrowthAsPopulation) {
+  market.Facilities[2].Closed = market.Facilities[3].Closed = true;
+  Calculate({.BosFac = 1});
+  EXPECT_THAT(Source(Float), Years(12000, 0, 0, 0));
+  EXPECT_THAT(Source(Population), Years(0, 1200, 1200, 0));
+}
+
 TEST_F(Basis, RecoversFromAFactorOfZeroAndBearsADrawOfZero) {
   market.Facilities[1].Draw = 0;
   strategy.EndFactor[1] = 0;

@@ -95,6 +95,9 @@ TEST_F(Forecasts, OfSeveralStoresAverageOverTheirTotalSize) {
   EXPECT_FLOAT_EQ(growth.average[3].sales, (8500 + 6800) / 2);
   EXPECT_FLOAT_EQ(growth.average[3].perArea, 15.3f);
   EXPECT_EQ(growth.averageImage, 3);
+
+  market.Facilities[1].Image = 100;
+  EXPECT_EQ(ForecastThreeYears(market, strategy, Members(328, 1), feedback).averageImage, 100);  // Past 16 bits.
 }
 
 TEST_F(Forecasts, WarnOfAnOverfullSectorOncePerDateNotPerStore) {

@@ -118,8 +118,10 @@ Sheet RptImagePerform(const Model& model, const Alignment& alignment) {
   const Columns columns = ColumnsOf(model.ModelHdr, alignment);
   const int totalsRow = kHeadingRows + alignment.byImage.size() + 2;
   const int averagesRow = totalsRow + 1;
-  Sheet sheet =
-      ReportSheet({.columns = static_cast<int>(columns.size()), .rows = averagesRow, .frozenRows = kHeadingRows});
+  Sheet sheet = ReportSheet({.columns = static_cast<int>(columns.size()),
+                             .rows = averagesRow,
+                             .frozenRows = kHeadingRows,
+                             .orientation = Orientation::Landscape});
   sheet.Put(1, kTitleColumn, {TermImage + " Performance Alignment", kLeftTitle});
 
   for (int col = 0; const ReportColumn& column : columns) {

@@ -10,6 +10,7 @@ namespace {
 constexpr int kTitleColumn = 7;
 constexpr int kFirstFittedColumn = 9;
 constexpr int kLastFittedColumn = 24;
+constexpr int kAdjacentRetailColumn = 25;
 constexpr int kHoursColumn = 26;
 
 Entry Indented(const QString& text) { return {"   " + text, kLeft}; }
@@ -81,6 +82,7 @@ void AppendStore(Sheet& sheet, const Facility& facility, const StoreFacts& facts
 
   const int second = sheet.Append({"", Indented(facility.Extra.Address)});
   sheet.Put(second, kHoursColumn, Indented(facility.RxHours));
+  sheet.KeepTogether(second - 1, second);
   sheet.Append();
 }
 
@@ -111,6 +113,7 @@ Sheet RptCompInfo(const Model& model, const Members& facilities) {
   for (const int fac : facilities) AppendStore(sheet, model.Facilities[fac], facts[fac]);
   AppendSummary(sheet, model.ModelHdr, SummarizeCompetitors(model, facilities), std::ssize(facilities));
   for (int col = kFirstFittedColumn; col <= kLastFittedColumn; ++col) FitColumn(sheet, col);
+  MakeRoomForTexts(sheet, kAdjacentRetailColumn, kAdjacentRetailColumn);
   FitColumn(sheet, kHoursColumn);  // Nothing follows it to run on over.
   return sheet;
 }

@@ -106,6 +106,7 @@ TEST_F(FacilityReports, AlignmentSetsTheTwoRanksSideBySide) {
   store.Draw = 50;
   store.Grocery = 4;
   const Sheet sheet = RptImagePerform(market, AlignFacilities(market, RatingSet::Eleven));
+  EXPECT_EQ(sheet.look.orientation, Orientation::Landscape);
   EXPECT_EQ(RowText(sheet, 4),
             "Index|Rank|Image|Rank|Diff|Key|Store|Size|Draw|Curve|Radius|Scripts|Index|Obs S/SF||Index|TA Scpt|Index|"
             "TA S/SF||Index|Ops|Ext|Int|otc|hbc|cos|gen|Rx|sea|snk|grc|Pts|Index");
