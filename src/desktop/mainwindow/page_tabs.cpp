@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/page_tabs.h"
 
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace tarvo {
@@ -55,6 +56,12 @@ PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
     shownBefore_ = std::exchange(shown_, static_cast<Page>(index));
     FocusFirstControl();
   });
+  // QTabWidget knows these keys too, but grids and lists would not pass them on to it.
+  const auto turnOn = [this](QKeyCombination keys, int pages) {
+    new QShortcut(QKeySequence(keys), this, [this, pages] { setCurrentIndex((currentIndex() + pages + count()) % count()); });
+  };
+  turnOn(Qt::CTRL | Qt::Key_Tab, 1);
+  turnOn(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
 }
 
 void PageTabs::SetCaptionColour(const QColor& colour) {

@@ -13,6 +13,8 @@ namespace tarvo {
 namespace {
 
 constexpr Margins kReportMargins{.left = 310, .top = 400, .right = 110};
+constexpr QSize kPictureSize(1240, 860);  // The proportions of a sheet of paper.
+constexpr int kPictureDensity = 3;
 
 // The title of a page's printout, and the code in the name of its workbook.
 struct PageNames {
@@ -93,29 +95,35 @@ class PrintCommands {
   Page ShownPage() const { return static_cast<Page>(pages_.currentIndex()); }
 
   Grid& GridOf(Page page) const {
-    QWidget* widget = pages_.widget(static_cast<int>(page));
-    Grid* grid = qobject_cast<Grid*>(widget);
-    if (!grid) grid = widget->findChild<Grid*>();
-    if (!grid) throw Failure(ErrorNumber::InvalidCall, "The page has no grid");
-    return *grid;
+    return page == Page::Report ? *pages_.findChild<Grid*>("spReport") : *work_.Grids().ViewOf(page);
   }
 
   void PrintPage(PrintJob& job, Page page) const {
     if (PrintsAsPicture(page)) return job.PrintPictureToFitPage(CaptureOnWhite());
-    const bool isForm = page == Page::SiteEvaluation;
-    job.Print(
-        GridOf(page).Cells(),
-        {.header = NamesOf(page, work_).header, .footer = Footer(work_), .headings = !isForm, .gridLines = !isForm});
+    PageSetup setup{.header = NamesOf(page, work_).header, .footer = Footer(work_)};
+    if (page == Page::SiteEvaluation) {
+      setup.orientation = Orientation::Portrait;
+      setup.headings = setup.gridLines = false;
+    }
+    job.Print(GridOf(page).Cells(), setup);
   }
 
+  // At one size whatever the screen's, so that the type on the paper is always as large.
   QPixmap CaptureOnWhite() const {
-    QWidget& window = work_.MainWindow();
     QPalette white;
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Button, Qt::white);
-    window.setPalette(white);
-    const QScopeGuard restore([&window] { window.setPalette({}); });
-    return CaptureForm(window);
+    const QScopeGuard restore([this, size = pages_.size()] {
+      pages_.setPalette({});
+      pages_.resize(size);
+    });
+    pages_.setPalette(white);
+    pages_.resize(kPictureSize);
+    QPixmap picture(pages_.size() * kPictureDensity);
+    picture.setDevicePixelRatio(kPictureDensity);
+    picture.fill(Qt::white);
+    pages_.render(&picture);
+    return picture;
   }
 
   Workspace& work_;

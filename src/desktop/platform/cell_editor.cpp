@@ -91,9 +91,9 @@ QWidget* CellEditor::MakeLines(const QString& text, const Format& format) {
 
 bool CellEditor::Ends(const QKeyEvent& key) const {
   switch (key.key()) {
-    case Qt::Key_Escape:
+    case Qt::Key_Escape: return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return true;
+    case Qt::Key_Backtab: return !key.modifiers().testFlag(Qt::ControlModifier);
     case Qt::Key_Return:
     case Qt::Key_Enter: return line_ || key.modifiers().testFlag(Qt::ControlModifier);
     case Qt::Key_Up:

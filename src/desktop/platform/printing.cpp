@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <QPrintDialog>
 
-#include "desktop/platform/hourglass.h"
 #include "desktop/platform/prompts.h"
 #include "engine/base/failure.h"
 
@@ -34,8 +33,7 @@ bool PrintJob::Ask(const std::optional<Block>& selection) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection.has_value());
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-  const HourglassPause pause;
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (RunModal(dialog) != QDialog::Accepted) return false;
   selection_ = printer_.printRange() == QPrinter::Selection ? selection : std::nullopt;
   landscapeChosen_ = printer_.pageLayout().orientation() == QPageLayout::Landscape;
   copies_ = printer_.copyCount();

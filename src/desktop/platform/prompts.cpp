@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "desktop/platform/hourglass.h"
 #include "engine/base/failure.h"
@@ -14,6 +16,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kInputWidth = 440;
+constexpr QSize kFileDialogSize(820, 480);
 
 QString WithLineBreaks(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
 
@@ -46,6 +49,15 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
+// Qt's own column widths cut sizes and dates short.
+void FitFileColumns(QFileDialog& dialog) {
+  QHeaderView* columns = dialog.findChild<QTreeView*>("treeView")->header();
+  columns->setStretchLastSection(false);
+  columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+  columns->setSectionResizeMode(0, QHeaderView::Stretch);
+  dialog.resize(kFileDialogSize);
+}
+
 std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {
   const bool opening = mode == QFileDialog::AcceptOpen;
   QFileDialog dialog(PromptParent());
@@ -56,6 +68,7 @@ std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode m
   if (!query.folder.trimmed().isEmpty()) dialog.setDirectory(LocalPath(query.folder.trimmed()));
   dialog.setDefaultSuffix(query.extension);
   dialog.selectFile(LocalPath(query.name));
+  FitFileColumns(dialog);
   const QString title = !query.title.isEmpty() ? query.title : opening ? "Open" : "Save As";
   if (Exec(dialog, title) != QDialog::Accepted) return {};
   return dialog.selectedFiles().value(0);

@@ -25,6 +25,7 @@ SheetPages::SheetPages(const SheetLayout& layout, const Block& block, const Page
   }
   const double width = headings_.width() + std::max(layout.Rect(block).width(), RunOnWidth(block)) + 1;
   if (const double fit = body_.width() / width; fit < 1 && fit >= kSmallestScale) scale_ = fit;
+  if (const double widest = OversizeWidth(block); widest > 0) scale_ = std::min(scale_, body_.width() / (headings_.width() + widest));
   const Sheet& sheet = layout.Cells();
   const SheetLook& look = sheet.look;
   across_ =
@@ -39,6 +40,7 @@ void SheetPages::Paint(QPainter& painter, int page) const {
   const Strip& rows = down_[(page - 1) / across_.size()];
   painter.save();
   PaintMargins(painter, page);
+  painter.setClipRect(body_);
   painter.translate(body_.topLeft());
   painter.scale(scale_, scale_);
   if (setup_.headings) PaintHeadings(painter, rows, columns);
@@ -83,6 +85,17 @@ int SheetPages::RunOnWidth(const Block& block) const {
   return qRound(reach);
 }
 
+// A column wider than the paper cannot go on over a further page. This is the room that the texts of such columns need.
+double SheetPages::OversizeWidth(const Block& block) const {
+  double widest = 0;
+  for (int col = block.col; col <= block.col2; ++col) {
+    if (headings_.width() + layout_.Columns().Size(col) <= body_.width()) continue;
+    const double needed = layout_.NeededWidths({block.row, col, block.row2, col}, SheetLayout::Need::Everything).front();
+    widest = std::max(widest, needed * layout_.Character());
+  }
+  return widest;
+}
+
 void SheetPages::PaintMargins(QPainter& painter, int page) const {
   painter.setPen(Qt::black);
   painter.setFont(layout_.Face({.bold = true}).Font());
@@ -124,7 +137,7 @@ void SheetPages::PaintCells(QPainter& painter, const Strip& rows, const Strip& c
       const bool last = &across == &across_.back().back();
       const double width = last ? body_.width() / scale_ - left : cells.width();
       painter.save();
-      painter.setClipRect(QRectF(left, top, width, cells.height()));
+      painter.setClipRect(QRectF(left, top, width, cells.height()), Qt::IntersectClip);
       painter.translate(QPoint(left, top) - cells.topLeft());
       SheetPainter(painter, layout_).PaintCells(cells, setup_.gridLines);
       painter.restore();

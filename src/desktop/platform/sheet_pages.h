@@ -10,6 +10,14 @@
 
 namespace tarvo {
 
+// In twips, 1,440 to the inch.
+struct Margins {
+  int left = 360;
+  int top = 400;
+  int right = 360;
+  int bottom = 400;
+};
+
 // Header and footer are printed as they stand; nothing in them is a code.
 struct PageSetup {
   QString header;  // Centred above the cells.
@@ -45,6 +53,7 @@ class SheetPages {
   static std::vector<Strip> Cut(const Axis& axis, Run all, int frozen, double room,
                                 const std::function<bool(int)>& keptWithNext);
   int RunOnWidth(const Block& block) const;
+  double OversizeWidth(const Block& block) const;
   void PaintMargins(QPainter& painter, int page) const;
   void PaintHeadings(QPainter& painter, const Strip& rows, const Strip& columns) const;
   void PaintCells(QPainter& painter, const Strip& rows, const Strip& columns) const;

@@ -27,14 +27,6 @@ struct Block {
 
 enum class Orientation { Portrait, Landscape };
 
-// In twips, 1,440 to the inch.
-struct Margins {
-  int left = 360;
-  int top = 400;
-  int right = 360;
-  int bottom = 400;
-};
-
 // What holds for a sheet as a whole.
 struct SheetLook {
   QString fontName = "Arial";
@@ -44,7 +36,6 @@ struct SheetLook {
   bool gridLines = true;
   bool textRunsOn = false;  // A text too wide for its cell runs on over empty neighbours.
   Orientation orientation = Orientation::Portrait;
-  Margins margins;
 };
 
 struct Column {

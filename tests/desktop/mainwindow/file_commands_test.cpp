@@ -1,4 +1,8 @@
+#include <sys/resource.h>
+
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <csignal>
 
 #include "desktop/platform/settings.h"
 #include "engine/base/files.h"
@@ -12,6 +16,24 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// While it lives, no file grows beyond so many bytes. Unlike a folder's permissions, this binds root too.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
 
 class FileCommands : public testing::Test {
  protected:
@@ -109,6 +131,38 @@ TEST_F(FileCommands, AFailedSaveStopsWhateverAskedForIt) {
   }
   app.Click("cmdMode", {yes});
   expectStopped("cmdMode");
+}
+
+TEST_F(FileCommands, ASaveThatFailsMidwayLeavesTheOldFileAndSaysSo) {
+  app.Open("town.bal");
+  const QByteArray old = ReadFile(app.Sample("town.bal"));
+  const auto files = [&] { return QDir(app.Path("samples")).entryList(QDir::Files | QDir::Hidden); };
+  const QStringList filesBefore = files();
+  app.Type("txtProj_2", "K. Ode");
+  for (const qsizetype room : {qsizetype{0}, old.size() / 2, old.size() - 1}) {
+    {
+      const FullDisk disk(room);
+      app.Key(Qt::Key_F9);
+    }
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" Sub WriteData - Error # "))) << room;
+    EXPECT_TRUE(ReadFile(app.Sample("town.bal")) == old) << room;
+    EXPECT_EQ(files(), filesBefore) << room;
+  }
+  app.Key(Qt::Key_F9);
+  EXPECT_TRUE(ReadFile(app.Sample("town.bal")).contains("K. Ode")) << "Once there is room, nothing has been lost";
+}
+
+TEST_F(FileCommands, TheWindowIsActiveAgainAfterAFileNameWasTyped) {
+  app.Run("mnuFOpenFile", {[&](QDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+              name->clear();
+              QTest::keyClicks(name, "town.bal");
+              return QApplication::activePopupWidget() != nullptr;
+            }));
+            dialog.accept();
+          }});
+  EXPECT_EQ(QApplication::activeWindow(), &window) << "Or no field would be stored on leaving it";
 }
 
 TEST_F(FileCommands, AFailedSaveAsLeavesTheNameAndTheList) {

@@ -383,6 +383,16 @@ TEST_F(HeaderPages, ARefusalOnTheWayToTheTotalsTurnsThePageBack) {
   EXPECT_EQ(Text("lblPop_1"), "");
 }
 
+TEST_F(HeaderPages, CtrlTabTurnsThePagesEvenFromAnOpenCell) {
+  app.Open("town.bal");
+  app.TypeInCell("spfacil1", 1, 2, "Renamed");
+  for (int page = 2; page <= 16; ++page) {
+    app.Key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(app.ShownPage(), static_cast<Page>(page % 16));
+  }
+  EXPECT_EQ(model.Facilities[1].Name, "Renamed");
+}
+
 TEST_F(HeaderPages, EverythingFitsASmallScreenInReadingOrder) {
   app.Open("town.p1");
   QWidget& window = app.Find("Form1");

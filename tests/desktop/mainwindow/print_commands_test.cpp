@@ -59,6 +59,21 @@ TEST(PrintCommands, PrintTakesTheShownPageWhereverTheFocusIs) {
   EXPECT_EQ(PrintedPages(pdf).size(), 2);
 }
 
+TEST(PrintCommands, ASiteAndTheLongestGroupEachFitOnePage) {
+  Driver app;
+  app.Open("town.bal");
+  const QString pdf = app.Path("out.pdf");
+  app.ShowPage(Page::SiteEvaluation);
+  app.Run("mnuFPrint", {PrintToPdf(pdf)});
+  EXPECT_THAT(PrintedPages(pdf), ElementsAre(HasText("Analysis")));
+  app.Click("cmdPrintSE", {PrintToPdf(pdf)});
+  EXPECT_THAT(PrintedPages(pdf), ElementsAre(HasText("Analysis")));
+
+  app.TypeInCell("spsecgrp", 1, 1, QString("100,").repeated(49) + "299");
+  app.Run("mnuFPrint", {PrintToPdf(pdf)});
+  EXPECT_THAT(PrintedPages(pdf), ElementsAre(HasText("100,299")));
+}
+
 TEST(PrintCommands, OnlyPrintWithoutSortLeavesAnEditUnstored) {
   Driver app;
   app.Open("town.bal");

@@ -34,7 +34,6 @@ Sheet ReportSheet(const ReportLayout& layout) {
                 .gridLines = false,
                 .textRunsOn = true,
                 .orientation = layout.orientation};
-  if (layout.sideMargins) sheet.look.margins.left = sheet.look.margins.right = *layout.sideMargins;
   for (int col = 0; const double width : layout.widths) sheet.ColumnAt(++col).width = width;
   return sheet;
 }

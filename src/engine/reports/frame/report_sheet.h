@@ -1,7 +1,6 @@
 // The sheet that every grid report starts from, and the styles and entries that the reports have in common.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/analysis/wording.h"
@@ -20,7 +19,6 @@ struct ReportLayout {
   int frozenRows = 0;  // The sheet starts with at least these, so that Append continues below the headings.
   int frozenColumns = 0;
   Orientation orientation = Orientation::Portrait;
-  std::optional<int> sideMargins;  // Left and right of the printed page, in twips.
 };
 
 // Times New Roman without grid lines; a long text runs on over its empty neighbours.

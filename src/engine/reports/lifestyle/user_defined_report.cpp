@@ -8,14 +8,12 @@ namespace {
 
 constexpr int kKeyColumn = 1;
 constexpr int kHeadingRowUnderTitle = 3;
-constexpr int kSideMargins = 500;
 
 // Ends with the empty row below the headings.
-Sheet HeadedSheet(const Sheet& grid, const UserReport& report, const QString& firstHeading, int headingRow,
-                  std::optional<int> sideMargins = {}) {
+Sheet HeadedSheet(const Sheet& grid, const UserReport& report, const QString& firstHeading, int headingRow) {
   std::vector<Entry> headings{firstHeading};
   for (const UserColumn& column : report.columns) headings.emplace_back(grid.ColumnAt(column.col).heading);
-  Sheet sheet = ReportSheet({.columns = static_cast<int>(headings.size()), .sideMargins = sideMargins});
+  Sheet sheet = ReportSheet({.columns = static_cast<int>(headings.size())});
   sheet.Row(report.title.isEmpty() ? headingRow : kHeadingRowUnderTitle, kTitle, headings);
   sheet.Append();
   return sheet;
@@ -42,7 +40,7 @@ Table<float> ValuesBySector(const Model& model, const Sheet& grid, const Members
 }  // namespace
 
 Sheet SecRptBySector(const Sheet& grid, const UserReport& report) {
-  Sheet sheet = HeadedSheet(grid, report, "Sector", 1, kSideMargins);
+  Sheet sheet = HeadedSheet(grid, report, "Sector", 1);
   for (const int row : OneTo(grid.Rows())) {
     std::vector<Entry> line{CopyOf(grid, row, kKeyColumn)};
     for (const UserColumn& column : report.columns) line.push_back(CopyOf(grid, row, column.col));

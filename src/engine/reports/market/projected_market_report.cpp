@@ -6,7 +6,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kHeadingRows = 7;
-constexpr int kSideMargins = 500;
 constexpr double kSpacerHeight = 0.5;
 
 // The two cells that hold a facility's forecast.
@@ -86,7 +85,7 @@ void AppendMatrixBlock(Sheet& sheet, const Facility& facility, const ProjectedMa
 
 Sheet RptProjMarket(const Model& model, const ProjectedMarket& market, bool includeAddresses) {
   Sheet sheet = ReportSheet(
-      {.widths = {5, 1, 14, 7, 5, 8, 5, 7, 5, 6, 5, 5, 5, 5}, .frozenRows = kHeadingRows, .sideMargins = kSideMargins});
+      {.widths = {5, 1, 14, 7, 5, 8, 5, 7, 5, 6, 5, 5, 5, 5}, .frozenRows = kHeadingRows});
   WriteListHeadings(sheet, model);
   for (const ProjectedMarket::Line& line : market.lines)
     AppendListLine(sheet, model.Facilities[line.fac], line, includeAddresses);
@@ -102,7 +101,7 @@ Sheet RptProjMarket(const Model& model, const ProjectedMarket& market, bool incl
 }
 
 Sheet RptProjMarketMatrix(const Model& model, const ProjectedMarket& market) {
-  Sheet sheet = ReportSheet({.widths = {8, 1, 20, 10, 10}, .frozenRows = kHeadingRows, .sideMargins = kSideMargins});
+  Sheet sheet = ReportSheet({.widths = {8, 1, 20, 10, 10}, .frozenRows = kHeadingRows});
   WriteMatrixHeadings(sheet, model);
   for (const ProjectedMarket::Line& line : market.lines) AppendMatrixBlock(sheet, model.Facilities[line.fac], line);
 
