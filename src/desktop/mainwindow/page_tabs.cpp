@@ -58,7 +58,8 @@ PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
   });
   // QTabWidget knows these keys too, but grids and lists would not pass them on to it.
   const auto turnOn = [this](QKeyCombination keys, int pages) {
-    new QShortcut(QKeySequence(keys), this, [this, pages] { setCurrentIndex((currentIndex() + pages + count()) % count()); });
+    new QShortcut(QKeySequence(keys), this,
+                  [this, pages] { setCurrentIndex((currentIndex() + pages + count()) % count()); });
   };
   turnOn(Qt::CTRL | Qt::Key_Tab, 1);
   turnOn(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);

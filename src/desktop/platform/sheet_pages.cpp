@@ -25,7 +25,8 @@ SheetPages::SheetPages(const SheetLayout& layout, const Block& block, const Page
   }
   const double width = headings_.width() + std::max(layout.Rect(block).width(), RunOnWidth(block)) + 1;
   if (const double fit = body_.width() / width; fit < 1 && fit >= kSmallestScale) scale_ = fit;
-  if (const double widest = OversizeWidth(block); widest > 0) scale_ = std::min(scale_, body_.width() / (headings_.width() + widest));
+  if (const double widest = OversizeWidth(block); widest > 0)
+    scale_ = std::min(scale_, body_.width() / (headings_.width() + widest));
   const Sheet& sheet = layout.Cells();
   const SheetLook& look = sheet.look;
   across_ =
@@ -90,7 +91,8 @@ double SheetPages::OversizeWidth(const Block& block) const {
   double widest = 0;
   for (int col = block.col; col <= block.col2; ++col) {
     if (headings_.width() + layout_.Columns().Size(col) <= body_.width()) continue;
-    const double needed = layout_.NeededWidths({block.row, col, block.row2, col}, SheetLayout::Need::Everything).front();
+    const double needed =
+        layout_.NeededWidths({block.row, col, block.row2, col}, SheetLayout::Need::Everything).front();
     widest = std::max(widest, needed * layout_.Character());
   }
   return widest;

@@ -47,7 +47,8 @@ void SheetPainter::PaintHeading(const QRect& rect, const QString& text, bool mar
   painter_.setPen(Qt::black);
   // Over a column of long lines, a centred heading would stand far from where they begin.
   const bool atLeft = rect.width() > kWidestCentredHeading * layout_.Character();
-  painter_.drawText(QRectF(rect).adjusted(atLeft ? layout_.Padding() : 0, 0, 0, 0), atLeft ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, lines.join(u'\n'));
+  painter_.drawText(QRectF(rect).adjusted(atLeft ? layout_.Padding() : 0, 0, 0, 0),
+                    atLeft ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter, lines.join(u'\n'));
 }
 
 void SheetPainter::PaintGround(const Block& block, bool gridLines) {

@@ -10,13 +10,13 @@ namespace {
 
 constexpr int kRepaintMilliseconds = 100;
 constexpr QSize kStatusSize(380, 70);
-constexpr Qt::WindowFlags kStatusFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus;
+constexpr Qt::WindowFlags kStatusFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus;
 
 }  // namespace
 
 ScreenFeedback::ScreenFeedback(QWidget* mainWindow)
-    : status_(Named<QWidget>("FrmStatus", mainWindow, kStatusFlags)),
-      message_(Label({}, "lblMsg")) {
+    : status_(Named<QWidget>("FrmStatus", mainWindow, kStatusFlags)), message_(Label({}, "lblMsg")) {
   message_->setAlignment(Qt::AlignCenter);
   status_->setLayout(Stack({message_}));
   status_->setWindowTitle("Tarvo Status");

@@ -43,8 +43,7 @@ Figures FiguresOf(const Model& model, const Neighbourhood& neighbourhood, int fa
 Sheet HeadedSheet(const Model& model) {
   const ModelHeader& header = model.ModelHdr;
   const bool tactics = model.InTactics();
-  Sheet sheet = ReportSheet(
-      {.widths = {6, 2, 12, 6, 7, 6, 7, 5, 5, 5, 5, 6, 5, 7}, .rows = 6, .frozenRows = 5});
+  Sheet sheet = ReportSheet({.widths = {6, 2, 12, 6, 7, 6, 7, 5, 5, 5, 5, 6, 5, 7}, .rows = 6, .frozenRows = 5});
   sheet.Put(1, 5, {"NEIGHBORHOOD VOLUME AND MARKET SHARE ", kLeftTitle});
   sheet.Put(1, 13, {DateText(model.MarketDate()), kRight});
   sheet.Row(3, kHeading,

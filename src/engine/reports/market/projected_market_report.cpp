@@ -84,8 +84,7 @@ void AppendMatrixBlock(Sheet& sheet, const Facility& facility, const ProjectedMa
 }  // namespace
 
 Sheet RptProjMarket(const Model& model, const ProjectedMarket& market, bool includeAddresses) {
-  Sheet sheet = ReportSheet(
-      {.widths = {5, 1, 14, 7, 5, 8, 5, 7, 5, 6, 5, 5, 5, 5}, .frozenRows = kHeadingRows});
+  Sheet sheet = ReportSheet({.widths = {5, 1, 14, 7, 5, 8, 5, 7, 5, 6, 5, 5, 5, 5}, .frozenRows = kHeadingRows});
   WriteListHeadings(sheet, model);
   for (const ProjectedMarket::Line& line : market.lines)
     AppendListLine(sheet, model.Facilities[line.fac], line, includeAddresses);
