@@ -6,6 +6,7 @@ namespace tarvo {
 namespace {
 
 constexpr double kFarthestPixel = 1e8;
+constexpr int kHaloReach = 2;  // Pixels.
 
 // Whole pixels keep symbols and texts sharp, and all of one size.
 QPointF Snapped(QPointF pixel) { return {std::round(pixel.x()), std::round(pixel.y())}; }
@@ -47,12 +48,13 @@ void PicturePainter::Line(QPointF from, QPointF to, const Pen& pen) {
   if (const auto line = VisiblePart(from, to, scale_)) painter_.drawLine(*line);
 }
 
-void PicturePainter::Lines(std::span<const QPointF> ends, const Pen& pen) {
+int PicturePainter::Lines(std::span<const QPointF> ends, const Pen& pen, bool smooth) {
   std::vector<QLineF> lines;
   for (std::size_t end = 1; end < ends.size(); end += 2)
     if (const auto line = VisiblePart(ends[end - 1], ends[end], scale_)) lines.push_back(*line);
-  SetPen(pen, false);  // Smoothing would more than double the time.
+  SetPen(pen, smooth);
   painter_.drawLines(lines.data(), int(lines.size()));
+  return int(lines.size());
 }
 
 void PicturePainter::Box(QPointF corner, QPointF opposite, const Pen& outline, std::optional<Rgb> fill) {
@@ -74,29 +76,71 @@ void PicturePainter::Circle(QPointF centre, double radius, Rgb outline, Rgb fill
   if (MayShow(place, scale_)) painter_.drawPixmap(Snapped(place.topLeft()), stamp);
 }
 
+QPixmap PicturePainter::BlankStamp(QSizeF size) const {
+  const double ratio = painter_.device()->devicePixelRatio();
+  QPixmap stamp(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+  stamp.setDevicePixelRatio(ratio);
+  stamp.fill(Qt::transparent);
+  return stamp;
+}
+
 // Pictures hold thousands of like circles, and copying one is ten times as fast as drawing it.
 const QPixmap& PicturePainter::CircleStamp(double radius, Rgb outline, Rgb fill) {
   QPixmap& stamp = circles_[{radius, outline, fill}];
   if (!stamp.isNull()) return stamp;
-  const double ratio = painter_.device()->devicePixelRatio();
-  const int side = int(std::ceil((2 * radius + 2) * ratio));
-  stamp = QPixmap(side, side);
-  stamp.setDevicePixelRatio(ratio);
-  stamp.fill(Qt::transparent);
+  stamp = BlankStamp({2 * radius + 2, 2 * radius + 2});
   QPainter painter(&stamp);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QColor(outline));
   painter.setBrush(QColor(fill));
-  painter.drawEllipse(QPointF(side, side) / (2 * ratio), radius, radius);
+  painter.drawEllipse(QRectF({}, stamp.deviceIndependentSize()).center(), radius, radius);
   return stamp;
 }
 
-void PicturePainter::Text(QPointF topLeft, const QString& text, Rgb color) {
-  const QFontMetrics metrics = painter_.fontMetrics();
+// In pixels; nothing for a text that lies off the picture.
+std::optional<QPointF> PicturePainter::TextCorner(QPointF topLeft, const QString& text) const {
   const QPointF corner = Snapped(scale_.ToPixel(topLeft));
-  if (!MayShow(QRectF(corner, QSizeF(double(text.size()) * metrics.height(), metrics.height())), scale_)) return;
-  painter_.setPen(QColor(color));
-  painter_.drawText(corner + QPointF(0, metrics.ascent()), text);
+  const QSizeF largest = QSizeF(double(text.size()), 1) * TextHeight();
+  return MayShow(QRectF(corner, largest), scale_) ? std::optional(corner) : std::nullopt;
+}
+
+void PicturePainter::Text(QPointF topLeft, const QString& text, Rgb color, double opacity) {
+  const std::optional<QPointF> corner = TextCorner(topLeft, text);
+  if (!corner) return;
+  QColor ink(color);
+  ink.setAlphaF(float(opacity));
+  painter_.setPen(ink);
+  painter_.drawText(*corner + QPointF(0, painter_.fontMetrics().ascent()), text);
+}
+
+void PicturePainter::Halo(QPointF topLeft, const QString& text) {
+  const std::optional<QPointF> corner = TextCorner(topLeft, text);
+  if (!corner) return;
+  const QFontMetricsF metrics(painter_.fontMetrics());
+  QPointF place = *corner - QPointF(kHaloReach, kHaloReach);
+  for (const QChar character : text) {
+    painter_.drawPixmap(Snapped(place), HaloStamp(character));
+    place.rx() += metrics.horizontalAdvance(character);
+  }
+}
+
+const QPixmap& PicturePainter::HaloStamp(QChar character) {
+  QPixmap& stamp = halos_[character];
+  if (!stamp.isNull()) return stamp;
+  stamp = BlankStamp(QSizeF(TextWidth(character), TextHeight()).grownBy(QMarginsF() + kHaloReach));
+  QPainter painter(&stamp);
+  painter.setFont(Font());
+  painter.setPen(Qt::white);
+  const QPoint base(kHaloReach, kHaloReach + painter_.fontMetrics().ascent());
+  for (int x = -kHaloReach; x <= kHaloReach; ++x)
+    for (int y = -kHaloReach; y <= kHaloReach; ++y)
+      if (x * x + y * y <= kHaloReach * kHaloReach) painter.drawText(base + QPoint(x, y), QString(character));
+  return stamp;
+}
+
+void PicturePainter::SetFont(const QFont& font) {
+  painter_.setFont(font);
+  halos_.clear();
 }
 
 double PicturePainter::TextHeight() const { return painter_.fontMetrics().height(); }

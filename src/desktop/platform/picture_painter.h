@@ -52,12 +52,17 @@ class PicturePainter {
   // Fades what lies in a box, so that a text can be read over it.
   void Veil(QPointF corner, QPointF opposite);
 
-  // A great many lines at once, each from an even-numbered point to the next.
-  void Lines(std::span<const QPointF> ends, const Pen& pen);
+  // A great many lines at once, each from an even-numbered point to the next. Smoothing more than doubles
+  // the time. Returns how many lay on the picture.
+  int Lines(std::span<const QPointF> ends, const Pen& pen, bool smooth);
 
   // One line of text, on a transparent ground.
-  void Text(QPointF topLeft, const QString& text, Rgb color);
-  void SetFont(const QFont& font) { painter_.setFont(font); }
+  void Text(QPointF topLeft, const QString& text, Rgb color, double opacity = 1);
+
+  // Whitens the outlines of a text's characters, so that it can then be read over anything.
+  void Halo(QPointF topLeft, const QString& text);
+
+  void SetFont(const QFont& font);
   QFont Font() const { return painter_.font(); }
   double TextHeight() const;  // In pixels.
   double TextWidth(const QString& text) const;
@@ -67,11 +72,15 @@ class PicturePainter {
 
  private:
   void SetPen(const Pen& pen, bool smooth);
+  std::optional<QPointF> TextCorner(QPointF topLeft, const QString& text) const;
+  QPixmap BlankStamp(QSizeF size) const;
   const QPixmap& CircleStamp(double radius, Rgb outline, Rgb fill);
+  const QPixmap& HaloStamp(QChar character);
 
   QPainter painter_;
   PictureScale scale_;
   std::map<std::tuple<double, Rgb, Rgb>, QPixmap> circles_;
+  std::map<QChar, QPixmap> halos_;
 };
 
 }  // namespace tarvo

@@ -5,6 +5,12 @@ namespace {
 
 constexpr std::size_t kBatchSize = 4000;
 
+LayerProblem LayerIsFull(int layer) {
+  return {QString("Layer %1 has exceeded the program limit (2,147,483,000 verticies). Subsequent streets on this level "
+                  "will be ignored")
+              .arg(layer)};
+}
+
 }  // namespace
 
 StreetDrawing::StreetDrawing(StreetMap& streets, const Model& model, const MapView& view)
@@ -51,8 +57,9 @@ std::optional<StreetBatch> StreetDrawing::FromFile(const Task& task) {
   if (!reader_) reader_.emplace(task.path, FormatOfLayerFile(task.layer, task.path), clip_);
   reader_->ReadSome();
   const std::vector<Vertex>& vertices = reader_->Vertices();
-  if (reader_->AtEnd()) layer.Store(*task.market, vertices);
-  return StreetBatch{task.layer, TakeUpTo(vertices, task.drawn ? vertices.size() : 0), reader_->Problem()};
+  const bool full = reader_->AtEnd() && !layer.Store(*task.market, vertices);
+  return StreetBatch{task.layer, TakeUpTo(vertices, task.drawn ? vertices.size() : 0),
+                     full ? LayerIsFull(task.layer) : reader_->Problem()};
 }
 
 // A batch begins with the last vertex of the one before, so that no segment falls between two.

@@ -14,9 +14,12 @@ void StreetLayer::Forget() {
   cache_ = std::vector<Vertex>();
 }
 
-void StreetLayer::Store(int market, const std::vector<Vertex>& vertices) {
-  cache_.insert(cache_.end(), vertices.begin(), vertices.end());
+bool StreetLayer::Store(int market, const std::vector<Vertex>& vertices) {
+  constexpr std::ptrdiff_t kMostVertices = 2'147'483'000;
+  const std::ptrdiff_t kept = std::min(std::ssize(vertices), kMostVertices - std::ssize(cache_));
+  cache_.insert(cache_.end(), vertices.begin(), vertices.begin() + kept);
   loaded_[market] = true;
+  return kept == std::ssize(vertices);
 }
 
 LayerFormat FormatOfLayerFile(int layer, const QString& path) {

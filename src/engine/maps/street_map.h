@@ -41,7 +41,8 @@ class StreetLayer {
   const std::vector<Vertex>& Cache() const { return cache_; }
 
   // Adds what the market's file held. A file that failed counts as read, so that it is reported once.
-  void Store(int market, const std::vector<Vertex>& vertices);
+  // False when the layer is full, and some vertices were dropped.
+  bool Store(int market, const std::vector<Vertex>& vertices);
 
  private:
   PerMapMarket<QString> files_;

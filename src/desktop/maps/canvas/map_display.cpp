@@ -9,6 +9,13 @@ namespace {
 constexpr Rgb kClosedColor = 0x969696;
 constexpr Pen kScalePen{kBlack, 1, Qt::DotLine};
 constexpr double kNarrowestStripPixels = 2;
+const QString kTypicalLabel = QStringLiteral("8888");
+
+struct ShownSector {
+  QPointF node;
+  MapKey key;
+  NodeColors colors;
+};
 
 // A line across the view and one down it, both that fraction of the way from the top-left corner.
 void DrawScaleLines(PicturePainter& painter, const MapView& view, double fraction) {
@@ -57,6 +64,30 @@ void DrawFacilityGroup(PicturePainter& painter, const MapScene& scene, bool clos
   for (const int fac : group) DrawFacilitySymbol(painter, NodeOf(facilities[fac]), FacilityColor(scene, fac));
 }
 
+// What a sector's key has to give way to.
+TextRoom RoomForSectorKeys(const PicturePainter& painter, const MapScene& scene,
+                           const std::vector<ShownSector>& shown) {
+  TextRoom room(painter.Scale().pixels);
+  for (const Facility& facility : scene.model.Facilities) {
+    if (facility.Closed && !scene.ShowClosedFacs) continue;
+    room.Take(SymbolBox(painter, NodeOf(facility)));
+    if (scene.state.ShowFacKeys) room.Take(FacilityKeyBox(painter, NodeOf(facility), KeyText(facility.Key)));
+  }
+  for (const ShownSector& sector : shown) {
+    room.Take(SymbolBox(painter, sector.node));
+    if (scene.withSectorLabels) room.Take(LabelBox(painter, sector.node, kTypicalLabel));
+  }
+  return room;
+}
+
+void DrawSectorKeys(PicturePainter& painter, const MapScene& scene, const std::vector<ShownSector>& shown) {
+  std::vector<MapText> keys;
+  for (const ShownSector& sector : shown)
+    keys.push_back({SectorKeyCorner(painter, sector.node), KeyText(sector.key), sector.colors.ink});
+  TextRoom room = RoomForSectorKeys(painter, scene, shown);
+  DrawCrowd(painter, keys, room);
+}
+
 void DrawThematicLegend(PicturePainter& painter, const Model& model, const ThemeChoice& theme) {
   const Table<SectorField> fields = ThemeFields(model);
   if (!fields.Has(theme.field)) return;
@@ -102,13 +133,12 @@ void DrawSectors(PicturePainter& painter, const MapScene& scene) {
 }
 
 void DrawSectors(PicturePainter& painter, const MapScene& scene, const SectorColoring& coloring) {
-  for (const int sec : scene.model.Sectors.Indexes()) {
-    const std::optional<NodeColors> colors = coloring(sec);
-    if (!colors) continue;
-    const Sector& sector = scene.model.Sectors[sec];
-    DrawSectorNode(painter, NodeOf(sector), colors->fill, colors->ink);
-    if (scene.state.ShowSecKeys) DrawSectorKey(painter, NodeOf(sector), KeyText(sector.Key), colors->ink);
-  }
+  const Table<Sector>& sectors = scene.model.Sectors;
+  std::vector<ShownSector> shown;
+  for (const int sec : sectors.Indexes())
+    if (const auto colors = coloring(sec)) shown.push_back({NodeOf(sectors[sec]), sectors[sec].Key, *colors});
+  if (scene.state.ShowSecKeys) DrawSectorKeys(painter, scene, shown);
+  for (const ShownSector& sector : shown) DrawSectorNode(painter, sector.node, sector.colors.fill, sector.colors.ink);
 }
 
 void DrawFacilities(PicturePainter& painter, const MapScene& scene) {

@@ -14,6 +14,7 @@ struct MapScene {
   const QImage& streets;        // Transparent between the lines; null without a street map.
   const Table<Rgb>& facColors;  // A facility beyond its end is black.
   bool ShowClosedFacs = false;
+  bool withSectorLabels = false;  // The keys then give way to the values under the nodes.
 
   Rgb ChainColor(int fac) const { return facColors.Has(fac) ? facColors[fac] : kBlack; }
 };

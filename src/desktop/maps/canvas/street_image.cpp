@@ -12,8 +12,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kSlice = 40ms;
 constexpr auto kProgressInterval = 300ms;
+constexpr int kSmoothSegments = 10'000;  // Per layer. In a denser one nobody sees the steps.
 
-void DrawBatch(PicturePainter& painter, const StreetBatch& batch) {
+std::vector<QPointF> SegmentEnds(const StreetBatch& batch) {
   std::vector<QPointF> ends;
   ends.reserve(2 * batch.vertices.size());
   for (std::size_t index = 1; index < batch.vertices.size(); ++index) {
@@ -22,7 +23,7 @@ void DrawBatch(PicturePainter& painter, const StreetBatch& batch) {
     ends.emplace_back(from.x, from.y);
     ends.emplace_back(to.x, to.y);
   }
-  painter.Lines(ends, kLayerPens[batch.layer]);
+  return ends;
 }
 
 }  // namespace
@@ -37,6 +38,7 @@ void StreetImage::Draw(StreetDrawing drawing, const Picture& picture) {
   drawing_.emplace(std::move(drawing));
   scale_ = picture.Scale();
   image_ = picture.BlankImage(Qt::transparent);
+  segmentsShown_ = {};
   resume_.start();
   progress_.start();
   DrawForAWhile();
@@ -61,7 +63,8 @@ void StreetImage::DrawForAWhile() {
   for (const QDeadlineTimer slice(kSlice); !slice.hasExpired();) {
     const std::optional<StreetBatch> batch = drawing_->NextBatch();
     if (!batch) return Stop();
-    DrawBatch(painter, *batch);
+    int& shown = segmentsShown_[batch->layer];
+    shown += painter.Lines(SegmentEnds(*batch), kLayerPens[batch->layer], shown < kSmoothSegments);
     if (batch->problem) problems_ << *batch->problem;
   }
 }

@@ -44,6 +44,7 @@ class StreetImage : public QObject {
   std::optional<StreetDrawing> drawing_;
   PictureScale scale_;
   QImage image_;
+  PerLayer<int> segmentsShown_;
   QTimer resume_, progress_;
   QList<LayerProblem> problems_;
   bool reporting_ = false;

@@ -63,16 +63,19 @@ class frmMapMkt : public Dialog {
                  Stack({Across({controls.number, controls.setPath}), controls.folder}));
   }
 
+  // The other markets' files and the sector file usually lie near the first market's.
   QString StartFolder() const {
-    const QString folder = AsFolder(work_.Data().ModelHdr.MapPath);
-    return folder.isEmpty() ? work_.DefaultFolder() : folder;
+    for (const QString& folder : {markets_[1].folder->text(), work_.Data().ModelHdr.MapPath})
+      if (!folder.trimmed().isEmpty()) return AsFolder(folder);
+    return work_.DefaultFolder();
   }
 
   void PickFolder(QLineEdit& field) {
+    const QString start = StartFolder();
     field.clear();
     if (const auto name = AskSaveFile({.title = "Choose the directory you want and click on save",
                                        .filter = "qzb files (*.qzb)|*.qzb|qzk files (*.qzk)|*.qzk| All files (*.*)|*.*",
-                                       .folder = StartFolder(),
+                                       .folder = start,
                                        .name = "IgnorThis.qzb"}))
       field.setText(FolderOf(*name));
   }

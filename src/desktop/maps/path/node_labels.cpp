@@ -63,7 +63,8 @@ QGridLayout* OptionGrid(const QButtonGroup& group, const auto& ids, int rows) {
 
 void DrawBar(PicturePainter& painter, QPointF node, double fraction) {
   const double size = NodeSize(painter);
-  painter.Box(painter.Moved(node, -size, size), painter.Moved(node, size, -size - fraction * kTallestBar * size),
+  const double edge = size + 0.5;  // Takes in the node's outline.
+  painter.Box(painter.Moved(node, -edge, edge), painter.Moved(node, edge, -size - fraction * kTallestBar * size),
               {kBlack}, kSectorColor);
 }
 

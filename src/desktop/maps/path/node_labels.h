@@ -23,6 +23,8 @@ class NodeLabels {
   // Chooses "None" twice, and offers what the model now has.
   void Reset();
 
+  std::optional<SectorMeasure> ChosenMeasure() const;
+
   // From back to front.
   void DrawSectorIcons(PicturePainter& painter, const MapScene& scene) const;
   void DrawSecInfo(PicturePainter& painter, const MapScene& scene) const;
@@ -30,7 +32,6 @@ class NodeLabels {
 
  private:
   void AddOption(QButtonGroup& group, const QString& array, const QString& caption);
-  std::optional<SectorMeasure> ChosenMeasure() const;
 
   FrmDP& window_;
   QButtonGroup facilityOptions_, sectorOptions_;  // "None" has the id 0.

@@ -35,17 +35,20 @@ QLayout* FrmDP::KeysAndExit() {
   keys->addWidget(finder_.Box(Sectors), 1, 1);
   keys->addWidget(Button("cmdFacZoom", "Fac Zoom", [this] { finder_.ZoomOn(Facilities); }), 0, 2);
   keys->addWidget(Button("cmdSecZoom", "Sec Zoom", [this] { finder_.ZoomOn(Sectors); }), 1, 2);
+  keys->setColumnStretch(3, 1);
+  keys->addWidget(CommandButton(MapCommand::Print), 0, 4);
+  keys->addWidget(CommandButton(MapCommand::Exit), 0, 5);
+  keys->addWidget(Bold(Button("cmdSave", "Save Map", [this] { SaveMap(); })), 1, 4);
+  keys->addWidget(CommandButton(MapCommand::ModMap), 1, 5);
 
-  QLayout* exits =
-      ControlGrid(2, {CommandButton(MapCommand::Print), CommandButton(MapCommand::Exit),
-                      Bold(Button("cmdSave", "Save Map", [this] { SaveMap(); })), CommandButton(MapCommand::ModMap)});
-  // A long remark must not widen the column, and so resize the map.
+  // A remark must not resize the column, and with it the map.
   info_.remark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  info_.remark->setFixedHeight(fontMetrics().lineSpacing());
   info_.sector->setIndent(kInfoIndent);
   info_.remark->setIndent(kInfoIndent);
   QBoxLayout* info = Across({info_.facility, info_.sector});
   info->addWidget(info_.remark, 1);
-  return Stack({Across({keys, kStretch, exits}), info});
+  return Stack({keys, info});
 }
 
 QLayout* FrmDP::DisplayButtons() {
@@ -80,8 +83,7 @@ QGroupBox* FrmDP::SectorFrame() {
   return Frame("Frame2", "Sector Information", kSectorColor, Stack({labels_.SectorOptions(), buttons}));
 }
 
-QLayout* FrmDP::EditAndViewButtons() {
-  using enum MapCommand;
+QGroupBox* FrmDP::EditFrame() {
   QPushButton* moveSector = moveSector_.MakeButton("cmdMoveSec", "Move Sec");
   QPushButton* undoSector = Button("cmdUnmoveSec", "Undo s mv", [this] { moveSector_.Undo(); });
   balanceOnly_ = {moveSector, undoSector};
@@ -95,9 +97,15 @@ QLayout* FrmDP::EditAndViewButtons() {
                                 addWeights_.MakeButton("cmdAddWt", "Add bar wt"),
                                 Button("cmdDelBar", "Del Barr", [this] { DeleteChosenBarrier(); }),
                                 deleteCrosspoint_.MakeButton("cmdDelXpt", "Del  X pt")};
+  return Group("Locations and Barriers", ControlGrid(kToolColumns, buttons));
+}
+
+QGroupBox* FrmDP::ViewFrame() {
+  using enum MapCommand;
+  std::vector<QWidget*> buttons;
   for (const MapCommand command : {Zoom, ZoomOut, FullView, MoveMap, Redraw, FacKeys, SecKeys, Grid, Barriers, SisBars})
     buttons.push_back(CommandButton(command));
-  return ControlGrid(kToolColumns, buttons);
+  return Group("Map Functions", ControlGrid(kToolColumns, buttons));
 }
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@ using enum GroupKind;
 
 constexpr int kKeyCharacters = 7;
 constexpr Pen kLegPen{0xFFBE00, 2};
+constexpr Pen kLegCasingPen{0x604000, 4};  // Amber alone is lost among streets and nodes.
 constexpr Rgb kLegLabelColor = 0xFF00FF;
 
 RecordMark MarkOfKey(const Model& model, GroupKind kind, const QString& text) {
@@ -97,7 +98,8 @@ void PathFinder::ZoomOn(GroupKind kind) {
 }
 
 void PathFinder::DrawPath(PicturePainter& painter) const {
-  for (const TracedLeg& leg : path_.legs) painter.Line(leg.line.p1(), leg.line.p2(), kLegPen);
+  for (const Pen& pen : {kLegCasingPen, kLegPen})
+    for (const TracedLeg& leg : path_.legs) painter.Line(leg.line.p1(), leg.line.p2(), pen);
   for (const TracedLeg& leg : path_.legs) DrawVeiledText(painter, leg.line.center(), leg.length, kLegLabelColor);
 }
 

@@ -15,7 +15,7 @@ FrmDP::FrmDP(Workspace& work, MapState& state) : MapWindow("FrmDP", work, state)
   SetTools({&Zoom(), &addBarrier_, &addCrosspoint_, &addWeights_, &Pan(), &deleteCrosspoint_, &moveSector_,
             &changeFacility_, &changeSector_, &moveFacility_, &newFacility_, &renumber_});
   SetToolColumn(
-      Stack({KeysAndExit(), DisplayButtons(), FacilityFrame(), SectorFrame(), EditAndViewButtons(), kStretch}));
+      Stack({KeysAndExit(), DisplayButtons(), FacilityFrame(), SectorFrame(), EditFrame(), ViewFrame(), kStretch}));
   Events().OnActivated([this] { ResetOnActivation(); });
   connect(&work, &Workspace::ModelReplaced, this, [this] { barriersChanged_ = false; });
 }
@@ -66,6 +66,7 @@ void FrmDP::Redraw() {
 MapScene FrmDP::Scene() const {
   MapScene scene = MapWindow::Scene();
   scene.ShowClosedFacs = showClosedFacs_;
+  scene.withSectorLabels = labels_.ChosenMeasure().has_value();
   return scene;
 }
 
@@ -75,6 +76,8 @@ void FrmDP::DrawMap(PicturePainter& painter) const {
   DrawSectors(painter, scene);
   labels_.DrawSectorIcons(painter, scene);
   labels_.DrawSecInfo(painter, scene);
+  if (State().ShowBarriers)  // They are edited here, so no node may hide their marks.
+    for (const Barrier& barrier : Data().Barriers) DrawBarrierMarks(painter, barrier);
   labels_.DrawFacInfo(painter, scene);
   renumber_.IsOn() ? renumber_.DrawRenumFacs(painter) : DrawFacilities(painter, scene);
   finder_.DrawPath(painter);

@@ -50,7 +50,8 @@ class FrmDP : public MapWindow {
   QLayout* DisplayButtons();
   QGroupBox* FacilityFrame();
   QGroupBox* SectorFrame();
-  QLayout* EditAndViewButtons();
+  QGroupBox* EditFrame();
+  QGroupBox* ViewFrame();
 
   void Perform(MapCommand command) override;
   void DrawMap(PicturePainter& painter) const override;

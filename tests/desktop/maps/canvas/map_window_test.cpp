@@ -116,6 +116,38 @@ TEST_F(MapTest, RecordsAddedWhileItIsOpenAreDrawnPlain) {
               ElementsAre(0x8C6239, kSectorColor, kBlack));
 }
 
+TEST_F(MapTest, DeletingASectorPassesItsShadeToNoOther) {
+  state.ThematicOn = true;
+  state.SecThemeClass = {0, 2, 4};
+  Open();
+  app.Data().Sectors.Remove(1);
+  app.Work().TablesChanged(DataTable::Sectors);
+  EXPECT_EQ(SectorColor(1), kSectorColor);
+}
+
+TEST(MapTexts, OneThatRunsIntoAnotherIsFaintAndLeavesItWhole) {
+  const auto drawn = [](const std::vector<MapText>& texts) {
+    Picture picture("Picture1");
+    picture.resize(100, 100);
+    picture.SetScale({0, 100}, {100, 0});
+    picture.SetScene([&](PicturePainter& painter) {
+      TextRoom room(painter.Scale().pixels);
+      DrawCrowd(painter, texts, room);
+    });
+    return picture.Image();
+  };
+  const auto darkPixels = [](const QImage& image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.width() * image.height());
+    return std::ranges::count_if(pixels, [](QRgb pixel) { return qGray(pixel) < 100; });
+  };
+  const MapText first{{10, 80}, "123"}, crowding{{24, 77}, "456"}, apart{{10, 40}, "123"};
+  const auto ofOne = darkPixels(drawn({first}));
+  EXPECT_GT(ofOne, 0);
+  EXPECT_EQ(darkPixels(drawn({first, apart})), 2 * ofOne);
+  EXPECT_NEAR(darkPixels(drawn({first, crowding})), ofOne, 2);
+  EXPECT_NE(drawn({first, crowding}), drawn({first}));
+}
+
 TEST_F(MapTest, TheCloseBoxCanBeRefusedButAnotherModelCannot) {
   Open();
   window.mayLeave = false;

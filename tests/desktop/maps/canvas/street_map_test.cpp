@@ -1,3 +1,5 @@
+#include <QFileDialog>
+
 #include "desktop/maps/canvas/street_setup.h"
 #include "engine/base/files.h"
 #include "engine/base/packed.h"
@@ -37,7 +39,18 @@ class StreetsTest : public MapTest {
     Open(true);
   }
 
-  int PixelsOfLayer(int layer) { return map.PixelsOf(kLayerPens[layer].color); }
+  // Whether the map would look different without it.
+  bool ShowsLayer(int layer) {
+    const auto redrawn = [this] {
+      window.Redraw();
+      while (window.MapDrawing()) app.Settle();
+      return map.Shown().Image();
+    };
+    const bool used = std::exchange(state.Streets.LayerUseNow[layer], false);
+    const QImage without = redrawn();
+    state.Streets.LayerUseNow[layer] = used;
+    return redrawn() != without;
+  }
 };
 
 TEST_F(StreetsTest, TheSampleMarketHasEveryLayerAndModMapTakesOneOff) {
@@ -45,8 +58,8 @@ TEST_F(StreetsTest, TheSampleMarketHasEveryLayerAndModMapTakesOneOff) {
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   EXPECT_EQ(app.Data().ModelHdr.MapMarket[1], kSampleMarket);
   for (const int layer : OneTo(kMapLayers)) {
+    EXPECT_TRUE(ShowsLayer(layer)) << layer;
     EXPECT_THAT(state.Streets.Layers[layer].Cache(), testing::Not(IsEmpty())) << layer;
-    EXPECT_GT(PixelsOfLayer(layer), 300) << layer;
   }
 
   app.Click("cmdMap", {[&](QDialog&) {
@@ -58,8 +71,8 @@ TEST_F(StreetsTest, TheSampleMarketHasEveryLayerAndModMapTakesOneOff) {
             }});
   EXPECT_THAT(app.TakeMessages(), ElementsAre("x is not a number the minimum distance must be a number",
                                               "You must have a file for layer 2 before you request layer 2"));
-  EXPECT_EQ(PixelsOfLayer(2), 0);
-  EXPECT_GT(PixelsOfLayer(1), 0);
+  EXPECT_EQ(map.PixelsOf(kLayerPens[2].color), 0);
+  EXPECT_GT(map.PixelsOf(kLayerPens[1].color), 0);
   EXPECT_FALSE(app.Data().ModelHdr.MapLayerOn[2]);
 }
 
@@ -105,8 +118,22 @@ TEST_F(StreetsTest, ARefusedChoiceChangesNothingAndSeveralMarketsGetTheirOwnWind
               }});
   ASSERT_TRUE(SetUpStreetMap(app.Work(), state));
   Open(true);
-  EXPECT_GT(PixelsOfLayer(6), 300);
-  EXPECT_EQ(PixelsOfLayer(1), 0);
+  EXPECT_TRUE(ShowsLayer(6));
+  EXPECT_FALSE(ShowsLayer(1));
+}
+
+TEST_F(StreetsTest, FileDialogsStartInTheFolderJustGivenForTheFirstMarket) {
+  const QString folder = app.Path("streets");
+  QDir().mkpath(folder);
+  app.Expect({[&](QDialog&) {
+    app.Type("txtMapPath_1", folder);
+    app.Click("cmdSector", {[&](QDialog& files) {
+                EXPECT_EQ(dynamic_cast<QFileDialog&>(files).directory(), QDir(folder));
+                files.reject();
+              }});
+    app.Click("cmdCancel");
+  }});
+  EXPECT_FALSE(SetUpStreetMap(app.Work(), state));
 }
 
 TEST_F(MapTest, EscStopsALongDrawingAndAZoomMustWaitForIt) {

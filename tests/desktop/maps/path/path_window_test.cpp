@@ -52,11 +52,11 @@ TEST_F(PathTest, WithAMapItNeedsLatitudesAndAFinishedSetUp) {
                                    app.Click("cmdSave");
                                  }});
   constexpr Rgb kInterstate = 0xFF6060;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return map.PixelsOf(kInterstate) > 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return map.PixelsOf(kInterstate) > 300; }));
   EXPECT_TRUE(app.IsShown("cmdMap"));
 
   app.Run("mnuDisplayPath");
-  EXPECT_EQ(map.PixelsOf(kInterstate), 0);
+  EXPECT_LT(map.PixelsOf(kInterstate), 20) << "Only the edges of red keys";
   EXPECT_FALSE(app.IsShown("cmdMap"));
 }
 
