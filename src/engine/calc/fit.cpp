@@ -110,8 +110,8 @@ void FitImage(Model& model, Feedback& feedback) {
   const QString passes = QString(25, u' ') + QString("%1:%2").arg(fit->passes).arg(kImagePasses);
   feedback.Message(FitText(*fit, "Model is Fit!", u'\r' + passes));
   ReportOutOfLimits(model, *fit,
-                    "  The lower limit is " + ShortText(fit->low * fit->scale) + "  The upper limit is " +
-                        ShortText(fit->high * fit->scale),
+                    "  The lower limit is " + ShortText(model.ModelHdr.LowImage) + "  The upper limit is " +
+                        ShortText(model.ModelHdr.HiImage),
                     "of (" + ShortText(fit->low) + " - " + ShortText(fit->high) + " ).", feedback);
 }
 

@@ -72,7 +72,7 @@ class ImagePasses {
   }
 
   FitOutcome StoreNormalised(Model& model) {
-    const float scale = outcome_.scale = imageSum_ > 1 ? 100.0 * outcome_.facilities / imageSum_ : 1;
+    const float scale = imageSum_ > 1 ? 100.0 * outcome_.facilities / imageSum_ : 1;
     for (const Contender& contender : contenders_) {
       model.Facilities[contender.fac].Image = contender.image * scale;
       const auto pulls = model.PullMatrix.EditRow(contender.fac);

@@ -13,8 +13,7 @@ struct FitOutcome {
   float tolerance = 0;      // For totalDisp.
   int outCount = 0;         // Facilities whose image left the limits,
   int lastOut = 0;          // and the last of them.
-  float low = 0, high = 0;  // The limits, which follow the images' level,
-  float scale = 1;          // and what brought that level back to 100 at the end.
+  float low = 0, high = 0;  // The limits, which follow the images' level.
 
   bool IsFit() const { return totalDisp <= tolerance; }
 };

@@ -178,11 +178,12 @@ void User::Answer(QDialog& dialog) {
   if (box && box->standardButtons() == QMessageBox::Ok) return box->button(QMessageBox::Ok)->click();
 
   Settle();
-  if (replies_.isEmpty()) {
+  if (replies_.isEmpty() && !standingReply_) {
     ADD_FAILURE() << "Unexpected prompt " << Describe(dialog);
     Cancel()(dialog);
   } else {
-    EXPECT_NO_THROW(replies_.takeFirst()(dialog));
+    const Reply reply = replies_.isEmpty() ? standingReply_ : replies_.takeFirst();
+    EXPECT_NO_THROW(reply(dialog));
     EXPECT_FALSE(dialog.isVisible()) << "Left open: " << Describe(dialog);
   }
   if (dialog.isVisible()) dialog.hide();

@@ -28,6 +28,9 @@ class User : public QObject {
 
   void Expect(const QList<Reply>& replies) { replies_ << replies; }
 
+  // For the dialogs that no expected reply is left for.
+  void AnswerTheRest(Reply reply) { standingReply_ = std::move(reply); }
+
   // The texts of the messages, questions and input boxes since the last call.
   QStringList TakeMessages();
 
@@ -64,6 +67,7 @@ class User : public QObject {
   void Act(const QString& what, const QList<Reply>& replies, const std::function<void()>& action);
 
   QList<Reply> replies_;
+  Reply standingReply_;
   QStringList messages_;
 };
 
