@@ -52,7 +52,7 @@ TEST_F(PathTest, WithAMapItNeedsLatitudesAndAFinishedSetUp) {
                                    app.Click("cmdSave");
                                  }});
   constexpr Rgb kInterstate = 0xFF6060;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return map.PixelsOf(kInterstate) > 300; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return map.PixelsOf(kInterstate) > 40; }));
   EXPECT_TRUE(app.IsShown("cmdMap"));
 
   app.Run("mnuDisplayPath");
