@@ -97,6 +97,7 @@ void KeyedGrid::BeforeWriting() {
   // The matrices are by record, so they are worthless once any record changes its place.
   if (!std::ranges::all_of(Rows().Indexes(), [this](int row) { return RecordOf(row) == row; })) {
     MarkStale(Stale::Distances);
+    if (Kind() == GroupKind::Facilities) model_.FacVolume.Clear();  // A map would show them at the wrong stores.
   }
   if (!std::exchange(renumbering_, false)) return;
   const Table<MapKey> storedKeys = KeysOf(model_, Kind());

@@ -145,6 +145,12 @@ void PicturePainter::SetFont(const QFont& font) {
 
 double PicturePainter::TextHeight() const { return painter_.fontMetrics().height(); }
 
-double PicturePainter::TextWidth(const QString& text) const { return painter_.fontMetrics().horizontalAdvance(text); }
+// Character by character: kerning is not worth laying out each of many thousand texts twice.
+double PicturePainter::TextWidth(const QString& text) const {
+  const QFontMetricsF metrics(painter_.fontMetrics());
+  double width = 0;
+  for (const QChar character : text) width += metrics.horizontalAdvance(character);
+  return width;
+}
 
 }  // namespace tarvo

@@ -54,6 +54,21 @@ TEST_F(PathTest, AnEditWaitsForAGridThatCannotBeStored) {
   EXPECT_EQ(model.NumFac(), 3);
 }
 
+TEST_F(PathTest, NoStoreIsLabelledWithAnothersVolumeAfterTheGridReordersThem) {
+  Open();
+  const QImage bare = map.Shown().Image();
+  app.Click("OptFac_8");
+  EXPECT_NE(map.Shown().Image(), bare);
+
+  app.TypeInCell("spfacil1", 1, 1, "20");
+  app.Key(Qt::Key_Return);
+  app.Click("OptFac_0");
+  ASSERT_EQ(model.Facilities[3].Key, 2000);
+  const QImage reordered = map.Shown().Image();
+  app.Click("OptFac_8");
+  EXPECT_EQ(map.Shown().Image(), reordered);
+}
+
 TEST_F(PathTest, PlacesOneStorePerClickOfTheButton) {
   market.ModelHdr.MaxFac = 4;
   Open();
