@@ -40,7 +40,9 @@ QPointF PicturePainter::Moved(QPointF point, double right, double down) const {
 
 void PicturePainter::SetPen(const Pen& pen, bool smooth) {
   painter_.setRenderHint(QPainter::Antialiasing, smooth);
-  painter_.setPen(QPen(QColor(pen.color), pen.width, pen.style, Qt::SquareCap, Qt::MiterJoin));
+  // On a dense screen, square caps would close the gaps between dots.
+  const Qt::PenCapStyle cap = pen.style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap;
+  painter_.setPen(QPen(QColor(pen.color), pen.width, pen.style, cap, Qt::MiterJoin));
 }
 
 void PicturePainter::Line(QPointF from, QPointF to, const Pen& pen) {
