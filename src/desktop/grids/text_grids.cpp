@@ -17,7 +17,7 @@ GroupGrid::GroupGrid(GroupKind kind, Model& model, Feedback& feedback)
 
 void GroupGrid::DefineColumns() {
   const QString example = kind_ == GroupKind::Facilities ? "1,2,6-9,My Name,20,22-45" : "1,2,6-9,20,22-45";
-  rows_.SetColumns({{"  Group Description   (ex. " + example + ")  ", TextCell(kTextWidth), &TextLine::text}});
+  rows_.SetColumns({{"  Group Description   (ex. " + example + ")  ", TextCell(kGroupTextWidth), &TextLine::text}});
 }
 
 void GroupGrid::ReadRecords() {
@@ -32,7 +32,12 @@ void GroupGrid::WriteRecords() {
 
 void GroupGrid::StyleSheet(Sheet& sheet) const { sheet.ColumnAt(1).width = kTextWidth; }
 
-void GroupGrid::StyleRow(Sheet& sheet, int row) const { sheet.SetRowHeading(row, GroupName(kind_, row)); }
+void GroupGrid::StyleRow(Sheet& sheet, int row) const {
+  sheet.SetRowHeading(row, GroupName(kind_, row));
+  // A group made on the map may be longer than one may type, and amending it must not cut it.
+  const bool isLong = rows_[row].text.size() > kTextWidth;
+  sheet.Apply({row, 1, row, 1}, {.maxLength = isLong ? kGroupTextWidth : kTextWidth});
+}
 
 void GroupGrid::CreateGroup(const Members& members) {
   const QString word = KindWord(kind_);

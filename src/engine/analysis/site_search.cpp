@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "engine/analysis/chains.h"
 #include "engine/analysis/search_box.h"
@@ -16,6 +17,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kKeyStep = 100;
+constexpr float kCurveLimit = 100;
 
 float MilesTo(const Model& model, int fac, MapPoint site) {
   return MilesBetween(model.ModelHdr, LocationOf(model.Facilities[fac]), site);
@@ -153,6 +155,12 @@ std::expected<void, QString> TransferSites(Model& model, const SiteSearch& searc
     return std::unexpected("You must increase the maximum number of facilities to auto tranfer " + ShortText(count) +
                            " test sites");
   }
+  const auto usable = [](const TestSite& site) {
+    return site.curve.value >= 1 && site.curve.value < kCurveLimit && site.image.value >= 0;
+  };
+  if (!std::ranges::all_of(std::span(sites).first(count), usable))
+    return std::unexpected(
+        "An addend takes the curve or image of a test site out of range.  Auto transfer is canceled.");
   for (int rank = 0; rank < count; ++rank)
     model.Facilities.Append(FacilityAt(sites[rank], search.MultiLocStartKey + kKeyStep * rank, search, model.ModelHdr));
   std::ranges::stable_sort(model.Facilities, {}, &Facility::Key);

@@ -63,7 +63,7 @@ std::expected<std::vector<TestSite>, SearchRefusal> SearchSites(const Model& mod
 bool TransferKeysTaken(const Model& model, const SiteSearch& search);
 
 // Adds the best sites to the model as closed facilities, with their values rounded as the report shows them.
-// Adds none when they do not all fit.
+// Adds none when they do not all fit, or when an addend gives one a curve or image that no facility may have.
 std::expected<void, QString> TransferSites(Model& model, const SiteSearch& search, const std::vector<TestSite>& sites);
 
 // The decimals that the report shows.

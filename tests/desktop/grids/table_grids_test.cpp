@@ -99,6 +99,21 @@ TEST_F(TableGridTest, OverridesExpandGroupsOnceThereIsRoom) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("maximum number of curve overrides.")));
 }
 
+TEST_F(TableGridTest, AmendingALongGroupKeepsAllOfIt) {
+  const QString fromTheMap = QString("1,").repeated(150) + '2';
+  market.SectorGroups[1] = fromTheMap;
+  Start();
+  app.SelectCell("spsecgrp", 1, 1);
+  app.Key(Qt::Key_Return);
+  app.Key(Qt::Key_Comma);
+  app.Key(Qt::Key_3);
+  app.Key(Qt::Key_Return);
+  app.TypeInCell("spsecgrp", 2, 1, fromTheMap);
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().SectorGroups[1], fromTheMap + ",3");
+  EXPECT_EQ(Data().SectorGroups[2], fromTheMap.left(200));
+}
+
 TEST_F(TableGridTest, SisterPairsNeedANumberAndTwoFacilities) {
   market.SisterPairs.Append({.Key = 500, .Fac1 = 100, .Fac2 = 200});
   Start();

@@ -150,6 +150,17 @@ TEST_F(SiteSearchTest, TheReferenceIsTheClosestOpenStoreOfTheChainAndOfTwoTheLat
   EXPECT_EQ(SearchSites(market, search, feedback).error().text, "Facility chain name GONE not found");
 }
 
+TEST_F(SiteSearchTest, SitesWithAnImpossibleCurveOrImageAreNotTransferred) {
+  search.MultiLocMaxTransfer = 2;
+  const Model before = market;
+  for (const auto& [curve, image] : {std::pair{-70.f, 0.f}, {50.f, 0.f}, {0.f, -500.f}}) {
+    search.MultiLocCurve = {.chain = "Acme", .addend = curve};
+    search.MultiLocImage = {.chain = "Acme", .addend = image};
+    EXPECT_FALSE(TransferSites(market, search, Search()));
+    EXPECT_TRUE(market.Facilities == before.Facilities);
+  }
+}
+
 TEST_F(SiteSearchTest, TransferredSitesAreBlankClosedRecordsInKeyOrder) {
   market.Facilities[2].Key = 5000;
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;
