@@ -1,9 +1,13 @@
-// The market, chain and sector reports on the large market, from its results to the sheet shown in a grid.
+// The trade-area, market, chain and sector reports on the large market, from its results to the sheet shown in a grid.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include "desktop/platform/grid.h"
 #include "engine/analysis/selections.h"
+#include "engine/reports/frame/neighborhood_report.h"
+#include "engine/reports/frame/sector_summary.h"
+#include "engine/reports/frame/stores_report.h"
+#include "engine/reports/frame/trade_area_data.h"
 #include "engine/reports/frame/trade_area_totals.h"
 #include "engine/reports/market/chain_summary.h"
 #include "engine/reports/market/correlation_report.h"
@@ -35,7 +39,22 @@ void MarketReport(benchmark::State& state, Mode mode, Sheet (*report)(const Mode
   state.counters["peak MB"] = PeakMegabytes();
 }
 
-Sheet Totals(const Model& model) { return RptTATotalsChange(model, CompareTotals(model)); }
+Sheet Totals(const Model& model) { return RptTATotals(model, CalcMktTotals(model)); }
+Sheet ChangedTotals(const Model& model) { return RptTATotalsChange(model, CompareTotals(model)); }
+Sheet Sectors(const Model& model) { return RptSectorSummary(model, SummarizeSectors(model, AllSectors(model))); }
+Sheet Stores(const Model& model) { return RptStoresInOper(model, SummarizeStores(model, AllFacilities(model)), true); }
+
+Sheet DataByFacility(const Model& model) {
+  return RptTradeAreaByFacility(model, TradeAreas(model, AllFacilities(model), 2), 2);
+}
+Sheet DataBySector(const Model& model) { return RptTradeAreaBySector(model, AllSectors(model)); }
+Sheet DataByTract(const Model& model) { return RptTradeAreaByTract(model, CensusByTract(model).value()); }
+
+Sheet WholeNeighborhood(const Model& model) {
+  NoFeedback feedback;
+  const Neighborhood everywhere = NeighborhoodOf(model, AllSectors(model), feedback).value();
+  return RptNeighborhood(model, everywhere, AllFacilities(model), "*", 0);
+}
 
 Sheet Chains(const Model& model) {
   const ChainSummary summary = SummarizeChains(model, GroupByChain(model, TradingFacilities(model)));
@@ -71,7 +90,14 @@ Sheet FacilitySales(const Model& model) {
   return RptSalesBySector(model, everything, SalesOf(model, everything));
 }
 
-BENCHMARK_CAPTURE(MarketReport, TotalsChange, Mode::Tactics, Totals);
+BENCHMARK_CAPTURE(MarketReport, Totals, Mode::Balance, Totals);
+BENCHMARK_CAPTURE(MarketReport, TotalsChange, Mode::Tactics, ChangedTotals);
+BENCHMARK_CAPTURE(MarketReport, SectorSummary, Mode::Balance, Sectors);
+BENCHMARK_CAPTURE(MarketReport, StoresInOperation, Mode::Balance, Stores);
+BENCHMARK_CAPTURE(MarketReport, DataByFacility, Mode::Balance, DataByFacility);
+BENCHMARK_CAPTURE(MarketReport, DataBySector, Mode::Balance, DataBySector);
+BENCHMARK_CAPTURE(MarketReport, DataByTract, Mode::Balance, DataByTract);
+BENCHMARK_CAPTURE(MarketReport, Neighborhood, Mode::Balance, WholeNeighborhood);
 BENCHMARK_CAPTURE(MarketReport, ChainSummary, Mode::Tactics, Chains);
 BENCHMARK_CAPTURE(MarketReport, ProfileWithChains, Mode::Balance, ProfileWithChains);
 BENCHMARK_CAPTURE(MarketReport, ProfileWithStores, Mode::Balance, ProfileWithStores);

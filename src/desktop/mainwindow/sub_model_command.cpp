@@ -9,10 +9,10 @@
 namespace tarvo {
 namespace {
 
-std::optional<Members> AskSubModFacilities(const Model& model, const Neighbourhood& neighbourhood) {
+std::optional<Members> AskSubModFacilities(const Model& model, const Neighborhood& neighborhood) {
   while (const auto choice = FrmSubModFac().AskChoice()) {
-    if (choice->rule == SubModRule::ShareCutoff) return FacilitiesByShare(neighbourhood, choice->cutoff);
-    if (choice->rule == SubModRule::VolumeCutoff) return FacilitiesByVolume(neighbourhood, choice->cutoff);
+    if (choice->rule == SubModRule::ShareCutoff) return FacilitiesByShare(neighborhood, choice->cutoff);
+    if (choice->rule == SubModRule::VolumeCutoff) return FacilitiesByVolume(neighborhood, choice->cutoff);
     const QString designation = choice->rule == SubModRule::All ? "*" : choice->designation;
     if (designation.isEmpty()) break;
     const auto reference = ParseGroupReference(designation, GroupKind::Facilities);
@@ -46,16 +46,16 @@ void CreateSubModelFile(Workspace& work) {
   Model& model = work.Data();
   const auto sectors = AskSectors(model).transform(Distinct);
   if (!sectors) return;
-  const auto neighbourhood = NeighbourhoodOf(model, *sectors, work.User());
-  if (!neighbourhood) return;
-  const auto facilities = AskSubModFacilities(model, *neighbourhood);
+  const auto neighborhood = NeighborhoodOf(model, *sectors, work.User());
+  if (!neighborhood) return;
+  const auto facilities = AskSubModFacilities(model, *neighborhood);
   if (!facilities) return;
   const SubModelContents contents{.facilities = *facilities,
                                   .sectors = *sectors,
                                   .overrides = HasOverrides(model) && AskToKeep("overrides"),
                                   .surveys = !model.CorrelationSets.empty() && AskToKeep("correlations")};
   if (const auto path = GetSaveAsFileName(model, work.DefaultFolder()))
-    Guarded(" Sub WriteSubMod - Error # ", [&] { CreateSubModel(model, *neighbourhood, contents, *path); });
+    Guarded(" Sub WriteSubMod - Error # ", [&] { CreateSubModel(model, *neighborhood, contents, *path); });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace tarvo {
 namespace {
 
 constexpr double kScreenDpi = 96;
-constexpr double kDigitsPerCharacter = 1.2;  // Leaves room for the padding, and for letters wider than digits.
 constexpr int kLongestVitalText = 32;
 
 // Digits are equally wide, so a number with no more of them than an earlier one of its format need not be measured.

@@ -4,11 +4,11 @@
 
 namespace tarvo {
 
-Members FacilitiesAboveCutoff(const Model& model, const Neighbourhood& neighbourhood, const Members& facilities,
+Members FacilitiesAboveCutoff(const Model& model, const Neighborhood& neighborhood, const Members& facilities,
                               float cutoff) {
   Members listed = facilities;
   std::erase_if(listed, [&](int fac) {
-    return neighbourhood.MarketShare(fac) < cutoff || !IsOrWasTrading(model.Facilities[fac]);
+    return neighborhood.MarketShare(fac) < cutoff || !IsOrWasTrading(model.Facilities[fac]);
   });
   return listed;
 }

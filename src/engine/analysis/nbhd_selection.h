@@ -1,7 +1,7 @@
-// The part of a market that the neighbourhood reports cover.
+// The part of a market that the neighborhood reports cover.
 #pragma once
 
-#include "engine/calc/neighbourhood.h"
+#include "engine/calc/neighborhood.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -13,7 +13,7 @@ struct NbhdSelection {
 };
 
 // Those of `facilities` whose share reaches the cutoff, leaving out closed ones that never traded.
-Members FacilitiesAboveCutoff(const Model& model, const Neighbourhood& neighbourhood, const Members& facilities,
+Members FacilitiesAboveCutoff(const Model& model, const Neighborhood& neighborhood, const Members& facilities,
                               float cutoff);
 
 }  // namespace tarvo

@@ -10,16 +10,16 @@
 namespace tarvo {
 namespace {
 
-Members FacilitiesWhere(const Neighbourhood& neighbourhood, auto chosen) {
+Members FacilitiesWhere(const Neighborhood& neighborhood, auto chosen) {
   Members facilities;
-  std::ranges::copy_if(neighbourhood.volumes.Indexes(), std::back_inserter(facilities), chosen);
+  std::ranges::copy_if(neighborhood.volumes.Indexes(), std::back_inserter(facilities), chosen);
   return facilities;
 }
 
-void DrawFromNeighbourhood(Model& model, const Neighbourhood& neighbourhood) {
+void DrawFromNeighborhood(Model& model, const Neighborhood& neighborhood) {
   for (const int fac : model.Facilities.Indexes()) {
     Facility& facility = model.Facilities[fac];
-    facility.Draw = facility.ObsVol > 0 ? double{neighbourhood.volumes[fac]} / facility.ObsVol * 100 : 0;
+    facility.Draw = facility.ObsVol > 0 ? double{neighborhood.volumes[fac]} / facility.ObsVol * 100 : 0;
   }
 }
 
@@ -52,18 +52,18 @@ void WarnIfUncalibrated(const Model& model, Feedback& feedback) {
   if (model.NumFac() * model.ModelHdr.FitTolerance < displacement) feedback.Message("The model is not fit");
 }
 
-Members FacilitiesByShare(const Neighbourhood& neighbourhood, float percent) {
-  return FacilitiesWhere(neighbourhood, [&](int fac) { return neighbourhood.MarketShare(fac) >= percent; });
+Members FacilitiesByShare(const Neighborhood& neighborhood, float percent) {
+  return FacilitiesWhere(neighborhood, [&](int fac) { return neighborhood.MarketShare(fac) >= percent; });
 }
 
-Members FacilitiesByVolume(const Neighbourhood& neighbourhood, float volume) {
-  return FacilitiesWhere(neighbourhood, [&](int fac) { return neighbourhood.volumes[fac] >= volume; });
+Members FacilitiesByVolume(const Neighborhood& neighborhood, float volume) {
+  return FacilitiesWhere(neighborhood, [&](int fac) { return neighborhood.volumes[fac] >= volume; });
 }
 
-void CreateSubModel(Model& model, const Neighbourhood& neighbourhood, const SubModelContents& contents,
+void CreateSubModel(Model& model, const Neighborhood& neighborhood, const SubModelContents& contents,
                     const QString& path) {
   Model recast = model;
-  DrawFromNeighbourhood(recast, neighbourhood);
+  DrawFromNeighborhood(recast, neighborhood);
   FloatExcludedVolume(recast, contents);
   WriteSubMod(recast, path, contents);
   TakeBaseValues(model, recast);

@@ -38,6 +38,9 @@ struct SheetLook {
   Orientation orientation = Orientation::Portrait;
 };
 
+// The unit of column widths, in digits. It leaves room for the padding, and for letters wider than digits.
+inline constexpr double kDigitsPerCharacter = 1.2;
+
 struct Column {
   QString heading;   // When empty, the column's letter is shown.
   double width = 8;  // Characters.

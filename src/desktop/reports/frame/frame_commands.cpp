@@ -74,11 +74,11 @@ void NeighborhoodReport(Workspace& work) {
   if (!work.PrepareReport(model.InTactics() ? "TNH" : "BNH")) return;
   const auto selection = AskNeighborhood(model);
   if (!selection) return;
-  const auto neighbourhood = NeighbourhoodOf(model, selection->sectors, work.User());
-  if (!neighbourhood) return;
+  const auto neighborhood = NeighborhoodOf(model, selection->sectors, work.User());
+  if (!neighborhood) return;
 
-  const Members listed = FacilitiesAboveCutoff(model, *neighbourhood, selection->facilities, work.Cutoff());
-  work.ShowReport(RptNeighborhood(model, *neighbourhood, listed, selection->NbhdSecText, work.Cutoff()));
+  const Members listed = FacilitiesAboveCutoff(model, *neighborhood, selection->facilities, work.Cutoff());
+  work.ShowReport(RptNeighborhood(model, *neighborhood, listed, selection->NbhdSecText, work.Cutoff()));
   if (listed.empty())
     ShowMessage("Non of the facilities chosen were above the market share cutoff of " + ShortText(work.Cutoff()));
 }

@@ -1,4 +1,4 @@
-// The menu commands of the trade-area, sector summary, store and neighbourhood reports.
+// The menu commands of the trade-area, sector summary, store and neighborhood reports.
 #pragma once
 
 #include "desktop/mainwindow/workspace.h"

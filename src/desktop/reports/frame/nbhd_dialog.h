@@ -1,4 +1,4 @@
-// Asks for the sectors and the facilities of a neighbourhood report.
+// Asks for the sectors and the facilities of a neighborhood report.
 #pragma once
 
 #include <optional>

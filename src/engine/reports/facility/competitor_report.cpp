@@ -113,7 +113,7 @@ Sheet RptCompInfo(const Model& model, const Members& facilities) {
   for (const int fac : facilities) AppendStore(sheet, model.Facilities[fac], facts[fac]);
   AppendSummary(sheet, model.ModelHdr, SummarizeCompetitors(model, facilities), std::ssize(facilities));
   for (int col = kFirstFittedColumn; col <= kLastFittedColumn; ++col) FitColumn(sheet, col);
-  MakeRoomForTexts(sheet, kAdjacentRetailColumn, kAdjacentRetailColumn);
+  MakeRoomForTexts(sheet, {1, kAdjacentRetailColumn, sheet.Rows(), kAdjacentRetailColumn});
   FitColumn(sheet, kHoursColumn);  // Nothing follows it to run on over.
   return sheet;
 }

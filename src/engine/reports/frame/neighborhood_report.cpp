@@ -29,10 +29,10 @@ struct Figures {
   Entry PerArea() const { return OnlyIf(size > 0, Fixed(Ratio(storeVolume, size), 2)); }
 };
 
-Figures FiguresOf(const Model& model, const Neighbourhood& neighbourhood, int fac) {
+Figures FiguresOf(const Model& model, const Neighborhood& neighborhood, int fac) {
   const Facility& facility = model.Facilities[fac];
-  return {.share = neighbourhood.MarketShare(fac),
-          .volume = neighbourhood.volumes[fac],
+  return {.share = neighborhood.MarketShare(fac),
+          .volume = neighborhood.volumes[fac],
           .storeVolume = ReportVolume(model, fac),
           .curve = facility.Curve,
           .size = model.FacSize(fac),
@@ -57,7 +57,7 @@ Sheet HeadedSheet(const Model& model) {
 
 }  // namespace
 
-Sheet RptNeighborhood(const Model& model, const Neighbourhood& neighbourhood, const Members& listed,
+Sheet RptNeighborhood(const Model& model, const Neighborhood& neighborhood, const Members& listed,
                       const QString& NbhdSecText, float cutoff) {
   Sheet sheet = HeadedSheet(model);
   if (listed.empty()) return sheet;
@@ -65,7 +65,7 @@ Sheet RptNeighborhood(const Model& model, const Neighbourhood& neighbourhood, co
   Figures sum;
   for (const int fac : listed) {
     const Facility& facility = model.Facilities[fac];
-    const Figures own = FiguresOf(model, neighbourhood, fac);
+    const Figures own = FiguresOf(model, neighborhood, fac);
     sheet.Append({KeyEntry(facility.Key), "", facility.Name, Fixed(own.share, 2), Whole(own.volume),
                   OnlyIf(own.storeVolume > 0, Whole(Ratio(own.volume, own.storeVolume) * 100)), Whole(own.storeVolume),
                   own.PerArea(), Whole(facility.Draw), Fixed(facility.Curve, 2),

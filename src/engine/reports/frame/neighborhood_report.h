@@ -7,7 +7,7 @@
 namespace tarvo {
 
 // `listed` are the facilities that reach the cutoff. Without any the sheet holds its headings only.
-Sheet RptNeighborhood(const Model& model, const Neighbourhood& neighbourhood, const Members& listed,
+Sheet RptNeighborhood(const Model& model, const Neighborhood& neighborhood, const Members& listed,
                       const QString& NbhdSecText, float cutoff);
 
 }  // namespace tarvo

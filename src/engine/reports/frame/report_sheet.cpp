@@ -5,7 +5,6 @@
 namespace tarvo {
 namespace {
 
-constexpr double kDigitsPerCharacter = 1.2;
 constexpr double kCellPadding = 1.2;  // Characters.
 constexpr double kBoldStretch = 1.08;
 
@@ -16,10 +15,13 @@ double GlyphWidth(QChar c) {
   return c.isUpper() || c == u'w' ? 1.4 : 1;
 }
 
-double TextWidth(const Sheet& sheet, int row, int col) {
-  double width = 0;
-  for (const QChar c : sheet.Shown(row, col)) width += GlyphWidth(c);
-  return sheet.FormatAt(row, col).bold ? width * kBoldStretch : width;
+// In characters, with the cell's padding.
+double NeededWidth(const Sheet& sheet, int row, int col) {
+  const Format& format = sheet.FormatAt(row, col);
+  const QString text = sheet.Shown(row, col);
+  double digits = 0;
+  for (const QChar c : format.align == Align::Left ? TrimmedRight(text) : text) digits += GlyphWidth(c);
+  return (format.bold ? digits * kBoldStretch : digits) / kDigitsPerCharacter + kCellPadding;
 }
 
 }  // namespace
@@ -41,23 +43,22 @@ Sheet ReportSheet(const ReportLayout& layout) {
 void RuleBelow(Sheet& sheet, int row) { sheet.Apply({row, 1, row, sheet.Columns()}, kRuleBelow); }
 
 void FitColumn(Sheet& sheet, int col, double extra) {
-  double widest = 0;
-  for (const int row : OneTo(sheet.Rows())) widest = std::max(widest, TextWidth(sheet, row, col));
-  sheet.ColumnAt(col).width = widest / kDigitsPerCharacter + kCellPadding + extra;
+  double widest = kCellPadding;
+  for (const int row : OneTo(sheet.Rows())) widest = std::max(widest, NeededWidth(sheet, row, col));
+  sheet.ColumnAt(col).width = widest + extra;
 }
 
 void FitColumns(Sheet& sheet, double extra) {
   for (const int col : OneTo(sheet.Columns())) FitColumn(sheet, col, extra);
 }
 
-void MakeRoomForTexts(Sheet& sheet, int col, int lastCol) {
-  double widest = 0;
-  for (const int row : OneTo(sheet.Rows())) {
-    if (!sheet.At(row, lastCol + 1).IsEmpty()) widest = std::max(widest, TextWidth(sheet, row, col));
+void MakeRoomForTexts(Sheet& sheet, const Block& block) {
+  double lacking = 0;
+  for (int row = block.row; row <= block.row2; ++row) {
+    if (!sheet.At(row, block.col2 + 1).IsEmpty()) lacking = std::max(lacking, NeededWidth(sheet, row, block.col));
   }
-  double lacking = widest / kDigitsPerCharacter + kCellPadding;
-  for (int spanned = col; spanned <= lastCol; ++spanned) lacking -= sheet.ColumnAt(spanned).width;
-  sheet.ColumnAt(lastCol).width += std::max(lacking, 0.0);
+  for (int col = block.col; col <= block.col2; ++col) lacking -= sheet.ColumnAt(col).width;
+  sheet.ColumnAt(block.col2).width += std::max(lacking, 0.0);
 }
 
 }  // namespace tarvo

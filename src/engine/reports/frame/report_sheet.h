@@ -47,7 +47,7 @@ void RuleBelow(Sheet& sheet, int row);
 void FitColumns(Sheet& sheet, double extra = 0);
 void FitColumn(Sheet& sheet, int col, double extra = 0);
 
-// Widens `lastCol` until the texts that run on from `col` end before the filled cells that follow it.
-void MakeRoomForTexts(Sheet& sheet, int col, int lastCol);
+// Widens a block's last column until the texts that run on from its first end before the filled cells beside it.
+void MakeRoomForTexts(Sheet& sheet, const Block& block);
 
 }  // namespace tarvo

@@ -10,7 +10,7 @@ namespace {
 
 using Entries = std::vector<Entry>;
 
-// A column's heading, which ends in this row.
+// The lines over a column, from the top. All headings end in the same row.
 using Heading = std::vector<Entry>;
 using Headings = std::vector<Heading>;
 constexpr int kLastHeadingRow = 6;

@@ -79,7 +79,7 @@ void WriteTable(Sheet& sheet, const Model& model, const MarketProfile& market) {
   const auto amount = [](double value) { return Masked(value, u"###,###,###,###"); };
   const MarketTotals& totals = market.totals;
   const double floatShare = totals.MktPotential > 1 ? market.FloatShare() : 0;
-  sheet.Put(9, 1, {TableLine("Trade Area", DateText(model.FieldDate()), 22), kBold});
+  sheet.Put(9, 1, {TableLine("Trade Area", DateText(model.MarketDate()), 22), kBold});
   sheet.Set(11, 1, TableLine("Population", amount(totals.MktCurPop), 26));
   sheet.Set(12, 1, TableLine("Potential", amount(totals.MktPotential), 28));
   sheet.Set(13, 1, TableLine("Facility Scripts", amount(totals.MktVolume), 17));

@@ -152,8 +152,8 @@ Sheet RptMktProfile(const Model& model, ProfileKind kind) {
     AppendStorePages(sheet, model);
   }
   sheet.KeepTogether(kSectionRow, kSectionRow + 3);
-  MakeRoomForTexts(sheet, kTextColumn, 3);  // Store names, before their figures.
-  MakeRoomForTexts(sheet, kTextColumn, 4);  // A store's facts, before its ratings.
+  MakeRoomForTexts(sheet, {1, kTextColumn, sheet.Rows(), 3});  // Store names, before their figures.
+  MakeRoomForTexts(sheet, {1, kTextColumn, sheet.Rows(), 4});  // A store's facts, before its ratings.
   return sheet;
 }
 

@@ -101,6 +101,7 @@ void WriteSalesHeadings(Sheet& sheet, const Model& model, const Members& facilit
   for (const int headed : OneTo(pair)) {
     sheet.Set(5, FirstOfPair(headed), "--Sales--");
     sheet.Set(5, ShareColumn(headed), kShareHeading);
+    MakeRoomForTexts(sheet, {4, FirstOfPair(headed), 4, ShareColumn(headed)});
   }
 }
 

@@ -123,7 +123,7 @@ Sheet RptStoreSheets(const Model& model) {
   Sheet sheet = ReportSheet({.widths = {1, 38, 30}});
   const Table<StoreFacts> facts = FactsOfStores(model);
   for (const int fac : facts.Indexes()) AppendBlock(sheet, model, model.Facilities[fac], facts[fac]);
-  MakeRoomForTexts(sheet, kFactsColumn, kFactsColumn);
+  MakeRoomForTexts(sheet, {1, kFactsColumn, sheet.Rows(), kFactsColumn});
   return sheet;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "desktop/grids/facility_columns.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 #include "support/engine/sheet_text.h"
@@ -83,6 +84,38 @@ TEST_F(FrameReports, InTacticsThePopulationsAreBroughtToTheMarketDateFirst) {
   app.Run("mnuRptTATotals");
   EXPECT_EQ(app.Work().ReportCode(), "T1");
   EXPECT_EQ(RowWith(app.Report(), "Population"), "|Population|6,000|6,500|8.33");
+}
+
+TEST_F(FrameReports, InTacticsTheMarketIsCheckedAgainstFreshVolumes) {
+  Market market = Village();
+  market.ModelMode = Mode::Tactics;
+  app.Load(market);
+  app.Run("mnuRptTATotals");
+  for (Sector& sector : app.Data().Sectors) sector.PCE /= 2;
+  app.Work().TablesChanged(DataTable::Sectors, Stale::Results);
+  app.Run("mnuRptTATotals");
+  EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
+  EXPECT_EQ(RowWith(app.Report(), "Facility Scripts"), "|Facility Scripts|20,000|30,000|50.00");
+}
+
+TEST_F(FrameReports, AnAreaStillBeingTypedIsTheSizeThatTheReportIsCalculatedWith) {
+  for (const SizeBasis basis : {SizeBasis::TotalArea, SizeBasis::SalesArea}) {
+    Market market = Village();
+    market.ModelHdr.SizeKey = basis;
+    for (Facility& facility : market.Facilities) {
+      facility.Long = facility.Lat = 1;  // The grid refuses a position of 0.
+      facility.SalesArea = 1000;
+      facility.TotalArea = 3000;
+    }
+    app.Load(market);
+    app.Run("mnuRptTATotals");
+    const float before = app.Data().FacVolume[2];
+    app.TypeInCell("spfacil1", 2, basis == SizeBasis::SalesArea ? FacCol::kSalesArea : FacCol::kTotalArea, "2000");
+    app.Run("mnuRptStores", {Enter("2")});
+    EXPECT_THAT(RowWith(app.Report(), "Kiosk"), HasText("|10,000|5.00|2,000|"));
+    EXPECT_EQ(app.Data().FacVolume[2] > before, basis == SizeBasis::SalesArea);
+    EXPECT_NE(app.Data().FacVolume[2], before);
+  }
 }
 
 TEST_F(FrameReports, ANeighborhoodPickedFromTheGroupsIsNamedByItsDefinition) {

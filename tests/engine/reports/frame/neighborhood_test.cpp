@@ -27,7 +27,7 @@ Market SmallTown(Mode mode) {
 TEST(Neighborhood, SumsTheSharesButAveragesTheVolumes) {
   const Market market = SmallTown(Mode::Tactics);
   NoFeedback feedback;
-  const Neighbourhood volumes = NeighbourhoodOf(market, {1, 3}, feedback).value();
+  const Neighborhood volumes = NeighborhoodOf(market, {1, 3}, feedback).value();
   const Members listed = FacilitiesAboveCutoff(market, volumes, {1, 2, 3, 4}, 2.5f);
 
   EXPECT_EQ(SheetText(RptNeighborhood(market, volumes, listed, "1,3", 2.5f)),
@@ -49,7 +49,7 @@ Market Share Cutoff is 2.5)");
 TEST(Neighborhood, WithoutACutoffListsRepeatsAndClosedStoresThatTraded) {
   const Market market = SmallTown(Mode::Balance);
   NoFeedback feedback;
-  const Neighbourhood volumes = NeighbourhoodOf(market, {1}, feedback).value();
+  const Neighborhood volumes = NeighborhoodOf(market, {1}, feedback).value();
   const Members listed = FacilitiesAboveCutoff(market, volumes, {3, 4, 1, 1, 1, 1, 1}, 0);
   EXPECT_EQ(listed, (Members{3, 1, 1, 1, 1, 1}));
 

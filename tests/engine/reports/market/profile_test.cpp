@@ -1,3 +1,4 @@
+#include "engine/calc/market.h"
 #include "engine/reports/market/primary_potential_report.h"
 #include "engine/reports/market/profile_report.h"
 #include "engine/reports/market/store_pages.h"
@@ -140,6 +141,16 @@ TEST(MarketProfile, WidensForALongStoreNameOnly) {
   EXPECT_GT(RptMktProfile(market, ProfileKind::Stores).ColumnAt(3).width, 15);
 }
 
+TEST(MarketProfile, HasAPageForTheLastOfVeryManyStores) {
+  Market market = Town();
+  while (market.NumFac() < 1399) market.Store(0, 0);
+  market.Store(0, 0, "Last");
+  NoFeedback feedback;
+  CalcMkt(market, feedback);
+  EXPECT_EQ(RptMktProfile(market, ProfileKind::Stores).Text(27 * 1400 + 26, 3), "Last");
+  EXPECT_EQ(RptStoreSheets(market).Text(24 * 1399 + 3, 2), "Last");
+}
+
 TEST(MarketProfile, TheClientOptionReportsTotalAreasInASalesAreaModel) {
   Market market = Town();
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;
@@ -260,6 +271,13 @@ TEST(PrimaryPotential, TellsTheMarketInWords) {
 Population                    10,000
 Potential                     106,000
 Facility Scripts           80,000)");
+}
+
+TEST(PrimaryPotential, HeadsTheTotalsOfATacticWithTheMarketDate) {
+  Market market = TwoSupermarkets();
+  market.ModelMode = Mode::Tactics;
+  market.ModelHdr.MarketMonths = 14;
+  EXPECT_EQ(RowText(Narrative(market), 9), "Trade Area              May 2010");
 }
 
 TEST(PrimaryPotential, CountsPriceCompetitorsInTheModelsUnit) {

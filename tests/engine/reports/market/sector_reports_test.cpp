@@ -65,6 +65,15 @@ Total|28,000|46.67|0|0.00|14,000|23.33
   EXPECT_EQ(RowWith(RptSalesBySector(market, deserted, SalesOf(market, deserted)), "Total"), "Total|0|0.00");
 }
 
+TEST(SalesBySector, WidensOnlyTheColumnsUnderANameThatWouldBeCut) {
+  Market market = ChangedMarket();
+  market.Facilities[1].Name = "WHOLESOME MARKET";
+  const NbhdSelection selection{.sectors = {1}, .facilities = {1, 2}};
+  const Sheet sheet = RptSalesBySector(market, selection, SalesOf(market, selection));
+  EXPECT_GT(sheet.ColumnAt(3).width, 9);
+  EXPECT_EQ(sheet.ColumnAt(5).width, 5);
+}
+
 TEST(SectorParameters, WeightThePerCapitaValueByPeopleAndTheFloatByPotential) {
   Market market;
   market.Area(1.5f, 2250, 1000).FloatPct = 35;

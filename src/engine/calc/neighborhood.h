@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-struct Neighbourhood {
+struct Neighborhood {
   float potential = 0;   // Of the sectors that some facility reaches; never 0.
   Table<float> volumes;  // By facility.
 
@@ -16,6 +16,6 @@ struct Neighbourhood {
 };
 
 // In a calculated model. A sector listed twice counts twice. Nothing, after a message, when there is no potential.
-std::optional<Neighbourhood> NeighbourhoodOf(const Model& model, const Members& sectors, Feedback& feedback);
+std::optional<Neighborhood> NeighborhoodOf(const Model& model, const Members& sectors, Feedback& feedback);
 
 }  // namespace tarvo
