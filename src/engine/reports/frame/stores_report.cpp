@@ -17,9 +17,9 @@ Sheet RptStoresInOper(const Model& model, const StoresInOperation& stores, bool 
 
   for (const auto& line : stores.lines) {
     const Facility& facility = model.Facilities[line.fac];
-    const int row = sheet.Append({KeyEntry(facility.Key), "", facility.Name, Whole(facility.ObsVol), Fixed(line.scriptsPerArea, 2),
-                  Whole(line.size), Fixed(facility.Draw, 2), Whole(facility.Image), Whole(facility.Curve),
-                  Fixed(line.radius, 2) | kNoSeparators});
+    const int row = sheet.Append({KeyEntry(facility.Key), "", facility.Name, Whole(facility.ObsVol),
+                                  Fixed(line.scriptsPerArea, 2), Whole(line.size), Fixed(facility.Draw, 2),
+                                  Whole(facility.Image), Whole(facility.Curve), Fixed(line.radius, 2) | kNoSeparators});
     if (includeAddresses) sheet.KeepTogether(row, sheet.Append({"", "", facility.XStreet}));
   }
 
