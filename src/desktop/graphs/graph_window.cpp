@@ -6,6 +6,7 @@
 #include "desktop/platform/forms.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/submenu.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 
@@ -23,12 +24,6 @@ QString HintFor(GraphType type) {
     case GraphType::Bar: break;
   }
   return {};
-}
-
-QMenu* AddMenu(auto* parent, const QString& name, const QString& caption) {
-  QMenu* menu = parent->addMenu(caption);
-  menu->menuAction()->setObjectName(name);
-  return menu;
 }
 
 // Nothing when the user gives up, or after `refusal` was shown.
@@ -65,12 +60,12 @@ GraphWindow::GraphWindow(Workspace& work)
 }
 
 void GraphWindow::AddMenus() {
-  QMenu* file = AddMenu(menuBar(), "mnuFile", "&File");
+  QMenu* file = Submenu(menuBar(), "mnuFile", "&File");
   MenuCommand(file, "mnuFPrint", "&Print", [this] { Print(); });
-  AddSaveCommands(*AddMenu(file, "mnuFSaveAs", "&SaveAs"), *graph1_, work_);
+  AddSaveCommands(*Submenu(file, "mnuFSaveAs", "&SaveAs"), *graph1_, work_);
   MenuCommand(file, "mnuFExit", "E&xit", [this] { Exit(); });
 
-  QMenu* edit = AddMenu(menuBar(), "mnuEdit", "&Edit");
+  QMenu* edit = Submenu(menuBar(), "mnuEdit", "&Edit");
   MenuCommand(edit, "mnuEIncLabFnt", "&Increase Label Font Size", [this] { ChangeLabelFont(kFontStep); });
   MenuCommand(edit, "mnuEDecLabFnt", "&Decrease Label Font Size", [this] { ChangeLabelFont(-kFontStep); });
   MenuCommand(edit, "mnuERotate", "&Rotate Bar Graph", [this] { AskRotation(); });

@@ -1,6 +1,8 @@
 #include "engine/maps/group_draft.h"
 
+#include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/number_text.h"
 #include "engine/maps/nodes.h"
@@ -44,6 +46,14 @@ Objection GroupDraft::Expand(const Model& model) {
     listed[record] = true;
   }
   return {};
+}
+
+void GroupDraft::FollowKeys(const Table<MapKey>& before, const Table<MapKey>& now) {
+  if (before == now) return;
+  QSet<MapKey> keys;
+  for (const int member : std::exchange(members, {})) keys << before[member];
+  std::ranges::copy_if(now.Indexes(), std::back_inserter(members),
+                       [&](int record) { return keys.contains(now[record]); });
 }
 
 Objection GroupDraft::AddNearest(const Model& model, QPointF point) {

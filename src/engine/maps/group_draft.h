@@ -23,6 +23,9 @@ struct GroupDraft {
   // Takes the members from the slot. A definition that is refused leaves none.
   Objection Expand(const Model& model);
 
+  // Finds the members again among records whose keys were `before` and are `now`. One whose key has gone leaves.
+  void FollowKeys(const Table<MapKey>& before, const Table<MapKey>& now);
+
   // The nearest record that is no member; never a closed facility.
   Objection AddNearest(const Model& model, QPointF point);
 

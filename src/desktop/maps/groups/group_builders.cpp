@@ -91,11 +91,13 @@ void CreateGroupByParameter(GroupEditor& editor) {
   if (!draft.HasNumber()) return ShowMessage(kChooseNumberFirst);
   if (!editor.MakeRoom(draft.CurGrp)) return;
 
+  const bool accepted = AskSectorSelection(model, state).has_value();
   Members selected;
-  if (AskSectorSelection(model, state))
+  if (accepted)
     std::ranges::copy_if(model.Sectors.Indexes(), std::back_inserter(selected),
                          [&](int sec) { return state.IsSelected(sec); });
   state.ShowSelSectors = false;
+  if (!accepted) return editor.Host().Repaint();
   editor.Store(draft.CurGrp, selected, Ranges::WhenNeeded);
 }
 

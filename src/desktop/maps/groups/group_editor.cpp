@@ -5,9 +5,22 @@
 
 namespace tarvo {
 
+GroupEditor::GroupEditor(MapWindow& host, std::function<void()> onChange)
+    : host_(host), onChange_(std::move(onChange)) {
+  QObject::connect(&host.Work(), &Workspace::RecordsChanged, &host, [this] { FollowRecords(); });
+  QObject::connect(&host.Work(), &Workspace::ModelReplaced, &host, [this] { draft_ = {}; });
+}
+
+// The main window may sort, add and delete records while a group is being edited.
+void GroupEditor::FollowRecords() {
+  const Table<MapKey> before = std::exchange(keys_, KeysOf(host_.Data(), draft_.kind));
+  draft_.FollowKeys(before, keys_);
+}
+
 void GroupEditor::MarkGrp(GroupKind kind, int group) {
   host_.EndTools();
   draft_ = {.kind = kind, .CurGrp = group};
+  keys_ = KeysOf(host_.Data(), kind);
   Edit([this](GroupDraft& draft) { return draft.HasNumber() ? draft.Expand(host_.Data()) : Objection(); });
 }
 

@@ -14,7 +14,7 @@ inline const QString kChooseNumberFirst = QStringLiteral("You must choose a grou
 class GroupEditor {
  public:
   // `onChange` brings the window's controls and map into line with the draft.
-  GroupEditor(MapWindow& host, std::function<void()> onChange) : host_(host), onChange_(std::move(onChange)) {}
+  GroupEditor(MapWindow& host, std::function<void()> onChange);
 
   MapWindow& Host() const { return host_; }
   const GroupDraft& Draft() const { return draft_; }
@@ -45,9 +45,12 @@ class GroupEditor {
   bool Store(int group, const Members& members, Ranges ranges = Ranges::Always);
 
  private:
+  void FollowRecords();
+
   MapWindow& host_;
   std::function<void()> onChange_;
   GroupDraft draft_;
+  Table<MapKey> keys_;  // Of the records, in the order in which the draft's members count them.
 };
 
 }  // namespace tarvo

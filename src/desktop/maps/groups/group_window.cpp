@@ -23,7 +23,7 @@ void DrawMemberMarks(PicturePainter& painter, const Model& model, const GroupDra
   const Table<QPointF> nodes = NodesOf(model, draft.kind);
   const double size = NodeSize(painter);
   for (const int member : draft.members) {
-    if (!nodes.Has(member)) continue;  // Deleted in the main window, while this one waits to be entered again.
+    if (!nodes.Has(member)) continue;  // A repaint may come before the news that records were deleted.
     const QPointF node = nodes[member];
     if (draft.kind == GroupKind::Facilities) {
       painter.Box(painter.Moved(node, -size, -size), painter.Moved(node, size, size), kMemberPen, kWhite);
@@ -43,8 +43,8 @@ FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state,
   SetToolColumn(Stack({GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions(),
                        MapFunctions()}));
   CommandButton(MapCommand::Zoom)->setText("Zoom In");
-  // The records may have been sorted, added or deleted meanwhile, and the members are their positions.
-  Events().OnEntered([this] { StartAfresh(); });
+  // A visit to the main window must not cost the clicks that are not saved yet.
+  Events().OnEntered([this] { editor_.Draft().changed ? ShowDraft() : StartAfresh(); });
 }
 
 QGroupBox* FrmDG::GroupChoice() {
@@ -72,7 +72,9 @@ QGroupBox* FrmDG::GroupFunctions() {
 }
 
 void FrmDG::DisplayGroups(bool withModMap) {
-  if (Open(withModMap)) StartAfresh();
+  if (!Open(withModMap)) return;
+  editor_.OfferToSave();
+  StartAfresh();
 }
 
 void FrmDG::StartAfresh() {
@@ -96,20 +98,22 @@ void FrmDG::ShowDraft() {
   Repaint();
 }
 
-// Whatever draws the whole map afresh shows the group as it is stored. Most such commands offer to save it first.
+// Whatever draws the whole map afresh shows the group as it is stored, and most such commands offer to save it first.
+// Those that do not ask leave unsaved clicks alone.
 void FrmDG::Perform(MapCommand command) {
   const auto among = [command](std::initializer_list<MapCommand> some) {
     return std::ranges::count(some, command) > 0;
   };
-  const bool asks = among({MapCommand::FullView, MapCommand::MoveMap, MapCommand::Grid, MapCommand::SisBars}) ||
-                    (command == MapCommand::Zoom && !Zoom().IsOn());
+  const bool asks =
+      among({MapCommand::FullView, MapCommand::MoveMap, MapCommand::Grid, MapCommand::SisBars, MapCommand::ModMap}) ||
+      (command == MapCommand::Zoom && !Zoom().IsOn());
   if (asks) editor_.OfferToSave();
   if (among({MapCommand::Grid, MapCommand::ModMap})) EndTools();
   if (among({MapCommand::FullView, MapCommand::Print})) EndToolsBut({&add_, &remove_});
 
-  const MapView before = State().View;
   MapWindow::Perform(command);
-  if (asks || command == MapCommand::Redraw || State().View != before) editor_.Revert();
+  const bool redraws = asks || among({MapCommand::Redraw, MapCommand::ZoomOut});
+  if (redraws && !editor_.Draft().changed) editor_.Revert();
   if (command == MapCommand::ModMap) StartAfresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/submenu.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -72,13 +73,6 @@ constexpr ChangeItem kChangeItems[] = {
     {GroupParameter::PerCapita, 2, {"mnuAdjPSpce", "&P. C. E."}, {"mnuSetPSpce", "&P. C. E."}},
     {GroupParameter::SecRadius, 3, {"mnuAdjPSRadius", "&Radius"}, {"mnuSetPSradius", "&Radius"}},
 };
-
-// `holder` is a menu or the menu bar.
-QMenu* Submenu(auto* holder, const QString& name, const QString& caption) {
-  QMenu* menu = holder->addMenu(caption);
-  menu->menuAction()->setObjectName(name);
-  return menu;
-}
 
 void AddDisplayItems(QMenu* menu, const QString& none, const auto& items, const std::function<void(int)>& show) {
   MenuCommand(menu, none, "&None", [show] { show(0); });

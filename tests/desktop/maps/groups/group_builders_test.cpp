@@ -145,6 +145,11 @@ TEST_F(BuildersTest, AConditionListsItsSectorsKeyByKey) {
   app.Click("cmdSectorParam", {Yes(), Cancel()});
   EXPECT_EQ(Stored(Sectors, 1), "");
   EXPECT_EQ(ChosenNumber(), 1);
+
+  app.Click("cmdAddItem");
+  map.Click({10, 11});
+  app.Click("cmdSectorParam", {Cancel()});
+  EXPECT_THAT(Marked(Sectors), ElementsAre(1)) << "Giving up costs no unsaved click";
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(GroupTest, ChangesGoToTheGroupTheyWereMadeIn) {
   EXPECT_EQ(Stored(Sectors, 1), "4-5");
 }
 
-TEST_F(GroupTest, MostViewCommandsAskBeforeTheyShowTheStoredGroup) {
+TEST_F(GroupTest, AViewCommandEitherAsksOrKeepsTheClicks) {
   const std::pair<const char*, bool> asks[] = {{"cmdZoom", true},    {"cmdFullView", true},   {"cmdMoveMap", true},
                                                {"cmdGrid", true},    {"cmdShowSisBar", true}, {"cmdRedraw", false},
                                                {"cmdZoomOut", false}};
@@ -96,8 +96,45 @@ TEST_F(GroupTest, MostViewCommandsAskBeforeTheyShowTheStoredGroup) {
     app.Click("cmdSecMK");
     EXPECT_THAT(Marked(Facilities), ElementsAre(1, 2, 4));
     app.Click(button, prompt ? QList{No()} : QList<Reply>());
-    EXPECT_THAT(Marked(Facilities), ElementsAre(1, 2)) << button;
+    EXPECT_EQ(Marked(Facilities), (prompt ? Members{1, 2} : Members{1, 2, 4})) << button;
+    if (!prompt) app.Click("cmdExit", {No()});
   }
+}
+
+TEST_F(GroupTest, ModMapAndOpeningAgainOfferToSaveTheClicks) {
+  Edit(Facilities, 1);
+  app.Click("cmdAddItem");
+  map.Click({16, 10});
+  app.Run("mnuDisplayGroups", {Yes()});
+  EXPECT_EQ(Stored(Facilities, 1), "1-2,4");
+
+  app.Find<QPushButton>("cmdMap").show();
+  Edit(Facilities, 1);
+  app.Click("cmdAddItem");
+  map.Click({18, 10});
+  app.Click("cmdMap", {Yes(), Cancel()});
+  EXPECT_EQ(Stored(Facilities, 1), "1-2,4-5");
+}
+
+TEST_F(GroupTest, UnsavedClicksOutliveAnEditInTheMainWindowButNotTheModel) {
+  Edit(Sectors, 1);
+  app.Click("cmdAddItem");
+  map.Click({10, 13});
+  app.Focus("spsector1");
+  Table<Sector>& sectors = app.Data().Sectors;
+  std::shift_left(sectors.begin(), sectors.end(), 1);
+  sectors.Resize(3);  // Keys 2, 3 and 4 are left.
+  app.Work().TablesChanged(DataTable::Sectors, Stale::Distances);
+  app.Settle();
+  app.Focus("CmbGrp");
+  app.Click("cmdSave");
+  EXPECT_EQ(Stored(Sectors, 1), "2,4");
+
+  app.Click("cmdAddItem");
+  map.Click({10, 15});
+  Open(app.Data());
+  EXPECT_EQ(ChosenNumber(), 0);
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
 TEST_F(GroupTest, TheMarksFollowAZoomAndAPan) {
