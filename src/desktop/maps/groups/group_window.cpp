@@ -45,6 +45,7 @@ FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state,
   CommandButton(MapCommand::Zoom)->setText("Zoom In");
   // A visit to the main window must not cost the clicks that are not saved yet.
   Events().OnEntered([this] { editor_.Draft().changed ? ShowDraft() : StartAfresh(); });
+  work.AddQuitCheck([this] { return ReadyToLeave(); });
 }
 
 QGroupBox* FrmDG::GroupChoice() {

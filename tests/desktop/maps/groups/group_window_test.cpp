@@ -101,7 +101,7 @@ TEST_F(GroupTest, AViewCommandEitherAsksOrKeepsTheClicks) {
   }
 }
 
-TEST_F(GroupTest, ModMapAndOpeningAgainOfferToSaveTheClicks) {
+TEST_F(GroupTest, ModMapOpeningAgainAndQuittingOfferToSaveTheClicks) {
   Edit(Facilities, 1);
   app.Click("cmdAddItem");
   map.Click({16, 10});
@@ -114,6 +114,12 @@ TEST_F(GroupTest, ModMapAndOpeningAgainOfferToSaveTheClicks) {
   map.Click({18, 10});
   app.Click("cmdMap", {Yes(), Cancel()});
   EXPECT_EQ(Stored(Facilities, 1), "1-2,4-5");
+
+  Edit(Facilities, 1);
+  app.Click("cmdDelItem");
+  map.Click({18, 10});
+  app.Run("mnuFQuit", {Yes(), Cancel()});
+  EXPECT_EQ(Stored(Facilities, 1), "1-2,4");
 }
 
 TEST_F(GroupTest, UnsavedClicksOutliveAnEditInTheMainWindowButNotTheModel) {
