@@ -10,18 +10,11 @@
 #include "engine/calc/market.h"
 #include "engine/calc/pulls.h"
 #include "engine/calc/router.h"
-#include "engine/model/model_file.h"
 #include "metro.h"
 #include "support/engine/expected_results.h"
-#include "support/engine/project_files.h"
 
 namespace tarvo {
 namespace {
-
-Model Metro() {
-  NoFeedback nobody;
-  return ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
-}
 
 void CheckAgainst(benchmark::State& state, double ExpectedResult::*column, double tolerance, auto actual) {
   const auto expected = ReadExpectedResults("bench/data/metro.bal.expected.tsv");
@@ -40,40 +33,40 @@ double ResidentMegabytes() {
   return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
-// Aim: 1.5 s and 350 MB.
+// Target: 1.5 s and 350 MB.
 void FirstMarket(benchmark::State& state) {
-  NoFeedback nobody;
-  const Model opened = Metro();
+  NoFeedback silent;
+  const Model opened = OpenedMetro();
   Model model;
-  for (auto _ : state) CalcMkt(model = opened, nobody);
+  for (auto _ : state) CalcMkt(model = opened, silent);
   state.counters["resident_MB"] = ResidentMegabytes();
   CheckVolumes(state, model);
 }
 BENCHMARK(FirstMarket);
 
-// Aim: 0.15 s.
+// Target: 0.15 s.
 void MarketAfterImageEdit(benchmark::State& state) {
-  NoFeedback nobody;
+  NoFeedback silent;
   Model model = CalculatedMetro(Mode::Balance);
   for (auto _ : state) {
     model.MarkStale(Stale::Pulls);
-    CalcMkt(model, nobody);
+    CalcMkt(model, silent);
   }
   CheckVolumes(state, model);
 }
 BENCHMARK(MarketAfterImageEdit);
 
-// Aim: 0.5 s.
+// Target: 0.5 s.
 void ImageAfterMarket(benchmark::State& state) {
-  NoFeedback nobody;
-  const Model opened = Metro();
+  NoFeedback silent;
+  const Model opened = OpenedMetro();
   Model model = CalculatedMetro(Mode::Balance);
   for (auto _ : state) {
     model.Facilities = opened.Facilities;
     model.Sectors = opened.Sectors;
-    AdjustFloat(model, nobody);
-    FitImage(model, nobody);
-    CalcIPA(model, nobody);
+    AdjustFloat(model, silent);
+    FitImage(model, silent);
+    CalcIPA(model, silent);
   }
   CheckAgainst(state, &ExpectedResult::fittedImage, kFitTolerance,
                [&](int fac) { return model.Facilities[fac].Image; });

@@ -1,4 +1,4 @@
-// The data grids on the largest market: opening it, and storing or pasting into its sectors.
+// The data grids on the large market: opening it, and storing or pasting into its sectors.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,16 +7,12 @@
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/grids/sector_columns.h"
 #include "desktop/mainwindow/form1.h"
-#include "engine/model/model_file.h"
-#include "support/engine/project_files.h"
+#include "metro.h"
 
 namespace tarvo {
 namespace {
 
-void OpenMetro(Workspace& work) {
-  NoFeedback silent;
-  work.ReplaceModel(ReadData(ProjectFile("bench/data/metro.bal"), silent).value(), {});
-}
+void OpenMetro(Workspace& work) { work.ReplaceModel(OpenedMetro(), {}); }
 
 void OpenToFilledGrids(benchmark::State& state) {
   Form1 window;

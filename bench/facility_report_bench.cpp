@@ -31,9 +31,9 @@ void SiteSearchOf2500Sites(benchmark::State& state) {
                     .MultiLocRadius = 2,
                     .MultiLocSize = 10000};
   while (SitesInSearchBox(model, search.MultiLocSpacing, 0).value().size() < 2500) search.MultiLocSpacing *= 0.99f;
-  NoFeedback feedback;
+  NoFeedback silent;
   for (auto _ : state) {
-    const auto sites = SearchSites(model, search, feedback).value();
+    const auto sites = SearchSites(model, search, silent).value();
     benchmark::DoNotOptimize(RptMultiLoc(model, {}, search, sites));
     state.counters["sites"] = sites.size();
   }

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/analysis/basis_of_sales.h"
-#include "engine/analysis/forecast.h"
 #include "engine/analysis/selections.h"
+#include "engine/analysis/three_year_growth.h"
 #include "metro.h"
 
 namespace tarvo {

@@ -13,16 +13,16 @@ namespace {
 
 void DirtValueOfEveryChain(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Balance);
-  NoFeedback feedback;
+  NoFeedback silent;
   for (auto _ : state) {
-    const Model neutral = WithNeutralImages(model, feedback);
+    const Model neutral = WithNeutralImages(model, silent);
     benchmark::DoNotOptimize(DirtValueChain(neutral, ChainEntries(neutral, {kAllChains}).value()));
   }
 }
 
 void DirtChartOfEveryFacility(benchmark::State& state) {
-  NoFeedback feedback;
-  const Model neutral = WithNeutralImages(CalculatedMetro(Mode::Balance), feedback);
+  NoFeedback silent;
+  const Model neutral = WithNeutralImages(CalculatedMetro(Mode::Balance), silent);
   DirtChart chart;
   chart.resize(840, 700);
   for (auto _ : state) {

@@ -39,8 +39,8 @@ void LifestyleOfEveryFacility(benchmark::State& state) {
 
 void LifestyleOfEverySurvey(benchmark::State& state) {
   Measure(state, [&state](const Model& model, KeyedGrid&) {
-    NoFeedback feedback;
-    const auto surveys = SurveysBySegment(model, AllFacilities(model), feedback);
+    NoFeedback silent;
+    const auto surveys = SurveysBySegment(model, AllFacilities(model), silent);
     state.counters["surveys"] = static_cast<double>(surveys.size());
     return RptSurveyLifestyle(model, surveys);
   });

@@ -8,8 +8,7 @@
 #include "desktop/maps/canvas/street_image.h"
 #include "engine/base/files.h"
 #include "engine/base/packed.h"
-#include "engine/model/model_file.h"
-#include "support/engine/project_files.h"
+#include "metro.h"
 
 namespace tarvo {
 namespace {
@@ -17,16 +16,14 @@ namespace {
 constexpr int kPolylines = 100'000;
 constexpr int kVerticesEach = 10;
 
-struct MetroMap {
-  MetroMap() {
-    NoFeedback nobody;
-    model = ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
+struct MetroPicture {
+  MetroPicture() {
     state.View = FullView(model).value();
     picture.resize(1000, 1000);
     picture.SetScale(state.View.At(0, 0), state.View.At(1, 1));
   }
 
-  Model model;
+  Model model = OpenedMetro();
   MapState state;
   Picture picture{"Picture1"};
 };
@@ -52,8 +49,8 @@ QByteArray LayerFile(const MapView& view, LayerFormat format) {
   return format == LayerFormat::Binary ? binary.Bytes() : text;
 }
 
-void MapRepaintWithKeys(benchmark::State& run) {
-  MetroMap map;
+void MapRepaintWithKeys(benchmark::State& state) {
+  MetroPicture map;
   map.state.ShowKeysAndRuler();
   map.state.ShowBarriers = map.state.ShowSisBars = true;
   const Table<Rgb> colors = ChainColorsByFacility(map.model, kChainPalette);
@@ -61,15 +58,15 @@ void MapRepaintWithKeys(benchmark::State& run) {
   map.picture.SetScene([&](PicturePainter& painter) {
     DrawMapDisplay(painter, {map.model, map.state, noStreets, colors});
   });
-  for (auto _ : run) {
+  for (auto _ : state) {
     map.picture.Refresh();
     benchmark::DoNotOptimize(map.picture.Image());
   }
 }
 BENCHMARK(MapRepaintWithKeys);
 
-void MillionVerticesReadAndDrawn(benchmark::State& run, int layer, const QString& name) {
-  MetroMap map;
+void MillionVerticesReadAndDrawn(benchmark::State& state, int layer, const QString& name) {
+  MetroPicture map;
   const QTemporaryDir folder;
   WriteFile(folder.filePath(name), LayerFile(map.state.View, FormatOfLayerFile(layer, name)));
   StreetMap& streets = map.state.Streets;
@@ -77,12 +74,13 @@ void MillionVerticesReadAndDrawn(benchmark::State& run, int layer, const QString
   streets.LayerUseNow[layer] = true;
   streets.StreetCutoff = 2 * map.state.View.MapWidth;
   StreetImage image;
-  for (auto _ : run) {
+  for (auto _ : state) {
     streets.Layers[layer].Forget();
     image.Draw(StreetDrawing(streets, map.model, map.state.View), map.picture);
     while (image.MapDrawing()) QCoreApplication::processEvents();
   }
-  if (streets.Layers[layer].Cache().size() != kPolylines * (kVerticesEach + 1)) run.SkipWithError("Vertices were lost");
+  if (streets.Layers[layer].Cache().size() != kPolylines * (kVerticesEach + 1))
+    state.SkipWithError("Vertices were lost");
 }
 BENCHMARK_CAPTURE(MillionVerticesReadAndDrawn, streets, kStreetLayer, "streets.qzb");
 BENCHMARK_CAPTURE(MillionVerticesReadAndDrawn, streets_as_text, kStreetLayer, "streets.qzk");

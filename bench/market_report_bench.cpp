@@ -36,7 +36,7 @@ void MarketReport(benchmark::State& state, Mode mode, Sheet (*report)(const Mode
     grid.SetSheet({});  // As the commands of the largest reports do.
     grid.SetSheet(report(model));
   }
-  state.counters["peak MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 
 Sheet Totals(const Model& model) { return RptTATotals(model, CalcMktTotals(model)); }

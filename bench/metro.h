@@ -1,4 +1,4 @@
-// The large market that the reports are measured on.
+// The large market that everything is measured on: 900 stores and 9,000 sectors.
 #pragma once
 
 #include "engine/calc/market.h"
@@ -7,11 +7,16 @@
 
 namespace tarvo {
 
+inline Model OpenedMetro() {
+  NoFeedback silent;
+  return ReadData(ProjectFile("bench/data/metro.bal"), silent).value();
+}
+
 inline Model CalculatedMetro(Mode mode) {
-  NoFeedback feedback;
-  Model model = ReadData(ProjectFile("bench/data/metro.bal"), feedback).value();
+  Model model = OpenedMetro();
   model.ModelMode = mode;
-  CalcMkt(model, feedback);
+  NoFeedback silent;
+  CalcMkt(model, silent);
   return model;
 }
 

@@ -1,23 +1,18 @@
-// A map window over the largest market, calculated, with its keys on. The measurement opens it, then calls Settle.
+// A map window over the large market, calculated, with its keys on. The measurement opens it, then calls Settle.
 #pragma once
 
 #include <QCoreApplication>
 
 #include "desktop/mainwindow/form1.h"
 #include "desktop/maps/canvas/map_state.h"
-#include "engine/calc/market.h"
-#include "engine/model/model_file.h"
-#include "support/engine/project_files.h"
+#include "metro.h"
 
 namespace tarvo {
 
 template <class Form>
 struct MetroMap {
   MetroMap() {
-    NoFeedback nobody;
-    Model model = ReadData(ProjectFile("bench/data/metro.bal"), nobody).value();
-    CalcMkt(model, nobody);
-    main.Work().ReplaceModel(std::move(model), {});
+    main.Work().ReplaceModel(CalculatedMetro(Mode::Balance), {});
     state.ShowKeysAndRuler();
     state.ShowSisBars = true;
   }

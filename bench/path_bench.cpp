@@ -1,4 +1,4 @@
-// The path window on the largest market: a repaint with keys on, and the work behind single mouse events.
+// The path window on the large market: a repaint with keys on, and the work behind single mouse events.
 #include <benchmark/benchmark.h>
 
 #include "desktop/maps/path/path_window.h"
@@ -15,10 +15,10 @@ struct MetroPath : MetroMap<FrmDP> {
   }
 };
 
-void PathRepaint(benchmark::State& run, const QStringList& options) {
+void PathRepaint(benchmark::State& state, const QStringList& options) {
   MetroPath path;
   for (const QString& option : options) path.window.findChild<QAbstractButton*>(option)->click();
-  for (auto _ : run) {
+  for (auto _ : state) {
     path.window.Repaint();
     benchmark::DoNotOptimize(path.window.Picture1().Image());
   }
@@ -27,15 +27,15 @@ BENCHMARK_CAPTURE(PathRepaint, keys, {});
 BENCHMARK_CAPTURE(PathRepaint, keys_labels_and_bars, {"OptFac_9", "OptSec_2", "CheckVarIcon"});
 
 // What a drag costs for each step of the pointer.
-void PathOverlay(benchmark::State& run) {
+void PathOverlay(benchmark::State& state) {
   MetroPath path;
-  for (auto _ : run) path.window.Picture1().repaint();
+  for (auto _ : state) path.window.Picture1().repaint();
 }
 BENCHMARK(PathOverlay);
 
-void PathDropASector(benchmark::State& run) {
+void PathDropASector(benchmark::State& state) {
   MetroPath path;
-  for (auto _ : run) {
+  for (auto _ : state) {
     MoveSector(path.window.Data(), 1, path.state.View.Centre());
     path.window.NodeEdited(GroupKind::Sectors);
     benchmark::DoNotOptimize(path.window.Picture1().Image());

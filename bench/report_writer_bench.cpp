@@ -4,16 +4,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "engine/model/model_file.h"
 #include "engine/reportwriter/run/request_run.h"
-#include "support/engine/project_files.h"
+#include "metro.h"
 
 namespace tarvo {
 namespace {
 
 void AllBalanceRequests(benchmark::State& state) {
-  NoFeedback feedback;
-  Model model = ReadData(ProjectFile("bench/data/metro.bal"), feedback).value();
+  NoFeedback silent;
+  Model model = OpenedMetro();
   CorrelationSet survey{.FacKey = model.Facilities[1].Key};
   for (const int sec : OneTo(kMaxSurveyEntries)) survey.Entries.Append({model.Sectors[sec].Key, 1.0f * sec, 10});
   model.CorrelationSets = {survey};
@@ -23,7 +22,7 @@ void AllBalanceRequests(benchmark::State& state) {
                          "B8 " + key, "B9 *", "B10", "B11", "B12 *",     "B13"};
   const QTemporaryDir folder;
   const QString path = folder.filePath("metro.txt");
-  for (auto _ : state) RunRequests(ParseRequests(rows, model, {}).value(), model, {}, path, Output::New, feedback);
+  for (auto _ : state) RunRequests(ParseRequests(rows, model, {}).value(), model, {}, path, Output::New, silent);
   state.counters["megabytes"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
 }
 

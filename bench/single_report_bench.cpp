@@ -39,8 +39,8 @@ Sheet TenThousandBands(const Model& model) {
 template <auto report>
 Sheet TenYears(const Model& model) {
   constexpr auto kFactors = Slots<float, kForecastYears>::Filled(1.1f);
-  NoFeedback feedback;
-  return report(model, {.Years = kForecastYears, .AvgFactor = kFactors, .EndFactor = kFactors}, kSite, feedback);
+  NoFeedback silent;
+  return report(model, {.Years = kForecastYears, .AvgFactor = kFactors, .EndFactor = kFactors}, kSite, silent);
 }
 
 BENCHMARK_CAPTURE(SingleReport, WhatIf, NinetyNineTactics);

@@ -7,7 +7,6 @@
 #include "engine/calc/population.h"
 #include "engine/model/header_edits.h"
 #include "engine/model/header_repairs.h"
-#include "engine/model/record_fields.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/numbers.h"
 #include "engine/calc/market.h"
 #include "engine/calc/override_index.h"
 #include "engine/calc/population.h"
@@ -138,7 +139,7 @@ void FindOutsideSales(const Facility& facility, Amounts& amounts) {
   }
 }
 
-double Percent(double part, double whole) { return whole > 0 ? part / whole * 100 : 0; }
+double Percent(double part, double whole) { return RatioOverPositive(part, whole) * 100; }
 
 void SetPercents(TransferRow& row, double firstYearBase, double totalBase) {
   row.firstYearPercent = Percent(row.amounts.FirstYear(), firstYearBase);

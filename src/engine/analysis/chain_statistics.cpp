@@ -16,12 +16,6 @@ namespace {
 // What a facility, given by its index, adds to a sum.
 using Amount = std::function<double(int fac)>;
 
-double Sum(const Members& facilities, const Amount& amount) {
-  double sum = 0;
-  for (const int fac : facilities) sum += amount(fac);
-  return sum;
-}
-
 Amount Each(const Model& model, auto field) {
   return [&model, field](int fac) -> double { return std::invoke(field, model.Facilities[fac]); };
 }
@@ -46,8 +40,8 @@ double ScriptCost(const Facility& facility) { return facility.ScriptCnt * double
 ChainFigures Rank(const Model& model, const ChainTable& entries, const Amount& amount, const Amount& per = {}) {
   ChainFigures figures;
   for (const Chain& chain : entries.Chains) {
-    const double divisor = per ? Sum(chain.Facilities, WhileOpen(model, per)) : 1;
-    figures.push_back({chain.Name, Ratio(Sum(chain.Facilities, WhileOpen(model, amount)), divisor)});
+    const double divisor = per ? SumOver(chain.Facilities, WhileOpen(model, per)) : 1;
+    figures.push_back({chain.Name, Ratio(SumOver(chain.Facilities, WhileOpen(model, amount)), divisor)});
   }
   std::ranges::stable_sort(figures, std::greater(), &ChainFigure::value);
   return figures;
@@ -58,7 +52,7 @@ struct Portion {
   double whole = 0;
 
   double Percent(double part) const { return Ratio(part, whole) * 100; }
-  double ShareOf(const Chain& chain) const { return Percent(Sum(chain.Facilities, amount)); }
+  double ShareOf(const Chain& chain) const { return Percent(SumOver(chain.Facilities, amount)); }
 };
 
 ChainShares RankShares(const Model& model, const ChainTable& entries, const Portion& observed,
@@ -116,7 +110,8 @@ ChainShares CalcChnFVsel(const Model& model, const ChainTable& entries) {
   const Members all = AllFacilities(model);
   const Amount observed = Each(model, &Facility::ObsVol);
   const Amount modelled = WhileOpen(model, StoreVolumes(model));
-  return RankShares(model, entries, {IfObserved(model, observed), Sum(all, observed)}, {modelled, Sum(all, modelled)});
+  return RankShares(model, entries, {IfObserved(model, observed), SumOver(all, observed)},
+                    {modelled, SumOver(all, modelled)});
 }
 
 ChainShares CalcChnMSsel(const Model& model, const ChainTable& entries) {

@@ -4,6 +4,7 @@
 
 #include "engine/analysis/potential.h"
 #include "engine/analysis/report_volume.h"
+#include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/calc/totals.h"
 
@@ -65,6 +66,10 @@ ChainSummary SummarizeChains(const Model& model, const ChainTable& chains, float
   std::ranges::for_each(summary.lines, setShares);
   setShares(summary.total);
   return summary;
+}
+
+QString LowDrawMarkNote(float lowDraw) {
+  return "* Chain includes facilities with draw less than " + Masked(lowDraw, u"00.00");
 }
 
 void SortChains(ChainSummary& summary, ChainOrder order) {

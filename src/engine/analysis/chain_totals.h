@@ -44,6 +44,9 @@ inline const QString kNoOpenStores = QStringLiteral(" There are no open stores t
 
 ChainSummary SummarizeChains(const Model& model, const ChainTable& chains, float lowDraw = 0);
 
+// The footnote that explains LowDrawMark.
+QString LowDrawMarkNote(float lowDraw);
+
 enum class ChainOrder {
   AsListed,
   Name,  // Ascending by character code; every figure descends.

@@ -1,13 +1,9 @@
 #include "engine/analysis/competitor_info.h"
 
 #include <algorithm>
+#include "engine/base/numbers.h"
 
 namespace tarvo {
-namespace {
-
-float Quotient(float dividend, float divisor) { return divisor > 0 ? dividend / divisor : 0; }
-
-}  // namespace
 
 Members SortedByName(const Model& model, Members facilities) {
   std::ranges::stable_sort(facilities, {}, [&](int fac) -> const QString& { return model.Facilities[fac].Name; });
@@ -26,13 +22,13 @@ CompetitorSummary SummarizeCompetitors(const Model& model, const Members& facili
     total.weeklyValue += facility.ScriptCnt * facility.AvgScript;
   }
 
-  const auto mean = [&](float sum) { return Quotient(sum, facilities.size()); };
+  const auto mean = [&](float sum) { return RatioOverPositive(sum, static_cast<float>(facilities.size())); };
   const auto& average = summary.average = {mean(total.totalArea), mean(total.salesArea), mean(total.yearlyScripts),
                                            mean(total.weeklyScripts), mean(total.weeklyValue)};
   if (total.weeklyScripts > 0) summary.averageScript = total.weeklyValue / total.weeklyScripts;
-  summary.rxDistPercent = Quotient(total.weeklyValue, total.yearlyScripts) * 100.0;
-  summary.perTotalArea = Quotient(average.yearlyScripts, average.totalArea);
-  summary.perSalesArea = Quotient(average.yearlyScripts, average.salesArea);
+  summary.rxDistPercent = RatioOverPositive(total.weeklyValue, total.yearlyScripts) * 100.0;
+  summary.perTotalArea = RatioOverPositive(average.yearlyScripts, average.totalArea);
+  summary.perSalesArea = RatioOverPositive(average.yearlyScripts, average.salesArea);
   return summary;
 }
 

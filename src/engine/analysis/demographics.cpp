@@ -12,11 +12,9 @@ constexpr std::array kShares = {&PopulationShares::college,  &PopulationShares::
                                 &PopulationShares::black,    &PopulationShares::asian,    &PopulationShares::other,
                                 &PopulationShares::hispanic, &PopulationShares::under18,  &PopulationShares::over65};
 
-double Growth(double from, double to) { return from > 0 ? (to - from) * 100 / from : 0; }
+double Growth(double from, double to) { return RatioOverPositive((to - from) * 100, from); }
 
-double Households(double population, double householdSize) {
-  return householdSize > 0 ? population / householdSize : 0;
-}
+double Households(double population, double householdSize) { return RatioOverPositive(population, householdSize); }
 
 }  // namespace
 
@@ -67,6 +65,16 @@ AreaProfile ProfileOf(const Model& model, const Members& sectors, Weighting weig
   area.householdSize = Ratio(area.householdSize, area.households);
   area.income = Ratio(area.income, area.households);
   return area;
+}
+
+double IncomeByCurPop(const Model& model, const Members& sectors) {
+  double incomes = 0, people = 0;
+  for (const int sec : sectors) {
+    const Sector& sector = model.Sectors[sec];
+    incomes += static_cast<double>(sector.CurPop) * sector.Demographics.MedHHInc;
+    people += sector.CurPop;
+  }
+  return Ratio(incomes, people);
 }
 
 }  // namespace tarvo

@@ -38,4 +38,7 @@ AreaProfile ProfileOf(const Sector& sector);
 // Totals and weighted averages. An average is 0 when it has no weights.
 AreaProfile ProfileOf(const Model& model, const Members& sectors, Weighting weighting = Weighting::Current);
 
+// The sectors' median household incomes, weighted by current population instead of by households.
+double IncomeByCurPop(const Model& model, const Members& sectors);
+
 }  // namespace tarvo

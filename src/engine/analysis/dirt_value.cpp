@@ -11,8 +11,6 @@
 namespace tarvo {
 namespace {
 
-constexpr float kNeutralImage = 100;
-
 struct PerSize {
   float modelled = 0;
   float observed = 0;

@@ -23,7 +23,7 @@ struct DirtValues {
   std::vector<DirtPoint> points;
 };
 
-// A calculated copy in which every facility's image is 100. The two analyses take this.
+// A calculated copy in which every facility's image is 100: the `neutral` of the two analyses below.
 Model WithNeutralImages(Model model, Feedback& feedback);
 
 // A point for each entry but an empty "Others". Its dirt value is the mean logarithm of its stores' modelled volume

@@ -5,6 +5,7 @@
 #include <expected>
 #include <vector>
 
+#include "engine/analysis/potential.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -16,7 +17,7 @@ struct BandFigures {
   float percentOfSales = 0;  // Of the whole store's volume; 0 when the draw or the trade-area volume is below 1.
 
   // Percent of the potential, float included.
-  double Share() const { return potential > 1 ? volume * 100.0 / potential : 0; }
+  double Share() const { return PercentOfPotential(volume, potential); }
 
   BandFigures& operator+=(const BandFigures& other);
 };

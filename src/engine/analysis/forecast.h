@@ -2,10 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <expected>
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "engine/base/feedback.h"
 #include "engine/calc/override_index.h"
@@ -62,29 +60,7 @@ class Forecaster {
   std::map<int, Projection> projections_;
 };
 
-// Sales over the facility's size, a size of 0 counting as 1.
-double SalesPerArea(const Model& model, int fac, double sales);
-
-// The first three years of several facilities side by side.
-struct ThreeYearGrowth {
-  struct Year {
-    float sales = 0;
-    float perArea = 0;
-  };
-  struct Line {
-    int fac = 0;
-    Slots<Year, 3> years;
-  };
-
-  std::vector<Line> lines;
-  Slots<Year, 3> average;  // Its sales per area are total sales over total size.
-  int averageImage = 0;
-};
-
-// Refuses strategy number `forecast`, with the message for the user, when it covers fewer years.
-std::expected<void, QString> CheckThreeYears(const ForecastStrategy& strategy, int forecast);
-
-ThreeYearGrowth ForecastThreeYears(const Model& model, const ForecastStrategy& strategy, const Members& facilities,
-                                   Feedback& feedback);
+// What forecast sales are divided by: the facility's size, a size of 0 counting as 1.
+float SizeOrOne(const Model& model, int fac);
 
 }  // namespace tarvo

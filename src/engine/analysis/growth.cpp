@@ -1,4 +1,6 @@
 #include "engine/analysis/growth.h"
+#include "engine/analysis/forecast.h"
+#include "engine/base/numbers.h"
 
 namespace tarvo {
 namespace {
@@ -10,7 +12,7 @@ double SalesIn(Forecaster& forecaster, int fac, Periods periods, int period) {
   return periods == Periods::YearAverages ? forecaster.YearAverage(fac, period) : forecaster.YearEnd(fac, period);
 }
 
-float PerUnit(double sales, std::int32_t area) { return area > 0 ? static_cast<float>(sales / area) : 0; }
+float PerUnit(double sales, std::int32_t area) { return static_cast<float>(RatioOverPositive(sales, area)); }
 
 }  // namespace
 
@@ -20,7 +22,7 @@ Table<PeriodSales> ForecastSales(const Model& model, const ForecastStrategy& str
   Table<PeriodSales> series;
   for (const int period : OneTo(periods == Periods::Quarters ? kQuarters : forecaster.Years())) {
     const double sales = SalesIn(forecaster, fac, periods, period);
-    series.Append({sales, SalesPerArea(model, fac, sales)});
+    series.Append({sales, sales / SizeOrOne(model, fac)});
   }
   return series;
 }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <optional>
-
-#include "engine/analysis/forecast.h"
+#include "engine/base/feedback.h"
+#include "engine/model/installation.h"
+#include "engine/model/model.h"
 
 namespace tarvo {
 

@@ -1,6 +1,7 @@
 #include "engine/analysis/potential.h"
 
 #include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
 #include "engine/calc/totals.h"
 
 namespace tarvo {
@@ -26,8 +27,8 @@ SectorSummary SummarizeSectors(const Model& model, const Members& sectors) {
     total.potential += figures.potential;
     total.floatAmount += figures.floatAmount;
   }
-  if (total.population > 0) total.perCapita = total.potential / total.population;
-  if (total.potential > 0) total.floatPercent = total.floatAmount * 100 / total.potential;
+  total.perCapita = RatioOverPositive(total.potential, total.population);
+  total.floatPercent = RatioOverPositive(total.floatAmount * 100, total.potential);
   return summary;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/analysis/primary_potential.h"
+#include "engine/base/numbers.h"
 
 namespace tarvo {
 namespace {
@@ -14,7 +15,7 @@ PriceImpact PriceImpactOf(const Model& model, double potential) {
     volume += model.FacVolume[fac];
   }
   impact.share = volume / potential;
-  if (impact.area > 0) impact.volumePerArea = volume / impact.area;
+  impact.volumePerArea = RatioOverPositive(volume, impact.area);
   return impact;
 }
 

@@ -39,7 +39,7 @@ void AddForecast(ProjectedMarket& market, ProjectedMarket::Line& line, const Mod
 
 double ProjectedMarket::Sums::AverageVolume() const { return Ratio(volume, count); }
 double ProjectedMarket::Sums::AverageSize() const { return Ratio(size, count); }
-double ProjectedMarket::Sums::VolumePerArea() const { return size > 0 ? volume / size : 0; }
+double ProjectedMarket::Sums::VolumePerArea() const { return RatioOverPositive(volume, size); }
 
 ProjectedMarket ProjectMarket(const Model& model, const Members& facilities, float lowDraw,
                               const ProjectionRules& rules) {
@@ -53,7 +53,7 @@ ProjectedMarket ProjectMarket(const Model& model, const Members& facilities, flo
         .fac = fac,
         .size = size,
         .radius = facility.Radius < rules.leastRadius ? model.ModelHdr.DefRadius : facility.Radius,
-        .currentPerArea = size > 1 ? double{facility.ObsVol} / size : 0,
+        .currentPerArea = PerUnitOfSize(double{facility.ObsVol}, size),
         .difference = model.FacVolume[fac] - ObservedTradeAreaVolume(facility)};
     if (!facility.Closed) AddForecast(market, line, model, rules);
     if (facility.ObsVol > 0) Add(market.current, facility.ObsVol, size);

@@ -22,8 +22,8 @@ SectorParameters ParametersOf(const Model& model, const Members& sectors) {
 
   const auto mean = [&sectors](double sum) { return Ratio(sum, static_cast<double>(sectors.size())); };
   parameters.average = {mean(total.census), mean(total.base), mean(total.pop2), mean(total.pop3)};
-  if (total.base > 0) parameters.perCapita = potential / total.base;
-  if (potential > 0) parameters.floatPercent = floatAmount * 100 / potential;
+  parameters.perCapita = RatioOverPositive(potential, total.base);
+  parameters.floatPercent = RatioOverPositive(floatAmount * 100, potential);
   return parameters;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/analysis/sector_volumes.h"
 
+#include "engine/analysis/site_distances.h"
 #include "engine/base/numbers.h"
 #include "engine/calc/store_volume.h"
 #include "engine/calc/totals.h"

@@ -1,7 +1,9 @@
 #include "engine/analysis/segment_sales.h"
 
+#include "engine/analysis/selections.h"
 #include "engine/base/number_text.h"
 #include "engine/calc/totals.h"
+#include "engine/model/lifestyle.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -9,16 +11,9 @@ namespace {
 
 constexpr float kLeastPerCapita = 0.01f;
 
-// A segment's sums are singles.
-float SumOver(const Members& sectors, auto amount) {
-  float sum = 0;
-  for (const int sec : sectors) sum += amount(sec);
-  return sum;
-}
-
 SegmentSales SalesIn(const Model& model, int fac, const Members& sectors) {
-  return {.sales = SumOver(sectors, [&](int sec) { return model.VolumeMatrix(fac, sec); }),
-          .potential = SumOver(sectors, [&](int sec) { return Potential(model.Sectors[sec]); })};
+  return {.sales = SumOver<float>(sectors, [&](int sec) { return model.VolumeMatrix(fac, sec); }),
+          .potential = SumOver<float>(sectors, [&](int sec) { return Potential(model.Sectors[sec]); })};
 }
 
 void Add(SegmentSales& total, const SegmentSales& part) {
@@ -35,7 +30,7 @@ SurveyComparison Compare(const SegmentSales& modelled, const SegmentSales& surve
 
 bool CheckDemand(const Sector& sector, Feedback& feedback) {
   if (sector.PCE >= kLeastPerCapita && sector.CurPop >= 1) return true;
-  feedback.Message(" Sector " + Masked(sector.Key / 100.0, u"####.00") +
+  feedback.Message(" Sector " + Masked(KeyNumber(sector.Key), u"####.00") +
                    " ,which is in the survey data, has no demand.  Check current population and " + TermPCS +
                    ".  Report aborted");
   return false;
@@ -57,7 +52,7 @@ std::optional<SegmentSurvey> SurveyBySegment(const Model& model, int fac, const 
   std::map<int, SegmentSales> modelledRows, surveyedRows;
   for (const auto& [segment, members] : SectorsBySegment(model, sectors)) {
     const SegmentSales modelled = SalesIn(model, fac, members);
-    const SegmentSales surveyed{SumOver(members, [&](int sec) { return surveySales[sec]; }), modelled.potential};
+    const SegmentSales surveyed{SumOver<float>(members, [&](int sec) { return surveySales[sec]; }), modelled.potential};
     survey.bySegment[segment] = comparisons.emplace_back(Compare(modelled, surveyed));
     Add(modelledRows[scheme.RowOf(segment)], modelled);
     Add(surveyedRows[scheme.RowOf(segment)], surveyed);

@@ -7,6 +7,8 @@
 
 #include "engine/analysis/segments.h"
 #include "engine/analysis/survey_fit.h"
+#include "engine/base/feedback.h"
+#include "engine/base/numbers.h"
 
 namespace tarvo {
 
@@ -14,7 +16,7 @@ struct SegmentSales {
   double sales = 0;
   double potential = 0;  // With its float.
 
-  double Share() const { return potential > 0 ? sales * 100 / potential : 0; }
+  double Share() const { return RatioOverPositive(sales * 100, potential); }
 };
 
 struct FacilitySegmentSales {

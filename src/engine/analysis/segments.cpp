@@ -4,21 +4,21 @@
 
 #include "engine/analysis/selections.h"
 #include "engine/base/numbers.h"
+#include "engine/model/lifestyle.h"
 
 namespace tarvo {
 namespace {
 
 SegmentProfile ProfileOf(const Model& model, const SegmentSectors& group) {
   SegmentProfile profile{ProfileOf(model, group.sectors), group.segment};
-  double households = 0, income = 0;
+  double households = 0;
   for (const int sec : group.sectors) {
     const AreaProfile part = ProfileOf(model.Sectors[sec]);
     households += part.curPop / std::max(part.householdSize, 1.0);
-    income += part.curPop * part.income;
   }
   profile.households = households;
   profile.householdSize = Ratio(profile.curPop, households);
-  profile.income = Ratio(income, profile.curPop);
+  profile.income = IncomeByCurPop(model, group.sectors);
   return profile;
 }
 

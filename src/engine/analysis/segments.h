@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/analysis/demographics.h"
-#include "engine/model/lifestyle.h"
 
 namespace tarvo {
 

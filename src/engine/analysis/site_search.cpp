@@ -16,7 +16,6 @@
 namespace tarvo {
 namespace {
 
-constexpr int kKeyStep = 100;
 constexpr float kCurveLimit = 100;
 
 float MilesTo(const Model& model, int fac, MapPoint site) {
@@ -109,8 +108,7 @@ Facility FacilityAt(const TestSite& site, MapKey key, const SiteSearch& search, 
                     .Curve = AsShown(site.curve, kSiteCurveDecimals),
                     .Radius = search.MultiLocRadius,
                     .LifestyleWeights = search.MultiLocWeights};
-  auto& size = header.SizeKey == SizeBasis::SalesArea ? facility.SalesArea : facility.TotalArea;
-  size = ClampToInt32(search.MultiLocSize);
+  facility.*SizeField(header.SizeKey) = ClampToInt32(search.MultiLocSize);
   return facility;
 }
 

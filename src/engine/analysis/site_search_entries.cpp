@@ -15,8 +15,6 @@ using Entries = SiteSearchEntries;
 using Field = QString Entries::*;
 using Refused = std::optional<SiteSearchRefusal>;
 
-constexpr float kHighestCurve = 99.99f;
-
 // No entry has a use for more than 32 bits, and what is calculated from such numbers stays finite.
 std::optional<double> TypedNumber(const QString& text) { return ParseInt32(text) ? ParseNumber(text) : std::nullopt; }
 
@@ -105,7 +103,7 @@ class EntryCheck {
     search_.MultiLocCurve.chain = entries_.curveChain;
     if (entries_.curveChain) return {};
     return Read(&Entries::curve, search_.MultiLocCurve.fixed,
-                RangeRule("curve", "1 and " + ShortText(kHighestCurve), Between(1, kHighestCurve)));
+                RangeRule("curve", "1 and " + ShortText(kHighestCurve), Between(kLowestCurve, kHighestCurve)));
   }
 
   Refused Radius() {

@@ -17,7 +17,7 @@ Table<StoreFacts> FactsOfStores(const Model& model) {
                   .perSalesArea = Ratio(facility.ObsVol, facility.SalesArea),
                   .marketShare = Ratio(model.FacVolume[fac], potential),
                   .totalScript = totalScript,
-                  .rxDistribution = facility.ObsVol > 0 ? totalScript / facility.ObsVol : 0});
+                  .rxDistribution = RatioOverPositive(totalScript, facility.ObsVol)});
   }
   return facts;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/numbers.h"
 #include "engine/calc/pulls.h"
+#include "engine/calc/store_volume.h"
 
 namespace tarvo {
 
@@ -13,7 +14,7 @@ StoresInOperation SummarizeStores(const Model& model, const Members& facilities)
     const float size = model.FacSize(facility);
     stores.lines.push_back({.fac = fac,
                             .size = size,
-                            .scriptsPerArea = size > 1 ? facility.ObsVol / size : 0,
+                            .scriptsPerArea = PerUnitOfSize(facility.ObsVol, size),
                             .radius = EffectiveRadius(model.ModelHdr, facility.Radius)});
     total.scripts += facility.ObsVol;
     total.size += size;
@@ -21,7 +22,7 @@ StoresInOperation SummarizeStores(const Model& model, const Members& facilities)
   }
   const auto count = static_cast<double>(facilities.size());
   stores.average = {Ratio(total.scripts, count), Ratio(total.size, count), Ratio(total.image, count)};
-  if (total.size > 0) stores.scriptsPerArea = total.scripts / total.size;
+  stores.scriptsPerArea = RatioOverPositive(total.scripts, total.size);
   return stores;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/analysis/takings.h"
 
-#include "engine/calc/router.h"
 #include "engine/calc/totals.h"
 
 namespace tarvo {
@@ -26,13 +25,6 @@ Takings TakingsOf(const Model& model, int fac, const Members& sectors) {
   Takings sum;
   for (const int sec : sectors) sum += TakingsOf(model, fac, sec);
   return sum;
-}
-
-Table<float> TravelDistances(const Model& model, int fac) {
-  Table<float> distances(model.NumSec());
-  Router(model).DistancesTo(fac, {distances.begin(), distances.end()});
-  for (float& distance : distances) distance *= model.ModelHdr.MapScale;
-  return distances;
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // What one facility takes from a sector, or from several sectors added up. The market must be calculated.
 #pragma once
 
+#include "engine/base/numbers.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -12,22 +13,16 @@ struct Takings {
   double volume = 0;  // The facility's share of the potential.
 
   // In percent of the potential, and 0 when there is none.
-  double Share() const { return PercentOfPotential(volume); }
-  double FloatPercent() const { return PercentOfPotential(floatAmount); }
+  double Share() const { return RatioOverPositive(volume, potential) * 100; }
+  double FloatPercent() const { return RatioOverPositive(floatAmount, potential) * 100; }
 
-  double PerCapita() const { return population > 0 ? potential / population : 0; }
+  double PerCapita() const { return RatioOverPositive(potential, population); }
 
   Takings& operator+=(const Takings& other);
   friend Takings operator+(Takings sum, const Takings& other) { return sum += other; }
-
- private:
-  double PercentOfPotential(double amount) const { return potential > 0 ? amount / potential * 100 : 0; }
 };
 
 Takings TakingsOf(const Model& model, int fac, int sec);
 Takings TakingsOf(const Model& model, int fac, const Members& sectors);
-
-// The trip from every sector to the facility, around the barriers, in the model's distance unit.
-Table<float> TravelDistances(const Model& model, int fac);
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "engine/analysis/tract_volumes.h"
 
+#include "engine/analysis/selections.h"
+#include "engine/analysis/site_distances.h"
 #include "engine/analysis/tracts.h"
 #include "engine/base/numbers.h"
 #include "engine/calc/store_volume.h"
@@ -8,9 +10,7 @@ namespace tarvo {
 namespace {
 
 double MeanOver(const Members& sectors, auto figure) {
-  double sum = 0;
-  for (const int sec : sectors) sum += figure(sec);
-  return sum / static_cast<double>(sectors.size());
+  return SumOver(sectors, figure) / static_cast<double>(sectors.size());
 }
 
 MapPoint CentreOf(const Model& model, const Members& sectors) {
@@ -20,15 +20,12 @@ MapPoint CentreOf(const Model& model, const Members& sectors) {
 
 TractForecast::Line ForecastOf(const Model& model, int fac, const CensusTract& tract) {
   const AreaProfile people = ProfileOf(model, tract.Sectors);
-  double incomes = 0;
-  for (const int sec : tract.Sectors)
-    incomes += static_cast<double>(model.Sectors[sec].CurPop) * model.Sectors[sec].Demographics.MedHHInc;
   return {.tract = tract.Number,
           .takings = TakingsOf(model, fac, tract.Sectors),
           .bearing = CompassDir(model.ModelHdr, LocationOf(model.Facilities[fac]), CentreOf(model, tract.Sectors)),
           .percentBlack = people.shares.black,
           .percentWhite = people.shares.white,
-          .income = Ratio(incomes, people.curPop)};
+          .income = IncomeByCurPop(model, tract.Sectors)};
 }
 
 }  // namespace

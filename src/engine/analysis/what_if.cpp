@@ -30,7 +30,7 @@ WhatIf::Line LineOf(const Model& model, int fac, Tactic tactic, float tradeAreaV
   const auto volume = static_cast<float>(StoreVolume(facility, tradeAreaVolume));
   return {.tactic = tactic,
           .volume = volume,
-          .perArea = tactic.size > 1 ? volume / tactic.size : 0,
+          .perArea = PerUnitOfSize(volume, tactic.size),
           .marketShare = static_cast<float>(Ratio(tradeAreaVolume * 100.0, marketPotential))};
 }
 

@@ -25,6 +25,12 @@ QString QuarterLabel(int quarter) { return Ordinal(quarter) + " Qtr."; }
 
 QString AreaAbbr(const ModelHeader& header) { return header.InSquareFeet() ? "SqFt" : "SqMt"; }
 QString PerAreaText(const ModelHeader& header) { return "/" + AreaAbbr(header); }
+QString DottedAreaAbbr(const ModelHeader& header) { return header.InSquareFeet() ? "Sq.Ft." : "Sq.Mt."; }
+
+QString AreaInitials(const ModelHeader& header) { return header.InSquareFeet() ? "SF" : "SM"; }
+
+QString AreaUnitTitle(const ModelHeader& header) { return header.InSquareFeet() ? "Square Foot" : "Square Meter"; }
+
 QString AreaUnitText(const ModelHeader& header) { return header.InSquareFeet() ? "square foot" : "square meter"; }
 QString AreaUnitsText(const ModelHeader& header) { return header.InSquareFeet() ? "square feet" : "square meters"; }
 QString DistanceAbbr(const ModelHeader& header) { return header.InMiles() ? "mi." : "km."; }
@@ -35,5 +41,9 @@ QString SizeWord(const ModelHeader& header, const QString& totalWord) {
 
 QString InflationText(const ModelHeader& header) { return "Inflation is " + ShortText(header.Inflation) + "%"; }
 QString FacilityKeyText(const Facility& facility) { return "Facility Map Key = " + KeyText(facility.Key); }
+
+QString SpacedFacilityKeyText(const Facility& facility) {
+  return "Facility Map Key = " + NumberText(KeyNumber(facility.Key));
+}
 
 }  // namespace tarvo

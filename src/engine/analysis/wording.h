@@ -19,16 +19,20 @@ MonthYear YearsAfter(MonthYear date, int years);
 QString YearLabel(int year);        // "2nd Year"
 QString QuarterLabel(int quarter);  // "2nd Qtr."
 
-QString AreaAbbr(const ModelHeader& header);       // "SqFt" or "SqMt"
-QString PerAreaText(const ModelHeader& header);    // "/SqFt" or "/SqMt"
-QString AreaUnitText(const ModelHeader& header);   // "square foot" or "square meter"
-QString AreaUnitsText(const ModelHeader& header);  // "square feet" or "square meters"
-QString DistanceAbbr(const ModelHeader& header);   // "mi." or "km."
+QString AreaAbbr(const ModelHeader& header);        // "SqFt" or "SqMt"
+QString PerAreaText(const ModelHeader& header);     // "/SqFt" or "/SqMt"
+QString DottedAreaAbbr(const ModelHeader& header);  // "Sq.Ft." or "Sq.Mt."
+QString AreaInitials(const ModelHeader& header);    // "SF" or "SM"
+QString AreaUnitTitle(const ModelHeader& header);   // "Square Foot" or "Square Meter"
+QString AreaUnitText(const ModelHeader& header);    // "square foot" or "square meter"
+QString AreaUnitsText(const ModelHeader& header);   // "square feet" or "square meters"
+QString DistanceAbbr(const ModelHeader& header);    // "mi." or "km."
 
 // The word before "Area" that tells which area is the size: "Sales", or else `totalWord`.
 QString SizeWord(const ModelHeader& header, const QString& totalWord = "Total");
 
-QString InflationText(const ModelHeader& header);   // "Inflation is 3.5%"
-QString FacilityKeyText(const Facility& facility);  // "Facility Map Key = 12.5"
+QString InflationText(const ModelHeader& header);         // "Inflation is 3.5%"
+QString FacilityKeyText(const Facility& facility);        // "Facility Map Key = 12.5"
+QString SpacedFacilityKeyText(const Facility& facility);  // "Facility Map Key =  12.5"
 
 }  // namespace tarvo

@@ -6,6 +6,10 @@
 
 namespace tarvo {
 
+Failure InputPastEnd(const QString& detail) {
+  return {ErrorNumber::PastEndOfFile, "Input past end of file" + (detail.isEmpty() ? detail : ": " + detail)};
+}
+
 QString FailureText(const QString& context, const std::exception& error) {
   if (dynamic_cast<const std::bad_alloc*>(&error)) {
     return FailureText(context, Failure(ErrorNumber::OutOfMemory, "Out of memory"));

@@ -34,6 +34,9 @@ class Failure : public std::runtime_error {
   ErrorNumber number_;
 };
 
+// "Input past end of file", and after a colon the detail if there is one.
+Failure InputPastEnd(const QString& detail = {});
+
 // `context` ends in "Error # "; the number, the program's name and the description follow it.
 QString FailureText(const QString& context, const std::exception& error);
 

@@ -1,13 +1,11 @@
 #include "engine/base/list_input.h"
 
 #include <utility>
+#include "engine/base/text.h"
 
 namespace tarvo {
 
-ListInput::ListInput(QString text) : text_(std::move(text)) {
-  constexpr QChar kEndOfFileMark(0x1A);
-  if (text_.endsWith(kEndOfFileMark)) text_.chop(1);
-}
+ListInput::ListInput(QString text) : text_(WithoutEndMark(std::move(text))) {}
 
 std::optional<QString> ListInput::Next() { return NextUpTo(u",\r\n"); }
 

@@ -118,12 +118,12 @@ QString FixedText(double value, int decimals, bool separators) {
 QString ShortText(double value) { return SignificantText(value, kDoubleDigits); }
 QString ShortText(float value) { return SignificantText(value, kSingleDigits); }
 
-QString KeyText(std::int32_t key) { return ShortText(key / 100.0); }
+QString KeyText(std::int32_t key) { return ShortText(KeyNumber(key)); }
 
 QString FacNumText(std::int32_t key) {
   const QString text = key % 100 == 0  ? QString::number(key / 100) + "   "
-                       : key % 10 == 0 ? Masked(key / 100.0, u"#.#") + u' '
-                                       : Masked(key / 100.0, u"#.##");
+                       : key % 10 == 0 ? Masked(KeyNumber(key), u"#.#") + u' '
+                                       : Masked(KeyNumber(key), u"#.##");
   return text.rightJustified(8).right(8);
 }
 

@@ -40,7 +40,8 @@ QString BareNumber(Number value) {
   return NumberText(value) + u' ';
 }
 
-// A map key, which is stored in hundredths: 1250 gives "12.5".
+// A map key, which is stored in hundredths, as people know it: 1250 gives 12.5 and "12.5".
+inline double KeyNumber(std::int32_t key) { return key / 100.0; }
 QString KeyText(std::int32_t key);
 
 // A map key in 8 characters with the point in the 6th, so that a column of keys lines up.

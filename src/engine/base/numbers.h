@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringView>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -38,5 +39,8 @@ double LeadingNumber(QStringView text);
 
 // The quotient, or 0 when the divisor is 0.
 inline double Ratio(double dividend, double divisor) { return divisor == 0 ? 0 : dividend / divisor; }
+
+// The quotient, or 0 unless the divisor is above 0. Two singles give a single.
+auto RatioOverPositive(std::floating_point auto dividend, auto divisor) { return divisor > 0 ? dividend / divisor : 0; }
 
 }  // namespace tarvo

@@ -7,11 +7,6 @@
 #include "engine/base/text.h"
 
 namespace tarvo {
-namespace {
-
-Failure PastEnd() { return {ErrorNumber::PastEndOfFile, "Input past end of file"}; }
-
-}  // namespace
 
 void PackedReader::Text(QString& text, int width) {
   const QByteArrayView field = Take(width);
@@ -20,13 +15,13 @@ void PackedReader::Text(QString& text, int width) {
 }
 
 QByteArrayView PackedReader::Take(qsizetype count) {
-  if (count < 0 || count > Remaining()) throw PastEnd();
+  if (count < 0 || count > Remaining()) throw InputPastEnd();
   position_ += count;
   return bytes_.sliced(position_ - count, count);
 }
 
 void PackedReader::Seek(qsizetype position) {
-  if (position < 0 || position > bytes_.size()) throw PastEnd();
+  if (position < 0 || position > bytes_.size()) throw InputPastEnd();
   position_ = position;
 }
 

@@ -20,4 +20,10 @@ QString MonthAbbr(int month) { return MonthNames(month).left(3); }
 
 QString YearText2(int year) { return Masked(year - (year < 2000 ? 1900 : 2000), u"00"); }
 
+QString WithoutEndMark(QString text) {
+  constexpr QChar kEndOfFileMark(0x1A);
+  if (text.endsWith(kEndOfFileMark)) text.chop(1);
+  return text;
+}
+
 }  // namespace tarvo

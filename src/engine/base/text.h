@@ -1,4 +1,4 @@
-// Small helpers for fixed-width texts and dates.
+// Small helpers for fixed-width texts, dates and the texts of files.
 #pragma once
 
 #include <QString>
@@ -20,5 +20,8 @@ QString MonthAbbr(int month);
 
 // 1998 gives "98", 2005 gives "05".
 QString YearText2(int year);
+
+// Without the end-of-file mark (Ctrl+Z) that old programs append to a text file.
+QString WithoutEndMark(QString text);
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
+#include "engine/calc/store_volume.h"
 #include "engine/calc/totals.h"
 #include "engine/model/header_repairs.h"
 
@@ -31,9 +32,9 @@ float RatingPoints(const Facility& f, RatingSet ratings) {
 Performance MeasuresOf(const Facility& facility, float size, RatingSet ratings) {
   const float tradeAreaVol = ObservedTradeAreaVolume(facility);
   return {.obsVol = facility.ObsVol,
-          .obsPerSize = size > 1 ? facility.ObsVol / size : 0,
+          .obsPerSize = PerUnitOfSize(facility.ObsVol, size),
           .tradeAreaVol = tradeAreaVol,
-          .tradeAreaPerSize = size > 1 ? tradeAreaVol / size : 0,
+          .tradeAreaPerSize = PerUnitOfSize(tradeAreaVol, size),
           .ratingPoints = RatingPoints(facility, ratings)};
 }
 

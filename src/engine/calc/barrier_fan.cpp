@@ -13,7 +13,7 @@ constexpr int kSlices = 256;
 // Seen from farther away than this share of that length, the displacement is well within one slice.
 constexpr double kNearShare = 1e-4;
 
-double DistanceTo(const Segment& line, PlanePoint point) {
+double DistanceTo(const LineSegment& line, PlanePoint point) {
   const auto [from, to] = line;
   const double along = (point.x - from.x) * (to.x - from.x) + (point.y - from.y) * (to.y - from.y);
   return Distance(line.At(std::clamp(Ratio(along, SquaredDistance(from, to)), 0.0, 1.0)), point);
@@ -25,11 +25,11 @@ BarrierFan::BarrierFan(int count) : sliceCount_(1), slices_(1) {
   for (int number = 0; number < count; ++number) slices_[0].push_back({number});
 }
 
-BarrierFan::BarrierFan(PlanePoint hub, std::span<const Segment> barriers, double reach)
+BarrierFan::BarrierFan(PlanePoint hub, std::span<const LineSegment> barriers, double reach)
     : hub_(hub), sliceCount_(kSlices), slices_(kSlices) {
   const double margin = kNearShare * reach;
   std::vector<Candidate> candidates;
-  for (int number = 0; const Segment& barrier : barriers) {
+  for (int number = 0; const LineSegment& barrier : barriers) {
     const double fartherEnd = std::max(Distance(barrier.from, hub), Distance(barrier.to, hub));
     candidates.push_back({number++, DistanceTo(barrier, hub) - margin, fartherEnd + margin});
   }
@@ -37,7 +37,7 @@ BarrierFan::BarrierFan(PlanePoint hub, std::span<const Segment> barriers, double
   for (const Candidate& candidate : candidates) Add(candidate, barriers[candidate.barrier], reach);
 }
 
-void BarrierFan::Add(const Candidate& candidate, const Segment& barrier, double reach) {
+void BarrierFan::Add(const Candidate& candidate, const LineSegment& barrier, double reach) {
   const double side = SideOf(barrier, hub_);
   int first = 0;
   int count = sliceCount_;

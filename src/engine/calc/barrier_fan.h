@@ -23,7 +23,7 @@ class BarrierFan {
   explicit BarrierFan(int count);
 
   // For trips no longer than `reach`.
-  BarrierFan(PlanePoint hub, std::span<const Segment> barriers, double reach);
+  BarrierFan(PlanePoint hub, std::span<const LineSegment> barriers, double reach);
 
   // The farthest first, which is about the order in which a trip from `point` meets them.
   std::span<const Candidate> Towards(PlanePoint point) const { return slices_[SliceOf(point)]; }
@@ -36,7 +36,7 @@ class BarrierFan {
     const double slice = (2 + std::copysign(2 - quarterTurns, -north)) / 4 * sliceCount_;
     return slice < sliceCount_ ? static_cast<int>(slice) : 0;  // The hub itself has no direction.
   }
-  void Add(const Candidate& candidate, const Segment& barrier, double reach);
+  void Add(const Candidate& candidate, const LineSegment& barrier, double reach);
 
   PlanePoint hub_;
   int sliceCount_;

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kImagePasses = 300;
 constexpr int kCurvePasses = 600;
-constexpr float kLowestCurve = 1;
-constexpr float kHighestCurve = 99.99f;
 constexpr float kWeakPullSum = 5;
 constexpr float kLeastServedVolume = 0.0001f;
 
@@ -133,7 +131,7 @@ bool AdjustCurve(Model& model, int fac, Feedback& feedback) {
 }
 
 void ResetImages(Model& model) {
-  for (Facility& facility : model.Facilities) facility.Image = 100;
+  for (Facility& facility : model.Facilities) facility.Image = kNeutralImage;
   model.MarkStale(Stale::Pulls);
 }
 

@@ -51,7 +51,7 @@ void Router::AddSisterBars(const Model& model) {
     const MapKey key = model.Facilities[fac].Key;
     if (model.FacClosed(fac) || !withBars.contains(key)) continue;
     for (const SisterPair& pair : model.SisterPairs) {
-      if (!IsBarActive(pair) || (pair.Fac1 != key && pair.Fac2 != key)) continue;
+      if (!IsBarActive(pair) || !IsInPair(pair, key)) continue;
       const Barrier& bar = pair.SisterBarrier;
       facilities_[fac].sisterBars.push_back({{plane_({bar.Lon1, bar.Lat1}), plane_({bar.Lon2, bar.Lat2})},
                                              pair.Fac1 == key ? pair.Strength2 : pair.Strength1});
@@ -90,7 +90,7 @@ void Router::DistancesTo(MapPoint site, std::span<float> distances, std::span<co
 Trips Router::TripsTo(const Destination& destination) const {
   const PlanePoint hub = destination.place.plane;
   const double reach = Distance(hub, diagonal_.from) + Distance(diagonal_.from, diagonal_.to);
-  std::vector<Segment> lines;
+  std::vector<LineSegment> lines;
   for (const BarrierPlan& barrier : barriers_) lines.push_back(barrier.line);
   return Trips(destination, barriers_, BarrierFan(hub, lines, reach));
 }

@@ -20,6 +20,7 @@ class Router {
   explicit Router(const Model& model) : Router(model, MapExtent(model)) {}
   Router(const Model& model, const Extent& extent);
 
+  // One trip, tested against every barrier: its length alone, or with its points and legs.
   float FacSecDist(int fac, int sec) const;
   Path PathDist(int fac, int sec) const;
 
@@ -37,7 +38,7 @@ class Router {
   Trips TripsTo(const Destination& destination) const;
 
   RoutingPlane plane_;
-  Segment diagonal_;  // Of the extent.
+  LineSegment diagonal_;  // Of the extent.
   std::vector<BarrierPlan> barriers_;
   Table<Destination> facilities_;
   Table<Place> sectors_;

@@ -2,7 +2,7 @@
 
 namespace tarvo {
 
-PlanePoint Segment::At(double fraction) const {
+PlanePoint LineSegment::At(double fraction) const {
   return {from.x + fraction * (to.x - from.x), from.y + fraction * (to.y - from.y)};
 }
 
@@ -15,7 +15,7 @@ PlanePoint RoutingPlane::operator()(MapPoint point) const {
           std::copysign(DirectDist(corner_.y, point.y, corner_.x, corner_.x), point.y - corner_.y)};
 }
 
-double SideOf(const Segment& line, PlanePoint point) {
+double SideOf(const LineSegment& line, PlanePoint point) {
   const auto [x1, y1] = line.from;
   const auto [x2, y2] = line.to;
   return (y2 - y1) * point.x + (x1 - x2) * point.y + x2 * y1 - y2 * x1;

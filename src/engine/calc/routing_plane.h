@@ -13,7 +13,7 @@ struct PlanePoint {
   double x = 0, y = 0;
 };
 
-struct Segment {
+struct LineSegment {
   PlanePoint from, to;
 
   PlanePoint At(double fraction) const;
@@ -37,12 +37,13 @@ inline double SquaredDistance(PlanePoint a, PlanePoint b) {
 inline double Distance(PlanePoint a, PlanePoint b) { return std::sqrt(SquaredDistance(a, b)); }
 
 // Positive on the right of the line, looking along it, and negative on its left.
-double SideOf(const Segment& line, PlanePoint point);
+double SideOf(const LineSegment& line, PlanePoint point);
 
 inline constexpr float kParallelBand = 0.01f;
 
 // Touching is not crossing, and lines whose determinant is within `parallelBand` of 0 count as parallel.
-inline std::optional<PlanePoint> Cross(const Segment& trip, const Segment& bar, float parallelBand = kParallelBand) {
+inline std::optional<PlanePoint> Cross(const LineSegment& trip, const LineSegment& bar,
+                                       float parallelBand = kParallelBand) {
   const auto single = [](double value) -> double { return static_cast<float>(value); };
   const double dx = single(trip.to.x - trip.from.x), dy = single(trip.to.y - trip.from.y);
   const double bx = single(bar.to.x - bar.from.x), by = single(bar.to.y - bar.from.y);

@@ -36,16 +36,12 @@ void PlaceBar(Barrier& bar, MapPoint first, MapPoint second, AxisScale scale) {
   bar.Lat2 = middle.y + south;
 }
 
-void SetBarActive(SisterPair& pair, bool active) { pair.SisterBarrier.NumXpts = active ? 0 : 1; }
-
-bool Names(const SisterPair& pair, MapKey key) { return pair.Fac1 == key || pair.Fac2 == key; }
-
 // Whether any bar changed.
 bool SwitchBars(Model& model, int fac) {
   const MapKey key = model.Facilities[fac].Key;
   bool switched = false;
   for (SisterPair& pair : model.SisterPairs) {
-    if (!Names(pair, key)) continue;
+    if (!IsInPair(pair, key)) continue;
     const auto partner = model.FindFacility(pair.Fac1 == key ? pair.Fac2 : pair.Fac1);
     const bool active = !model.FacClosed(fac) && partner && !model.FacClosed(*partner);
     switched |= active != IsBarActive(pair);

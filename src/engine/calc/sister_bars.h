@@ -5,11 +5,9 @@
 
 #include "engine/base/feedback.h"
 #include "engine/model/model.h"
+#include "engine/model/sister_pairs.h"
 
 namespace tarvo {
-
-// A bar is inactive while either of its facilities is closed.
-inline bool IsBarActive(const SisterPair& pair) { return pair.SisterBarrier.NumXpts == 0; }
 
 // The first pair that names an unknown facility.
 std::optional<int> FirstBrokenPair(const Model& model);

@@ -1,6 +1,7 @@
 // A store's whole volume: what it draws from the modelled market plus what comes from outside.
 #pragma once
 
+#include <concepts>
 #include "engine/model/records.h"
 
 namespace tarvo {
@@ -16,5 +17,8 @@ double StoreVolume(const Facility& facility, double tradeAreaVolume, VolumeGuard
 
 // The percent of the store's volume that comes from outside the market: a draw of 99.9 leaves exactly 0.1.
 float PercentBeyond(const Facility& facility);
+
+// A size of 1 or less is a mere token, and gives 0. Two singles give a single.
+auto PerUnitOfSize(std::floating_point auto volume, auto size) { return size > 1 ? volume / size : 0; }
 
 }  // namespace tarvo

@@ -55,7 +55,7 @@ QString FaultText(MarketFault fault) {
 
 double MarketTotals::PercentFloat() const { return Ratio(ExplainedFloat(), MktPotential); }
 double MarketTotals::PerCapita() const { return Ratio(MktPotential, MktCurPop); }
-double MarketTotals::VolumePerSize() const { return Size > 1 ? StoreVolume / Size : 0; }
+double MarketTotals::VolumePerSize() const { return PerUnitOfSize(StoreVolume, Size); }
 double MarketTotals::SizePerCapita() const { return MktCurPop > 1 ? Size / MktCurPop : 0; }
 
 MarketTotals CalcMktTotals(const Model& model) {

@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-// The first two leave the Market Totals page as it was.
+// With NoVolume or NoPotential the Market Totals page keeps the figures it had.
 enum class MarketFault { None, NoVolume, NoPotential, PotentialBelowVolume };
 
 // Closed facilities are in none of these.

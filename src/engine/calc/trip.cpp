@@ -17,7 +17,7 @@ float FactorBeyond(const BarrierPlan& barrier, PlanePoint destination) {
   return (side > 0 && side1 > 0) || (side < 0 && side1 < 0) ? barrier.weight1 : barrier.weight2;
 }
 
-const Place* BestCrosspoint(const BarrierPlan& barrier, const Segment& trip) {
+const Place* BestCrosspoint(const BarrierPlan& barrier, const LineSegment& trip) {
   const Place* best = nullptr;
   double shortest = std::numeric_limits<double>::max();
   for (const Place& crosspoint : barrier.crosspoints) {
@@ -73,7 +73,7 @@ inline Trips::Encounter Trips::Meet(PlanePoint position, int barrier) const {
 
 inline void Trips::PlanTurn(Turn& turn, PlanePoint position, Encounter encounter) {
   const BarrierPlan& barrier = barriers_[encounter.barrier];
-  const Segment trip{position, destination_.place.plane};
+  const LineSegment trip{position, destination_.place.plane};
   turn.encounter = encounter;
   turn.crosspoint = BestCrosspoint(barrier, trip);
   if (turn.crosspoint) {

@@ -19,15 +19,15 @@ struct Place {
 
 // A barrier in the routing plane.
 struct BarrierPlan {
-  Segment line;
-  Segment mapLine;  // The same in model coordinates.
+  LineSegment line;
+  LineSegment mapLine;  // The same in model coordinates.
   PlanePoint sidePoint;
   float weight1 = 0, weight2 = 0;
   std::vector<Place> crosspoints;
 };
 
 struct SisterBar {
-  Segment line;
+  LineSegment line;
   float strength = 0;  // The partner's.
 };
 

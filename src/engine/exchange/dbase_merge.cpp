@@ -15,7 +15,7 @@ constexpr int kKeyColumn = 1;
 constexpr double kNoKeyUpTo = 0.009;
 constexpr int kMostRows = std::numeric_limits<std::int16_t>::max();
 
-MapKey Hundredths(double key) { return ClampToInt32(key * 100); }
+MapKey StoredKey(double key) { return ClampToInt32(key * 100); }
 
 // The last field that feeds the key column, provided that the pairing is sound.
 std::optional<int> KeyField(const Table<int>& columns, const ImportKind& kind, Feedback& feedback) {
@@ -59,7 +59,7 @@ class Merger {
   }
 
   bool Merge() {
-    for (const int row : OneTo(Rows())) rowsOfKey_[Hundredths(target_.grid.Number(row, kKeyColumn))].push_back(row);
+    for (const int row : OneTo(Rows())) rowsOfKey_[StoredKey(target_.grid.Number(row, kKeyColumn))].push_back(row);
     for (const int record : table_.records.Indexes()) {
       const std::optional<MapKey> key = KeyOf(record);
       if (!key) continue;
@@ -79,7 +79,7 @@ class Merger {
     const QString& text = table_.records[record][keyField_];
     const auto key = ParseNumber(text);
     if (!key) feedback_.Message("Database has a nonnumeric map key of " + text + " -- record ignored");
-    return key > kNoKeyUpTo ? std::optional(Hundredths(*key)) : std::nullopt;
+    return key > kNoKeyUpTo ? std::optional(StoredKey(*key)) : std::nullopt;
   }
 
   bool HasRoomFor(int record) {
@@ -110,7 +110,7 @@ class Merger {
     for (const int field : columns_.Indexes()) {
       if (columns_[field] == 0) continue;
       const Value value = Write(record, field, Rows());
-      if (field == keyField_) rowsOfKey_[Hundredths(value.Number())].push_back(Rows());
+      if (field == keyField_) rowsOfKey_[StoredKey(value.Number())].push_back(Rows());
     }
   }
 

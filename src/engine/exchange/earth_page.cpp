@@ -16,7 +16,6 @@ namespace {
 using namespace earth_page;
 
 constexpr QSize kWindowMargin(50, 130);
-constexpr int kNameWidth = 16;
 
 void WritePlacemark(PageWriter& page, const QString& icon, float lon, float lat, const QString& name) {
   page.Write(

@@ -21,7 +21,7 @@ void FieldPairing::SaveTemplate(const QString& path) const {
 void FieldPairing::LoadTemplate(const QString& path) {
   ListInput items(ReadTextFile(path));
   for (const int field : columnOfField_.Indexes()) {
-    if (items.AtEnd()) throw PastEndOfFile("the line for field " + ShortText(field));
+    if (items.AtEnd()) throw Missing("the line for field " + ShortText(field));
     const ValueReader read("Line", field);
     if (const int column = read.Int16(read.Number(*items.Next())); column > 0) Link(field, column);
   }

@@ -3,19 +3,13 @@
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/text.h"
 
 namespace tarvo {
 
-QStringList ImportLines(const QString& path) {
-  constexpr QChar kEndOfFileMark(0x1A);
-  QString text = ReadTextFile(path);
-  if (text.endsWith(kEndOfFileMark)) text.chop(1);
-  return SplitLines(text);
-}
+QStringList ImportLines(const QString& path) { return SplitLines(WithoutEndMark(ReadTextFile(path))); }
 
-Failure PastEndOfFile(const QString& missing) {
-  return {ErrorNumber::PastEndOfFile, "Input past end of file: " + missing + " is missing."};
-}
+Failure Missing(const QString& what) { return InputPastEnd(what + " is missing."); }
 
 double ValueReader::Number(const QString& text) const {
   constexpr int kLongestQuote = 40;

@@ -13,7 +13,8 @@ namespace tarvo {
 // The lines of a file, without the end-of-file mark that old programs append.
 QStringList ImportLines(const QString& path);
 
-Failure PastEndOfFile(const QString& missing);
+// The file has ended before `what`, such as "the first sector".
+Failure Missing(const QString& what);
 
 // Reads the values at one place of a file, such as "Line 12". Whatever is no number or does not fit throws Failure.
 class ValueReader {

@@ -16,7 +16,6 @@ namespace {
 constexpr int kSectorFields = 7;
 constexpr int kLocationFields = 4;
 constexpr int kFacilityFields = 9;
-constexpr int kNameWidth = 16;
 
 // Runs one stage of a reader; its failure is reported under `context`.
 template <class Stage>
@@ -48,7 +47,7 @@ Failure WrongFieldCount(int line, const QStringList& fields, const QString& expe
 
 Table<QStringList> SectorLines(const QString& path) {
   const QStringList lines = ImportLines(path);
-  if (lines.isEmpty()) throw PastEndOfFile("the first sector");
+  if (lines.isEmpty()) throw Missing("the first sector");
   Table<QStringList> records = TabbedLines(lines, kSectorFields);
   for (const int line : records.Indexes()) {
     if (records[line].size() < kSectorFields) throw WrongFieldCount(line, records[line], "7");
@@ -70,7 +69,7 @@ Sector SectorFrom(const QStringList& fields, const ValueReader& read) {
 }
 
 Table<Sector> SectorsFrom(const Table<QStringList>& records) {
-  if (records.empty()) throw PastEndOfFile("the first sector");
+  if (records.empty()) throw Missing("the first sector");
   Table<Sector> sectors;
   for (const int line : records.Indexes()) sectors.Append(SectorFrom(records[line], {"Line", line}));
   return sectors;
@@ -94,7 +93,7 @@ Facility FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey) {
 
   const float size = read.Single(fields[4]);
   facility.Closed = size < 0;
-  (sizeKey == SizeBasis::SalesArea ? facility.SalesArea : facility.TotalArea) = read.Int32(std::abs(size));
+  facility.*SizeField(sizeKey) = read.Int32(std::abs(size));
   facility.ObsVol = read.Single(fields[5]);
   facility.Draw = read.Single(fields[6]);
   facility.Curve = read.Single(fields[7]);
@@ -107,7 +106,7 @@ class BarrierItems {
   explicit BarrierItems(const QString& path) : items_(ReadTextFile(path)) {}
 
   QString First() {
-    if (items_.AtEnd()) throw PastEndOfFile("the word BARRIERS");
+    if (items_.AtEnd()) throw Missing("the word BARRIERS");
     return *items_.Next();
   }
 
@@ -171,7 +170,7 @@ std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, Feedback
 std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Feedback& feedback) {
   return Reported(" Sub ReadFacML  - Error # ", feedback, [&] {
     const Table<QStringList> records = TabbedLines(ImportLines(path), kFacilityFields);
-    if (records.empty()) throw PastEndOfFile("the first facility");
+    if (records.empty()) throw Missing("the first facility");
     if (records.size() > maxFac) {
       throw Failure(ErrorNumber::Overflow, "The file has " + ShortText(records.size()) +
                                                " facilities, but the maximum is " + ShortText(maxFac) + u'.');

@@ -62,14 +62,14 @@ Sector WithFigures(Sector sector, const QString& line, const ValueReader& read) 
 }
 
 bool HasHeading(const QStringList& lines, Feedback& feedback) {
-  if (lines.size() < kHeadingLine) throw PastEndOfFile("the heading on line 4");
+  if (lines.size() < kHeadingLine) throw Missing("the heading on line 4");
   if (kHeadingWord.Of(lines[kHeadingLine - 1]) == "Sector") return true;
   feedback.Message("This file is not in correct maplink format.  Looking for the word Sector in cols 12-17 on line 4.");
   return false;
 }
 
 bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feedback) {
-  if (lines.size() <= kHeaderLines) throw PastEndOfFile("the first sector");
+  if (lines.size() <= kHeaderLines) throw Missing("the first sector");
   const KeyIndex index(sectors);
   int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
   for (Position at; at.fileLine <= lines.size(); at.Advance()) {

@@ -55,7 +55,7 @@ QString ScriptText(const QString& text, QChar quote) {
 
 QString MarkupText(const QString& text) { return ScriptText(text.toHtmlEscaped(), u'\''); }
 
-QString PageKeyText(MapKey key) { return MapNumberText(key / 100.0, u"#.##"); }
+QString PageKeyText(MapKey key) { return MapNumberText(KeyNumber(key), u"#.##"); }
 
 QString DegreesText(double degrees) { return ShortText(static_cast<float>(degrees)); }
 

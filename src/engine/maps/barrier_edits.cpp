@@ -7,7 +7,6 @@
 namespace tarvo {
 namespace {
 
-constexpr MapKey kKeyStep = 100;
 constexpr double kCrosspointReach = 1000;  // Map units.
 constexpr float kLeastWeight = 0.01f;
 constexpr float kGreatestWeight = 10;

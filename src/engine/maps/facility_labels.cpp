@@ -10,7 +10,7 @@ namespace {
 
 using enum FacilityLabel;
 
-QString Whole(auto value) { return MapNumberText(value, u"#"); }
+QString WholeText(auto value) { return MapNumberText(value, u"#"); }
 
 bool SuitsClosed(FacilityLabel label) { return label < VolumePerSize; }
 
@@ -20,27 +20,27 @@ float ShownTradeAreaVolume(const Model& model, int fac) {
 
 QString RankText(const QString& rank) {
   const std::optional<double> number = ParseNumber(rank);
-  return number ? Whole(*number) : rank;
+  return number ? WholeText(*number) : rank;
 }
 
 QString LabelText(const Model& model, const Table<FacilityResult>& results, int fac, FacilityLabel label) {
   const Facility& facility = model.Facilities[fac];
   const bool calculated = results.Has(fac);
   switch (label) {
-    case Image: return Whole(facility.Image);
-    case Curve: return Whole(facility.Curve);
+    case Image: return WholeText(facility.Image);
+    case Curve: return WholeText(facility.Curve);
     case Draw: return MapNumberText(facility.Draw, u"0");
-    case Size: return Whole(model.FacSize(fac));
+    case Size: return WholeText(model.FacSize(fac));
     case Name: return facility.Name;
     case Radius: return MapNumberText(facility.Radius == 0 ? model.ModelHdr.DefRadius : facility.Radius, u"#.##");
     case CrossStreet: return facility.XStreet;
     case Address: return facility.Extra.Address;
     case City: return facility.Extra.City;
     case VolumePerSize: return calculated ? MapNumberText(results[fac].volumePerSize.value_or(0), u"#.00") : QString();
-    case ObservedVolume: return Whole(facility.ObsVol);
-    case TradeAreaVolume: return calculated ? Whole(ShownTradeAreaVolume(model, fac)) : QString();
+    case ObservedVolume: return WholeText(facility.ObsVol);
+    case TradeAreaVolume: return calculated ? WholeText(ShownTradeAreaVolume(model, fac)) : QString();
     case MarketShare: return calculated ? MapNumberText(results[fac].marketShare.value_or(0), u"#0.00") : QString();
-    case ImageRank: return Whole(facility.ImageRank);
+    case ImageRank: return WholeText(facility.ImageRank);
     case IpaRank: return RankText(facility.IpaRank);
   }
   return {};

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kRecordsAtATime = 4000;
 
-Failure CutShort() { return Failure(ErrorNumber::PastEndOfFile, "Input past end of file"); }
-
 // Nearly every coordinate is a plain decimal, which is read without making a QString of it.
 std::optional<float> ParseCoordinate(QByteArrayView text) {
   float value = 0;
@@ -52,7 +50,7 @@ void LayerReader::ReadBinaryRecords() {
   in.Seek(position_);
   for (int count = 0; count < kRecordsAtATime; ++count, ++records_) {
     if (in.Remaining() == 0) return Finish();
-    if (in.Remaining() < qsizetype{sizeof(Vertex)}) throw CutShort();
+    if (in.Remaining() < qsizetype{sizeof(Vertex)}) throw InputPastEnd();
     Vertex vertex;
     in(vertex.x, vertex.y);
     if (vertex.IsSeparator())
@@ -101,7 +99,7 @@ std::optional<float> LayerReader::ReadCoordinate(const char* name) {
 
 QByteArrayView LayerReader::ReadLine() {
   const QByteArrayView rest = QByteArrayView(*bytes_).sliced(position_);
-  if (rest.empty()) throw CutShort();
+  if (rest.empty()) throw InputPastEnd();
   const qsizetype length = std::ranges::find_if(rest, [](char c) { return c == '\r' || c == '\n'; }) - rest.begin();
   const bool twoByteEnd = length + 1 < rest.size() && rest[length] == '\r' && rest[length + 1] == '\n';
   position_ += std::min(rest.size(), length + (twoByteEnd ? 2 : 1));

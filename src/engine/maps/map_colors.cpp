@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/analysis/chains.h"
+#include "engine/analysis/selections.h"
 
 namespace tarvo {
 
 Table<Rgb> ChainColorsByFacility(const Model& model, const ChainPalette& palette) {
-  const auto everyFacility = model.Facilities.Indexes();
-  const ChainTable table = GroupByChain(model, Members(everyFacility.begin(), everyFacility.end()));
+  const ChainTable table = GroupByChain(model, AllFacilities(model));
   const Table<int> marks = DealMarks(table, std::ssize(palette));
   Table<Rgb> colors;
   for (const int chain : table.FacChain) colors.Append(marks[chain] == 0 ? kBlack : palette[marks[chain] - 1]);

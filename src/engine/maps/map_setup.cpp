@@ -8,8 +8,6 @@
 namespace tarvo {
 namespace {
 
-constexpr int kPathWidth = 66;
-
 QString HeaderCopy(const QString& name) { return FieldText(name, kPathWidth); }
 
 // The whole name, as long as the header's field is still the copy of it.

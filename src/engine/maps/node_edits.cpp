@@ -7,8 +7,6 @@
 namespace tarvo {
 namespace {
 
-constexpr MapKey kKeyStep = 100;
-
 MapKey NextFacilityKey(const Model& model) {
   if (model.Facilities.empty()) return kKeyStep;
   const MapKey next = model.Facilities[model.NumFac()].Key + kKeyStep;
@@ -21,8 +19,8 @@ void MoveFacility(Model& model, int fac, QPointF place) {
   model.Facilities[fac].Long = float(place.x());
   model.Facilities[fac].Lat = float(place.y());
   model.MarkStale(Stale::Distances);
-  NoFeedback quiet;  // A broken pair is the calculation's to report.
-  BuildSisterBars(model, quiet);
+  NoFeedback silent;  // A broken pair is the calculation's to report.
+  BuildSisterBars(model, silent);
 }
 
 void MoveSector(Model& model, int sec, QPointF place) {

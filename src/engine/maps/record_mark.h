@@ -1,9 +1,9 @@
 // Keeps hold of a record that was picked on a map, while the grids may sort, add and delete records.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 
+#include "engine/model/key_index.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
@@ -21,9 +21,7 @@ class RecordMark {
   std::optional<int> In(const Table<Record>& records) const {
     if (index_ == 0) return std::nullopt;
     if (records.Has(index_) && records[index_].Key == key_) return index_;
-    const auto found = std::ranges::find(records, key_, &Record::Key);
-    if (found == records.end()) return std::nullopt;
-    return int(found - records.begin()) + 1;
+    return FindKey(records, key_);
   }
 
  private:

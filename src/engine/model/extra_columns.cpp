@@ -3,7 +3,6 @@
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/model/header_file.h"
-#include "engine/model/record_fields.h"
 
 namespace tarvo {
 

@@ -13,6 +13,8 @@ namespace tarvo {
 inline constexpr std::int16_t ProgVersion = 2;
 inline constexpr std::int16_t ProgRelease = 4;
 
+inline constexpr int kPathWidth = 66;  // The characters that a file keeps of a path.
+
 // Bytes that mean nothing to this program and pass unchanged through a read and a save.
 template <int N>
 using Reserved = std::array<std::uint8_t, N>;

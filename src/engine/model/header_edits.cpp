@@ -39,8 +39,7 @@ void SetLifestyleCoding(Model& model, LifestyleCoding coding) {
   if (!ChangesSegments(std::exchange(header.LifestyleMode, coding), coding)) return;
 
   const SegmentScheme scheme(coding);
-  header.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
-  header.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+  SetSegmentCounts(header);
   for (Facility& facility : model.Facilities) facility.LifestyleWeights = SegmentWeights::Filled(kNeutralWeight);
   for (Sector& sector : model.Sectors) sector.Lifestyle = scheme.DefaultSegment();
 }

@@ -70,8 +70,7 @@ void RepairChoices(ModelHeader& header) {
   const SegmentScheme scheme(header);
   KeepWithin(header.LifestyleMode, LifestyleCoding::LettersOff, LifestyleCoding::DigitsOn,
              scheme.UsesDigits() ? LifestyleCoding::DigitsOff : LifestyleCoding::LettersOff);
-  header.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
-  header.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+  SetSegmentCounts(header);
 }
 
 }  // namespace

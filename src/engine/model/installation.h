@@ -16,8 +16,8 @@ struct SystemSettings {
   float LowDraw = 0;   // Reports flag facilities whose draw is below it.
   float MSCutoff = 0;  // The default market-share cutoff, in percent.
   bool IncludeAddresses = false;
-  QString FallbackMapPath;        // 66
-  QString DefaultFilePath;        // 66
+  QString FallbackMapPath;
+  QString DefaultFilePath;
   std::int16_t ClientOption = 0;  // Unless 0, the market profile reports total areas whatever the size key.
   Slots<QString, kExtraColumns> XColNames;
 

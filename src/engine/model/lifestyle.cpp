@@ -44,6 +44,12 @@ std::optional<int> SegmentScheme::Find(QStringView code) const {
   return Segment(row, column);
 }
 
+void SetSegmentCounts(ModelHeader& header) {
+  const SegmentScheme scheme(header);
+  header.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
+  header.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+}
+
 void CheckLifestyleSegs(Table<Sector>& sectors, const SegmentScheme& scheme, Feedback& feedback) {
   const QString replacement = scheme.DefaultSegment();
   int errors = 0;
@@ -77,7 +83,7 @@ SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
   auto weights = SegmentWeights::Filled(kNeutralWeight);
   for (const int segment : scheme.Segments()) {
     const auto item = items.NextWord();
-    if (!item) throw Failure(ErrorNumber::PastEndOfFile, "Input past end of file: " + path);
+    if (!item) throw InputPastEnd(path);
     const auto weight = ParseInt16(*item);
     if (!weight) throw Failure(ErrorNumber::TypeMismatch, "\"" + item->left(20) + "\" is not a weight: " + path);
     weights[segment] = *weight;

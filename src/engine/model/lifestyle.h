@@ -55,6 +55,9 @@ class SegmentScheme {
   LifestyleCoding mode_;
 };
 
+// Brings LifestyleRows and LifestyleCols into line with the header's coding.
+void SetSegmentCounts(ModelHeader& header);
+
 // Gives the default segment to every sector whose code the scheme lacks, and tells of the first five.
 void CheckLifestyleSegs(Table<Sector>& sectors, const SegmentScheme& scheme, Feedback& feedback);
 

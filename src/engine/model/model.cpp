@@ -1,21 +1,11 @@
 #include "engine/model/model.h"
 
-#include <algorithm>
+#include "engine/model/key_index.h"
 
 namespace tarvo {
-namespace {
-
-template <class T>
-std::optional<int> FindKey(const Table<T>& records, MapKey key) {
-  const auto found = std::ranges::find(records, key, &T::Key);
-  if (found == records.end()) return {};
-  return static_cast<int>(found - records.begin()) + 1;
-}
-
-}  // namespace
 
 float Model::FacSize(const Facility& facility) const {
-  return static_cast<float>(ModelHdr.SizeKey == SizeBasis::SalesArea ? facility.SalesArea : facility.TotalArea);
+  return static_cast<float>(facility.*SizeField(ModelHdr.SizeKey));
 }
 
 std::optional<int> Model::FindFacility(MapKey key) const { return FindKey(Facilities, key); }

@@ -15,7 +15,7 @@ namespace tarvo {
 // Balance calibrates the present market on observed volumes; Tactics forecasts changes to it.
 enum class Mode { Balance, Tactics };
 
-// How far back an edit reaches. Each stage but Populations also makes the ones listed before it stale.
+// How far back an edit reaches. Each stage makes those listed before it stale too, but Populations only Results.
 enum class Stale { Nothing, Results, Pulls, Distances, Populations };
 
 struct MonthYear {
@@ -45,9 +45,9 @@ struct Model {
   Table<CorrelationSet> CorrelationSets;
   Table<SiteEvaluation> SiteEvaluations;
   GroupSlots FacilityGroups, SectorGroups;
-  Slots<QString, 32> ModelHistory;                 // 64 characters each
-  Slots<QString, 5> SpareTextLines;                // 62
-  Slots<QString, kExtraColumns> ExtraColumnNames;  // 12
+  Slots<QString, 32> ModelHistory;   // 64 characters each
+  Slots<QString, 5> SpareTextLines;  // 62 characters each
+  Slots<QString, kExtraColumns> ExtraColumnNames;
 
   // Calculated. Matrices are facility by sector. Each is sized by the stage that fills it, and has the
   // tables' present size only while that stage's flag is set.

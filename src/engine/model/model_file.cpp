@@ -14,14 +14,6 @@ namespace {
 
 QString StampDate(QDate date) { return date.isValid() ? date.toString(u"M/d/yy") : "Unknown"; }
 
-// Returns the header as it was stamped.
-ModelHeader WriteStamped(Model model, const QString& path) {
-  StampHeader(model.ModelHdr, model.ModelMode);
-  model.ModelHdr.Tag = "Gold";
-  WriteFile(path, EncodeModel(model));
-  return model.ModelHdr;
-}
-
 }  // namespace
 
 std::optional<Model> ReadData(const QString& path, Feedback& feedback) {
@@ -38,11 +30,16 @@ std::optional<Model> ReadData(const QString& path, Feedback& feedback) {
   }
 }
 
-void WriteData(const Model& model, const QString& path) { WriteStamped(model, path); }
+ModelHeader WriteData(Model model, const QString& path) {
+  StampHeader(model.ModelHdr, model.ModelMode);
+  model.ModelHdr.Tag = "Gold";
+  WriteFile(path, EncodeModel(model));
+  return model.ModelHdr;
+}
 
 void SaveModel(Model& model, const QString& path) {
   if (!model.InTactics()) CopyBaseValues(model);
-  model.ModelHdr = WriteStamped(model, path);
+  model.ModelHdr = WriteData(model, path);
 }
 
 void CopyBaseValues(Model& model) {

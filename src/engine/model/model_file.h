@@ -14,8 +14,9 @@ namespace tarvo {
 // A file that cannot be used gets one message and gives nothing. What had to be repaired gets a warning.
 std::optional<Model> ReadData(const QString& path, Feedback& feedback);
 
-// Writes the model under its mode's signature and today's stamp. On Failure the old file is still there.
-void WriteData(const Model& model, const QString& path);
+// Writes the model under its mode's signature and today's stamp, and returns its header as it was stamped.
+// On Failure the old file is still there.
+ModelHeader WriteData(Model model, const QString& path);
 
 // The whole of a save: CopyBaseValues in Balance mode, then WriteData. Once the file is written the
 // model's header carries its signature and stamp.

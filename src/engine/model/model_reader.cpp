@@ -228,7 +228,7 @@ class ModelReader {
     pairs.Resize(std::min<int>(inUse, header_.MaxSister));
     for (SisterPair& pair : pairs) {
       Load(pair.SisterBarrier);
-      pair.SisterBarrier.NumXpts = pair.SisterBarrier.NumXpts != 0;
+      SetBarActive(pair, IsBarActive(pair));  // Whatever the file has for inactive becomes 1.
     }
     CheckSisPairs(model_, feedback_);
   }
@@ -343,7 +343,7 @@ class ModelReader {
     for (Facility& facility : model_.Facilities) {
       for (const int segment : scheme.Segments()) {
         const int weight = facility.LifestyleWeights[segment] = in_.Read<std::int16_t>();
-        if (warned || (weight >= kLowestWeight && weight <= kHighestWeight)) continue;
+        if (warned || IsValidWeight(weight)) continue;
         warned = true;
         feedback_.Message("Lifestyle weight " + QString(QChar(u'A' + scheme.RowOf(segment) - 1)) +
                           ShortText(scheme.ColumnOf(segment)) + " for facility " + KeyText(facility.Key) +

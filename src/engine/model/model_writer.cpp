@@ -148,8 +148,7 @@ class ModelWriter {
 
   void WriteWeights() {
     const SegmentScheme scheme(header_);
-    header_.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());
-    header_.LifestyleCols = static_cast<std::int16_t>(scheme.Columns());
+    SetSegmentCounts(header_);
     for (const Facility& facility : model_.Facilities) {
       for (const int segment : scheme.Segments()) out_(facility.LifestyleWeights[segment]);
     }

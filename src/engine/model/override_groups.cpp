@@ -55,9 +55,13 @@ std::expected<Table<OverrideEntry>, OverrideFault> ExpandOverrides(const Model& 
       for (const MapKey sector : *sectors) entries.Append({facility, sector, lines[line].value});
     }
   }
+  SortOverrides(entries);
+  return entries;
+}
+
+void SortOverrides(Table<OverrideEntry>& entries) {
   std::ranges::stable_sort(entries, {},
                            [](const OverrideEntry& entry) { return std::pair(entry.FacKey, entry.SecKey); });
-  return entries;
 }
 
 }  // namespace tarvo

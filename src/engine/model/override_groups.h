@@ -29,4 +29,7 @@ struct OverrideFault {
 std::expected<Table<OverrideEntry>, OverrideFault> ExpandOverrides(const Model& model, const Table<OverrideLine>& lines,
                                                                    int maximum);
 
+// By facility and then by sector; entries for one pair keep their order.
+void SortOverrides(Table<OverrideEntry>& entries);
+
 }  // namespace tarvo

@@ -20,10 +20,8 @@ inline constexpr int kSurveySize = 6012;
 inline constexpr int kSiteSize = 2228;
 
 // Characters.
-inline constexpr int kPathWidth = 66;
 inline constexpr int kSpareLineWidth = 62;
 inline constexpr int kHistoryLineWidth = 64;
-inline constexpr int kColumnNameWidth = 12;
 inline constexpr int kXStreetHeadWidth = 22;
 inline constexpr int kXStreetTailWidth = 10;
 
@@ -71,14 +69,14 @@ struct StoredFacility : Facility {
 
 void Fields(auto& io, Record<StoredFacility> auto& f) {
   io(f.Key, f.Long, f.Lat, f.SalesArea, f.TotalArea, f.ObsVol, f.Draw, f.Image, f.Curve, f.Radius);
-  io.Text(f.Name, 16);
+  io.Text(f.Name, kNameWidth);
   io.Text(f.XStreetHead, kXStreetHeadWidth);
   io.Text(f.IpaRank, 6);
   io(f.Parking, f.IntCond, f.Checkouts);
-  io.Text(f.Hours, 32);
+  io.Text(f.Hours, kRemarkWidth);
   io(f.Operation, f.ExtCond, f.OTC, f.HBC, f.Cosmetics, f.RxRating, f.GenMerch);
-  io.Text(f.AdjRetail, 32);
-  io.Text(f.RxHours, 32);
+  io.Text(f.AdjRetail, kRemarkWidth);
+  io.Text(f.RxHours, kRemarkWidth);
   io.Text(f.Comment, 8);
   io(f.Pharmacists, f.ScriptCnt, f.AvgScript, f.Seasonal, f.Snack, f.Grocery);
   io.Text(f.XStreetTail, kXStreetTailWidth);
@@ -94,7 +92,7 @@ void Fields(auto& io, Record<FacilityExtra> auto& e) {
   io.Text(e.Phone, 12);
   io.Text(e.ShopCtr, 25);
   io.Text(e.Supplier, 20);
-  io.Text(e.Chain, 16);
+  io.Text(e.Chain, kNameWidth);
   io.Text(e.FacType, 5);
   io.Text(e.LocType, 5);
   io(e.FacAge, e.RemodYr);

@@ -11,12 +11,21 @@ namespace tarvo {
 
 // Map keys are held in hundredths: key 12.5 is 1250.
 using MapKey = std::int32_t;
+inline constexpr MapKey kKeyStep = 100;  // From one whole key to the next.
+
+// In characters.
+inline constexpr int kNameWidth = 16;    // Of a store or a chain.
+inline constexpr int kRemarkWidth = 32;  // Of a store's cross street, hours or adjacent retail.
+inline constexpr int kColumnNameWidth = 12;
 
 inline constexpr int kMaxSegments = 120;
 inline constexpr int kExtraColumns = 10;
 inline constexpr int kMaxCrosspoints = 10;
 inline constexpr int kMaxSurveyEntries = 500;
 inline constexpr std::int16_t kNeutralWeight = 100;
+inline constexpr float kNeutralImage = 100;
+inline constexpr float kLowestCurve = 1;
+inline constexpr float kHighestCurve = 99.99f;
 
 // A facility's weight for each lifestyle segment, in the order of the segment codes.
 using SegmentWeights = Slots<std::int16_t, kMaxSegments>;
@@ -82,6 +91,11 @@ struct Facility {
 
   bool operator==(const Facility&) const = default;
 };
+
+// The area that is a facility's size in the model.
+constexpr auto SizeField(SizeBasis basis) {
+  return basis == SizeBasis::SalesArea ? &Facility::SalesArea : &Facility::TotalArea;
+}
 
 // Census figures. Shares are in tenths of a percent.
 struct SectorDemographics {

@@ -1,6 +1,7 @@
 #include "engine/model/renumbering.h"
 
 #include <algorithm>
+#include "engine/model/override_groups.h"
 
 namespace tarvo {
 namespace {
@@ -12,7 +13,7 @@ KeyChanges Reorder(Table<T>& records, const Members& order) {
   Table<T> reordered;
   for (const int record : order) {
     const int number = reordered.Append(records[record]);
-    reordered[number].Key = number * 100;
+    reordered[number].Key = number * kKeyStep;
     changes.try_emplace(records[record].Key, reordered[number].Key);
   }
   records = std::move(reordered);
@@ -28,7 +29,7 @@ void RekeyReferences(Model& model, GroupKind kind, const KeyChanges& changes) {
   };
   for (auto* table : {&model.CurveOverrides, &model.ImageOverrides, &model.RadiusOverrides}) {
     for (OverrideEntry& entry : *table) rekey(facilities ? entry.FacKey : entry.SecKey);
-    std::ranges::stable_sort(*table, {}, [](const OverrideEntry& e) { return std::pair(e.FacKey, e.SecKey); });
+    SortOverrides(*table);
   }
   if (facilities) {
     for (SisterPair& pair : model.SisterPairs) {

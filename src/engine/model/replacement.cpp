@@ -46,7 +46,7 @@ bool CopySisPairs(Model& model, MapKey oldKey, MapKey newKey, Feedback& feedback
         feedback.Message("Sister pairs were not created because the sister pair max is too low");
         continue;
       }
-      pair.Key = pairs[pairs.size()].Key + 100;
+      pair.Key = pairs[pairs.size()].Key + kKeyStep;
       pair.*side = newKey;
       pairs.Append(pair);
     }

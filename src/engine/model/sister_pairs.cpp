@@ -19,8 +19,8 @@ void CheckSisPairs(Model& model, Feedback& feedback) {
       continue;
     }
     const bool inactive = model.FacClosed(*first) || model.FacClosed(*second);
-    const bool wasInactive = pair.SisterBarrier.NumXpts != 0;
-    pair.SisterBarrier.NumXpts = inactive ? 1 : 0;
+    const bool wasInactive = !IsBarActive(pair);
+    SetBarActive(pair, !inactive);
     if (inactive || wasInactive) model.DistancesComputed = false;
   }
 }

@@ -53,7 +53,7 @@ void Sheet::Put(int row, int col, const Entry& entry) {
 void Sheet::Row(int row, const Style& style, const std::vector<Entry>& entries) {
   if (row > Rows()) SetRows(row);
   int col = 0;
-  for (const Entry& entry : entries) Put(row, ++col, {entry.value, style | entry.style});
+  for (const Entry& entry : entries) Put(row, ++col, style | entry);
 }
 
 int Sheet::Append(const Style& style, const std::vector<Entry>& entries) {

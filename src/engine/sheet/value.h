@@ -59,6 +59,8 @@ struct Entry {
 inline Entry Whole(const Value& number) { return {number, NumberStyle(0)}; }
 inline Entry Fixed(const Value& number, int decimals) { return {number, NumberStyle(decimals)}; }
 
+// As between two styles, the one on the right holds where they differ.
 inline Entry operator|(const Entry& entry, const Style& style) { return {entry.value, entry.style | style}; }
+inline Entry operator|(const Style& style, const Entry& entry) { return {entry.value, style | entry.style}; }
 
 }  // namespace tarvo

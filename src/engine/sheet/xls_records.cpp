@@ -11,7 +11,7 @@ constexpr qsizetype kLongestText = 32767;
 constexpr int kBuiltInFonts = 4;
 constexpr Word kFirstOwnFont = 5;  // No font has the number 4.
 constexpr Word kFirstOwnMask = 164;
-constexpr Word kFirstColour = 8;
+constexpr Word kFirstColor = 8;
 constexpr std::size_t kPaletteSize = 56;
 constexpr Word kAutomaticText = 0x7FFF;
 constexpr Word kAutomaticPattern = 0x40;
@@ -93,9 +93,9 @@ Word CellFormats::IndexOf(const Format& format) {
   constexpr Word kLockedCell = 0x0001;
   constexpr Byte kOwnAttributes = 0xFC;
   constexpr Long kSolidFill = 1 << 26;
-  constexpr Long kTwoBlackEdges = kFirstColour | kFirstColour << 7;
+  constexpr Long kTwoBlackEdges = kFirstColor | kFirstColor << 7;
   const bool filled = format.background != kWhite;
-  const Word fill = filled ? ColourIndex(format.background, kAutomaticGround) : kAutomaticPattern;
+  const Word fill = filled ? ColorIndex(format.background, kAutomaticGround) : kAutomaticPattern;
   Put(cellFormats_, Id::Xf, FontIndex(format), MaskIndex(format), kLockedCell, Alignment(format), Word{0},
       kOwnAttributes, Long{BorderLines(format) | kTwoBlackEdges << 16},
       Long{kTwoBlackEdges | (filled ? kSolidFill : 0)}, static_cast<Word>(fill | kAutomaticGround << 7));
@@ -125,16 +125,16 @@ void CellFormats::Write(PackedWriter& out) const {
   PackedWriter palette;
   palette(Word{kPaletteSize});
   for (std::size_t place = 0; place < kPaletteSize; ++place) {
-    const Rgb colour = place < colours_.size() ? colours_[place] : kWhite;
-    palette(static_cast<Byte>(colour >> 16), static_cast<Byte>(colour >> 8), static_cast<Byte>(colour), Byte{0});
+    const Rgb color = place < colors_.size() ? colors_[place] : kWhite;
+    palette(static_cast<Byte>(color >> 16), static_cast<Byte>(color >> 8), static_cast<Byte>(color), Byte{0});
   }
   PutBody(out, Id::Palette, palette);
 }
 
 Word CellFormats::FontIndex(const Format& format) {
-  const Word colour = format.foreground == kBlack ? kAutomaticText : ColourIndex(format.foreground, kAutomaticText);
+  const Word color = format.foreground == kBlack ? kAutomaticText : ColorIndex(format.foreground, kAutomaticText);
   const float size = format.fontSize > 0 ? format.fontSize : look_.fontSize;
-  return kFirstOwnFont + PlaceIn(fonts_, Font(size, format.bold, format.underline, colour));
+  return kFirstOwnFont + PlaceIn(fonts_, Font(size, format.bold, format.underline, color));
 }
 
 Word CellFormats::MaskIndex(const Format& format) {
@@ -144,15 +144,15 @@ Word CellFormats::MaskIndex(const Format& format) {
   return kFirstOwnMask + PlaceIn(masks_, mask);
 }
 
-Word CellFormats::ColourIndex(Rgb colour, Word otherwise) {
-  const std::size_t place = PlaceIn(colours_, colour);
-  return place < kPaletteSize ? kFirstColour + place : otherwise;
+Word CellFormats::ColorIndex(Rgb color, Word otherwise) {
+  const std::size_t place = PlaceIn(colors_, color);
+  return place < kPaletteSize ? kFirstColor + place : otherwise;
 }
 
 void CellFormats::WriteFont(PackedWriter& out, const Font& font) const {
-  const auto [points, bold, underlined, colour] = font;
+  const auto [points, bold, underlined, color] = font;
   PackedWriter body;
-  body(static_cast<Word>(points * 20), Word{0}, colour, static_cast<Word>(bold ? 700 : 400), Word{0}, Byte{underlined});
+  body(static_cast<Word>(points * 20), Word{0}, color, static_cast<Word>(bold ? 700 : 400), Word{0}, Byte{underlined});
   body(Byte{0}, Byte{0}, Byte{0}, static_cast<Byte>(look_.fontName.size()));
   PutCharacters(body, look_.fontName);
   PutBody(out, Id::Font, body);

@@ -74,13 +74,13 @@ class CellFormats {
 
   Word FontIndex(const Format& format);
   Word MaskIndex(const Format& format);
-  Word ColourIndex(Rgb colour, Word otherwise);
+  Word ColorIndex(Rgb color, Word otherwise);
   void WriteFont(PackedWriter& out, const Font& font) const;
 
   SheetLook look_;
   std::vector<Font> fonts_;
   std::vector<QString> masks_;
-  std::vector<Rgb> colours_{kBlack, kWhite};
+  std::vector<Rgb> colors_{kBlack, kWhite};
   std::map<Format, Word> indexes_;
   PackedWriter cellFormats_;
 };

@@ -17,7 +17,7 @@ TEST(ChainEntries, FollowTheChoice) {
     QStringList chains;
     bool firstClosed;
     QStringList chosen, entries;
-    Table<int> chLoc;
+    Table<int> chainOfStore;
   } cases[] = {
       {{"Alpha", "Beta", " Alpha "}, false, {"*"}, {"Alpha", "Beta"}, {1, 2, 1}},
       {{"Alpha", "Beta", " Alpha "}, true, {"*"}, {"Beta", "Alpha"}, {2, 1, 2}},
@@ -33,7 +33,7 @@ TEST(ChainEntries, FollowTheChoice) {
     QStringList names;
     for (const Chain& chain : table.Chains) names << chain.Name;
     EXPECT_EQ(names, test.entries);
-    EXPECT_EQ(table.FacChain, test.chLoc);
+    EXPECT_EQ(table.FacChain, test.chainOfStore);
   }
 }
 

@@ -1,5 +1,5 @@
 #include "engine/analysis/distance_bands.h"
-#include "engine/analysis/takings.h"
+#include "engine/analysis/site_distances.h"
 #include "engine/calc/market.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"

@@ -1,5 +1,6 @@
 #include "engine/analysis/forecast.h"
 
+#include "engine/analysis/three_year_growth.h"
 #include "engine/calc/market.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"

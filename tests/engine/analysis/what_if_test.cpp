@@ -1,19 +1,11 @@
 #include "engine/analysis/what_if.h"
 
 #include "engine/analysis/report_volume.h"
-#include "engine/calc/market.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
 namespace {
-
-Model Calculated(Model model) {
-  NoFeedback silent;
-  model.MarkStale(Stale::Distances);
-  CalcMkt(model, silent);
-  return model;
-}
 
 // Two equal stores at the door of a sector with a potential of 10,000.
 Market Rivals() {

@@ -2,6 +2,7 @@
 #include "engine/exchange/dbase_merge.h"
 #include "engine/exchange/field_pairing.h"
 #include "scratch.h"
+#include "support/engine/sheet_text.h"
 
 namespace tarvo {
 namespace {
@@ -83,29 +84,23 @@ class Merging : public Scratch {
   bool Merge(const Table<int>& columns, const Table<Table<QString>>& records,
              const ImportKind& kind = kFacilityImport) {
     const DbaseTable table{{{"KEY"}, {"DATA"}}, records};
-    const auto ask = [&](const QString& question) { return user.Confirm(question); };
-    const GridMerge merge = MergeTable(table, columns, {kind, grid, maximum, ask}, check, user);
+    const auto ask = [&](const QString& question) { return feedback.Confirm(question); };
+    const GridMerge merge = MergeTable(table, columns, {kind, grid, maximum, ask}, check, feedback);
     grid.SetRows(grid.Rows() + merge.newRows);
     for (const auto& [row, col, value] : merge.cells) grid.Set(row, col, value);
     return merge.complete;
   }
 
-  QStringList ColumnTexts(int col) const {
-    QStringList texts;
-    for (const int row : OneTo(grid.Rows())) texts << grid.Text(row, col);
-    return texts;
-  }
-
   Sheet grid{0, 4};
   int maximum = 100;
-  RangeCheck check{user};
+  RangeCheck check{feedback};
 };
 
 TEST_F(Merging, RefusesAnUnsoundPairing) {
   EXPECT_FALSE(Merge({2, 3}, {{"1", "1"}}));
   EXPECT_FALSE(Merge({1, 33}, {{"1", "1"}}, kSectorImport));
-  EXPECT_THAT(user.messages, ElementsAre("The database does not have the required map key field",
-                                         "Row 2 in the dBase grid has invalid information. "));
+  EXPECT_THAT(feedback.messages, ElementsAre("The database does not have the required map key field",
+                                             "Row 2 in the dBase grid has invalid information. "));
   EXPECT_EQ(grid.Rows(), 0);
 }
 
@@ -113,17 +108,17 @@ TEST_F(Merging, UpdatesTheRowsItFindsAndAppendsTheRest) {
   grid.Append({12, "old"});
   grid.Append({3, "untouched"});
   EXPECT_TRUE(Merge({1, 2}, {{"12.00", "new"}, {"0", "x"}, {"12A", "x"}, {"7.1", "first"}, {"7.10", "second"}}));
-  EXPECT_THAT(ColumnTexts(1), ElementsAre("12", "3", "7.1"));
-  EXPECT_THAT(ColumnTexts(2), ElementsAre("new", "untouched", "second"));
-  EXPECT_THAT(user.messages, ElementsAre("Database has a nonnumeric map key of 12A -- record ignored"));
+  EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("12", "3", "7.1"));
+  EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("new", "untouched", "second"));
+  EXPECT_THAT(feedback.messages, ElementsAre("Database has a nonnumeric map key of 12A -- record ignored"));
 }
 
 TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
   maximum = 2;
   EXPECT_TRUE(Merge({1, 4}, {{"5", "10"}, {"5", "20"}, {"x", "30"}}, kSectorImport));
-  EXPECT_THAT(ColumnTexts(1), ElementsAre("5", "5", "0"));
-  EXPECT_THAT(ColumnTexts(4), ElementsAre("10", "20", "30"));
-  EXPECT_THAT(user.messages,
+  EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("5", "5", "0"));
+  EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("10", "20", "30"));
+  EXPECT_THAT(feedback.messages,
               ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
                           "This program will increase the maximum unless you press cancel.",
                           "Sector x error.  The  data in KEY is x.  It should be numeric.  0 will be substituted."));
@@ -132,31 +127,32 @@ TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
 TEST_F(Merging, CancelAtTheMaximumKeepsWhatCameBefore) {
   grid.Append({1, "old"});
   maximum = 2;
-  user.answer = false;
+  feedback.answer = false;
   EXPECT_FALSE(Merge({1, 2}, {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"1", "d"}}));
-  EXPECT_THAT(ColumnTexts(2), ElementsAre("a", "b"));
-  EXPECT_THAT(user.messages,
+  EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("a", "b"));
+  EXPECT_THAT(feedback.messages,
               ElementsAre(HasText("increase the facility maximum"),
                           "Please note that 2 rows of dBase information have been used to update the facility grid"));
 
-  user.messages.clear();
-  user.answer = true;
+  feedback.messages.clear();
+  feedback.answer = true;
   EXPECT_TRUE(Merge({1, 2}, {{"3", "c"}, {"4", "d"}}));
-  EXPECT_EQ(user.messages.size(), 1);
+  EXPECT_EQ(feedback.messages.size(), 1);
 }
 
 TEST_F(Merging, ReplacesBadValuesAndReportsTheFirstTen) {
   Merge({1, 4}, {{"1", ""}, {"2", "n/a"}, {"3", "99"}});
-  EXPECT_THAT(ColumnTexts(4), ElementsAre("1", "1", "99"));
+  EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("1", "1", "99"));
   Merge({1, 3}, Table<Table<QString>>(9, {"3", "6"}));
   EXPECT_EQ(grid.Number(3, 3), 1);
 
   EXPECT_EQ(check.ErrorCount(), 11);
-  ASSERT_EQ(user.messages.size(), 11);
-  EXPECT_EQ(user.messages[0], "Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
-  EXPECT_EQ(user.messages[9],
+  ASSERT_EQ(feedback.messages.size(), 11);
+  EXPECT_EQ(feedback.messages[0],
+            "Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
+  EXPECT_EQ(feedback.messages[9],
             "Facility 3 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
-  EXPECT_EQ(user.messages[10], "Any errors beyond the initial 10 will be changed to 1 but not reported");
+  EXPECT_EQ(feedback.messages[10], "Any errors beyond the initial 10 will be changed to 1 but not reported");
 }
 
 }  // namespace

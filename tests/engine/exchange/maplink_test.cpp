@@ -19,7 +19,7 @@ TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
   ASSERT_TRUE(ImportSectors(market, {},
                             FileWith("12.34\t-93.25\t44.5\t11.5\t1200\t8\t0.5\r\n0.375\t1\t1\t1\t1\t1\t1\r\n"
                                      " 0.125 \t1\t1\t1\t1\t1\t1\r\n  \r\nnot read\r\n"),
-                            user));
+                            feedback));
 
   ASSERT_EQ(market.NumSec(), 3);
   EXPECT_EQ(market.Sectors[1], (Sector{.Key = 1234,
@@ -35,7 +35,7 @@ TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
   EXPECT_EQ(market.Sectors[2].Key, 38);
   EXPECT_EQ(market.Sectors[3].Key, 12);
   EXPECT_FALSE(market.InTactics() || market.DistancesComputed || market.PullsComputed || market.ModelComputed);
-  EXPECT_THAT(user.messages, ElementsAre("Population dates of 5 and 4 are invalid and being changed to 1 &3"));
+  EXPECT_THAT(feedback.messages, ElementsAre("Population dates of 5 and 4 are invalid and being changed to 1 &3"));
 }
 
 TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
@@ -46,7 +46,8 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
 
   ASSERT_TRUE(ImportFacilities(
       market, {},
-      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut\t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"), user));
+      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut\t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"),
+      feedback));
 
   EXPECT_THAT(market.Facilities,
               ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
@@ -67,7 +68,8 @@ TEST_F(MapLink, CrosspointsGoToEveryBarrierWithTheirKey) {
   market.ModelHdr.MaxBar = 0;
   ASSERT_TRUE(ImportBarriers(
       market, {.MaxBar = 3},
-      FileWith("\"BARRIERS\"\n7,1,2,3,4\n\n12.5, 5, 6\n7,8\n7,0,0,0,0\nPOINTS\n7,1.5,2.5\n9,0,0\n7,2,3\n\n"), user));
+      FileWith("\"BARRIERS\"\n7,1,2,3,4\n\n12.5, 5, 6\n7,8\n7,0,0,0,0\nPOINTS\n7,1.5,2.5\n9,0,0\n7,2,3\n\n"),
+      feedback));
 
   ASSERT_EQ(market.Barriers.size(), 3);
   EXPECT_EQ(market.Barriers[1], (Barrier{.Key = 700,
@@ -119,21 +121,21 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
   for (const auto& [import, text, opening, detail] : cases) {
     SCOPED_TRACE(text.toStdString());
     Model model = market;
-    user.messages.clear();
-    EXPECT_FALSE(import(model, {}, FileWith(text), user));
-    EXPECT_THAT(user.messages, ElementsAre(testing::AllOf(HasText(opening), HasText(detail))));
+    feedback.messages.clear();
+    EXPECT_FALSE(import(model, {}, FileWith(text), feedback));
+    EXPECT_THAT(feedback.messages, ElementsAre(testing::AllOf(HasText(opening), HasText(detail))));
     EXPECT_TRUE(model == market);
   }
 }
 
 TEST_F(MapLink, NeedsAMaximumFromTheModelOrTheDefaults) {
   const ModelHeader none{.MaxFac = 0, .MaxSec = 0};
-  EXPECT_TRUE(HasRoomForFacilities(none, market.ModelHdr, user));
-  EXPECT_FALSE(HasRoomForBarriers(none, none, user));
-  EXPECT_FALSE(HasRoomForSectors(none, market.ModelHdr, user));
-  EXPECT_THAT(user.messages, ElementsAre("Barriers cannot be input when the maximum is 0.  "
-                                         "Please change the maximum number of barriers on the header info.",
-                                         HasText("cannot run when the maximum number of facilities is 0")));
+  EXPECT_TRUE(HasRoomForFacilities(none, market.ModelHdr, feedback));
+  EXPECT_FALSE(HasRoomForBarriers(none, none, feedback));
+  EXPECT_FALSE(HasRoomForSectors(none, market.ModelHdr, feedback));
+  EXPECT_THAT(feedback.messages, ElementsAre("Barriers cannot be input when the maximum is 0.  "
+                                             "Please change the maximum number of barriers on the header info.",
+                                             HasText("cannot run when the maximum number of facilities is 0")));
 }
 
 class TradeArea : public Scratch {
@@ -147,7 +149,7 @@ class TradeArea : public Scratch {
   static QString Census(const QString& key, const QString& population) { return Line({{17, key}, {61, population}}); }
 
   bool Read(const QString& lines, const QString& heading = Line({{17, "Sector"}})) {
-    return ReadTAML(FileWith("\n\n\n" + heading + "\n\n" + lines), market.Sectors, user);
+    return ReadTAML(FileWith("\n\n\n" + heading + "\n\n" + lines), market.Sectors, feedback);
   }
 };
 
@@ -182,7 +184,7 @@ TEST_F(TradeArea, StoresTheNumericFiguresOfEachLine) {
                                                      .PctOver65 = 50,
                                                      .MedHHInc = 48200}));
   EXPECT_EQ(market.Sectors[2].Demographics, (SectorDemographics{.CensusPop = 50, .MedHHInc = 999}));
-  EXPECT_THAT(user.messages,
+  EXPECT_THAT(feedback.messages,
               ElementsAre("Sector Map Key       3 in trade area file is not found in model and is not being used."));
 }
 
@@ -191,7 +193,7 @@ TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
   const QString pageHeader = Census("heading", "").repeated(6);
   EXPECT_FALSE(Read(Census("1", "5").repeated(52) + pageHeader + Census("1", "6").repeated(53) + pageHeader +
                     Census("1", "7") + Census("x", "8")));
-  EXPECT_THAT(user.messages, ElementsAre("Non-numeric mapkey on line 7 cols 11-17 (page 3)."));
+  EXPECT_THAT(feedback.messages, ElementsAre("Non-numeric mapkey on line 7 cols 11-17 (page 3)."));
   EXPECT_EQ(market.Sectors[1].Demographics.CensusPop, 7);
 }
 
@@ -200,8 +202,8 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));
   EXPECT_FALSE(Read(""));
   EXPECT_FALSE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}})));
-  EXPECT_THAT(user.messages, ElementsAre(HasText("not in correct maplink format"),
-                                         HasText(" mnuFImpTAmaplink - Error #  62"), HasText("Line 7")));
+  EXPECT_THAT(feedback.messages, ElementsAre(HasText("not in correct maplink format"),
+                                             HasText(" mnuFImpTAmaplink - Error #  62"), HasText("Line 7")));
   EXPECT_EQ(market.Sectors[1], before);
 }
 

@@ -25,12 +25,12 @@ class Mutations : public Scratch {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(Mutated(sound));
       file.close();
-      user.messages.clear();
+      feedback.messages.clear();
       try {
         if (read(Path(sample))) {
           ++taken;
         } else {
-          EXPECT_FALSE(user.messages.isEmpty());
+          EXPECT_FALSE(feedback.messages.isEmpty());
         }
       } catch (const Failure& failure) {
         EXPECT_STRNE(failure.what(), "");
@@ -68,12 +68,12 @@ TEST_F(Mutations, OfMapLinkFiles) {
   for (const auto& [sample, import] : imports) {
     Garble(sample, [&](const QString& path) {
       Model model = market;
-      const bool taken = import(model, {}, path, user);
+      const bool taken = import(model, {}, path, feedback);
       EXPECT_TRUE(taken || model == market);
       return taken;
     });
   }
-  Garble("tradearea.txt", [&](const QString& path) { return ReadTAML(path, market.Sectors, user); });
+  Garble("tradearea.txt", [&](const QString& path) { return ReadTAML(path, market.Sectors, feedback); });
 }
 
 TEST_F(Mutations, OfTablesAndTemplates) {

@@ -1,13 +1,13 @@
 // A fixture with a folder for the files of one test, and the independent dBase tools.
 #pragma once
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "engine/base/code_page.h"
 #include "engine/base/files.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"
+#include "support/engine/tools.h"
 
 namespace tarvo {
 
@@ -21,16 +21,10 @@ class Scratch : public testing::Test {
   }
 
   // Runs a script in the folder and returns what it prints.
-  QString Python(const QString& script) const {
-    QProcess python;
-    python.setWorkingDirectory(folder_.path());
-    python.start("/usr/bin/python3", {"-X", "utf8", "-c", script});
-    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0) << python.readAllStandardError().toStdString();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
-  }
+  QString Python(const QString& script) const { return PythonOutput(script, {}, folder_.path()).trimmed(); }
 
   Market market;
-  RecordedFeedback user;
+  RecordedFeedback feedback;
 
  private:
   QTemporaryDir folder_;

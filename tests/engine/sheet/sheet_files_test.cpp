@@ -15,8 +15,8 @@ using testing::ElementsAre;
 
 class SheetFiles : public testing::Test {
  protected:
-  QTemporaryDir folder_;
-  QString path_ = folder_.filePath("out");
+  QTemporaryDir folder;
+  QString path = folder.filePath("out");
 };
 
 TEST_F(SheetFiles, AWorkbookKeepsNumbersTextsAndTheirLooks) {
@@ -26,9 +26,9 @@ TEST_F(SheetFiles, AWorkbookKeepsNumbersTextsAndTheirLooks) {
   sheet.Append({Fixed(1234.5678, 2), Whole(0), Fixed(-3, 1) | Style{.currency = true},
                 Entry(Value(), {.background = 0xFFD2D2, .borders = Edge::Bottom})});
   sheet.ColumnAt(4).hidden = true;
-  WriteXlsFile(path_, sheet);
+  WriteXlsFile(path, sheet);
 
-  EXPECT_THAT(FromWorkbook(path_, R"(
+  EXPECT_THAT(FromWorkbook(path, R"(
 xf = lambda r, c: book.xf_list[s.cell_xf_index(r, c)]
 print(book.biff_version, s.row_values(0), s.row_values(1))
 print(*[book.format_map[xf(1, c).format_key].format_str for c in range(3)])
@@ -43,8 +43,8 @@ print(s.colinfo_map[3].hidden, s.horz_split_pos))"),
 TEST_F(SheetFiles, TextsRunOverManyRecords) {
   Sheet sheet(0, 1);
   for (const int row : OneTo(400)) sheet.Append({QString(row * 13, u'x') + ShortText(row)});
-  WriteXlsFile(path_, sheet);
-  EXPECT_THAT(FromWorkbook(path_, "print(s.col_values(0) == ['x' * (r * 13) + str(r) for r in range(1, 401)])"),
+  WriteXlsFile(path, sheet);
+  EXPECT_THAT(FromWorkbook(path, "print(s.col_values(0) == ['x' * (r * 13) + str(r) for r in range(1, 401)])"),
               ElementsAre("True"));
 }
 
@@ -53,18 +53,18 @@ TEST_F(SheetFiles, ALargeSheetGoesOnInFurtherWorksheets) {
   Sheet wide(1, 257);
   wide.Set(1, 256, 1);
   wide.Set(1, 257, 2);
-  EXPECT_EQ(WriteXlsFile(path_, wide), 2);
-  EXPECT_THAT(FromWorkbook(path_, lastCells), ElementsAre("1 256 1.0", "1 1 2.0"));
+  EXPECT_EQ(WriteXlsFile(path, wide), 2);
+  EXPECT_THAT(FromWorkbook(path, lastCells), ElementsAre("1 256 1.0", "1 1 2.0"));
 
   Sheet tall(65536, 1);
   tall.Set(65535, 1, 1);
   tall.Set(65536, 1, 2);
-  WriteXlsFile(path_, tall, HeadingRow::With);
-  EXPECT_THAT(FromWorkbook(path_, lastCells), ElementsAre("65536 1 1.0", "1 1 2.0"));
+  WriteXlsFile(path, tall, HeadingRow::With);
+  EXPECT_THAT(FromWorkbook(path, lastCells), ElementsAre("65536 1 1.0", "1 1 2.0"));
 
-  WriteXlsFile(path_, Sheet());
-  EXPECT_THAT(FromWorkbook(path_, "print(book.nsheets, s.nrows)"), ElementsAre("1 0"));
-  EXPECT_THROW(WriteXlsFile(folder_.filePath("missing/out"), wide), Failure);
+  WriteXlsFile(path, Sheet());
+  EXPECT_THAT(FromWorkbook(path, "print(book.nsheets, s.nrows)"), ElementsAre("1 0"));
+  EXPECT_THROW(WriteXlsFile(folder.filePath("missing/out"), wide), Failure);
 }
 
 TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {
@@ -72,9 +72,9 @@ TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {
   sheet.Row(1, {"Café"});
   sheet.Row(3, {Fixed(1234.567, 1), "secret", "a \"b\"\nc"});
   sheet.ColumnAt(2).hidden = true;
-  WriteTabFile(path_, sheet);
-  EXPECT_EQ(ReadFile(path_), "Caf\xE9\t\r\n\t\r\n1,234.6\t\"a \"\"b\"\"\nc\"\r\n");
-  EXPECT_THAT(SplitTabText(ReadTextFile(path_)),
+  WriteTabFile(path, sheet);
+  EXPECT_EQ(ReadFile(path), "Caf\xE9\t\r\n\t\r\n1,234.6\t\"a \"\"b\"\"\nc\"\r\n");
+  EXPECT_THAT(SplitTabText(ReadTextFile(path)),
               ElementsAre(ElementsAre("Café", ""), ElementsAre("", ""), ElementsAre("1,234.6", "a \"b\"\nc")));
   EXPECT_THAT(SplitTabText("\"Joe's\"\t\"5\n6\t"), ElementsAre(ElementsAre("\"Joe's\"", "\"5"), ElementsAre("6", "")));
 }

@@ -1,15 +1,10 @@
 #include "engine/sheet/sheet.h"
 
+#include "support/engine/sheet_text.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
 namespace {
-
-QStringList ColumnTexts(const Sheet& sheet, int col) {
-  QStringList texts;
-  for (const int row : OneTo(sheet.Rows())) texts << sheet.Text(row, col);
-  return texts;
-}
 
 TEST(Sheet, KeepsFullPrecisionBehindWhatItShows) {
   Sheet sheet(0, 5);

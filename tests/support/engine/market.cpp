@@ -1,5 +1,6 @@
 #include "support/engine/market.h"
 
+#include "engine/calc/market.h"
 #include "engine/model/model_file.h"
 #include "support/engine/project_files.h"
 
@@ -57,6 +58,13 @@ Sector& Market::Area(float x, float y, std::int16_t population) {
 Model SampleModel(const QString& name) {
   NoFeedback silent;
   return ReadData(ProjectFile("data/samples/" + name), silent).value();
+}
+
+Model Calculated(Model model) {
+  NoFeedback silent;
+  model.MarkStale(Stale::Distances);
+  CalcMkt(model, silent);
+  return model;
 }
 
 }  // namespace tarvo

@@ -20,4 +20,7 @@ struct Market : Model {
 // A market of data/samples, as it is after opening: "town.bal" or "town.p1".
 Model SampleModel(const QString& name = "town.bal");
 
+// A copy with every result calculated afresh.
+Model Calculated(Model model);
+
 }  // namespace tarvo

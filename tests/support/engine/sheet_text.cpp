@@ -1,6 +1,5 @@
 #include "support/engine/sheet_text.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace tarvo {
@@ -26,11 +25,13 @@ int FindRow(const Sheet& sheet, const QString& text) {
 
 QString RowWith(const Sheet& sheet, const QString& text) { return RowText(sheet, FindRow(sheet, text)); }
 
-QString SheetText(const Sheet& sheet) {
+QStringList RowsFrom(const Sheet& sheet, int first) {
   QStringList rows;
-  for (const int row : OneTo(sheet.Rows())) rows << RowText(sheet, row);
-  return rows.join(u'\n');
+  for (int row = first; row <= sheet.Rows(); ++row) rows << RowText(sheet, row);
+  return rows;
 }
+
+QString SheetText(const Sheet& sheet) { return RowsFrom(sheet).join(u'\n'); }
 
 bool AllFinite(const Sheet& sheet) {
   for (const int row : OneTo(sheet.Rows())) {
@@ -39,6 +40,12 @@ bool AllFinite(const Sheet& sheet) {
     }
   }
   return true;
+}
+
+QStringList ColumnTexts(const Sheet& sheet, int col) {
+  QStringList texts;
+  for (const int row : OneTo(sheet.Rows())) texts << sheet.Text(row, col);
+  return texts;
 }
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 #include "desktop/questions/forecast_question.h"
 #include "desktop/reports/facility/multi_loc_dialog.h"
 #include "engine/analysis/competitor_info.h"
+#include "engine/analysis/three_year_growth.h"
 #include "engine/model/header_repairs.h"
 #include "engine/reports/facility/alignment_report.h"
 #include "engine/reports/facility/basis_of_sales_report.h"

@@ -4,6 +4,7 @@
 #include "desktop/questions/ask_until_valid.h"
 #include "desktop/questions/designation_question.h"
 #include "desktop/reports/frame/nbhd_dialog.h"
+#include "engine/analysis/nbhd_selection.h"
 #include "engine/base/numbers.h"
 #include "engine/reports/frame/neighborhood_report.h"
 #include "engine/reports/frame/sector_summary.h"

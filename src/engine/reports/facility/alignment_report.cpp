@@ -70,9 +70,9 @@ struct ScriptsBlock {
   double indexWidth;
 };
 
-void AddScripts(Columns& columns, const Alignment& a, const ScriptsBlock& block, bool inSquareFeet) {
+void AddScripts(Columns& columns, const Alignment& a, const ScriptsBlock& block, const ModelHeader& header) {
   const auto& [prefix, upper, lower, tint, scripts, perSize, meanPerSizeIndex, indexWidth] = block;
-  const QString perArea = prefix + (inSquareFeet ? " S/SF" : " S/SM");
+  const QString perArea = prefix + " S/" + AreaInitials(header);
   const Entry index("Index", kCentre);
   columns.insert(
       columns.end(),
@@ -103,11 +103,11 @@ Columns ColumnsOf(const ModelHeader& header, const Alignment& a) {
   AddScripts(columns, a,
              {"Obs", "Obs  ", "Scripts", kObservedTint, &Performance::obsVol, &Performance::obsPerSize,
               a.meanObsPerSizeIndex, 7},
-             header.InSquareFeet());
+             header);
   AddScripts(columns, a,
              {"TA", "", "TA Scpt", kTradeAreaTint, &Performance::tradeAreaVol, &Performance::tradeAreaPerSize,
               a.meanTradeAreaPerSizeIndex, 6},
-             header.InSquareFeet());
+             header);
   AddRatings(columns, a);
   return columns;
 }
@@ -126,8 +126,8 @@ Sheet RptImagePerform(const Model& model, const Alignment& alignment) {
 
   for (int col = 0; const ReportColumn& column : columns) {
     sheet.ColumnAt(++col).width = column.width;
-    sheet.Put(3, col, {column.upper.value, kHeading | column.upper.style});
-    sheet.Put(4, col, {column.lower.value, kHeading | column.lower.style});
+    sheet.Put(3, col, kHeading | column.upper);
+    sheet.Put(4, col, kHeading | column.lower);
     sheet.Apply({kHeadingRows, col, averagesRow, col}, NumberStyle(column.decimals) | Style{.background = column.tint});
     for (const int rank : alignment.byImage.Indexes()) {
       const AlignedFacility& aligned = alignment.byImage[rank];

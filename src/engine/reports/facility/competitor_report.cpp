@@ -2,6 +2,7 @@
 
 #include "engine/analysis/competitor_info.h"
 #include "engine/analysis/store_facts.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
@@ -55,8 +56,8 @@ Sheet HeadedSheet(const Model& model) {
       {Entry("Store Hours", kLeft), Entry("Rx Hours", kLeft)},
   };
   for (int col = 0; const auto& [upper, lower] : headings) {
-    sheet.Put(4, ++col, {upper.value, kHeading | upper.style});
-    sheet.Put(5, col, {lower.value, kHeading | lower.style});
+    sheet.Put(4, ++col, kHeading | upper);
+    sheet.Put(5, col, kHeading | lower);
   }
   RuleBelow(sheet, 5);
   return sheet;
@@ -69,8 +70,8 @@ void AppendStore(Sheet& sheet, const Facility& facility, const StoreFacts& facts
                              Whole(facility.SalesArea),
                              Whole(facility.ObsVol),
                              Truncated(facility.ScriptCnt),
-                             Fixed(facility.AvgScript, 2) | kMoney,
-                             Whole(facts.totalScript) | kMoney,
+                             Money(facility.AvgScript, 2),
+                             Money(facts.totalScript),
                              Fixed(facts.rxDistribution * 100, 1),
                              Truncated(facility.Pharmacists),
                              Truncated(facility.Checkouts),
@@ -91,16 +92,14 @@ void AppendSummary(Sheet& sheet, const ModelHeader& header, const CompetitorSumm
   const auto& average = summary.average;
   const int totals =
       sheet.Append({"", "Totals:", Whole(total.totalArea), Whole(total.salesArea), Whole(total.yearlyScripts),
-                    Truncated(total.weeklyScripts), "", Whole(total.weeklyValue) | kMoney});
+                    Truncated(total.weeklyScripts), "", Money(total.weeklyValue)});
   if (stores == 0) return;
 
   sheet.Apply({totals - 3, 3, totals - 3, 5}, kRuleBelow);
   sheet.Append({"", "Averages:", Whole(average.totalArea), Whole(average.salesArea), "",
-                Truncated(average.weeklyScripts),
-                summary.averageScript ? Fixed(*summary.averageScript, 2) | kMoney : Entry(),
-                Whole(average.weeklyValue) | kMoney, Fixed(summary.rxDistPercent, 1)});
-  sheet.Append(
-      {"", header.InSquareFeet() ? "$/SF:" : "$/SM:", Fixed(summary.perTotalArea, 2), Fixed(summary.perSalesArea, 2)});
+                Truncated(average.weeklyScripts), summary.averageScript ? Money(*summary.averageScript, 2) : Entry(),
+                Money(average.weeklyValue), Fixed(summary.rxDistPercent, 1)});
+  sheet.Append({"", "$/" + AreaInitials(header) + ":", Fixed(summary.perTotalArea, 2), Fixed(summary.perSalesArea, 2)});
   sheet.Append({"", "Total Stores = " + ShortText(stores)});
   sheet.Append({"", kRatingsLegend});
 }

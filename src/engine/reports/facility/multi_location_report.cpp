@@ -1,5 +1,6 @@
 #include "engine/reports/facility/multi_location_report.h"
 
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
@@ -25,7 +26,7 @@ void WriteParameters(Sheet& sheet, const ModelHeader& header, const SiteSearchEn
 void WriteSites(Sheet& sheet, const SiteSearch& search, const std::vector<TestSite>& sites) {
   sheet.Row(kHeadingRow, kHeading,
             {"Map Key", Entry("      Name", kLeft), "Facility Scripts", "Longitude", "Latitude"});
-  for (int number = search.MultiLocStartKey / 100; const TestSite& site : sites) {
+  for (int number = search.MultiLocStartKey / kKeyStep; const TestSite& site : sites) {
     sheet.Append({Truncated(number++), "    Test Site", OnlyIf(search.MultiLocDraw > 0, Whole(site.scripts)),
                   Fixed(site.location.x, kSiteCoordDecimals), Fixed(site.location.y, kSiteCoordDecimals)});
   }
@@ -44,9 +45,9 @@ void AddBlock(Sheet& sheet, const Model& model, const std::vector<TestSite>& sit
   sheet.SetColumns(before + kBlockColumns);
   sheet.look.frozenRows = kHeadingRow;
   const auto write = [&](int row, std::initializer_list<Entry> entries) {
-    for (int col = before; const Entry& entry : entries) sheet.Put(row, ++col, {entry.value, kRight | entry.style});
+    for (int col = before; const Entry& entry : entries) sheet.Put(row, ++col, kRight | entry);
   };
-  const auto number = [&](float value) { return Fixed(value, block.decimals) | kNoSeparators; };
+  const auto number = [&](float value) { return Ungrouped(value, block.decimals); };
 
   write(kHeadingRow - 1, {"", "", "Ref", "Test"});
   write(kHeadingRow, {"Ref MK ", Entry(" Ref Name", kLeft), block.term, block.term});

@@ -33,8 +33,7 @@ Sheet HeadedSheet(const Model& model) {
 void AppendLine(Sheet& sheet, const Entry& key, const QString& name, const Slots<ThreeYearGrowth::Year, 3>& years,
                 const Entry& draw, const Value& image) {
   sheet.Append({key, "", name, Whole(years[1].sales), Fixed(years[1].perArea, 2), Whole(years[2].sales),
-                Fixed(years[2].perArea, 2), Whole(years[3].sales), Fixed(years[3].perArea, 2) | kNoSeparators, draw,
-                Whole(image)});
+                Fixed(years[2].perArea, 2), Whole(years[3].sales), Ungrouped(years[3].perArea, 2), draw, Whole(image)});
 }
 
 }  // namespace
@@ -43,8 +42,7 @@ Sheet RptGrowth3YrMulti(const Model& model, const ThreeYearGrowth& growth) {
   Sheet sheet = HeadedSheet(model);
   for (const auto& line : growth.lines) {
     const Facility& facility = model.Facilities[line.fac];
-    AppendLine(sheet, KeyEntry(facility.Key), facility.Name, line.years, Fixed(facility.Draw, 2) | kNoSeparators,
-               facility.Image);
+    AppendLine(sheet, KeyEntry(facility.Key), facility.Name, line.years, Ungrouped(facility.Draw, 2), facility.Image);
   }
   const int lastLine = sheet.Rows();
   if (growth.lines.size() > 1) {

@@ -1,7 +1,7 @@
 // The growth pattern of several facilities: their sales in the market year and the two after it.
 #pragma once
 
-#include "engine/analysis/forecast.h"
+#include "engine/analysis/three_year_growth.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 // Neighborhood Volume and Market Share: what each listed facility draws from a set of sectors.
 #pragma once
 
-#include "engine/analysis/nbhd_selection.h"
+#include "engine/calc/neighborhood.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {

@@ -28,11 +28,17 @@ inline constexpr Style kTitle{.align = Align::Centre, .bold = true};
 inline constexpr Style kLeftTitle{.align = Align::Left, .bold = true};
 inline constexpr Style kHeading{.align = Align::Right};
 inline constexpr Style kRuleBelow{.borders = Edge::Bottom};
-inline constexpr Style kMoney{.currency = true};
-inline constexpr Style kNoSeparators{.separators = false};
 
 // A map key in its shortest form, right-aligned.
 inline Entry KeyEntry(MapKey key) { return {KeyText(key), kRight}; }
+
+// As Fixed, but without thousands separators.
+inline Entry Ungrouped(const Value& number, int decimals) {
+  return Fixed(number, decimals) | Style{.separators = false};
+}
+
+// As Fixed, after a "$".
+inline Entry Money(const Value& amount, int decimals = 0) { return Fixed(amount, decimals) | Style{.currency = true}; }
 
 // A number whose fraction is cut off, not rounded.
 inline Entry Truncated(const Value& number) { return {number, {.kind = CellKind::Whole}}; }
@@ -40,14 +46,9 @@ inline Entry Truncated(const Value& number) { return {number, {.kind = CellKind:
 // `entry`, or an empty cell.
 inline Entry OnlyIf(bool condition, const Entry& entry) { return condition ? entry : Entry(); }
 
+inline void AppendEmpty(Sheet& sheet, int rows) { sheet.SetRows(sheet.Rows() + rows); }
+
 // Draws a line under a whole row.
 void RuleBelow(Sheet& sheet, int row);
-
-// Makes each column as wide as its widest text, plus `extra` characters. Titles go in afterwards.
-void FitColumns(Sheet& sheet, double extra = 0);
-void FitColumn(Sheet& sheet, int col, double extra = 0);
-
-// Widens a block's last column until the texts that run on from its first end before the filled cells beside it.
-void MakeRoomForTexts(Sheet& sheet, const Block& block);
 
 }  // namespace tarvo

@@ -19,7 +19,7 @@ Sheet RptStoresInOper(const Model& model, const StoresInOperation& stores, bool 
     const Facility& facility = model.Facilities[line.fac];
     const int row = sheet.Append({KeyEntry(facility.Key), "", facility.Name, Whole(facility.ObsVol),
                                   Fixed(line.scriptsPerArea, 2), Whole(line.size), Fixed(facility.Draw, 2),
-                                  Whole(facility.Image), Whole(facility.Curve), Fixed(line.radius, 2) | kNoSeparators});
+                                  Whole(facility.Image), Whole(facility.Curve), Ungrouped(line.radius, 2)});
     if (includeAddresses) sheet.KeepTogether(row, sheet.Append({"", "", facility.XStreet}));
   }
 

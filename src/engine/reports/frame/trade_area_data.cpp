@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
@@ -24,7 +25,7 @@ std::vector<T>& operator+=(std::vector<T>& list, const std::vector<T>& more) {
 void WriteHeadings(Sheet& sheet, int lastRow, const Headings& headings) {
   for (int col = 1; const Heading& heading : headings) {
     int row = lastRow - static_cast<int>(heading.size());
-    for (const Entry& line : heading) sheet.Put(++row, col, {line.value, kHeading | line.style});
+    for (const Entry& line : heading) sheet.Put(++row, col, kHeading | line);
     ++col;
   }
   RuleBelow(sheet, lastRow);
@@ -76,7 +77,7 @@ Headings FacilityHeadings(const Model& model, std::size_t segments) {
   Headings headings = {{"Facility"},
                        {Entry("   Name", kLeft)},
                        {"Volume"},
-                       {"Scpt per ", model.ModelHdr.InSquareFeet() ? "Sq.Ft." : "Sq.Mt."},
+                       {"Scpt per ", DottedAreaAbbr(model.ModelHdr)},
                        {"Scpt per ", "capita"},
                        {"# of ", "cmp"},
                        {ShortText(model.ModelHdr.CensusYear), "Pop."},
@@ -123,7 +124,7 @@ Headings SectorHeadings(const Model& model) {
   return headings += DemographicHeadings(model);
 }
 
-Entry TractEntry(float tract) { return Fixed(tract, 2) | kNoSeparators; }
+Entry TractEntry(float tract) { return Ungrouped(tract, 2); }
 
 Entries SectorRow(const Model& model, const Sector& sector) {
   const AreaProfile people = ProfileOf(sector);
@@ -173,7 +174,7 @@ Entries TractPercentages(const AreaProfile& area) {
   Entries entries;
   for (const double percent : {area.GrowthSinceCensus(), shares.asian, shares.black, shares.hispanic, shares.white,
                                shares.under18, shares.over65})
-    entries.push_back(Fixed(percent, 1) | kNoSeparators);
+    entries.push_back(Ungrouped(percent, 1));
   return entries;
 }
 

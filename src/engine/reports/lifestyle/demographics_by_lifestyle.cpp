@@ -1,5 +1,7 @@
 #include "engine/reports/lifestyle/demographics_by_lifestyle.h"
 
+#include "engine/model/lifestyle.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {

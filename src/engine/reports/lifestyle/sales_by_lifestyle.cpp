@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/model/lifestyle.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
@@ -31,7 +32,7 @@ void PutSales(Sheet& sheet, int row, int col, const SegmentSales& sales) {
 }
 
 void PutFacilityHeading(Sheet& sheet, int col, const Facility& facility) {
-  constexpr int kIndent = 9, kNameWidth = 16;
+  constexpr int kIndent = 9;
   sheet.Put(3, col, KeyEntry(facility.Key));
   sheet.Put(4, col, {QString(kIndent, u' ') + Padded(facility.Name, kNameWidth), kLeft});
   sheet.Put(kHeadingRow, col, {"--Sales--", kHeading});
@@ -102,7 +103,7 @@ Sheet RptMultiFacLifestyle(const Model& model, const std::vector<FacilitySegment
   for (const int segment : segments) {
     appendLine(scheme.LifestyleCode(segment), [segment](const auto& of) { return of.bySegment.at(segment); });
   }
-  sheet.SetRows(sheet.Rows() + 2);
+  AppendEmpty(sheet, 2);
   for (const int row : OneTo(scheme.Rows())) {
     appendLine(scheme.RowLabel(row), [row](const auto& of) { return of.byRow[row]; });
   }

@@ -1,22 +1,21 @@
 #include "engine/reports/lifestyle/survey_by_lifestyle.h"
 
+#include "engine/model/lifestyle.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
 namespace {
 
-void Skip(Sheet& sheet, int rows) { sheet.SetRows(sheet.Rows() + rows); }
-
 void AppendHeading(Sheet& sheet, const Facility& facility) {
   sheet.Append({{}, {}, {}, {"SURVEY REPORT BY LIFESTYLE", kTitle}});
-  Skip(sheet, 1);
-  sheet.Append(kLeft, {"Facility Map Key = " + NumberText(facility.Key / 100.0), {}, {}, {}, {}, facility.Name});
-  Skip(sheet, 1);
+  sheet.Append();
+  sheet.Append(kLeft, {SpacedFacilityKeyText(facility), {}, {}, {}, {}, facility.Name});
+  sheet.Append();
   const int row = sheet.Append(kCentre, {"Lifestyle"});
   sheet.Put(row, 4, {"-----------Market Share-----------", kHeading});
   sheet.Put(row, 7, {"----------------Sales----------------", kHeading});
   sheet.Append(kHeading, {{"Segment", kCentre}, "Model", "Survey", "Dif.", "Model", "Survey", "Dif."});
-  Skip(sheet, 2);
+  AppendEmpty(sheet, 2);
 }
 
 void AppendComparison(Sheet& sheet, const QString& label, const SurveyComparison& line) {
@@ -40,10 +39,10 @@ void AppendBlock(Sheet& sheet, const Model& model, const SegmentSurvey& survey) 
   if (!survey.fit) return;
 
   const SurveyFit& fit = *survey.fit;
-  Skip(sheet, 1);
+  sheet.Append();
   AppendFitLine(sheet, "Totals", Fixed(fit.shareDifference, 2), Whole(fit.salesDifference));
   AppendFitLine(sheet, "Correlation Coefficient", Fixed(fit.shareCoefficient, 2), Fixed(fit.salesCoefficient, 2));
-  Skip(sheet, 2);
+  AppendEmpty(sheet, 2);
   for (const auto& [row, line] : survey.byRow) AppendComparison(sheet, scheme.RowLabel(row), line);
 }
 
@@ -52,7 +51,7 @@ void AppendBlock(Sheet& sheet, const Model& model, const SegmentSurvey& survey) 
 Sheet RptSurveyLifestyle(const Model& model, const std::vector<SegmentSurvey>& surveys) {
   Sheet sheet = ReportSheet({.widths = {9, 9, 8, 8, 10, 9, 9}});
   for (const SegmentSurvey& survey : surveys) {
-    if (sheet.Rows() > 0) Skip(sheet, 2);
+    if (sheet.Rows() > 0) AppendEmpty(sheet, 2);
     AppendBlock(sheet, model, survey);
   }
   return sheet;

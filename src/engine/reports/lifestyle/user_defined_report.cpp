@@ -1,6 +1,8 @@
 #include "engine/reports/lifestyle/user_defined_report.h"
 
 #include "engine/base/numbers.h"
+#include "engine/model/lifestyle.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {

@@ -21,9 +21,8 @@ void WriteHeadings(Sheet& sheet, const ModelHeader& header) {
 void AppendChain(Sheet& sheet, const ChainSummaryLine& chain) {
   sheet.Append({chain.LowDrawMark ? "*" : "", chain.Name, Truncated(chain.FacCount), Whole(chain.Scripts),
                 Whole(chain.AverageScripts()), Whole(chain.SizeTotal), Whole(chain.AverageSize()),
-                Fixed(chain.ScriptsPerArea(), 2) | kNoSeparators,
-                Truncated(chain.FacCount > 0 ? chain.AverageImage() + 0.5 : 0), Fixed(chain.Share, 2),
-                Whole(chain.VolumeChange()), Fixed(chain.ShareChange(), 2)});
+                Ungrouped(chain.ScriptsPerArea(), 2), Truncated(chain.FacCount > 0 ? chain.AverageImage() + 0.5 : 0),
+                Fixed(chain.Share, 2), Whole(chain.VolumeChange()), Fixed(chain.ShareChange(), 2)});
 }
 
 }  // namespace
@@ -39,8 +38,8 @@ Sheet RptChainSummary(const Model& model, const ChainSummary& summary, float low
   sheet.Append({"", "Totals", Truncated(total.FacCount), Whole(total.Scripts), "", Whole(total.SizeTotal), "", "", "",
                 Fixed(total.Share, 2)});
   sheet.Append({"", "Averages", "", "", Whole(total.AverageScripts()), "", Whole(total.AverageSize()),
-                Fixed(total.ScriptsPerArea(), 2) | kNoSeparators, Truncated(total.AverageImage())});
-  sheet.Row(sheet.Rows() + 3, {"* Chain includes facilities with draw less than " + Masked(lowDraw, u"00.00")});
+                Ungrouped(total.ScriptsPerArea(), 2), Truncated(total.AverageImage())});
+  sheet.Row(sheet.Rows() + 3, {LowDrawMarkNote(lowDraw)});
   return sheet;
 }
 

@@ -6,7 +6,7 @@ namespace tarvo {
 namespace {
 
 Entry Sales(const Value& sales) { return Whole(sales) | kBold; }
-Entry TwoPlaces(const Value& number) { return Fixed(number, 2) | kNoSeparators | kBold; }
+Entry TwoPlaces(const Value& number) { return Ungrouped(number, 2) | kBold; }
 
 }  // namespace
 

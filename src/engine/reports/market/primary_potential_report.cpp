@@ -17,7 +17,7 @@ constexpr double kShortRow = 3.5;
 // "$10.00 in sectors 1, 3 and 8"
 QString PerCapitaText(const Model& model, const Members& sectors) {
   QStringList keys;
-  for (const int sec : sectors) keys << Masked(model.Sectors[sec].Key / 100.0, u"####");
+  for (const int sec : sectors) keys << Masked(KeyNumber(model.Sectors[sec].Key), u"####");
   const QString last = keys.takeLast();
   return Masked(model.Sectors[sectors.front()].PCE, u"$###.00") +
          (keys.isEmpty() ? " in sector " : " in sectors " + keys.join(", ") + " and ") + last;

@@ -3,6 +3,7 @@
 #include "engine/analysis/chain_totals.h"
 #include "engine/analysis/market_profile.h"
 #include "engine/analysis/selections.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 #include "engine/reports/market/store_pages.h"
 
@@ -13,8 +14,6 @@ constexpr int kTextColumn = 2;
 constexpr int kTitleColumn = 3;
 constexpr int kSectionRow = 50;  // The heading of the chains or the store pages.
 constexpr int kChainRows = 7;
-
-Entry Money(const Value& amount, int decimals = 0) { return Fixed(amount, decimals) | kMoney; }
 
 void WriteFigure(Sheet& sheet, int row, const QString& label, const Entry& figure, const QString& unit = {}) {
   sheet.Row(row, {"", label, "", figure, unit});
@@ -41,7 +40,7 @@ QStringList PotentialLines(const Model& model, const MarketProfile& profile) {
   const MarketTotals& totals = profile.totals;
   const auto first = [&model](const Members& sectors) {
     const Sector sector = sectors.empty() ? Sector() : model.Sectors[sectors.front()];
-    return Masked(sector.PCE, u"$###.00") + " in sector " + Masked(sector.Key / 100.0, u"####");
+    return Masked(sector.PCE, u"$###.00") + " in sector " + Masked(KeyNumber(sector.Key), u"####");
   };
   return {QString("The current population in the study area is %1 and the average %2 is  %3, ranging")
               .arg(Masked(totals.MktCurPop, u"###,###,###"), TermPCSDots, Masked(totals.PerCapita(), u"$###.00")),
@@ -78,10 +77,10 @@ void WriteFacilityTable(Sheet& sheet, const Model& model, const MarketProfile& p
 }
 
 void WriteStandouts(Sheet& sheet, const Model& model, const MarketProfile& profile) {
-  const bool feet = model.ModelHdr.InSquareFeet();
+  const ModelHeader& header = model.ModelHdr;
   const auto named = [&model](const Standout& standout) {
     const Facility& facility = model.Facilities[standout.fac];
-    return StoreName(facility) + " - Map Key " + Masked(facility.Key / 100.0, u"#.##");
+    return StoreName(facility) + " - Map Key " + Masked(KeyNumber(facility.Key), u"#.##");
   };
   if (const Standout& highest = profile.highestVolume) {
     sheet.Set(35, kTextColumn, "Highest Volume Facility");
@@ -89,9 +88,8 @@ void WriteStandouts(Sheet& sheet, const Model& model, const MarketProfile& profi
   }
   if (const Standout& largest = profile.largest) {
     sheet.Set(37, kTextColumn, "Largest Facility");
-    WriteFigure(sheet, 38, "    " + named(largest), Whole(largest.value), feet ? " SF" : " SM");
-    WriteFigure(sheet, 40, feet ? "Sales Per Square Foot - Average" : "Sales Per Square Meter - Average",
-                Money(profile.SalesPerArea(), 2));
+    WriteFigure(sheet, 38, "    " + named(largest), Whole(largest.value), " " + AreaInitials(header));
+    WriteFigure(sheet, 40, "Sales Per " + AreaUnitTitle(header) + " - Average", Money(profile.SalesPerArea(), 2));
   }
   if (const Standout& high = profile.highSalesPerArea)
     WriteFigure(sheet, 41, "    High (" + named(high) + ")", Money(high.value, 2));

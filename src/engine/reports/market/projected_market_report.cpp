@@ -30,7 +30,7 @@ Entry AverageForecast(const ProjectedMarket& market) {
 }
 
 void AppendFootnotes(Sheet& sheet, int col, const ProjectedMarket& market) {
-  sheet.SetRows(sheet.Rows() + 2);
+  AppendEmpty(sheet, 2);
   if (market.lowDraw > 0) sheet.Set(sheet.Rows(), col, LowDrawNote(market.lowDraw));
   if (market.starred) sheet.Set(sheet.Append(), col, HiddenForecastsNote());
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/analysis/selections.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kHeadingRows = 6;
 constexpr int kHeadingNameWidth = 8;
-constexpr int kNameWidth = 16;
 constexpr float kLeastShownShare = 0.005f;
 constexpr Style kShare{.kind = CellKind::Number, .decimals = 2, .align = Align::Right};
 constexpr auto kShareHeading = "--M.S.--";

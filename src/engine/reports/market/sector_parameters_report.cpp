@@ -14,7 +14,7 @@ Sheet RptSectorParams(const Model& model, const SectorParameters& parameters) {
   sheet.Row(4, kHeading,
             {"Map Key", "Longitude", "Latitude", "Pop", "Pop", "Pop", "Pop", TermPCSDots, TermFloat + " %"});
 
-  const auto coordinate = [&header](float value) { return Fixed(value, header.CoordDecimals()) | kNoSeparators; };
+  const auto coordinate = [&header](float value) { return Ungrouped(value, header.CoordDecimals()); };
   for (const int sec : parameters.sectors) {
     const Sector& sector = model.Sectors[sec];
     sheet.Append({KeyEntry(sector.Key), coordinate(sector.Lon), coordinate(sector.Lat),

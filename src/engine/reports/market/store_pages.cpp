@@ -3,13 +3,13 @@
 #include "engine/analysis/chains.h"
 #include "engine/analysis/store_facts.h"
 #include "engine/base/numbers.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kFactsColumn = 2;
-constexpr int kLongTextWidth = 32;  // Of the hours and the adjacent retail.
 
 // A label, the layout's separator and a value make one line.
 using Facts = std::vector<std::pair<QString, QString>>;
@@ -22,7 +22,7 @@ QString PerArea(auto volume, const QString& unit) { return Masked(volume, u"$##0
 
 QString AdjacentRetail(const Facility& facility) {
   const auto number = ParseNumber(facility.AdjRetail);
-  return number ? Count(*number) : Padded(facility.AdjRetail, kLongTextWidth);
+  return number ? Count(*number) : Padded(facility.AdjRetail, kRemarkWidth);
 }
 
 // Returns the row after the last one written.
@@ -38,8 +38,7 @@ void WriteRatings(Sheet& sheet, int row, int col, const QString& separator, cons
 }
 
 Facts Hours(const Facility& facility) {
-  return {{"Store Hours", Padded(facility.Hours, kLongTextWidth)},
-          {"Rx Hours", Padded(facility.RxHours, kLongTextWidth)}};
+  return {{"Store Hours", Padded(facility.Hours, kRemarkWidth)}, {"Rx Hours", Padded(facility.RxHours, kRemarkWidth)}};
 }
 
 // The two layouts differ here only in their masks.
@@ -60,12 +59,12 @@ void AppendPage(Sheet& sheet, const Model& model, const Facility& facility, cons
   const QString separator = " - ";
   const QString unit = AreaUnitText(model.ModelHdr);
   const int top = sheet.Rows() + 1;
-  for (const QString& line : {"Map Key " + Masked(facility.Key / 100.0, u"#.##"), StoreName(facility),
+  for (const QString& line : {"Map Key " + Masked(KeyNumber(facility.Key), u"#.##"), StoreName(facility),
                               facility.XStreet.trimmed(), CityText(facility)})
     sheet.Append({"", "", Entry(line, kTitle)});
 
   int row = sheet.Rows() + 2;
-  sheet.SetRows(sheet.Rows() + 23);
+  AppendEmpty(sheet, 23);
   WriteRatings(sheet, row, 5, separator, facility);
   row =
       WriteFacts(sheet, row, separator, {{"Weekly Volume", Volume(facility) + " or " + PerArea(facts.perSize, unit)}});
@@ -90,12 +89,12 @@ void AppendBlock(Sheet& sheet, const Model& model, const Facility& facility, con
   const QString unit = model.ModelHdr.InSquareFeet() ? "sq. ft." : "sq. mt.";
   const int top = sheet.Append() + 1;
   for (const QString& line :
-       {"Map Key " + Masked(facility.Key / 100.0, u"#"), StoreName(facility), facility.XStreet.trimmed()})
+       {"Map Key " + Masked(KeyNumber(facility.Key), u"#"), StoreName(facility), facility.XStreet.trimmed()})
     sheet.Append({"", Entry(line, kHead), Entry("", kHead)});
   sheet.Outline({top, kFactsColumn, sheet.Rows(), kRatingsColumn});
 
   int row = sheet.Rows() + 1;
-  sheet.SetRows(sheet.Rows() + 20);
+  AppendEmpty(sheet, 20);
   sheet.Outline({top, kFactsColumn, sheet.Rows(), kRatingsColumn});
   WriteRatings(sheet, row, kRatingsColumn, separator, facility);
   row = WriteFacts(sheet, row, separator,

@@ -1,6 +1,7 @@
 #include "engine/reports/single/direct_distance_reports.h"
 
 #include "engine/model/record_fields.h"
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {
@@ -23,9 +24,9 @@ void AppendCompetitor(Sheet& sheet, const Model& model, const Competitor& compet
   const Facility& facility = model.Facilities[competitor.fac];
   const Bearing bearing{competitor.bearing.distance, competitor.bearing.direction.left(2)};
   sheet.Append({"", KeyEntry(facility.Key) | kCentre, facility.Name,
-                Entry(DistDirText(model.ModelHdr, bearing), kRight), Whole(facility.ObsVol) | kMoney,
-                Whole(facility.SalesArea), Truncated(facility.Checkouts) | kCentre,
-                Entry(facility.Extra.LocType, kCentre), facility.AdjRetail, facility.Comment});
+                Entry(DistDirText(model.ModelHdr, bearing), kRight), Money(facility.ObsVol), Whole(facility.SalesArea),
+                Truncated(facility.Checkouts) | kCentre, Entry(facility.Extra.LocType, kCentre), facility.AdjRetail,
+                facility.Comment});
   sheet.Append({"", "", FieldText(facility.XStreet, kXStreetHeadWidth), "", "", "", "", "", facility.RxHours});
   sheet.KeepTogether(sheet.Rows() - 1, sheet.Rows());
 }
@@ -51,8 +52,8 @@ Sheet RptDistToSec(const Model& model, int site) {
 
   const Table<double> distances = DirectDistances(model, site);
   for (const int sec : distances.Indexes())
-    sheet.Append({KeyEntry(model.Sectors[sec].Key), Hundredths(distances[sec])});
-  sheet.SetRows(sheet.Rows() + 3);
+    sheet.Append({KeyEntry(model.Sectors[sec].Key), Ungrouped(distances[sec], 2)});
+  AppendEmpty(sheet, 3);
   return sheet;
 }
 

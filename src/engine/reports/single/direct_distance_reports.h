@@ -1,7 +1,7 @@
 // The straight distances from a site to every sector, and to its competitors.
 #pragma once
 
-#include "engine/analysis/direct_distances.h"
+#include "engine/analysis/site_distances.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {

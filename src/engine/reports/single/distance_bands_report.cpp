@@ -26,12 +26,12 @@ Sheet HeadedSheet(const Model& model, const Facility& facility) {
 }
 
 int AppendBounds(Sheet& sheet, const DistanceBands::Band& band) {
-  return sheet.Append({Hundredths(band.lower), Entry("-", kCentre), Hundredths(band.upper)});
+  return sheet.Append({Ungrouped(band.lower, 2), Entry("-", kCentre), Ungrouped(band.upper, 2)});
 }
 
 void PutFigures(Sheet& sheet, int row, int col, const BandFigures& figures) {
-  for (const Entry& entry : {Whole(figures.population), Hundredths(figures.Share()), Whole(figures.volume),
-                             Hundredths(figures.percentOfSales)})
+  for (const Entry& entry : {Whole(figures.population), Ungrouped(figures.Share(), 2), Whole(figures.volume),
+                             Ungrouped(figures.percentOfSales, 2)})
     sheet.Put(row, col++, entry);
 }
 
@@ -40,7 +40,7 @@ void AppendSectorKeys(Sheet& sheet, const Model& model, const DistanceBands::Ban
   for (int listed = 0; const int sec : band.sectors) {
     const int place = listed % kKeysPerLine;
     if (place == 0 && listed > 0) sheet.Append();
-    sheet.Put(sheet.Rows(), kOwnColumn + place, {Masked(model.Sectors[sec].Key / 100.0, u"####0.##"), kRight});
+    sheet.Put(sheet.Rows(), kOwnColumn + place, {Masked(KeyNumber(model.Sectors[sec].Key), u"####0.##"), kRight});
     ++listed;
   }
 }

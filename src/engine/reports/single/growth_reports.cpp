@@ -54,7 +54,7 @@ Sheet RptGrowthPattern(const Model& model, const ForecastStrategy& strategy, int
 Sheet RptGrowthTotSales(const Model& model, const ForecastStrategy& strategy, int fac, Feedback& feedback) {
   const Facility& facility = model.Facilities[fac];
   const auto years = ForecastYearTotals(model, strategy, fac, feedback);
-  const QString unit = model.ModelHdr.InSquareFeet() ? "Square Foot" : "Square Meter";
+  const QString unit = AreaUnitTitle(model.ModelHdr);
 
   Sheet sheet = ReportSheet({.widths = {17, 10, 10, 10, 10, 10}, .rows = 6});
   sheet.Put(1, 2, {GrowthTitle(years.size(), "TOTAL AND SALES"), kLeftTitle});
@@ -66,10 +66,9 @@ Sheet RptGrowthTotSales(const Model& model, const ForecastStrategy& strategy, in
   for (const int year : years.Indexes()) {
     const auto& [sales, perSalesArea, perTotalArea, share] = years[year];
     const QString label = YearRowLabel(year) + " (" + ShortText(model.MarketDate().year + year - 1) + ")";
-    AppendSpaced(sheet,
-                 {Entry(label, kLeftTitle), Whole(sales) | kMoney, Fixed(perSalesArea, 2) | kMoney,
-                  Fixed(perTotalArea, 2) | kMoney, share ? Entry(Masked(*share, u"0.00%") + "   ", kRight) : Entry(),
-                  Entry(ShortText(PercentBeyond(facility)) + "%     ", kRight)});
+    AppendSpaced(sheet, {Entry(label, kLeftTitle), Money(sales), Money(perSalesArea, 2), Money(perTotalArea, 2),
+                         share ? Entry(Masked(*share, u"0.00%") + "   ", kRight) : Entry(),
+                         Entry(ShortText(PercentBeyond(facility)) + "%     ", kRight)});
   }
   sheet.Append();
   AppendSpaced(sheet, {InflationText(model.ModelHdr)});

@@ -16,7 +16,4 @@ inline QString DistDirText(const ModelHeader& header, const Bearing& bearing) {
   return Masked(bearing.distance, u"#.00") + " " + DistanceAbbr(header) + " " + bearing.direction;
 }
 
-// A percent or a distance: two decimals, without thousands separators.
-inline Entry Hundredths(const Value& number) { return Fixed(number, 2) | kNoSeparators; }
-
 }  // namespace tarvo

@@ -27,11 +27,11 @@ void AppendSectorTotals(Sheet& sheet, const SectorVolumes& volumes) {
   };
   const Takings &listed = volumes.listed, &others = volumes.others;
   const bool anyListed = listed.potential > 1, anyOthers = others.potential > 1;
-  const Entry marketShare = Hundredths(volumes.marketShare);
+  const Entry marketShare = Ungrouped(volumes.marketShare, 2);
   if (volumes.cutoff == 0) return append("TA Total", marketShare, listed.volume, listed, anyListed);
 
-  append("Sub Total", OnlyIf(anyListed, Hundredths(listed.Share())), listed.volume, listed, anyListed);
-  append("Other Sectors", OnlyIf(anyOthers, Hundredths(others.Share())), volumes.OtherVolume(), others, anyOthers);
+  append("Sub Total", OnlyIf(anyListed, Ungrouped(listed.Share(), 2)), listed.volume, listed, anyListed);
+  append("Other Sectors", OnlyIf(anyOthers, Ungrouped(others.Share(), 2)), volumes.OtherVolume(), others, anyOthers);
   append("TA Total", marketShare, volumes.tradeAreaVolume, volumes.Total(), anyListed);
   sheet.Append();
   sheet.Append({"Outside TA", "", Whole(volumes.OutsideVolume())});
@@ -53,7 +53,7 @@ Sheet RptStVolBySec(const Model& model, const SectorVolumes& volumes) {
   Sheet sheet = SectorSheet(model, volumes);
   for (const SectorVolumes::Line& line : volumes.lines) {
     const auto percentOfSales = volumes.PercentOfSales(line);
-    sheet.Append({KeyEntry(line.key), Hundredths(line.share), Whole(line.takings.volume),
+    sheet.Append({KeyEntry(line.key), Ungrouped(line.share, 2), Whole(line.takings.volume),
                   percentOfSales ? Fixed(*percentOfSales, 2) : Entry(), Whole(line.takings.population),
                   Whole(line.takings.potential), Fixed(line.floatPercent, 2), Fixed(line.distance, 2)});
   }
@@ -67,7 +67,7 @@ Sheet RptStVolByCenTrct(const Model& model, const TractVolumes& volumes, float c
   Sheet sheet = TractSheet(model, model.Facilities[volumes.fac]);
   for (const auto& [tract, takings, meanDistance] : volumes.lines) {
     const bool hasPotential = takings.potential > 0;
-    sheet.Append({Entry(Masked(tract, u"#0.00"), kRight), OnlyIf(hasPotential, Hundredths(takings.Share())),
+    sheet.Append({Entry(Masked(tract, u"#0.00"), kRight), OnlyIf(hasPotential, Ungrouped(takings.Share(), 2)),
                   Whole(takings.volume), Whole(takings.population), Whole(takings.potential),
                   OnlyIf(hasPotential, Fixed(takings.FloatPercent(), 2)), Fixed(meanDistance, 2)});
   }

@@ -1,5 +1,6 @@
 #include "engine/reports/single/tract_forecast_report.h"
 
+#include "engine/reports/frame/column_widths.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {
@@ -25,14 +26,14 @@ Sheet HeadedSheet(const ModelHeader& header, const QString& year) {
 std::vector<Entry> TractRow(const ModelHeader& header, const TractForecast::Line& line) {
   const Takings& takings = line.takings;
   const bool peopled = takings.population > 0;
-  return {Hundredths(line.tract),
+  return {Ungrouped(line.tract, 2),
           Entry(DistDirText(header, line.bearing), kRight),
           Entry("0%", kRight),
           Whole(takings.population),
           OnlyIf(peopled, Percent(line.percentBlack)),
           OnlyIf(peopled, Percent(line.percentWhite)),
-          OnlyIf(peopled, Whole(line.income) | kMoney),
-          OnlyIf(peopled, Fixed(takings.PerCapita(), 2) | kMoney),
+          OnlyIf(peopled, Money(line.income)),
+          OnlyIf(peopled, Money(takings.PerCapita(), 2)),
           Whole(takings.potential),
           Percent(takings.Share()),
           Whole(takings.volume)};
@@ -55,7 +56,7 @@ Sheet RptSalesByCenTrct(const Model& model, const TractForecast& forecast) {
   Sheet sheet = HeadedSheet(model.ModelHdr, year);
   for (const TractForecast::Line& line : forecast.lines) sheet.Append(TractRow(model.ModelHdr, line));
   sheet.Append();
-  sheet.Append({"Totals/Avgs", "", "", Whole(total.population), "", "", "", Fixed(total.PerCapita(), 2) | kMoney,
+  sheet.Append({"Totals/Avgs", "", "", Whole(total.population), "", "", "", Money(total.PerCapita(), 2),
                 Whole(total.potential), Percent(total.Share()), Whole(total.volume)});
   FitColumns(sheet, 0.5);
 

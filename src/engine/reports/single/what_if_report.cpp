@@ -7,9 +7,15 @@ namespace {
 
 std::vector<Entry> TacticRow(const Entry& label, const WhatIf::Line& line) {
   const Tactic& tactic = line.tactic;
-  return {label | kCentre,          Whole(line.volume),      Hundredths(line.perArea), Hundredths(line.marketShare),
-          Whole(tactic.size),       Hundredths(tactic.draw), Hundredths(tactic.image), Hundredths(tactic.curve),
-          Hundredths(tactic.radius)};
+  return {label | kCentre,
+          Whole(line.volume),
+          Ungrouped(line.perArea, 2),
+          Ungrouped(line.marketShare, 2),
+          Whole(tactic.size),
+          Ungrouped(tactic.draw, 2),
+          Ungrouped(tactic.image, 2),
+          Ungrouped(tactic.curve, 2),
+          Ungrouped(tactic.radius, 2)};
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ void RptChainTotals(const ReportJob& job, ChainOrder order, const QStringList& n
   columns.PrintTotals(job, summary->total);
   if (summary->total.FacCount == 0) return;
   job.Print();
-  if (job.settings.LowDraw >= kLeastLowDraw)
-    job.Print("* Chain includes facilities with draw less than " + Masked(job.settings.LowDraw, u"00.00"));
+  if (job.settings.LowDraw >= kLeastLowDraw) job.Print(LowDrawMarkNote(job.settings.LowDraw));
 }
 
 void FIRptChnSumChg(const ReportJob& job, ChainOrder order, const QStringList& names) {

@@ -8,12 +8,11 @@ namespace tarvo {
 void FIBalCorr(const ReportJob& job, int fac) {
   const Model& model = job.model;
   const Facility& facility = model.Facilities[fac];
-  const QString key = NumberText(facility.Key / 100.0);
   const auto survey = FirstSurveyOf(model, fac);
-  if (!survey) return job.feedback.Message(key + " does not have survey data.");
+  if (!survey) return job.feedback.Message(NumberText(KeyNumber(facility.Key)) + " does not have survey data.");
 
   const Correlation correlation = Correlate(model, fac, model.CorrelationSets[*survey]);
-  job.Print("Facility Map Key = " + key + Spc(12) + DateText(model.FieldDate()) + Spc(12) +
+  job.Print(SpacedFacilityKeyText(facility) + Spc(12) + DateText(model.FieldDate()) + Spc(12) +
             Padded(facility.Name, kNameWidth));
   job.Print();
   job.Print(" Sector  ----Market Share---  ----------Sales----------" + Spc(13));

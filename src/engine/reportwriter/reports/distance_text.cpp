@@ -25,8 +25,7 @@ QString Reach(const BandFigures& figures, int width) {
 
 void PrintBands(const ReportJob& job, const DistanceBands& reach, const QString& date, const QString& equals) {
   const Facility& facility = job.model.Facilities[reach.fac];
-  job.Print("Facility Map Key = " + NumberText(facility.Key / 100.0) + Spc(15) + date + TermDraw + equals +
-            NumberText(facility.Draw));
+  job.Print(SpacedFacilityKeyText(facility) + Spc(15) + date + TermDraw + equals + NumberText(facility.Draw));
   job.Print(Spc(45) + " -------------Cumulative----------");
   job.Print("  Distance      Pop.   M.S.   Volume %Sales       Pop.   M.S.     Volume %Sales");
   job.Print();

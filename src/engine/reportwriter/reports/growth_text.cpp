@@ -1,6 +1,7 @@
 #include "engine/reportwriter/reports/growth_text.h"
 
 #include "engine/analysis/growth.h"
+#include "engine/analysis/three_year_growth.h"
 #include "engine/analysis/wording.h"
 
 namespace tarvo {

@@ -39,7 +39,7 @@ void PrintPopulationTable(const ReportJob& job, const MarketTotals& totals) {
 // "$12.50 in Sector 7", of the first of `sectors`.
 QString PerCapitaIn(const Model& model, const Members& sectors) {
   const Sector sector = sectors.empty() ? Sector() : model.Sectors[sectors.front()];
-  return Masked(sector.PCE, kCents) + " in Sector " + Masked(sector.Key / 100.0, u"#");
+  return Masked(sector.PCE, kCents) + " in Sector " + Masked(KeyNumber(sector.Key), u"#");
 }
 
 void PrintPotentialSentences(const ReportJob& job, const MarketProfile& profile) {
@@ -106,13 +106,13 @@ void PrintStandouts(const ReportJob& job, const MarketProfile& profile) {
     if (!standout) return;
     job.Print(Caption("    " + word + " (" + nameOf(standout) + ")", 40) + Right(10, kCents, standout.value) + Spc(3));
   };
-  const bool feet = job.model.ModelHdr.InSquareFeet();
+  const ModelHeader& header = job.model.ModelHdr;
   printHolder("Highest Volume Facility", profile.highestVolume, kDollars, Spc(3));
-  printHolder("Largest Facility", profile.largest, kBlankAtZero, feet ? " SF" : " SM");
+  printHolder("Largest Facility", profile.largest, kBlankAtZero, " " + AreaInitials(header));
   if (profile.size <= 0) return;
   job.Print();
-  job.Print((feet ? "Sales Per Square Foot - Average" : "Sales Per Square Meter - Average") + Spc(4) +
-            Right(15, kCents, profile.SalesPerArea()) + Spc(3));
+  job.Print("Sales Per " + AreaUnitTitle(header) + " - Average" + Spc(4) + Right(15, kCents, profile.SalesPerArea()) +
+            Spc(3));
   printExtreme("High", profile.highSalesPerArea);
   printExtreme("Low", profile.lowSalesPerArea);
 }

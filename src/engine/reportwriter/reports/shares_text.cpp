@@ -85,7 +85,7 @@ void PrintChainShares(const ReportJob& job, const QStringList& names, VolumeSour
 void FIRptFacMSSec(const ReportJob& job) {
   PrintFacilityShares(job, SectorLines::Close, [date = job.model.MarketDate()](ShareBlock block) {
     return (IsFull(block) ? DateText(date) + "  " : SpacedDateText(date) + " ") +
-           Cells(block, [](const ShareColumn& column) { return Rate(kCellWidth, *column.key / 100.0); });
+           Cells(block, [](const ShareColumn& column) { return Rate(kCellWidth, KeyNumber(*column.key)); });
   });
 }
 

@@ -23,9 +23,6 @@ struct ReportJob {
   void PrintEmpty(int lines) const;
 };
 
-inline constexpr int kNameWidth = 16;  // Of a store or a chain.
-inline constexpr int kRemarkWidth = 32;
-
 inline constexpr QStringView kBlankAtZero = u"#,###";  // A whole number.
 
 inline QString Spc(int count) { return QString(count, u' '); }
@@ -35,7 +32,7 @@ QString Right(int width, QString text);
 
 QString Right(int width, QStringView mask, auto value) { return Right(width, Masked(value, mask)); }
 
-// The three usual columns: "1,234", "0.50" and ".50".
+// The three usual columns. Amount is "1,234"; Rate is "0.50", and Hundredths the same without its zero: ".50".
 QString Amount(int width, auto value) { return Right(width, u"#,##0", value); }
 QString Rate(int width, auto value) { return Right(width, u"0.00", value); }
 QString Hundredths(int width, auto value) { return Right(width, u"#.00", value); }

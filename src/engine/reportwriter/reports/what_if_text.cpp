@@ -22,7 +22,7 @@ void FIRptWhatIf(const ReportJob& job, const WhatIfRequest& request) {
   job.Print("Facility Map Key " + KeyText(model.Facilities[request.fac].Key) + Spc(40) + DateText(model.MarketDate()));
   job.Print();
   job.Print(QString("Tactic     Volume  /%1  Mkt Shr       Size    Draw   Image   Curve  Radius")
-                .arg(model.ModelHdr.InSquareFeet() ? "Sq.Ft." : "Sq.Mt."));
+                .arg(DottedAreaAbbr(model.ModelHdr)));
   job.Print();
   job.Print(" Base" + ShortAmount(whatIf.base.volume) + AfterVolume(whatIf.base));
   job.Print();

@@ -17,6 +17,7 @@
 namespace tarvo {
 namespace {
 
+// Short, so that each request takes one line of its table.
 using P = Parameter;
 using A = Arguments;
 

@@ -1,4 +1,5 @@
 #include "engine/analysis/competitor_info.h"
+#include "engine/analysis/three_year_growth.h"
 #include "engine/calc/market.h"
 #include "engine/reports/facility/alignment_report.h"
 #include "engine/reports/facility/basis_of_sales_report.h"

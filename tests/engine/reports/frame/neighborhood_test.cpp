@@ -1,3 +1,4 @@
+#include "engine/analysis/nbhd_selection.h"
 #include "engine/calc/market.h"
 #include "engine/reports/frame/neighborhood_report.h"
 #include "support/engine/market.h"

@@ -30,14 +30,12 @@ Market Segmented(const std::vector<Resident>& residents, int stores = 1) {
   return market;
 }
 
-QStringList Lines(const Sheet& sheet, int firstRow = 1) { return SheetText(sheet).split(u'\n').mid(firstRow - 1); }
-
 TEST(FacilityByLifestyle, FillsItsGroupsDownwardsWithTheSegmentsThatBuy) {
   Market market = Segmented({{"O8", 0, 7}, {"B1", 1000, 1500}, {"A2", 100, 50}, {"B1", 3000, 500}, {"C3", 10, 0.5f}});
   market.Sectors[2].FloatPct = 50;
   market.Facilities[1].Key = 1250;
   const Sheet sheet = RptFacLifestyle(market, SalesBySegment(market, {1}).front());
-  EXPECT_THAT(Lines(sheet),
+  EXPECT_THAT(RowsFrom(sheet),
               ElementsAre("|FACILITY SALES AND MARKET SHARE BY LIFESTYLE SEGMENT", "||||Facility ID = 12.5    (Acme)",
                           "Mar 2009", "", "Lifestyle|Sales|M.S.||Lifestyle|Sales|M.S.||Lifestyle|Sales|M.S.", "",
                           "A2|50|5.00||O8|7|0.00", "B1|2,000|5.00", ""));
@@ -50,7 +48,7 @@ TEST(FacilitiesByLifestyle, ListsEverySegmentWithSectorsAndSubtotalsEveryFirstCh
   market.Facilities[2].Closed = true;
   const Sheet two = RptMultiFacLifestyle(market, SalesBySegment(market, {2, 1}));
   EXPECT_THAT(
-      Lines(two).first(16),
+      RowsFrom(two).first(16),
       ElementsAre("FACILITY SALES AND MARKET SHARE BY LIFESTYLE SEGMENT", "", "Mar 2009|2||1", "Facility|Acme||Acme",
                   "Lifestyle|--Sales--|--M.S.--|--Sales--|--M.S.--", "", "07|----|----|0|0.00", "30|----|----|100|3.33",
                   "35|----|----|300|30.00", "", "", "0|----|----|0|0.00", "1|----|----|0|0.00", "2|----|----|0|0.00",
@@ -69,7 +67,7 @@ TEST(SurveyByLifestyle, ComparesAndCorrelatesSegmentsOverTheSurveyedSectors) {
        .Entries = {{100, 20, 10}, {200, 4, 50}, {300, 1, 150}, {400, 1, 50}, {100, 9, 9}, {9900, 1, 1}}}};
   RecordedFeedback feedback;
   // Shares 15, 10, 5 and 10, 15, 5: 25 / 50. Sales 600, 100, 50 and 400, 150, 50: 107,500 / sqrt(185,000 x 65,000).
-  EXPECT_THAT(Lines(RptSurveyLifestyle(market, SurveysBySegment(market, {1}, feedback))),
+  EXPECT_THAT(RowsFrom(RptSurveyLifestyle(market, SurveysBySegment(market, {1}, feedback))),
               ElementsAre("|||SURVEY REPORT BY LIFESTYLE", "", "Facility Map Key =  1|||||Acme", "",
                           "Lifestyle|||-----------Market Share-----------|||----------------Sales----------------",
                           "Segment|Model|Survey|Dif.|Model|Survey|Dif.", "", "", "A1|15.00|10.00|5.00|600|400|200",
@@ -93,7 +91,7 @@ TEST(SurveyByLifestyle, ASetThatFallsShortNeitherStopsNorIsOverwrittenByTheNext)
               ElementsAre(" Sector 2.00 ,which is in the survey data, has no demand.  Check current population and "
                           "PCS.  Report aborted",
                           HasText("Sector 3.00")));
-  EXPECT_THAT(Lines(sheet, 9).first(6),
+  EXPECT_THAT(RowsFrom(sheet, 9).first(6),
               ElementsAre("A1|100.00|50.00|50.00|1|1|1", "", "", "|||SURVEY REPORT BY LIFESTYLE", "",
                           "Facility Map Key =  1|||||Acme"));
   EXPECT_EQ(FindRow(sheet, "Totals"), 0);
@@ -108,7 +106,7 @@ TEST(DemographicsByLifestyle, WeighsEverythingByTheCurrentPopulation) {
   Sector& large = market.Sectors[4];
   large.Demographics = {0, 11, 22, 33, 55, 0, 66, 77, 90'000};
   large.PctOther = 44, large.PctCollege = 88, large.PctMilitary = 99;
-  EXPECT_THAT(Lines(RptLifestyleDemo(market, DemographicsBySegment(market)), 7),
+  EXPECT_THAT(RowsFrom(RptLifestyleDemo(market, DemographicsBySegment(market)), 7),
               ElementsAre("B2|30,000|10.00|300,000|1.00|90,000|1.10|2.20|3.30|4.40|5.50|6.60|7.70|8.80|9.90",
                           "C4|4,000|17.50|70,000|2.11|50,000|60.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00", ""));
 }
@@ -123,13 +121,14 @@ TEST(UserDefinedReport, AggregatesEachRowIntoTheSegmentOfItsOwnSector) {
   using enum Aggregation;
   UserReport report{.columns = {{2, Sum}, {2, Average}, {2, WeightedByCurPop}}};
   const Sheet plain = SecRptByLifestyle(market, grid, {4, 3, 2, 1}, report);
-  EXPECT_THAT(Lines(plain).first(6),
+  EXPECT_THAT(RowsFrom(plain).first(6),
               ElementsAre("", "Lifestyle|visits|visits|visits", "", "A1|1,234.5|1,234.5|0.0", "B1|30.0|10.0|14.0", ""));
   EXPECT_EQ(plain.Rows(), 120 + 3);
 
   report.title = "Trips";
-  EXPECT_THAT(Lines(SecRptBySector(grid, report)).first(6), ElementsAre("|Trips", "", "Sector|visits|visits|visits", "",
-                                                                        "4|1,234.5|1,234.5|1,234.5", "3|n/a|n/a|n/a"));
+  EXPECT_THAT(
+      RowsFrom(SecRptBySector(grid, report)).first(6),
+      ElementsAre("|Trips", "", "Sector|visits|visits|visits", "", "4|1,234.5|1,234.5|1,234.5", "3|n/a|n/a|n/a"));
 }
 
 }  // namespace

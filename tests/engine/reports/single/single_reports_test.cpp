@@ -14,9 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// From row `first` to the end of the sheet.
-QStringList RowsFrom(const Sheet& sheet, int first) { return SheetText(sheet).split(u'\n').sliced(first - 1); }
-
 // Store 1 has three times the pull of its next-door rival, and a draw of 80. It takes 7,500 from the first sector and
 // 12,000 from the second; the third is out of reach and the fourth is empty. So it sells 19,500 / 0.8 = 24,375.
 class SingleReports : public testing::Test {

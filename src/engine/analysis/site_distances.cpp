@@ -1,4 +1,5 @@
-#include "engine/analysis/direct_distances.h"
+#include "engine/analysis/site_distances.h"
+#include "engine/calc/router.h"
 
 namespace tarvo {
 
@@ -7,6 +8,13 @@ Table<double> DirectDistances(const Model& model, int site) {
   Table<double> distances;
   for (const Sector& sector : model.Sectors)
     distances.Append(StraightDist(model.ModelHdr, from, LocationOf(sector)) * model.ModelHdr.MapScale);
+  return distances;
+}
+
+Table<float> TravelDistances(const Model& model, int site) {
+  Table<float> distances(model.NumSec());
+  Router(model).DistancesTo(site, {distances.begin(), distances.end()});
+  for (float& distance : distances) distance *= model.ModelHdr.MapScale;
   return distances;
 }
 

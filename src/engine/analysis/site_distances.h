@@ -1,4 +1,4 @@
-// What lies around a site as the crow flies. Barriers and results play no part.
+// How far the sectors and the other facilities lie from a site. The market need not be calculated.
 #pragma once
 
 #include <vector>
@@ -7,8 +7,9 @@
 
 namespace tarvo {
 
-// By sector, in the model's distance unit.
+// By sector, in the model's distance unit: as the crow flies, and around the barriers.
 Table<double> DirectDistances(const Model& model, int site);
+Table<float> TravelDistances(const Model& model, int site);
 
 enum class Rivals {
   WithVolume,  // Only those with an observed volume.
@@ -17,7 +18,7 @@ enum class Rivals {
 
 struct Competitor {
   int fac = 0;
-  Bearing bearing;  // As seen from the site.
+  Bearing bearing;  // As the crow flies from the site.
 };
 
 // The other facilities in record order, closed ones included.
