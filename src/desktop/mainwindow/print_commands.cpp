@@ -59,12 +59,12 @@ class PrintCommands {
     Grid* grid = PrintsAsPicture(page) ? nullptr : &GridOf(page);
     if (grid) grid->CommitEdit();
     if (page == Page::Report) return PrintReport(work_, *grid);
-    PrintJob job;
+    PrintJob job(&work_.User());
     if (job.Ask(grid ? grid->LastBlock() : std::nullopt)) PrintPage(job, page);
   }
 
   void PrintAllInput() const {
-    PrintJob job;
+    PrintJob job(&work_.User());
     if (!job.Ask()) return;
     work_.MainWindow().Events().LeaveActive();  // As turning the pages would; a refusal does not stop the printing.
     for (int index = 0; index <= static_cast<int>(Page::SectorGroups); ++index) {
@@ -147,9 +147,9 @@ void BindPrintCommands(Workspace& work, QTabWidget& pages) {
       "mnuFSaveGridXLS", [commands] { commands.SaveGridToXls(); }, " mnuFSaveGridXLS - Error # ");
 }
 
-void PrintReport(const Workspace& work, const Grid& report) {
+void PrintReport(Workspace& work, const Grid& report) {
   const auto print = [&] {
-    PrintJob job;
+    PrintJob job(&work.User());
     if (!job.Ask(report.LastBlock())) return;
     job.Print(report.Cells(), {.footer = Footer(work),
                                .margins = kReportMargins,

@@ -13,7 +13,7 @@ namespace tarvo {
 void BindPrintCommands(Workspace& work, QTabWidget& pages);
 
 // The printer dialog, then the report or its selected block.
-void PrintReport(const Workspace& work, const Grid& report);
+void PrintReport(Workspace& work, const Grid& report);
 
 // Writes the workbook, and what became of it into the log. False when it failed, which the user has then been told.
 bool ExportToExcel(const Sheet& sheet, HeadingRow headings, const QString& path, const QString& logPath);

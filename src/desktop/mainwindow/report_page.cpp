@@ -64,13 +64,7 @@ void ReportPage::DeleteColumn() {
 }
 
 void ReportPage::AddBlankColumns() {
-  report_->Edit([](Sheet& sheet) {
-    for (int col = sheet.Columns(); col >= 2; --col) {
-      sheet.InsertColumn(col);
-      sheet.ColumnAt(col).width = kBlankColumnWidth;
-      if (col <= sheet.look.frozenColumns) ++sheet.look.frozenColumns;
-    }
-  });
+  report_->Edit([](Sheet& sheet) { sheet.SpaceColumns(kBlankColumnWidth); });
   // The selection would now lie on other columns than were chosen.
   report_->clearSelection();
 }

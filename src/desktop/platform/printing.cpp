@@ -22,7 +22,7 @@ void Check(bool accepted) {
 
 }  // namespace
 
-PrintJob::PrintJob() {
+PrintJob::PrintJob(Feedback* progress) : progress_(progress) {
   printer_.setResolution(kResolution);
   printer_.setDocName(QCoreApplication::applicationName());
 }
@@ -69,6 +69,7 @@ void PrintJob::PrintDocument(Orientation orientation, int pages, const std::func
   for (int copy = 0; copy < copies_; ++copy) {
     printer_.setPageOrientation(QtOrientation(orientation));
     for (const int page : OneTo(pages)) {
+      if (progress_) progress_->Progress(QString("Printing page %1/%2").arg(page).arg(pages));
       Check(painter_.isActive() ? printer_.newPage() : painter_.begin(&printer_));
       paint(page);
     }

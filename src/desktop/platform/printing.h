@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "desktop/platform/sheet_pages.h"
+#include "engine/base/feedback.h"
 
 namespace tarvo {
 
@@ -20,7 +21,8 @@ namespace tarvo {
 // job ends. Printing throws Failure when the printer refuses.
 class PrintJob {
  public:
-  PrintJob();
+  // `progress`, if given, hears of each page: a large market's report has thousands.
+  explicit PrintJob(Feedback* progress = nullptr);
 
   // The printer dialog; false when it is cancelled. It offers "Selection", already chosen, only when there is one.
   bool Ask(const std::optional<Block>& selection = {});
@@ -38,6 +40,7 @@ class PrintJob {
   void PrintDocument(Orientation orientation, int pages, const std::function<void(int page)>& paint);
   QRectF Area(const Margins& margins, Orientation orientation) const;
 
+  Feedback* const progress_;
   QPrinter printer_;
   QPainter painter_;
   std::optional<Block> selection_;

@@ -133,10 +133,16 @@ void Sheet::DeleteRow(int row) {
   if (rows_.Has(row)) rows_.Remove(row);
 }
 
-void Sheet::InsertColumn(int col) {
-  if (col < 1 || col > Columns() + 1) return;
-  columns_.Insert(col, {});
-  for (Line& line : rows_) line.cells.Insert(col, {});
+void Sheet::SpaceColumns(double width) {
+  if (Columns() == 0) return;
+  const auto space = []<class T>(Table<T>& items, const T& gap) {
+    Table<T> spaced(2 * items.size() - 1, gap);
+    for (const int col : items.Indexes()) spaced[2 * col - 1] = std::move(items[col]);
+    items = std::move(spaced);
+  };
+  space(columns_, StyledColumn{{.width = width}});
+  for (Line& line : rows_) space(line.cells, Cell());
+  if (look.frozenColumns > 0) look.frozenColumns = 2 * look.frozenColumns - 1;
 }
 
 void Sheet::DeleteColumn(int col) {

@@ -119,8 +119,10 @@ class Sheet {
   void SetColumns(int count);
   void InsertRow(int row);
   void DeleteRow(int row);
-  void InsertColumn(int col);
   void DeleteColumn(int col);
+
+  // Puts an empty column of this width between every two, in one pass: a report may have thousands.
+  void SpaceColumns(double width);
 
   // A stable sort of whole rows by one column. Empty cells come last in either order.
   void SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order = Qt::AscendingOrder);
