@@ -1,3 +1,4 @@
+// Runs the measurements inside the program's own application object, so that they can make windows.
 #include <benchmark/benchmark.h>
 
 #include "desktop/platform/application.h"

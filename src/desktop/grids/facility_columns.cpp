@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/model/lifestyle.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {

@@ -48,6 +48,7 @@ std::vector<double> DirtValueGrid(const DirtAxis& x) {
 }  // namespace
 
 DirtFrame ScaleDirtValue(const std::vector<DirtPoint>& points) {
+  // Both start inside out. No axis begins above its low here, nor ends below 0.
   Range x{4000, 0}, y{100, 0};
   std::vector<double> dotsX, dotsY;
   for (const DirtPoint& point : points) {

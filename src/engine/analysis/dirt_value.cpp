@@ -6,6 +6,7 @@
 #include "engine/analysis/report_volume.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/calc/fit.h"
 #include "engine/calc/market.h"
 
 namespace tarvo {
@@ -49,8 +50,7 @@ class Mean {
 }  // namespace
 
 Model WithNeutralImages(Model model, Feedback& feedback) {
-  for (Facility& facility : model.Facilities) facility.Image = kNeutralImage;
-  model.MarkStale(Stale::Pulls);
+  ResetImages(model);
   CalcMkt(model, feedback);
   return model;
 }

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <expected>
-#include <vector>
 
 #include "engine/analysis/potential.h"
 #include "engine/model/model.h"

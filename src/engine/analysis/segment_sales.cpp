@@ -1,5 +1,6 @@
 #include "engine/analysis/segment_sales.h"
 
+#include "engine/analysis/segments.h"
 #include "engine/analysis/selections.h"
 #include "engine/base/number_text.h"
 #include "engine/calc/totals.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/analysis/segments.h"
 #include "engine/analysis/survey_fit.h"
 #include "engine/base/feedback.h"
 #include "engine/base/numbers.h"

@@ -30,7 +30,7 @@ std::optional<float> Pearson(const std::vector<SurveyComparison>& comparisons, S
     xy += dx * dy;
   }
   if (xx * yy > 0) return static_cast<float>(xy / std::sqrt(xx * yy));
-  return std::nullopt;
+  return {};
 }
 
 SurveyedSector Compare(const Model& model, int fac, int sec, const SurveyEntry& entry) {
@@ -49,7 +49,7 @@ std::optional<int> FirstSurveyOf(const Model& model, int fac) {
   for (const int set : model.CorrelationSets.Indexes()) {
     if (model.CorrelationSets[set].FacKey == model.Facilities[fac].Key) return set;
   }
-  return std::nullopt;
+  return {};
 }
 
 Correlation Correlate(const Model& model, int fac, const CorrelationSet& survey) {
@@ -69,7 +69,7 @@ Correlation Correlate(const Model& model, int fac, const CorrelationSet& survey)
 std::optional<SurveyFit> FitOf(const std::vector<SurveyComparison>& comparisons) {
   const auto shares = Pearson(comparisons, &SurveyComparison::modelShare, &SurveyComparison::surveyShare);
   const auto sales = Pearson(comparisons, &SurveyComparison::modelSales, &SurveyComparison::surveySales);
-  if (!shares || !sales) return std::nullopt;
+  if (!shares || !sales) return {};
 
   SurveyFit fit{.shareCoefficient = *shares, .salesCoefficient = *sales};
   for (const SurveyComparison& comparison : comparisons) {

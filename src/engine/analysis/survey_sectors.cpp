@@ -19,7 +19,7 @@ std::optional<int> FirstSpottingOf(const Model& model, int fac) {
     if (survey.FacKey == model.Facilities[fac].Key && std::ranges::count(SurveySectors(model, survey), 1) > 0)
       return set;
   }
-  return std::nullopt;
+  return {};
 }
 
 int NextSurveySet(const Model& model, int set) { return model.CorrelationSets.Has(set + 1) ? set + 1 : 1; }

@@ -3,7 +3,6 @@
 #include "engine/analysis/selections.h"
 #include "engine/analysis/site_distances.h"
 #include "engine/analysis/tracts.h"
-#include "engine/base/numbers.h"
 #include "engine/calc/store_volume.h"
 
 namespace tarvo {

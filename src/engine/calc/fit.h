@@ -13,6 +13,7 @@ void FitImage(Model& model, Feedback& feedback);
 // False, after a message, when there was nothing to start from or nothing to do.
 bool AdjustCurve(Model& model, int fac, Feedback& feedback);
 
+// Gives every facility the neutral image.
 void ResetImages(Model& model);
 
 }  // namespace tarvo

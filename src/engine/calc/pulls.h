@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/base/feedback.h"
 #include "engine/calc/override_index.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/calc/sister_bars.h"
+#include "engine/model/sister_pairs.h"
 
 namespace tarvo {
 namespace {

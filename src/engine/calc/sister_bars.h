@@ -5,7 +5,6 @@
 
 #include "engine/base/feedback.h"
 #include "engine/model/model.h"
-#include "engine/model/sister_pairs.h"
 
 namespace tarvo {
 

@@ -1,6 +1,5 @@
 #include "engine/exchange/maplink_files.h"
 
-#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 

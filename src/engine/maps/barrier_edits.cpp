@@ -44,13 +44,13 @@ void RemoveCrosspoint(Barrier& barrier, int point) {
     std::shift_left(coordinates->begin() + (point - 1), coordinates->begin() + last, 1);
     (*coordinates)[last] = 0;
   }
-  barrier.NumXpts = std::int16_t(last - 1);
+  barrier.NumXpts = static_cast<std::int16_t>(last - 1);
 }
 
 }  // namespace
 
 std::optional<QString> NewBarrierRefusal(const Model& model) {
-  if (model.Barriers.size() < model.ModelHdr.MaxBar) return std::nullopt;
+  if (model.Barriers.size() < model.ModelHdr.MaxBar) return {};
   return "You already have the maximum number of barriers.  Increase the maximum if you want more barriers";
 }
 
@@ -59,10 +59,10 @@ int AddBarrier(Model& model, QLineF line) {
   for (const Barrier& barrier : model.Barriers) largest = std::max(largest, barrier.Key);
   model.MarkStale(Stale::Distances);
   return model.Barriers.Append({.Key = largest + kKeyStep,
-                                .Lon1 = float(line.x1()),
-                                .Lat1 = float(line.y1()),
-                                .Lon2 = float(line.x2()),
-                                .Lat2 = float(line.y2())});
+                                .Lon1 = static_cast<float>(line.x1()),
+                                .Lat1 = static_cast<float>(line.y1()),
+                                .Lon2 = static_cast<float>(line.x2()),
+                                .Lat2 = static_cast<float>(line.y2())});
 }
 
 void DeleteBarrier(Model& model, int bar) {
@@ -73,8 +73,8 @@ void DeleteBarrier(Model& model, int bar) {
 void AddCrosspoint(Model& model, int bar, QPointF place) {
   Barrier& barrier = model.Barriers[bar];
   const int point = ++barrier.NumXpts;
-  barrier.XptLon[point] = float(place.x());
-  barrier.XptLat[point] = float(place.y());
+  barrier.XptLon[point] = static_cast<float>(place.x());
+  barrier.XptLat[point] = static_cast<float>(place.y());
   model.MarkStale(Stale::Distances);
 }
 
@@ -83,7 +83,7 @@ std::optional<QString> CrosspointDeletionRefusal(const Model& model) {
   if (std::ranges::none_of(model.Barriers, HasCrosspoint)) return "There are no barrier crosspoints to delete ";
   if (std::ranges::none_of(model.Barriers, CanSpareCrosspoint))
     return "There are no barrier crosspoints that may be deleted ";
-  return std::nullopt;
+  return {};
 }
 
 std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
@@ -94,7 +94,7 @@ std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
     return "This crosspoint may not be deleted because it is the only crosspoint on a barrier with no weights";
   RemoveCrosspoint(barrier, nearest->point);
   model.MarkStale(Stale::Distances);
-  return std::nullopt;
+  return {};
 }
 
 float ReadWeight(const QString& answer, Feedback& feedback) {
@@ -113,8 +113,8 @@ float ReadWeight(const QString& answer, Feedback& feedback) {
 
 void WeightBarrier(Model& model, int bar, QPointF side, float weight1, float weight2) {
   Barrier& barrier = model.Barriers[bar];
-  barrier.SideLon = float(side.x());
-  barrier.SideLat = float(side.y());
+  barrier.SideLon = static_cast<float>(side.x());
+  barrier.SideLat = static_cast<float>(side.y());
   barrier.Weight1 = weight1;
   barrier.Weight2 = weight2;
   model.MarkStale(Stale::Distances);

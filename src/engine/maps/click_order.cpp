@@ -23,8 +23,9 @@ bool ClickOrder::Click(const Model& model, QPointF point) {
 Table<int> ClickOrder::NewFacNumbers(const Model& model) const {
   const KeyIndex present(model.Facilities);
   std::unordered_map<MapKey, int> numberOfKey;
-  for (const MapKey key : keys_)
-    if (present.Find(key)) numberOfKey.emplace(key, int(numberOfKey.size()) + 1);
+  for (const MapKey key : keys_) {
+    if (present.Find(key)) numberOfKey.emplace(key, static_cast<int>(numberOfKey.size()) + 1);
+  }
   Table<int> numbers;
   for (const Facility& facility : model.Facilities) numbers.Append(numberOfKey[facility.Key]);
   return numbers;

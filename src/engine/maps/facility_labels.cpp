@@ -15,7 +15,8 @@ QString WholeText(auto value) { return MapNumberText(value, u"#"); }
 bool SuitsClosed(FacilityLabel label) { return label < VolumePerSize; }
 
 float ShownTradeAreaVolume(const Model& model, int fac) {
-  return model.FacVolume[fac] < 1 ? float(ObservedTradeAreaVolume(model.Facilities[fac])) : model.FacVolume[fac];
+  return model.FacVolume[fac] < 1 ? static_cast<float>(ObservedTradeAreaVolume(model.Facilities[fac]))
+                                  : model.FacVolume[fac];
 }
 
 QString RankText(const QString& rank) {
@@ -51,8 +52,9 @@ QString LabelText(const Model& model, const Table<FacilityResult>& results, int 
 Table<QString> FacilityLabels(const Model& model, FacilityLabel label, bool withClosed) {
   const Table<FacilityResult> results = FacilityResults(model);
   Table<QString> texts(model.NumFac());
-  for (const int fac : model.Facilities.Indexes())
+  for (const int fac : model.Facilities.Indexes()) {
     if (!model.FacClosed(fac) || (withClosed && SuitsClosed(label))) texts[fac] = LabelText(model, results, fac, label);
+  }
   return texts;
 }
 

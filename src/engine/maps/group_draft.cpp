@@ -13,7 +13,7 @@ namespace {
 constexpr double kFarthestPick = 1'000'000;
 
 // Locations are singles, and so must the pointer's be if it is ever to lie on an edge or halfway between two nodes.
-QPointF AsSingles(QPointF point) { return {float(point.x()), float(point.y())}; }
+QPointF AsSingles(QPointF point) { return {static_cast<float>(point.x()), static_cast<float>(point.y())}; }
 
 Table<bool> MemberFlags(const Members& members, int records) {
   Table<bool> flags(records);
@@ -107,8 +107,9 @@ bool IsDefined(const Model& model, GroupKind kind, int group) {
 }
 
 std::optional<int> FirstBlankGroup(const Model& model, GroupKind kind) {
-  for (const int group : GroupSlots::Indexes())
+  for (const int group : GroupSlots::Indexes()) {
     if (!IsDefined(model, kind, group)) return group;
+  }
   return {};
 }
 

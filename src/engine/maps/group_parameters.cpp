@@ -24,7 +24,7 @@ const ParameterEntry& EntryOf(GroupParameter parameter) {
       {"radius", Stale::Pulls, &Facility::Radius},      {TermFloatLc, Stale::Results, nullptr, &Sector::FloatPct},
       {TermPCS, Stale::Results, nullptr, &Sector::PCE}, {"radius", Stale::Pulls, nullptr, &Sector::Radius},
   };
-  return entries[int(parameter)];
+  return entries[static_cast<int>(parameter)];
 }
 
 auto& Field(auto& model, int record, GroupParameter parameter) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/analysis/typed_facility.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/calc/market.h"
@@ -24,7 +25,7 @@ Table<float> DistancesFrom(Model& model, GroupKind kind, int centre, Feedback& f
     for (const float distance : model.DistanceMatrix.Row(centre)) distances.Append(distance);
   } else {
     const Table<PlanePoint> points = FacilitiesInPlane(model);
-    for (const PlanePoint point : points) distances.Append(float(Distance(point, points[centre])));
+    for (const PlanePoint point : points) distances.Append(static_cast<float>(Distance(point, points[centre])));
   }
   return distances;
 }
@@ -38,7 +39,7 @@ std::optional<int> UpToLastGroup(double number) {
 }  // namespace
 
 Table<GroupRing> RingsAround(Model& model, GroupKind kind, const RingRequest& request, Feedback& feedback) {
-  const auto bound = [&](int ring) { return float(ring) * request.RingInterval; };
+  const auto bound = [&](int ring) { return static_cast<float>(ring) * request.RingInterval; };
   Table<GroupRing> rings;
   for (const int ring : OneTo(request.RingCount)) rings.Append({.inner = bound(ring - 1), .outer = bound(ring)});
 
@@ -60,7 +61,7 @@ Members Extension(const Model& model, const Members& seeds, float reach) {
   const Table<PlanePoint> points = FacilitiesInPlane(model);
   Members joined;
   for (const int fac : points.Indexes()) {
-    const auto reaches = [&](int seed) { return float(Distance(points[fac], points[seed])) <= reach; };
+    const auto reaches = [&](int seed) { return static_cast<float>(Distance(points[fac], points[seed])) <= reach; };
     if (std::ranges::find(seeds, fac) == seeds.end() && std::ranges::any_of(seeds, reaches)) joined.push_back(fac);
   }
   return joined;
@@ -80,8 +81,7 @@ std::expected<int, QString> ReadRingCount(const QString& text, int firstGroup) {
 }
 
 std::expected<int, QString> ReadRingCentre(const Model& model, const QString& text) {
-  if (const auto key = ParseKey(text))
-    if (const auto fac = model.FindFacility(*key)) return *fac;
+  if (const auto fac = TypedFacility(model, text)) return *fac;
   return std::unexpected(text + " is not a valid facility number ");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/numbers.h"
 #include "engine/maps/map_colors.h"
 #include "engine/model/lifestyle.h"
+#include "engine/model/lifestyle_weights.h"
 
 namespace tarvo {
 
@@ -26,8 +27,9 @@ std::expected<LSProfileLimits, QString> ReadProfileLimits(const LSProfileTexts& 
 Rgb ProfileColor(const Model& model, int fac, int sec, const LSProfileLimits& limits) {
   const int segment = SegmentScheme(model.ModelHdr).SegmentOf(model.Sectors[sec]);
   const int weight = model.Facilities[fac].LifestyleWeights[segment];
-  for (int group = 0; group < kProfileGroups; ++group)
+  for (int group = 0; group < kProfileGroups; ++group) {
     if (weight >= limits[group]) return kProfileColors[group];
+  }
   return kSectorColor;
 }
 

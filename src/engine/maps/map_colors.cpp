@@ -18,7 +18,8 @@ Table<Rgb> ChainColorsByFacility(const Model& model, const ChainPalette& palette
 void ExtendChainColors(const Model& model, Table<Rgb>& colors) {
   while (colors.size() < model.NumFac()) {
     const QString chain = ChainName(model.Facilities[colors.size() + 1]);
-    const int first = int(std::ranges::find(model.Facilities, chain, ChainName) - model.Facilities.begin()) + 1;
+    const int first =
+        static_cast<int>(std::ranges::find(model.Facilities, chain, ChainName) - model.Facilities.begin()) + 1;
     colors.Append(colors.Has(first) ? colors[first] : kBlack);
   }
 }

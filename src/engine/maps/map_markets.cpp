@@ -54,7 +54,7 @@ QString LayerFileStem(const QString& folder, int number, int layer) {
 std::optional<int> MapMarketIn(const QString& folder) {
   for (const QString& name : QDir(LocalPath(folder)).entryList({"M???_*.qzb", "M???_*.qzk"}, QDir::Files))
     if (const int number = name.sliced(1, 3).toInt(); kMarketNames.Has(number)) return number;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tarvo

@@ -21,7 +21,7 @@ bool IsListed(int number) { return number >= 1 && number <= kListedMarkets; }
 std::optional<QString> FindLayerFile(const QString& stem, Feedback& feedback) {
   for (const char* extension : {".qzb", ".qzk"}) {
     const FileCheck check = CheckForFile(stem + extension, feedback);
-    if (check == FileCheck::Unusable) return std::nullopt;
+    if (check == FileCheck::Unusable) return {};
     if (check == FileCheck::Exists) return stem + extension;
   }
   return QString();
@@ -39,7 +39,7 @@ std::optional<FoundFiles> FindLayerFiles(const MarketChoice& choice, Feedback& f
     if (number < 1) break;
     for (const int layer : OneTo(kSectorLayer - 1)) {
       const auto name = FindLayerFile(LayerFileStem(choice.folders[market], number, layer), feedback);
-      if (!name) return std::nullopt;
+      if (!name) return {};
       found.names[layer][market] = *name;
       found.any[market] |= !name->isEmpty();
     }
@@ -98,11 +98,12 @@ std::optional<MarketRefusal> CheckMarkets(const MarketChoice& choice) {
   if (fourth >= 1 && (fourth == first || fourth == second || fourth == third))
     return MarketRefusal{" Market 4 is a duplicate market.  Duplicate markets are not allowed.", 4};
   if (third < 1 && fourth >= 1) return MarketRefusal{"Market 3 must be filled out before market4.", 3};
-  for (const int market : OneTo(kMapMarkets))
+  for (const int market : OneTo(kMapMarkets)) {
     if (choice.numbers[market] >= 1 && lacksFolder(market))
       return MarketRefusal{QString("The number %1 market has a market number but no path").arg(market), market,
                            kFolder};
-  return std::nullopt;
+  }
+  return {};
 }
 
 bool StoreMarkets(const MarketChoice& choice, ModelHeader& header, StreetMap& streets, Feedback& feedback) {
@@ -115,7 +116,7 @@ bool StoreMarkets(const MarketChoice& choice, ModelHeader& header, StreetMap& st
   header.MapPath = HeaderCopy(streets.Folders[1]);
   for (const int layer : OneTo(kMapLayers)) SetLayerFiles(layer, found->names[layer], header, streets);
   for (const int market : OneTo(kMapMarkets)) {
-    header.MapMarket[market] = std::int16_t(found->any[market] ? choice.numbers[market] : 0);
+    header.MapMarket[market] = static_cast<std::int16_t>(found->any[market] ? choice.numbers[market] : 0);
     // With several markets the header's first file fields hold their folders instead.
     if (streets.MultiMarket && (market == 1 || found->any[market]))
       header.MapLayerFile[market] = HeaderCopy(streets.Folders[market]);

@@ -39,11 +39,11 @@ MeasuredBox Measure(const ModelHeader& header, double left, double bottom, doubl
 MapView ViewAbout(QPointF centre, double miles, double xPerMile, double yPerMile) {
   const double halfX = miles / 2 * xPerMile;
   const double halfY = miles / 2 * yPerMile;
-  return {.ViewLeft = float(centre.x() - halfX),
-          .ViewTop = float(centre.y() + halfY),
-          .ViewRight = float(centre.x() + halfX),
-          .ViewBottom = float(centre.y() - halfY),
-          .MapWidth = float(miles)};
+  return {.ViewLeft = static_cast<float>(centre.x() - halfX),
+          .ViewTop = static_cast<float>(centre.y() + halfY),
+          .ViewRight = static_cast<float>(centre.x() + halfX),
+          .ViewBottom = static_cast<float>(centre.y() - halfY),
+          .MapWidth = static_cast<float>(miles)};
 }
 
 // A box that is flat along one axis takes the other axis's scale for it.
@@ -56,23 +56,24 @@ MapView SquareAround(const MeasuredBox& box, double miles) {
 
 ViewChange FrameLocations(const Model& model, double factor) {
   const Extent extent = MapExtent(model);
-  const float right = float(extent.MaxX + kEastMargin * extent.Width());
+  const float right = static_cast<float>(extent.MaxX + kEastMargin * extent.Width());
   const MeasuredBox box = Measure(model.ModelHdr, extent.MinX, extent.MinY, right, extent.MaxY);
   if (!(box.Side() > 0 && std::isfinite(box.Side()))) return std::unexpected(kNoLocationsText);
   return SquareAround(box, factor * box.Side());
 }
 
 ViewChange Rescaled(const MapView& view, QPointF centre, float miles, int widest) {
-  if (!(miles >= kNarrowestView && miles <= float(widest)))
+  if (!(miles >= kNarrowestView && miles <= static_cast<float>(widest)))
     return std::unexpected(QString(" The width of the map must be between .1 and %1.").arg(widest));
-  return ViewAbout(centre, miles, (double(view.ViewRight) - view.ViewLeft) / view.MapWidth,
-                   (double(view.ViewTop) - view.ViewBottom) / view.MapWidth);
+  return ViewAbout(centre, miles, (static_cast<double>(view.ViewRight) - view.ViewLeft) / view.MapWidth,
+                   (static_cast<double>(view.ViewTop) - view.ViewBottom) / view.MapWidth);
 }
 
 }  // namespace
 
 QPointF MapView::At(double across, double down) const {
-  return {std::lerp(double(ViewLeft), double(ViewRight), across), std::lerp(double(ViewTop), double(ViewBottom), down)};
+  return {std::lerp(static_cast<double>(ViewLeft), static_cast<double>(ViewRight), across),
+          std::lerp(static_cast<double>(ViewTop), static_cast<double>(ViewBottom), down)};
 }
 
 ViewChange FullView(const Model& model) { return FrameLocations(model, kFullViewFactor); }
@@ -86,7 +87,7 @@ ViewChange ZoomToBox(const ModelHeader& header, QPointF corner, QPointF opposite
     return std::unexpected(
         "Model does not have valid location information for the zoom. You must press the left mouse button down and "
         "move it over the picture and release it after clicking the zoom button");
-  if (float(box.Side()) < kNarrowestView)
+  if (static_cast<float>(box.Side()) < kNarrowestView)
     return std::unexpected("Zoom request is smaller than the minimum allowable map size (.1 mile square) ");
   return SquareAround(box, box.Side());
 }
@@ -101,10 +102,10 @@ ViewChange ZoomAbout(const MapView& view, QPointF centre, float miles) {
 
 MapView Panned(const MapView& view, QPointF grabbed, QPointF dropped) {
   const QPointF shift = grabbed - dropped;
-  return {.ViewLeft = float(view.ViewLeft + shift.x()),
-          .ViewTop = float(view.ViewTop + shift.y()),
-          .ViewRight = float(view.ViewRight + shift.x()),
-          .ViewBottom = float(view.ViewBottom + shift.y()),
+  return {.ViewLeft = static_cast<float>(view.ViewLeft + shift.x()),
+          .ViewTop = static_cast<float>(view.ViewTop + shift.y()),
+          .ViewRight = static_cast<float>(view.ViewRight + shift.x()),
+          .ViewBottom = static_cast<float>(view.ViewBottom + shift.y()),
           .MapWidth = view.MapWidth};
 }
 

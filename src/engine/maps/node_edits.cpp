@@ -16,16 +16,16 @@ MapKey NextFacilityKey(const Model& model) {
 }  // namespace
 
 void MoveFacility(Model& model, int fac, QPointF place) {
-  model.Facilities[fac].Long = float(place.x());
-  model.Facilities[fac].Lat = float(place.y());
+  model.Facilities[fac].Long = static_cast<float>(place.x());
+  model.Facilities[fac].Lat = static_cast<float>(place.y());
   model.MarkStale(Stale::Distances);
   NoFeedback silent;  // A broken pair is the calculation's to report.
   BuildSisterBars(model, silent);
 }
 
 void MoveSector(Model& model, int sec, QPointF place) {
-  model.Sectors[sec].Lon = float(place.x());
-  model.Sectors[sec].Lat = float(place.y());
+  model.Sectors[sec].Lon = static_cast<float>(place.x());
+  model.Sectors[sec].Lat = static_cast<float>(place.y());
   model.MarkStale(Stale::Distances);
 }
 
@@ -40,8 +40,8 @@ std::expected<int, QString> AddFacility(Model& model, QPointF place) {
   model.MarkStale(Stale::Distances);
   return model.Facilities.Append({.Key = NextFacilityKey(model),
                                   .Name = "New Store",
-                                  .Long = float(place.x()),
-                                  .Lat = float(place.y()),
+                                  .Long = static_cast<float>(place.x()),
+                                  .Lat = static_cast<float>(place.y()),
                                   .SalesArea = 1,
                                   .TotalArea = 1,
                                   .ObsVol = model.InTactics() ? 0.0f : 1.0f,

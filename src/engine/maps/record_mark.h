@@ -19,7 +19,7 @@ class RecordMark {
   // Where the record is now; nothing once its key has gone.
   template <class Record>
   std::optional<int> In(const Table<Record>& records) const {
-    if (index_ == 0) return std::nullopt;
+    if (index_ == 0) return {};
     if (records.Has(index_) && records[index_].Key == key_) return index_;
     return FindKey(records, key_);
   }

@@ -9,9 +9,11 @@ namespace {
 
 using enum SectorMeasure;
 
-float Divided(int stored, double divisor) { return float(stored / divisor); }
+float Divided(int stored, double divisor) { return static_cast<float>(stored / divisor); }
 float Tenths(int stored) { return Divided(stored, 10); }
-float PercentChange(int from, int to) { return from < 1 ? 0 : float(double(to - from) / from * 100); }
+float PercentChange(int from, int to) {
+  return from < 1 ? 0 : static_cast<float>(static_cast<double>(to - from) / from * 100);
+}
 
 QStringView MaskOf(SectorMeasure measure) {
   switch (measure) {
@@ -34,12 +36,12 @@ QStringView MaskOf(SectorMeasure measure) {
 
 double MeasureValue(SectorMeasure measure, const Sector& sector, const ModelHeader& header) {
   const SectorDemographics& census = sector.Demographics;
-  const float potential = float(sector.CurPop) * sector.PCE;
+  const float potential = static_cast<float>(sector.CurPop) * sector.PCE;
   switch (measure) {
     case FloatDollars: return potential * sector.FloatPct / 100;
     case FloatDollarsExact: return sector.FloatPct / 100.0 * sector.CurPop * sector.PCE;
     case Potential: return potential;
-    case Available: return float(potential * (1 - sector.FloatPct / 100.0));
+    case Available: return static_cast<float>(potential * (1 - sector.FloatPct / 100.0));
     case CensusPop: return census.CensusPop;
     case CurrentPop: return sector.CurPop;
     case Growth: return PercentChange(census.CensusPop, sector.CurPop);
@@ -62,7 +64,7 @@ double MeasureValue(SectorMeasure measure, const Sector& sector, const ModelHead
     case PctFloat: return sector.FloatPct;
     case NaturalFood: return sector.NatFoodProp;
     case Lifestyle: return 0;
-    default: return sector.ExtraValues[int(measure) - int(FirstExtraColumn) + 1];
+    default: return sector.ExtraValues[static_cast<int>(measure) - static_cast<int>(FirstExtraColumn) + 1];
   }
 }
 
@@ -70,7 +72,7 @@ QString MeasureText(SectorMeasure measure, const Sector& sector, const ModelHead
   if (measure == Lifestyle) return sector.Lifestyle;
   const double value = MeasureValue(measure, sector, header);
   const bool exact = measure == FloatDollarsExact || measure == HouseholdIncome;
-  return exact ? MapNumberText(value, MaskOf(measure)) : MapNumberText(float(value), MaskOf(measure));
+  return exact ? MapNumberText(value, MaskOf(measure)) : MapNumberText(static_cast<float>(value), MaskOf(measure));
 }
 
 bool IsDecline(SectorMeasure measure, const Sector& sector, const ModelHeader& header) {

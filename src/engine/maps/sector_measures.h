@@ -40,7 +40,7 @@ enum class SectorMeasure {
 
 // `column` is 1 to kExtraColumns.
 constexpr SectorMeasure ExtraColumnMeasure(int column) {
-  return SectorMeasure(int(SectorMeasure::FirstExtraColumn) + column - 1);
+  return SectorMeasure(static_cast<int>(SectorMeasure::FirstExtraColumn) + column - 1);
 }
 
 // A single, except for FloatDollarsExact and HouseholdIncome.

@@ -43,15 +43,17 @@ QString Trade::Text(ShareMeasure measure) const {
 
 Trades TradesOfFacility(const Model& model, int fac, float cutoff) {
   Trades trades;
-  for (const int sec : model.Sectors.Indexes())
+  for (const int sec : model.Sectors.Indexes()) {
     if (Reaches(model, fac, sec, cutoff)) trades.push_back(TradeOf(model, fac, sec));
+  }
   return trades;
 }
 
 Trades TradesInSector(const Model& model, int sec, float cutoff) {
   Trades trades;
-  for (const int fac : model.Facilities.Indexes())
+  for (const int fac : model.Facilities.Indexes()) {
     if (Reaches(model, fac, sec, cutoff)) trades.push_back(TradeOf(model, fac, sec));
+  }
   return trades;
 }
 
@@ -92,8 +94,9 @@ Members FacilitiesWithOverrides(const Model& model) {
   for (const Table<OverrideEntry>* table : OverrideTables(model))
     for (const OverrideEntry& entry : *table) keys.insert(entry.FacKey);
   Members facilities;
-  for (const int fac : model.Facilities.Indexes())
+  for (const int fac : model.Facilities.Indexes()) {
     if (keys.contains(model.Facilities[fac].Key)) facilities.push_back(fac);
+  }
   return facilities;
 }
 

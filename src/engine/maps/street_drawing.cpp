@@ -15,8 +15,9 @@ LayerProblem LayerIsFull(int layer) {
 
 StreetDrawing::StreetDrawing(StreetMap& streets, const Model& model, const MapView& view)
     : streets_(streets), clip_(FindMapBound(model).value_or(view)) {
-  for (int layer = kMapLayers; layer >= 1; --layer)
+  for (int layer = kMapLayers; layer >= 1; --layer) {
     if (streets.LayerUseNow[layer]) PlanLayer(layer, view.WidthInUnits(model.ModelHdr));
+  }
 }
 
 // The cutoff holds for a complete cache and for binary files; a partial cache and text files are always drawn.
@@ -41,19 +42,19 @@ std::optional<StreetBatch> StreetDrawing::NextBatch() {
     reader_.reset();
     taken_ = 0;
   }
-  return std::nullopt;
+  return {};
 }
 
 std::optional<StreetBatch> StreetDrawing::FromCache(const Task& task) {
   const std::vector<Vertex>& cache = streets_.Layers[task.layer].Cache();
-  if (taken_ >= cache.size()) return std::nullopt;
+  if (taken_ >= cache.size()) return {};
   return StreetBatch{task.layer, TakeUpTo(cache, std::min(taken_ + kBatchSize, cache.size()))};
 }
 
 std::optional<StreetBatch> StreetDrawing::FromFile(const Task& task) {
   StreetLayer& layer = streets_.Layers[task.layer];
   const bool replaced = layer.LayerFileNames()[*task.market] != task.path;
-  if (replaced || !layer.AwaitsReading(*task.market)) return std::nullopt;
+  if (replaced || !layer.AwaitsReading(*task.market)) return {};
   if (!reader_) reader_.emplace(task.path, FormatOfLayerFile(task.layer, task.path), clip_);
   reader_->ReadSome();
   const std::vector<Vertex>& vertices = reader_->Vertices();

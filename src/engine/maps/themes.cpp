@@ -45,7 +45,8 @@ Table<SectorField> CommonFields(const Model& model, SectorMeasure radius) {
 
 std::vector<float> ThemeFieldValues(const Model& model, SectorMeasure measure) {
   std::vector<float> values;
-  for (const Sector& sector : model.Sectors) values.push_back(float(MeasureValue(measure, sector, model.ModelHdr)));
+  for (const Sector& sector : model.Sectors)
+    values.push_back(static_cast<float>(MeasureValue(measure, sector, model.ModelHdr)));
   return values;
 }
 
@@ -87,11 +88,12 @@ std::expected<Thresholds, ThresholdRefusal> ReadThresholds(const ThresholdTexts&
       return std::unexpected(ThresholdRefusal{"All rangess must be numeric - " + texts[box] + " is not numeric", box});
     thresholds[box] = *value;
   }
-  for (int box = 1; box < kThresholds; ++box)
+  for (int box = 1; box < kThresholds; ++box) {
     if (thresholds[box] >= thresholds[box - 1])
       return std::unexpected(ThresholdRefusal{
           texts[box] + " is greater than " + texts[box - 1] + "  Each number must be less than the one above it.",
           box});
+  }
   return thresholds;
 }
 
@@ -99,7 +101,7 @@ Table<int> ThemeClasses(const Model& model, SectorMeasure measure, const Thresho
   Table<int> classes;
   for (const float value : ThemeFieldValues(model, measure)) {
     const auto exceeded = std::ranges::find_if(thresholds, [value](float threshold) { return value > threshold; });
-    classes.Append(int(exceeded - thresholds.begin()));
+    classes.Append(static_cast<int>(exceeded - thresholds.begin()));
   }
   return classes;
 }

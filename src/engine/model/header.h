@@ -100,7 +100,9 @@ struct ModelHeader {
   Slots<QString, 7> MapLayerFile;
   Slots<std::int16_t, 4> MapMarket;
 
-  std::int16_t ReportStyle = 2;
+  std::int16_t ReportStyle = 2;  // 1 in the oldest files, whose tract forecast has a heading of its own.
+
+  // Kept for the file; nothing depends on them.
   std::int16_t TermMode = 1;
   std::int16_t Flag464 = 0;
 

@@ -1,22 +1,13 @@
-// Lifestyle segments: the two coding schemes, the segments' names and the weights file.
+// Lifestyle segments: the two coding schemes and the segments' names.
 #pragma once
 
 #include <QString>
-#include <expected>
 #include <optional>
 
 #include "engine/base/feedback.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
-
-inline constexpr int kLowestWeight = 1;
-inline constexpr int kHighestWeight = 300;
-
-inline bool IsValidWeight(double weight) { return weight >= kLowestWeight && weight <= kHighestWeight; }
-
-// "The range is 1 to 300."
-QString WeightRangeText();
 
 // Segments are numbered from 1 in the order of their codes. That number indexes SegmentWeights.
 // A code's first character is its row, the second its column.
@@ -64,16 +55,5 @@ void CheckLifestyleSegs(Table<Sector>& sectors, const SegmentScheme& scheme, Fee
 // One name a segment, from the scheme's name file in `sysDir`. A name that the file does not supply is
 // the segment's code, or empty while the weighting is off.
 Table<QString> ReadLifestyleNames(const SegmentScheme& scheme, const QString& sysDir);
-
-// One whole number a segment, without a range test. Throws Failure when one is missing or unreadable.
-SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme);
-
-// ReadWeights with the range test. A refusal names the file.
-std::expected<SegmentWeights, QString> ReadValidWeights(const QString& path, const SegmentScheme& scheme);
-
-void WriteWeights(const QString& path, const SegmentScheme& scheme, const SegmentWeights& weights);
-
-// Gives `facilities` the weights. In every facility, a weight that was never set becomes the neutral one.
-void ApplyWeights(Model& model, const Members& facilities, const SegmentWeights& weights);
 
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 #include "engine/model/finite_numbers.h"
 #include "engine/model/header_repairs.h"
 #include "engine/model/lifestyle.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/model/model_file.h"
 #include "engine/model/record_fields.h"
 #include "engine/model/signature.h"

@@ -1,6 +1,5 @@
 #include "engine/model/renumbering.h"
 
-#include <algorithm>
 #include "engine/model/override_groups.h"
 
 namespace tarvo {

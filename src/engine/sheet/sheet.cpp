@@ -1,7 +1,6 @@
 #include "engine/sheet/sheet.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvo {
 

@@ -33,8 +33,8 @@ class Basis : public testing::Test {
   }
 
   void Calculate(const BasisOfSalesRequest& request) {
-    CalcMkt(market, feedback);
-    basis = CalcBasisOfSales(market, request, strategy, feedback);
+    CalcMkt(market, silent);
+    basis = CalcBasisOfSales(market, request, strategy, silent);
   }
 
   auto Source(BasisOfSales::SourceKind kind) const {
@@ -43,7 +43,7 @@ class Basis : public testing::Test {
   }
 
   Market market;
-  NoFeedback feedback;
+  NoFeedback silent;
   ForecastStrategy strategy{.Years = 2, .EndFactor = {{1, 2, 5}}};
   BasisOfSales basis;
 };

@@ -45,10 +45,10 @@ TEST(FitImage, LeavesThePullsThatTheFittedImagesAndOverridesGive) {
   market.Area(1, 0);
   market.Area(2, 0);
   market.ImageOverrides = {{900, 100, 50}, {200, 300, 150}, {100, 200, 80}, {100, 100, 0}};
-  NoFeedback nobody;
-  FitImage(market, nobody);
+  NoFeedback silent;
+  FitImage(market, silent);
   market.MarkStale(Stale::Pulls);
-  CalcMkt(market, nobody);
+  CalcMkt(market, silent);
   EXPECT_NEAR(market.FacVolume[1], 16000, 0.1);
 }
 
@@ -82,9 +82,9 @@ TEST(FitImage, EndsWhenEveryImageVanishes) {
 Market Misaligned() {
   Market market = Neighbours(3700);
   market.Facilities[1].Long = 3;
-  NoFeedback nobody;
-  FitImage(market, nobody);
-  CalcIPA(market, nobody);
+  NoFeedback silent;
+  FitImage(market, silent);
+  CalcIPA(market, silent);
   return market;
 }
 
@@ -139,8 +139,8 @@ TEST(Alignment, EqualImagesKeepTheirOrderAndEqualScoresShareARank) {
   market.Store(0, 0).Closed = true;
   market.Store(0, 0).Image = 120;
   market.Store(0, 0).ObsVol = 20000;
-  NoFeedback nobody;
-  ASSERT_TRUE(CalcIPA(market, nobody));
+  NoFeedback silent;
+  ASSERT_TRUE(CalcIPA(market, silent));
   QStringList ranks;
   for (const Facility& facility : market.Facilities)
     ranks << QString("%1/%2").arg(facility.ImageRank).arg(facility.IpaRank);

@@ -71,8 +71,8 @@ TEST(Floats, TheLogFloatSeesASectorThatWasMovedOutOfReach) {
 TEST(Floats, WhatACappedSectorCannotHoldGoesToTheOthers) {
   Market market = TwoSectors();
   market.Facilities[1].ObsVol = 2000;
-  NoFeedback nobody;
-  CalcFloatMod(market, nobody);
+  NoFeedback silent;
+  CalcFloatMod(market, silent);
   EXPECT_THAT(FloatsOf(market), ElementsAre(FloatNear(80.01, 1e-4), 99.99f));
 }
 

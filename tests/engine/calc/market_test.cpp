@@ -15,8 +15,8 @@ using testing::ElementsAre;
 using testing::FloatEq;
 
 void Calculate(Model& model) {
-  NoFeedback nobody;
-  CalcMkt(model, nobody);
+  NoFeedback silent;
+  CalcMkt(model, silent);
 }
 
 // With curve 50 and radius 2 the angle is 30 degrees a mile: at 2 miles the pull is 1.5 times the size.

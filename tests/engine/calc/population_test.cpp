@@ -32,20 +32,20 @@ TEST(Population, FollowsTheTrendThroughTheThreeDates) {
   };
   for (const auto [months, third, limit, population] : cases) {
     Market market = Growing(third, limit);
-    NoFeedback nobody;
-    EXPECT_EQ(FindCurPop(market, months, nobody)[1], population) << months;
+    NoFeedback silent;
+    EXPECT_EQ(FindCurPop(market, months, silent)[1], population) << months;
     market.ModelHdr.MarketMonths = months;
-    CalcCurPop(market, nobody);
+    CalcCurPop(market, silent);
     EXPECT_EQ(market.Sectors[1].CurPop, population) << months;
   }
 }
 
 TEST(Population, OnlyAScenarioGoesBackBeforeTheFieldDate) {
   Market market = Growing();
-  NoFeedback nobody;
-  CapCurPop(market, -12, nobody);
+  NoFeedback silent;
+  CapCurPop(market, -12, silent);
   EXPECT_EQ(market.Sectors[1].CurPop, 880);
-  EXPECT_EQ(FindCurPop(market, -12, nobody)[1], 1000);
+  EXPECT_EQ(FindCurPop(market, -12, silent)[1], 1000);
 }
 
 TEST(Population, IsHeldToWhatASectorCanStore) {

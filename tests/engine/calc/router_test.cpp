@@ -146,8 +146,8 @@ std::array<float, 4> EndsOf(const SisterPair& pair) {
 
 TEST(SisterBars, LieSquareAcrossTheMiddleEvenOfAFlatMarket) {
   Market market = Sisters();
-  NoFeedback nobody;
-  ASSERT_TRUE(BuildSisterBars(market, nobody));
+  NoFeedback silent;
+  ASSERT_TRUE(BuildSisterBars(market, silent));
   EXPECT_THAT(EndsOf(market.SisterPairs[1]), ElementsAre(12, 12, 12, 8));
   EXPECT_EQ(market.SisterPairs[1].SisterBarrier.Key, 300);
 }
@@ -157,29 +157,29 @@ TEST(SisterBars, AreAsLongInMilesAsTheirStoresAreApart) {
   market.ModelHdr.CoordSystem = Coordinates::LatLong;
   market.Facilities[1].Lat = market.Facilities[2].Lat = 60;
   market.Sectors[1].Lat = 70;
-  NoFeedback nobody;
-  BuildSisterBars(market, nobody);
+  NoFeedback silent;
+  BuildSisterBars(market, silent);
   const float half = 2 * 34.674 / 69.280;
   EXPECT_THAT(EndsOf(market.SisterPairs[1]), ElementsAre(12, FloatEq(60 + half), 12, FloatEq(60 - half)));
 }
 
 TEST(SisterBars, CostThePartnersStrengthWhileBothAreOpen) {
   Market market = Sisters();
-  NoFeedback nobody;
-  CalcMkt(market, nobody);
+  NoFeedback silent;
+  CalcMkt(market, silent);
   EXPECT_FLOAT_EQ(market.DistanceMatrix(1, 1), 5 + 0.5 * 3);
   EXPECT_FLOAT_EQ(market.DistanceMatrix(2, 1), 1);
 
   ASSERT_TRUE(SetFacClosed(market, 2, true));
   EXPECT_FALSE(SetFacClosed(market, 2, true));
-  CalcMkt(market, nobody);
+  CalcMkt(market, silent);
   EXPECT_FLOAT_EQ(market.DistanceMatrix(1, 1), 5);
 
   SetFacClosed(market, 1, true);
   SetFacClosed(market, 2, false);
   EXPECT_TRUE(market.DistancesComputed) << "the bar stays inactive while the partner is closed";
   SetFacClosed(market, 1, false);
-  CalcMkt(market, nobody);
+  CalcMkt(market, silent);
   EXPECT_FLOAT_EQ(market.DistanceMatrix(1, 1), 6.5);
 }
 
@@ -187,8 +187,8 @@ TEST(SisterBars, ASecondBarCostsUpToItsNearerEnd) {
   Market market = Sisters();
   market.Store(12, 10);  // Its bar runs from (11, 11) to (11, 9).
   market.SisterPairs.Append({.Key = 400, .Fac1 = 300, .Fac2 = 100, .Strength1 = 2, .Strength2 = 9});
-  NoFeedback nobody;
-  CalcDistances(market, nobody);
+  NoFeedback silent;
+  CalcDistances(market, silent);
   EXPECT_FLOAT_EQ(market.DistanceMatrix(1, 1), 5 + 1.5 + 2 * std::sqrt(17));
 }
 

@@ -111,10 +111,10 @@ TEST(SampleMarket, WildNumbersNeitherCrashNorHangTheCalculation) {
       float* field = fields[random() % fields.size()];
       *field = kWild[random() % kWild.size()];
     }
-    NoFeedback nobody;
-    CalcFloatMod(model, nobody);
-    FitImage(model, nobody);
-    CalcIPA(model, nobody);
+    NoFeedback silent;
+    CalcFloatMod(model, silent);
+    FitImage(model, silent);
+    CalcIPA(model, silent);
     EXPECT_TRUE(model.IsCalculated()) << trial;
   }
 }

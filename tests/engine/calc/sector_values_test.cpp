@@ -50,14 +50,14 @@ TEST(RegularPCE, ChangesNothingWhenAFigureIsMissing) {
 
 TEST(AgePCE, ShiftsThePotentialTowardsTheOld) {
   Market market = Region();
-  NoFeedback nobody;
-  EXPECT_FALSE(ModifyPCEByAge(market, 1, nobody));
-  EXPECT_TRUE(ModifyPCEByAge(market, 2, nobody));
+  NoFeedback silent;
+  EXPECT_FALSE(ModifyPCEByAge(market, 1, silent));
+  EXPECT_TRUE(ModifyPCEByAge(market, 2, silent));
   EXPECT_FLOAT_EQ(market.Sectors[1].PCE, 8);
   EXPECT_FLOAT_EQ(market.Sectors[2].PCE, 12);
 
   for (Sector& sector : market.Sectors) sector.CurPop = 0;
-  ModifyPCEByAge(market, 2, nobody);
+  ModifyPCEByAge(market, 2, silent);
   EXPECT_FLOAT_EQ(market.Sectors[2].PCE, 12);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/model/lifestyle_weights.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {

@@ -6,6 +6,7 @@
 #include "engine/base/number_text.h"
 #include "engine/model/designation.h"
 #include "engine/model/lifestyle.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {

@@ -9,6 +9,7 @@
 #include "desktop/reports/lifestyle/extra_columns_dialog.h"
 #include "desktop/reports/lifestyle/user_report_dialog.h"
 #include "desktop/reports/lifestyle/weights_editor.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/reports/lifestyle/demographics_by_lifestyle.h"
 #include "engine/reports/lifestyle/sales_by_lifestyle.h"
 #include "engine/reports/lifestyle/survey_by_lifestyle.h"

@@ -9,6 +9,7 @@
 #include "desktop/platform/window.h"
 #include "desktop/questions/save_as_question.h"
 #include "engine/base/numbers.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/reports/lifestyle/weights_sheet.h"
 
 namespace tarvo {

@@ -1,6 +1,7 @@
 #include "engine/reports/lifestyle/weights_sheet.h"
 
 #include "engine/base/numbers.h"
+#include "engine/model/lifestyle_weights.h"
 
 namespace tarvo {
 namespace {
@@ -50,7 +51,7 @@ std::optional<float> ChangeWeights(Sheet& sheet, const std::vector<Block>& block
       }
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "engine/model/record_fields.h"
 #include "engine/reports/frame/column_widths.h"
+#include "engine/reports/frame/report_sheet.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reports/frame/report_sheet.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {

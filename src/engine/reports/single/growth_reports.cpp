@@ -1,5 +1,6 @@
 #include "engine/reports/single/growth_reports.h"
 
+#include "engine/analysis/growth.h"
 #include "engine/calc/store_volume.h"
 #include "engine/reports/frame/report_sheet.h"
 

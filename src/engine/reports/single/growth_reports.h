@@ -1,7 +1,8 @@
 // One facility's sales over the years of a forecast strategy. The market must be calculated.
 #pragma once
 
-#include "engine/analysis/growth.h"
+#include "engine/base/feedback.h"
+#include "engine/model/installation.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {

@@ -1,8 +1,10 @@
 // The texts that the reports about one facility have in common.
 #pragma once
 
+#include "engine/analysis/wording.h"
+#include "engine/base/number_text.h"
 #include "engine/calc/geography.h"
-#include "engine/reports/frame/report_sheet.h"
+#include "engine/model/terms.h"
 
 namespace tarvo {
 

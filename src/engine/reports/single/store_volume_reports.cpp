@@ -1,6 +1,7 @@
 #include "engine/reports/single/store_volume_reports.h"
 
 #include "engine/base/numbers.h"
+#include "engine/reports/frame/report_sheet.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {

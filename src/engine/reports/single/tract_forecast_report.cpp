@@ -1,6 +1,7 @@
 #include "engine/reports/single/tract_forecast_report.h"
 
 #include "engine/reports/frame/column_widths.h"
+#include "engine/reports/frame/report_sheet.h"
 #include "engine/reports/single/single_wording.h"
 
 namespace tarvo {

@@ -1,6 +1,5 @@
 #include "engine/reports/single/what_if_report.h"
-
-#include "engine/reports/single/single_wording.h"
+#include "engine/reports/frame/report_sheet.h"
 
 namespace tarvo {
 namespace {

@@ -6,6 +6,7 @@
 #include "desktop/grids/facility_grid.h"
 #include "engine/base/files.h"
 #include "engine/calc/alignment.h"
+#include "engine/model/lifestyle_weights.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 #include "support/engine/sheet_text.h"

@@ -1,5 +1,6 @@
 #include "desktop/platform/grid.h"
 #include "engine/base/files.h"
+#include "engine/model/lifestyle_weights.h"
 #include "support/engine/sheet_text.h"
 #include "village.h"
 

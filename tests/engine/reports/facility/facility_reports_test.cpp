@@ -24,18 +24,18 @@ class FacilityReports : public testing::Test {
 
   const Model& Calculated(Mode mode) {
     market.ModelMode = mode;
-    CalcMkt(market, feedback);
+    CalcMkt(market, silent);
     return market;
   }
 
   Sheet Basis(const BasisOfSalesRequest& request, std::int16_t years) {
     const ForecastStrategy strategy{.Years = years, .EndFactor = {{1, 3, 4}}};
     const Model& model = Calculated(Mode::Tactics);
-    return RptBasisOfSales(model, request, CalcBasisOfSales(model, request, strategy, feedback), strategy);
+    return RptBasisOfSales(model, request, CalcBasisOfSales(model, request, strategy, silent), strategy);
   }
 
   Market market;
-  NoFeedback feedback;
+  NoFeedback silent;
 };
 
 // With its image 1, 3 and 4 times the other's, the store has a half, three quarters and four fifths.
@@ -128,7 +128,7 @@ TEST_F(FacilityReports, ThreeYearGrowthAveragesOnlySeveralFacilities) {
   const ForecastStrategy strategy{
       .Years = 3, .EndFactor = {{1, 1.04f, 1.08f}}, .CalcMeth = ForecastMethod::ScaleVolume};
   const auto report = [&](const Members& facilities) {
-    return RptGrowth3YrMulti(model, ForecastThreeYears(model, strategy, facilities, feedback));
+    return RptGrowth3YrMulti(model, ForecastThreeYears(model, strategy, facilities, silent));
   };
   const Sheet both = report({2, 1});
   EXPECT_EQ(RowText(both, 4), "Facility|||----Mar|2009----|----Mar|2010----|----Mar|2011----");

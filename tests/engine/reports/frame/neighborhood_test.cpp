@@ -20,15 +20,15 @@ Market SmallTown(Mode mode) {
   market.Area(0, 1).FloatPct = 20;
   market.Area(1, 0);
   market.Area(500, 500);
-  NoFeedback feedback;
-  CalcMkt(market, feedback);
+  NoFeedback silent;
+  CalcMkt(market, silent);
   return market;
 }
 
 TEST(Neighborhood, SumsTheSharesButAveragesTheVolumes) {
   const Market market = SmallTown(Mode::Tactics);
-  NoFeedback feedback;
-  const Neighborhood volumes = NeighborhoodOf(market, {1, 3}, feedback).value();
+  NoFeedback silent;
+  const Neighborhood volumes = NeighborhoodOf(market, {1, 3}, silent).value();
   const Members listed = FacilitiesAboveCutoff(market, volumes, {1, 2, 3, 4}, 2.5f);
 
   EXPECT_EQ(SheetText(RptNeighborhood(market, volumes, listed, "1,3", 2.5f)),
@@ -49,8 +49,8 @@ Market Share Cutoff is 2.5)");
 
 TEST(Neighborhood, WithoutACutoffListsRepeatsAndClosedStoresThatTraded) {
   const Market market = SmallTown(Mode::Balance);
-  NoFeedback feedback;
-  const Neighborhood volumes = NeighborhoodOf(market, {1}, feedback).value();
+  NoFeedback silent;
+  const Neighborhood volumes = NeighborhoodOf(market, {1}, silent).value();
   const Members listed = FacilitiesAboveCutoff(market, volumes, {3, 4, 1, 1, 1, 1, 1}, 0);
   EXPECT_EQ(listed, (Members{3, 1, 1, 1, 1, 1}));
 

@@ -120,8 +120,8 @@ TEST(TradeAreaByFacility, ShowsTheForecastStoreVolumeAndThePotentialInTactics) {
   market.ModelMode = Mode::Tactics;
   market.Store(0, 0).Draw = 80;
   market.Area(0, 1);
-  NoFeedback feedback;
-  CalcMkt(market, feedback);
+  NoFeedback silent;
+  CalcMkt(market, silent);
 
   const Sheet sheet = RptTradeAreaByFacility(market, TradeAreas(market, {1}, 2), 2);
   EXPECT_EQ(sheet.Columns(), 23);

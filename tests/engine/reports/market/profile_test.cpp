@@ -145,8 +145,8 @@ TEST(MarketProfile, HasAPageForTheLastOfVeryManyStores) {
   Market market = Town();
   while (market.NumFac() < 1399) market.Store(0, 0);
   market.Store(0, 0, "Last");
-  NoFeedback feedback;
-  CalcMkt(market, feedback);
+  NoFeedback silent;
+  CalcMkt(market, silent);
   EXPECT_EQ(RptMktProfile(market, ProfileKind::Stores).Text(27 * 1400 + 26, 3), "Last");
   EXPECT_EQ(RptStoreSheets(market).Text(24 * 1399 + 3, 2), "Last");
 }
