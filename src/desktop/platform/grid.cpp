@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 
 #include "engine/sheet/tab_text.h"
 #include "engine/sheet/typing.h"
@@ -203,7 +204,13 @@ void Grid::updateGeometries() {
 
 QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex to = SheetView::moveCursor(action, modifiers);
-  return !currentIndex().isValid() || MayLeave(to) ? to : currentIndex();
+  if (currentIndex().isValid() && !MayLeave(to)) return currentIndex();
+  // A frozen cell is always in view, so going to it would not bring the view back.
+  if (action == MoveHome) {
+    horizontalScrollBar()->setValue(0);
+    if (modifiers.testFlag(Qt::ControlModifier)) verticalScrollBar()->setValue(0);
+  }
+  return to;
 }
 
 bool Grid::IsWritable(CellPos cell) const {

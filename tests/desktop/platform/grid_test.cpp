@@ -179,6 +179,11 @@ TEST_F(GridTest, FrozenCellsStayInPlaceAndEditsKeepTheView) {
   Settle();
   EXPECT_EQ(grid_.Active(), (CellPos{300, 30}));
   EXPECT_EQ(Centre(300, 30), place);
+  Key(Qt::Key_Home);
+  EXPECT_EQ(grid_.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(Centre(300, 1).y(), place.y());
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(grid_.verticalScrollBar()->value(), 0);
   grid_.Edit([](Sheet& cells) { cells.SetRows(0); });
   Key(Qt::Key_5);
   EXPECT_EQ(grid_.Active(), CellPos());
