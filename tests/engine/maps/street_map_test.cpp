@@ -6,7 +6,7 @@
 #include "engine/maps/map_setup.h"
 #include "engine/maps/street_drawing.h"
 #include "support/engine/market.h"
-#include "support/engine/testing.h"
+#include "support/engine/mutator.h"
 
 namespace tarvo {
 
@@ -106,6 +106,21 @@ TEST_F(StreetMapTest, ADamagedFileIsReportedAndKeepsWhatCameBefore) {
     EXPECT_EQ(reader.Vertices(), (Vertices{{1, 2}, {3.5, 4}, {}}));
     EXPECT_EQ(reader.Problem().has_value(), !problem.isEmpty());
     EXPECT_THAT(reader.Problem().value_or(LayerProblem()).text, HasText(problem));
+  }
+}
+
+TEST_F(Mutations, OfStreetLayers) {
+  const auto read = [&](const QString& path) {
+    LayerReader reader(path, FormatOfLayerFile(1, path), {0, 10, 10, 0, 10});
+    while (!reader.AtEnd()) reader.ReadSome();
+    for (const Vertex& vertex : reader.Vertices()) EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
+    if (reader.Problem()) user.Message(reader.Problem()->text);
+    return !reader.Problem();
+  };
+  const QByteArray polyline = Entry("1", "2") + Entry("3.5", "4") + Entry("12", "4") + "SEQEND\r\n0\r\n";
+  EXPECT_GT(Garble("text.qzk", polyline.repeated(3) + "EOF", read), 0);
+  for (const Damage damage : {Damage::Edits, Damage::Overwrites}) {
+    EXPECT_GT(Garble("binary.qzb", BinaryLayer({{1, 2}, {3.5, 4}, {12, 4}, {}}).repeated(3), read, damage), 0);
   }
 }
 

@@ -1,10 +1,11 @@
 #include <cmath>
-#include <random>
 
+#include "engine/calc/market.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/signature.h"
 #include "file_bytes.h"
 #include "support/engine/market.h"
+#include "support/engine/mutator.h"
 
 namespace tarvo {
 namespace {
@@ -199,31 +200,24 @@ bool IsSound(const Model& model) {
          std::ranges::all_of(model.Barriers, [&](const Barrier& b) { return upTo(b.NumXpts, 10); });
 }
 
-TEST(DamagedFiles, RandomDamageGivesOneMessageOrASoundModelThatCanBeSaved) {
-  const FileBytes originals[] = {Village("town.bal"), Village("town.p1")};
-  std::mt19937 random(2007);
-  int opened = 0, refused = 0;
-  for (const int round : OneTo(1500)) {
-    FileBytes file = originals[round % 2];
-    for (int faults = 1 + random() % 6; faults > 0; --faults) {
-      const unsigned spans[] = {500, 3000, static_cast<unsigned>(file.bytes.size() - 4)};
-      const std::uint32_t values[] = {0, 0xFFFFFFFF, 0x7FFF7FFF, 0x80000000, 0x7F800000, std::uint32_t(random())};
-      const auto offset = random() % spans[random() % 3] & ~1u;
-      file.SetLong(offset, values[random() % 6]);
-    }
-    RecordedFeedback feedback;
-    auto model = file.Read(feedback);
+TEST_F(Mutations, OfModelFilesGiveOneMessageOrASoundModelThatCanBeCalculatedAndSaved) {
+  const auto read = [&](const QString& path) {
+    auto model = ReadData(path, user);
     if (!model) {
-      ++refused;
-      ASSERT_EQ(feedback.messages.size(), 1) << round;
-      continue;
+      EXPECT_EQ(user.messages.size(), 1);
+      return false;
     }
-    ++opened;
-    ASSERT_TRUE(IsSound(*model)) << round;
+    EXPECT_TRUE(IsSound(*model));
+    model->MarkStale(Stale::Distances);
+    CalcMkt(*model, user);
     StampSignature(model->ModelHdr, model->ModelMode);
-    ASSERT_TRUE(DecodeModel(EncodeModel(*model), feedback)) << round;
+    EXPECT_TRUE(DecodeModel(EncodeModel(*model), user));
+    return true;
+  };
+  for (const QString sample : {"town.bal", "town.p1"}) {
+    const double refused = Garble(sample, Village(sample).bytes, read, Damage::Overwrites, 750);
+    EXPECT_THAT(refused, testing::AllOf(testing::Gt(0.05), testing::Lt(0.95)));
   }
-  EXPECT_GT(std::min(opened, refused), 100);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void ClickTool::Toggle() {
 }
 
 void ClickTool::Press(QPointF point) {
-  editor_.Edit([&](GroupDraft& draft) { return (draft.*step_)(Host().Data(), point); });
+  editor_.Edit([&](GroupDraft& draft) { return std::invoke(step_, draft, Host().Data(), point); });
 }
 
 void RectangleTool::Toggle() {

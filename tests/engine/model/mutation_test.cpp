@@ -1,0 +1,84 @@
+// The readers of the model's lesser files, on garbled input. Model files are in damaged_files_test.cpp.
+#include "engine/base/files.h"
+#include "engine/calc/market.h"
+#include "engine/model/designation.h"
+#include "engine/model/forecast_file.h"
+#include "engine/model/header_file.h"
+#include "engine/model/lifestyle.h"
+#include "engine/model/model_file.h"
+#include "engine/model/surveys.h"
+#include "support/engine/market.h"
+#include "support/engine/mutator.h"
+
+namespace tarvo {
+namespace {
+
+TEST_F(Mutations, OfTheHeaderFile) {
+  const auto read = [&](const QString& path) {
+    const Installation installation = ReadInstallation(path, user);
+    Model model = SetupNewModel(DefaultModel(installation), installation, 10, 10);
+    CalcMkt(model, user);
+    StampHeader(model.ModelHdr, model.ModelMode);
+    EXPECT_TRUE(DecodeModel(EncodeModel(model), user)) << user.messages.join('|').toStdString();
+    return true;
+  };
+  const QByteArray sound = ReadFile(ProjectFile("data/Tarvo.sys"));
+  Garble("Tarvo.sys", sound, read, Damage::Overwrites);
+  EXPECT_GT(Garble("Tarvo.sys", sound, read), 0);
+}
+
+TEST_F(Mutations, OfForecastStrategies) {
+  WriteForecasts(Path("fcst.txt"), BuiltInForecasts());
+  Garble("fcst.txt", ReadFile(Path("fcst.txt")), [&](const QString& path) {
+    const auto strategies = ReadForecasts(path, user);
+    WriteForecasts(path, strategies);
+    EXPECT_EQ(ReadForecasts(path, user).size(), strategies.size());
+    EXPECT_LE(user.messages.size(), 1);
+    return true;
+  });
+}
+
+TEST_F(Mutations, OfSurveys) {
+  Market market;
+  market.Store(1, 1);
+  for (const int x : OneTo(3)) market.Area(x, 2);
+  CalcMkt(market, user);
+  const auto read = [&](const QString& path) {
+    for (const SurveyEntry& entry : ReadSurveyFile(path, market, user)) EXPECT_TRUE(std::isfinite(entry.DotCount));
+    return true;
+  };
+  EXPECT_GT(Garble("survey.txt", "1,12\r\n2 7.5\r\n3,40\r\n0,0\r\n", read), 0);
+}
+
+TEST_F(Mutations, OfWeightsAndSegmentNames) {
+  const SegmentScheme scheme(LifestyleCoding::LettersOn);
+  Garble("weights.txt", QByteArray("100,85\r\n").repeated(61), [&](const QString& path) {
+    const auto weights = ReadValidWeights(path, scheme);
+    if (!weights) user.Message(weights.error());
+    EXPECT_TRUE(!weights || std::ranges::all_of(*weights, IsValidWeight));
+    return weights.has_value();
+  });
+  Garble("LifestyleA1.txt", QByteArray("\"Town, 1\"\r\nFarms\r\n").repeated(60), [&](const QString& path) {
+    EXPECT_EQ(ReadLifestyleNames(scheme, FolderOf(path)).size(), scheme.Count());
+    return true;
+  });
+}
+
+TEST_F(Mutations, OfDesignations) {
+  const Model town = SampleModel();
+  for (const QByteArray sound : {"1-4,7,17.5,Quillfern Drug,20-22", "&FG1"}) {
+    Garble("designation.txt", sound, [&](const QString& path) {
+      const Expansion members = FacGroupMembers(town, ReadTextFile(path));
+      if (!members) {
+        user.Message(members.error());
+        return false;
+      }
+      const ComposedGroup composed = ComposeGroup(town, GroupKind::Facilities, Distinct(*members));
+      EXPECT_TRUE(!composed.complete || FacGroupMembers(town, composed.text) == Distinct(*members));
+      return true;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
