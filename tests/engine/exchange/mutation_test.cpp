@@ -23,18 +23,18 @@ TEST_F(Mutations, OfMapLinkFiles) {
   for (const auto& [name, import] : imports) {
     const auto read = [&](const QString& path) {
       Model model = market;
-      if (!import(model, {}, path, user)) {
+      if (!import(model, {}, path, feedback)) {
         EXPECT_TRUE(model == market);
         return false;
       }
-      CalcMkt(model, user);
+      CalcMkt(model, feedback);
       StampHeader(model.ModelHdr, model.ModelMode);
-      EXPECT_TRUE(DecodeModel(EncodeModel(model), user));
+      EXPECT_TRUE(DecodeModel(EncodeModel(model), feedback));
       return true;
     };
     EXPECT_GT(Garble(name, Sample(name), read), 0);
   }
-  const auto read = [&](const QString& path) { return ReadTAML(path, market.Sectors, user); };
+  const auto read = [&](const QString& path) { return ReadTAML(path, market.Sectors, feedback); };
   EXPECT_GT(Garble("tradearea.txt", Sample("tradearea.txt"), read), 0);
 }
 

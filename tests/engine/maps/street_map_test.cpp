@@ -114,7 +114,7 @@ TEST_F(Mutations, OfStreetLayers) {
     LayerReader reader(path, FormatOfLayerFile(1, path), {0, 10, 10, 0, 10});
     while (!reader.AtEnd()) reader.ReadSome();
     for (const Vertex& vertex : reader.Vertices()) EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y));
-    if (reader.Problem()) user.Message(reader.Problem()->text);
+    if (reader.Problem()) feedback.Message(reader.Problem()->text);
     return !reader.Problem();
   };
   const QByteArray polyline = Entry("1", "2") + Entry("3.5", "4") + Entry("12", "4") + "SEQEND\r\n0\r\n";

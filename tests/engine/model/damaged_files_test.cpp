@@ -202,16 +202,16 @@ bool IsSound(const Model& model) {
 
 TEST_F(Mutations, OfModelFilesGiveOneMessageOrASoundModelThatCanBeCalculatedAndSaved) {
   const auto read = [&](const QString& path) {
-    auto model = ReadData(path, user);
+    auto model = ReadData(path, feedback);
     if (!model) {
-      EXPECT_EQ(user.messages.size(), 1);
+      EXPECT_EQ(feedback.messages.size(), 1);
       return false;
     }
     EXPECT_TRUE(IsSound(*model));
     model->MarkStale(Stale::Distances);
-    CalcMkt(*model, user);
+    CalcMkt(*model, feedback);
     StampSignature(model->ModelHdr, model->ModelMode);
-    EXPECT_TRUE(DecodeModel(EncodeModel(*model), user));
+    EXPECT_TRUE(DecodeModel(EncodeModel(*model), feedback));
     return true;
   };
   for (const QString sample : {"town.bal", "town.p1"}) {

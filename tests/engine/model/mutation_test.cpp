@@ -5,6 +5,7 @@
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 #include "engine/model/lifestyle.h"
+#include "engine/model/lifestyle_weights.h"
 #include "engine/model/model_file.h"
 #include "engine/model/surveys.h"
 #include "support/engine/market.h"
@@ -15,11 +16,11 @@ namespace {
 
 TEST_F(Mutations, OfTheHeaderFile) {
   const auto read = [&](const QString& path) {
-    const Installation installation = ReadInstallation(path, user);
+    const Installation installation = ReadInstallation(path, feedback);
     Model model = SetupNewModel(DefaultModel(installation), installation, 10, 10);
-    CalcMkt(model, user);
+    CalcMkt(model, feedback);
     StampHeader(model.ModelHdr, model.ModelMode);
-    EXPECT_TRUE(DecodeModel(EncodeModel(model), user)) << user.messages.join('|').toStdString();
+    EXPECT_TRUE(DecodeModel(EncodeModel(model), feedback)) << feedback.messages.join('|').toStdString();
     return true;
   };
   const QByteArray sound = ReadFile(ProjectFile("data/Tarvo.sys"));
@@ -30,10 +31,10 @@ TEST_F(Mutations, OfTheHeaderFile) {
 TEST_F(Mutations, OfForecastStrategies) {
   WriteForecasts(Path("fcst.txt"), BuiltInForecasts());
   Garble("fcst.txt", ReadFile(Path("fcst.txt")), [&](const QString& path) {
-    const auto strategies = ReadForecasts(path, user);
+    const auto strategies = ReadForecasts(path, feedback);
     WriteForecasts(path, strategies);
-    EXPECT_EQ(ReadForecasts(path, user).size(), strategies.size());
-    EXPECT_LE(user.messages.size(), 1);
+    EXPECT_EQ(ReadForecasts(path, feedback).size(), strategies.size());
+    EXPECT_LE(feedback.messages.size(), 1);
     return true;
   });
 }
@@ -42,9 +43,9 @@ TEST_F(Mutations, OfSurveys) {
   Market market;
   market.Store(1, 1);
   for (const int x : OneTo(3)) market.Area(x, 2);
-  CalcMkt(market, user);
+  CalcMkt(market, feedback);
   const auto read = [&](const QString& path) {
-    for (const SurveyEntry& entry : ReadSurveyFile(path, market, user)) EXPECT_TRUE(std::isfinite(entry.DotCount));
+    for (const SurveyEntry& entry : ReadSurveyFile(path, market, feedback)) EXPECT_TRUE(std::isfinite(entry.DotCount));
     return true;
   };
   EXPECT_GT(Garble("survey.txt", "1,12\r\n2 7.5\r\n3,40\r\n0,0\r\n", read), 0);
@@ -54,7 +55,7 @@ TEST_F(Mutations, OfWeightsAndSegmentNames) {
   const SegmentScheme scheme(LifestyleCoding::LettersOn);
   Garble("weights.txt", QByteArray("100,85\r\n").repeated(61), [&](const QString& path) {
     const auto weights = ReadValidWeights(path, scheme);
-    if (!weights) user.Message(weights.error());
+    if (!weights) feedback.Message(weights.error());
     EXPECT_TRUE(!weights || std::ranges::all_of(*weights, IsValidWeight));
     return weights.has_value();
   });
@@ -70,7 +71,7 @@ TEST_F(Mutations, OfDesignations) {
     Garble("designation.txt", sound, [&](const QString& path) {
       const Expansion members = FacGroupMembers(town, ReadTextFile(path));
       if (!members) {
-        user.Message(members.error());
+        feedback.Message(members.error());
         return false;
       }
       const ComposedGroup composed = ComposeGroup(town, GroupKind::Facilities, Distinct(*members));

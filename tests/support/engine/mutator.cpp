@@ -21,12 +21,12 @@ double Mutations::Garble(const QString& name, const QByteArray& sound, const Rea
     QFile file(Path(name));  // WriteFile would wait for the disk.
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    user.messages.clear();
+    feedback.messages.clear();
     try {
       if (read(Path(name))) {
         ++taken;
       } else {
-        EXPECT_FALSE(user.messages.isEmpty());
+        EXPECT_FALSE(feedback.messages.isEmpty());
       }
     } catch (const Failure& failure) {
       EXPECT_STRNE(failure.what(), "");

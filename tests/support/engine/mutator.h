@@ -19,7 +19,7 @@ enum class Damage {
 
 class Mutations : public testing::Test {
  protected:
-  // Returns whether it took the file. It refuses by telling `user` why, or with a Failure.
+  // Returns whether it took the file. It refuses by telling `feedback` why, or with a Failure.
   using Reader = std::function<bool(const QString& path)>;
 
   // Hands `read` one damaged copy of `sound` a round, as the file `name`. Returns the share that it refused.
@@ -30,7 +30,7 @@ class Mutations : public testing::Test {
 
   void TearDown() override { EXPECT_GT(taken_, 0) << "Nothing got past the reader"; }
 
-  RecordedFeedback user;
+  RecordedFeedback feedback;
 
  private:
   void Edit(QByteArray& bytes);

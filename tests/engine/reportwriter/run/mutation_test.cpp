@@ -15,9 +15,9 @@ TEST_F(Mutations, OfRequestFiles) {
     const auto run = [&](const QString& path) {
       const auto requests = ParseRequests(ReadRequestFile(path), town, BuiltInForecasts());
       if (requests) {
-        RunRequests(*requests, town, {}, Path("out.txt"), Output::New, user);
+        RunRequests(*requests, town, {}, Path("out.txt"), Output::New, feedback);
       } else {
-        user.Message(requests.error().at(0).Text());
+        feedback.Message(requests.error().at(0).Text());
       }
       return requests.has_value();
     };
