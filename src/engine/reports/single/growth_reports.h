@@ -3,6 +3,7 @@
 
 #include "engine/base/feedback.h"
 #include "engine/model/installation.h"
+#include "engine/model/model.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {
