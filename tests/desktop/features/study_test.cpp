@@ -97,6 +97,7 @@ TEST_F(Study, FromImportFilesToAForecastThatIsOpenedAgain) {
   const double plainVolume = model.FacVolume[kSite] / 0.8;
   EXPECT_GT(plainVolume, 0);
   EXPECT_NEAR(TradeAreaTotal(), balancedTotal, 1);
+  app.Run("mnuFSaveAs", {Enter(app.Sample("elm.p1"))});
 
   // The forecast is the same on the screen, in the workbook, in the text report and when the edit is really made.
   const double forecast = WhatIfVolume();
@@ -105,7 +106,7 @@ TEST_F(Study, FromImportFilesToAForecastThatIsOpenedAgain) {
   EXPECT_NEAR(FromWorkbook(app.Path("study.xls"), "print(s.cell_value(6, 1))").value(0).toDouble(), forecast, 1e-6);
   EXPECT_THAT(WrittenReport("T17 7,1,800,80,150,50,0,"), Contains(HasText(app.Report().Shown(7, 2).trimmed())));
   TypeForSite(FacCol::kImage, "150");
-  app.Run("mnuFSaveAs", {Enter(app.Sample("elm.p1"))});
+  app.Key(Qt::Key_F9);
 
   app.Open("elm.bal");
   EXPECT_EQ(model.NumFac(), kSite - 1);
