@@ -57,7 +57,7 @@ void ImportDbaseSectors(benchmark::State& state) {
 
   Form1 window;
   Workspace& work = window.Work();
-  DbaseWindow dbase(work);
+  FrmDB dbase(work);
   Model model = EmptyMarket();
   model.Sectors.Resize(static_cast<int>(state.range()), {.Key = 100, .Lifestyle = "O8"});
   for (auto _ : state) {

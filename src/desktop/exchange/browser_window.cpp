@@ -35,8 +35,7 @@ BrowserWindow::BrowserWindow(const QString& name, const QString& caption, QObjec
 
 void BrowserWindow::Navigate(const QString& path) {
   web_->load(QUrl::fromLocalFile(QFileInfo(LocalPath(path)).absoluteFilePath()));
-  setWindowState(Qt::WindowMaximized);
-  Present();
+  PresentMaximized();
 }
 
 }  // namespace tarvo

@@ -49,7 +49,7 @@ Sheet RecordSheet(const DbaseTable& table) {
 
 }  // namespace
 
-DbaseWindow::DbaseWindow(Workspace& work)
+FrmDB::FrmDB(Workspace& work)
     : Window("frmDB", &work),
       work_(work),
       modelTitle_(Title("model", "lblModel")),
@@ -71,7 +71,7 @@ DbaseWindow::DbaseWindow(Workspace& work)
   Events().OnActivated([this] { rangeCheck_.Reset(); });
 }
 
-QLayout* DbaseWindow::MakeButtons() {
+QLayout* FrmDB::MakeButtons() {
   QBoxLayout* buttons = Stack({Button("cmdUpdate", "Add dBase data to the model",
                                       [this] { work_.Run(ClickContext("cmdUpdate"), [this] { AddRecords(); }); }),
                                Button("cmdExit", "Exit without adding dBase data to the model", [this] { close(); }),
@@ -81,7 +81,7 @@ QLayout* DbaseWindow::MakeButtons() {
   return buttons;
 }
 
-void DbaseWindow::Open(const ImportKind& kind, DbaseTable table) {
+void FrmDB::Open(const ImportKind& kind, DbaseTable table) {
   kind_ = &kind;
   table_ = std::move(table);
   modelTitle_->setText("model - " + kind.name);
@@ -95,22 +95,21 @@ void DbaseWindow::Open(const ImportKind& kind, DbaseTable table) {
   records_->SetSheet(RecordSheet(table_));
   records_->FitColumns();
 
-  setWindowState(Qt::WindowMaximized);
-  Present();
+  PresentMaximized();
 }
 
-void DbaseWindow::closeEvent(QCloseEvent* event) {
+void FrmDB::closeEvent(QCloseEvent* event) {
   Window::closeEvent(event);
   table_ = {};
   records_->SetSheet({});
   work_.MainWindow().Present();
 }
 
-KeyedGrid& DbaseWindow::Target() const {
+KeyedGrid& FrmDB::Target() const {
   return work_.Grids().Rows(kind_->isSector ? GroupKind::Sectors : GroupKind::Facilities);
 }
 
-void DbaseWindow::ListColumns() {
+void FrmDB::ListColumns() {
   const Sheet& grid = Target().View().Cells();
   headings_.Clear();
   listed_.Clear();
@@ -121,7 +120,7 @@ void DbaseWindow::ListColumns() {
   }
 }
 
-void DbaseWindow::ShowPairing() {
+void FrmDB::ShowPairing() {
   fieldList_->Edit([this](Sheet& sheet) {
     for (const int field : table_.fields.Indexes()) {
       const int col = pairing_.Columns()[field];
@@ -140,34 +139,34 @@ void DbaseWindow::ShowPairing() {
   });
 }
 
-void DbaseWindow::PairWith(int listRow) {
+void FrmDB::PairWith(int listRow) {
   if (!chosenField_) return;
   pairing_.Pair(*std::exchange(chosenField_, {}), listed_[listRow]);
   ShowPairing();
 }
 
-FileQuery DbaseWindow::TemplateQuery(const QString& title, const QString& name) const {
+FileQuery FrmDB::TemplateQuery(const QString& title, const QString& name) const {
   const QString pattern = "*." + kind_->templateExtension;
   return {title, kind_->title + " Import Template (" + pattern + ")|" + pattern, work_.DefaultFolder(), name};
 }
 
-void DbaseWindow::SaveTemplate() {
+void FrmDB::SaveTemplate() {
   const auto path = AskSaveFile(
       TemplateQuery("Choose the directory you want and click on save", "Template1." + kind_->templateExtension));
   if (path) Guarded(" Error in sub cmdSaveT in frmDB - Error # ", [&] { pairing_.SaveTemplate(*path); });
 }
 
-void DbaseWindow::LoadTemplate() {
+void FrmDB::LoadTemplate() {
   const auto path = AskOpenFile(TemplateQuery("Choose the " + kind_->title + " Import Template"));
   if (path) ApplyTemplate(*path);
 }
 
-void DbaseWindow::ApplyTemplate(const QString& path) {
+void FrmDB::ApplyTemplate(const QString& path) {
   Guarded(" Error in sub cmdLoadT in frmDB - Error # ", [&] { pairing_.LoadTemplate(path); });
   ShowPairing();
 }
 
-void DbaseWindow::AddRecords() {
+void FrmDB::AddRecords() {
   const auto maximumIn = kind_->isSector ? &ModelHeader::MaxSec : &ModelHeader::MaxFac;
   const int maximum = ImportMaximum(work_.Data().ModelHdr.*maximumIn, work_.System().SysHeader.*maximumIn);
   const auto ask = [](const QString& question) { return AskOkCancel(question); };
@@ -185,7 +184,7 @@ void DbaseWindow::AddRecords() {
 }
 
 // A grid that refuses its rows keeps them, and stops every command until they are put right.
-void DbaseWindow::WriteToGrid(const GridMerge& merge, int maximum) {
+void FrmDB::WriteToGrid(const GridMerge& merge, int maximum) {
   Model& model = work_.Data();
   KeyedGrid& grid = Target();
   const int rows = grid.View().Cells().Rows() + merge.newRows;

@@ -1,4 +1,5 @@
-// frmDB: the user pairs the fields of a dBase table with the columns of a model grid, and adds its records.
+// The window in which the user pairs the fields of a dBase table with the columns of a model grid, and adds its
+// records.
 #pragma once
 
 #include "desktop/mainwindow/workspace.h"
@@ -10,9 +11,9 @@
 
 namespace tarvo {
 
-class DbaseWindow : public Window {
+class FrmDB : public Window {
  public:
-  explicit DbaseWindow(Workspace& work);
+  explicit FrmDB(Workspace& work);
 
   // Shows the table with nothing paired. The model stays as it is until the records are added.
   void Open(const ImportKind& kind, DbaseTable table);

@@ -40,7 +40,7 @@ void ImportTradeAreas(Workspace& work) {
   work.TablesChanged(DataTable::Sectors);
 }
 
-void OpenTable(Workspace& work, DbaseWindow& window, const ImportKind& kind) {
+void OpenTable(Workspace& work, FrmDB& window, const ImportKind& kind) {
   const auto hasRoom = kind.isSector ? HasRoomForSectors : HasRoomForFacilities;
   if (!work.CheckLast() || !hasRoom(work.Data().ModelHdr, work.System().SysHeader, work.User())) return;
   const auto path = AskOpenFile({.title = "Open " + kind.title + " Table",
@@ -67,7 +67,7 @@ void BindImports(Workspace& work) {
       " mnuFImpBarMapInfo - Error # ");
   work.Bind("mnuFImpTAMaplink", [&work] { ImportTradeAreas(work); });
 
-  auto* window = new DbaseWindow(work);
+  auto* window = new FrmDB(work);
   work.Bind("mnuFImpSecDB3", [&work, window] { OpenTable(work, *window, kSectorImport); });
   work.Bind("mnuFImpTADB3", [&work, window] { OpenTable(work, *window, kSectorImport); });
   work.Bind("mnuFImpFacDB3", [&work, window] { OpenTable(work, *window, kFacilityImport); });

@@ -1,10 +1,10 @@
 #include "desktop/exchange/web_map_commands.h"
 
 #include <QMenuBar>
-#include <QPointer>
 
 #include "desktop/exchange/browser_window.h"
 #include "desktop/platform/forms.h"
+#include "desktop/platform/lazy_window.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
 #include "desktop/platform/settings.h"
@@ -67,20 +67,19 @@ QPointF MarketCentre(const Model& model) {
   return {};
 }
 
-void ShowWebMap(Workspace& work, const WebMap& map, QPointer<BrowserWindow>& window) {
+void ShowWebMap(Workspace& work, const WebMap& map, const LazyWindow<BrowserWindow>& window) {
   const QString path = map.pagePath(work.ModelStem(), work.DefaultFolder());
   try {
     map.writePage(work, path, MarketCentre(work.Data()));
   } catch (const Failure&) {
     return ShowMessage("form1 - sub " + map.menuItem + "_click - Problem with " + path);
   }
-  if (!window) window = map.makeWindow(work);
   window->Navigate(path);
 }
 
 void BindWebMap(Workspace& work, const WebMap& map) {
-  const auto window = std::make_shared<QPointer<BrowserWindow>>();
-  work.Bind(map.menuItem, [&work, map, window] { ShowWebMap(work, map, *window); });
+  const LazyWindow<BrowserWindow> window([&work, map] { return map.makeWindow(work); });
+  work.Bind(map.menuItem, [&work, map, window] { ShowWebMap(work, map, window); });
 }
 
 }  // namespace

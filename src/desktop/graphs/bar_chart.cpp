@@ -11,7 +11,6 @@
 namespace tarvo {
 namespace {
 
-constexpr int kLying = 1, kStacked = 2, kShaded = 4, kOutlined = 8;
 constexpr QRgb kBlue = 0x2F6FC0, kRed = 0xD8453C;
 constexpr int kLegendFont = 140;
 constexpr int kGap = 8;

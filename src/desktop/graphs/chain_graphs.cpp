@@ -20,7 +20,7 @@ GraphSettings Labelled(GraphSettings graph, const ChainFigures& figures, const Q
 }
 
 GraphSettings BarFrame(const QString& title) {
-  return {.type = GraphType::Bar, .style = 1, .title = title, .titleFont = 200, .labelFont = 110};
+  return {.type = GraphType::Bar, .style = kLying, .title = title, .titleFont = 200, .labelFont = 110};
 }
 
 ChainFigures Figures(const ChainShares& shares, double ChainShare::*date) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "desktop/platform/forms.h"
+#include "desktop/platform/keys.h"
 #include "desktop/questions/ask_until_valid.h"
 #include "engine/analysis/chains.h"
 #include "engine/base/number_text.h"
@@ -14,8 +15,8 @@ namespace {
 
 bool Submits(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent&>(event).key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return IsEnter(key) || key.key() == Qt::Key_Tab;
 }
 
 }  // namespace

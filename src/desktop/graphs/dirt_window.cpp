@@ -8,20 +8,17 @@
 namespace tarvo {
 namespace {
 
-constexpr QRgb kMoveModeColor = 0xFFD2D2;
 constexpr int kButtonsWidth = 150;
 constexpr double kChartProportion = 1.2;
 
 }  // namespace
 
-DirtWindow::DirtWindow(Workspace& work) : Window("frmDirtValue", &work), work_(work) {
+FrmDirtValue::FrmDirtValue(Workspace& work) : Window("frmDirtValue", &work), work_(work) {
   setWindowTitle("Dirt Value");
   QBoxLayout* contents = Across({Buttons(), chart_});
   contents->addStretch();
   contents->setStretchFactor(chart_, 1);
-  setCentralWidget(Panel(contents));
-  centralWidget()->setBackgroundRole(QPalette::Base);
-  centralWidget()->setAutoFillBackground(true);
+  setCentralWidget(WhitePanel(contents));
   setMinimumSize(640, 480);
   resize(work.MainWindow().size());
   Events().OnActivated([this] {
@@ -30,10 +27,9 @@ DirtWindow::DirtWindow(Workspace& work) : Window("frmDirtValue", &work), work_(w
   });
 }
 
-QWidget* DirtWindow::Buttons() {
+QWidget* FrmDirtValue::Buttons() {
   moveButton_ = Button("cmdMoveLbl", "Move Labels", [this] { ToggleMoveMode(); });
-  QLabel* hint = Label("Label location is at the top left of the first letter", "Label1");
-  hint->setWordWrap(true);
+  QLabel* hint = WrappedLabel("Label location is at the top left of the first letter", "Label1");
   QWidget* column = Panel(Stack({
       Button("cmdExit", "Exit", [this] { Exit(); }),
       Button("cmdRedraw", "Redraw", [this] { Redraw(); }),
@@ -48,56 +44,51 @@ QWidget* DirtWindow::Buttons() {
   return column;
 }
 
-void DirtWindow::Show(const DirtValues& values) {
+void FrmDirtValue::Show(const DirtValues& values) {
   SetMoveMode(false);
   chart_->Show(values);
-  setWindowState(Qt::WindowMaximized);
-  Present();
+  PresentMaximized();
 }
 
-void DirtWindow::resizeEvent(QResizeEvent* event) {
+void FrmDirtValue::resizeEvent(QResizeEvent* event) {
   Window::resizeEvent(event);
   chart_->setMaximumWidth(qRound(height() * kChartProportion));
 }
 
-void DirtWindow::SetMoveMode(bool on) {
+void FrmDirtValue::SetMoveMode(bool on) {
   chart_->SetMoveMode(on);
-  QPalette colors;
-  if (on) colors.setColor(QPalette::Button, kMoveModeColor);
-  moveButton_->setPalette(colors);
+  ShowAsOn(*moveButton_, on);
 }
 
-void DirtWindow::Exit() {
+void FrmDirtValue::Exit() {
   SetMoveMode(false);
   hide();
   work_.MainWindow().Present();
 }
 
-void DirtWindow::Redraw() {
+void FrmDirtValue::Redraw() {
   SetMoveMode(false);
   chart_->Refresh();
 }
 
-void DirtWindow::Print() {
+void FrmDirtValue::Print() {
   SetMoveMode(false);
-  PrintJob job;
-  bool accepted = false;
-  Guarded(" frmDirtValue ShowPrinter - Error # ", [&] { accepted = job.Ask(); });
-  if (accepted) Guarded(" FrmDdrtValue CmdPrint - Error # ", [&] { job.PrintPictureToFitPage(CaptureForm(*this)); });
+  AskAndPrint({" frmDirtValue ShowPrinter - Error # ", " FrmDdrtValue CmdPrint - Error # "},
+              [this](PrintJob& job) { job.PrintPictureToFitPage(CaptureForm(*this)); });
 }
 
-void DirtWindow::ToggleMoveMode() {
+void FrmDirtValue::ToggleMoveMode() {
   if (chart_->InMoveMode()) return Redraw();
   SetMoveMode(
       AskYesNo("Are you sure you want to move Lables? ", "Click 'Move Labels' again to exit move mode and redraw"));
 }
 
-void DirtWindow::Undo() {
+void FrmDirtValue::Undo() {
   if (!chart_->UndoMove()) return ShowMessage("There is no label move to undo");
   Redraw();
 }
 
-void DirtWindow::Save() {
+void FrmDirtValue::Save() {
   const QString folder = work_.ModelPath().isEmpty() ? work_.DefaultFolder() : FolderOf(work_.ModelPath());
   if (const auto path = AskSaveFile({.filter = "BMP Files (*.bmp)|*.bmp", .folder = folder}))
     Guarded(" Error from sub FrmDirtValue.cmd_Click - Error # ", [&] { chart_->SaveBitmap(*path); });

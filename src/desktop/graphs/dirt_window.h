@@ -8,9 +8,9 @@
 
 namespace tarvo {
 
-class DirtWindow : public Window {
+class FrmDirtValue : public Window {
  public:
-  explicit DirtWindow(Workspace& work);
+  explicit FrmDirtValue(Workspace& work);
 
   void Show(const DirtValues& values);
 

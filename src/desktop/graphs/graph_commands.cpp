@@ -3,6 +3,7 @@
 #include "desktop/graphs/chain_graphs.h"
 #include "desktop/graphs/dirt_window.h"
 #include "desktop/graphs/graph_window.h"
+#include "desktop/platform/lazy_window.h"
 #include "desktop/platform/prompts.h"
 #include "desktop/questions/chain_question.h"
 #include "desktop/questions/designation_question.h"
@@ -27,26 +28,25 @@ std::optional<ChainTable> ChainsToGraph(const Model& model, const QString& noMar
   return {};
 }
 
-// Each window is made when it is first wanted, and belongs to the workspace.
 class GraphCommands : public QObject {
  public:
   explicit GraphCommands(Workspace& work) : QObject(&work), work_(work) {}
 
   void ShowBars(const BarGraph& graph) {
-    if (const auto chains = GraphPreCheck(kNoMarketForBars)) Graphs().Show({Bars(graph, work_.Data(), *chains)});
+    if (const auto chains = GraphPreCheck(kNoMarketForBars)) graphs_->Show({Bars(graph, work_.Data(), *chains)});
   }
 
   void ShowMarketShareBars() {
-    if (const auto chains = GraphPreCheck(kNoMarketForBars)) Graphs().Show({MarketShareBars(work_.Data(), *chains)});
+    if (const auto chains = GraphPreCheck(kNoMarketForBars)) graphs_->Show({MarketShareBars(work_.Data(), *chains)});
   }
 
   void ShowPies(const PieGraph& graph) {
-    if (const auto chains = GraphPreCheck(kNoMarketForPies)) Graphs().Show(Pies(graph, work_.Data(), *chains));
+    if (const auto chains = GraphPreCheck(kNoMarketForPies)) graphs_->Show(Pies(graph, work_.Data(), *chains));
   }
 
   void ShowDecayCurves() {
     if (!work_.CheckLast()) return;
-    Graphs().Show({{.type = GraphType::Curve,
+    graphs_->Show({{.type = GraphType::Curve,
                     .title = "Pulling Power Over Distance   ",
                     .leftTitle = "Pulling Power",
                     .bottomTitle = "Distance"}});
@@ -58,7 +58,7 @@ class GraphCommands : public QObject {
     if (!chains) return;
     const auto values = DirtValueChain(neutral, *chains);
     if (!values) return ShowMessage(values.error());
-    Dirt().Show(*values);
+    dirt_->Show(*values);
   }
 
   void ShowDirtValueByFacility() {
@@ -69,7 +69,7 @@ class GraphCommands : public QObject {
                                       .title = "Choose all facilities you want in the dirt value graph"});
     if (!designated) return;
     const DirtValues values = DirtValueFacil(NeutralMarket(), designated->members);
-    Dirt().Show(values);
+    dirt_->Show(values);
   }
 
  private:
@@ -83,12 +83,9 @@ class GraphCommands : public QObject {
     return WithNeutralImages(work_.Data(), work_.User());
   }
 
-  GraphWindow& Graphs() { return *(graphs_ ? graphs_ : graphs_ = new GraphWindow(work_)); }
-  DirtWindow& Dirt() { return *(dirt_ ? dirt_ : dirt_ = new DirtWindow(work_)); }
-
   Workspace& work_;
-  GraphWindow* graphs_ = nullptr;
-  DirtWindow* dirt_ = nullptr;
+  LazyWindow<FrmGraph> graphs_ = Lazy<FrmGraph>(work_);
+  LazyWindow<FrmDirtValue> dirt_ = Lazy<FrmDirtValue>(work_);
 };
 
 }  // namespace

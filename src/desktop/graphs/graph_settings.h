@@ -17,11 +17,14 @@ struct DataSet {
   QList<QPointF> points;
 };
 
+// What the style number of a bar graph is the sum of. Bars are either shaded or outlined.
+inline constexpr int kLying = 1, kStacked = 2, kShaded = 4, kOutlined = 8;
+
 struct GraphSettings {
   GraphType type = GraphType::Pie;
 
   // Pies: add 1 for a ring, 2 for labels in the slices' colours.
-  // Bars: add 1 for lying, 2 for stacked, and 4 for shaded or 8 for outlined.
+  // Bars: see kLying.
   int style = 0;
 
   QString title, leftTitle, bottomTitle;

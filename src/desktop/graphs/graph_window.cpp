@@ -6,7 +6,6 @@
 #include "desktop/platform/forms.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
-#include "desktop/platform/submenu.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 
@@ -37,7 +36,7 @@ std::optional<int> AskWhole(const QString& prompt, const QString& title, int lea
 
 }  // namespace
 
-GraphWindow::GraphWindow(Workspace& work)
+FrmGraph::FrmGraph(Workspace& work)
     : Window("FrmGraph", &work),
       work_(work),
       facilityLabel_(Label("Facility", "lblFacil")),
@@ -46,20 +45,17 @@ GraphWindow::GraphWindow(Workspace& work)
   facilityLabel_->setStyleSheet("color: blue; font-weight: bold");
   QBoxLayout* contents = Stack({Across({facilityLabel_, facility_, hint_, kStretch}), Across({graph1_, graph2_})});
   contents->setStretch(1, 1);
-  setCentralWidget(Panel(contents));
-  centralWidget()->setBackgroundRole(QPalette::Base);
-  centralWidget()->setAutoFillBackground(true);
+  setCentralWidget(WhitePanel(contents));
   setMinimumSize(640, 480);
   resize(work.MainWindow().size());
   AddMenus();
 
-  setWindowTitle(work.Caption());
-  connect(&work, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
-  connect(facility_, &CurveBox::CurveChosen, this, &GraphWindow::AddCurve);
+  work.KeepCaptionOn(*this);
+  connect(facility_, &CurveBox::CurveChosen, this, &FrmGraph::AddCurve);
   Events().OnActivated([this] { Activated(); });
 }
 
-void GraphWindow::AddMenus() {
+void FrmGraph::AddMenus() {
   QMenu* file = Submenu(menuBar(), "mnuFile", "&File");
   MenuCommand(file, "mnuFPrint", "&Print", [this] { Print(); });
   AddSaveCommands(*Submenu(file, "mnuFSaveAs", "&SaveAs"), *graph1_, work_);
@@ -72,7 +68,7 @@ void GraphWindow::AddMenus() {
   MenuCommand(edit, "mnuEGrphStyle", "Graph &Style", [this] { AskStyle(); });
 }
 
-void GraphWindow::Show(const QList<GraphSettings>& graphs) {
+void FrmGraph::Show(const QList<GraphSettings>& graphs) {
   const GraphSettings& first = graphs.first();
   graph1_->Draw(first);
   graph2_->Draw(graphs.value(1));
@@ -83,34 +79,30 @@ void GraphWindow::Show(const QList<GraphSettings>& graphs) {
   facility_->setVisible(first.type == GraphType::Curve);
   facilityLabel_->setVisible(first.type == GraphType::Curve);
 
-  setWindowState(Qt::WindowMaximized);
-  Present();
+  PresentMaximized();
   Activated();
 }
 
-void GraphWindow::Activated() {
+void FrmGraph::Activated() {
   replaceLastSet_ = true;
   if (facility_->isVisible()) facility_->setFocus();
 }
 
-void GraphWindow::AddCurve(const DataSet& curve) {
+void FrmGraph::AddCurve(const DataSet& curve) {
   graph1_->Change([&](GraphSettings& graph) {
     if (std::exchange(replaceLastSet_, false) && !graph.sets.isEmpty()) graph.sets.removeLast();
     graph.sets << curve;
   });
 }
 
-void GraphWindow::Print() {
-  PrintJob job;
-  bool accepted = false;
-  Guarded(" *****MenuFPrint in frmGraph ShowPrinter - Error # ", [&] { accepted = job.Ask(); });
-  if (!accepted) return;
-  Guarded(" MenuFPrint in frmGraph- Error # ",
-          [&] { job.PrintPage([this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); }); });
+void FrmGraph::Print() {
+  const auto paint = [this](QPainter& painter, const QRectF& page) { PaintPage(painter, page); };
+  AskAndPrint({" *****MenuFPrint in frmGraph ShowPrinter - Error # ", " MenuFPrint in frmGraph- Error # "},
+              [&](PrintJob& job) { job.PrintPage(paint); });
 }
 
 // In Tactics mode the page has two square places, one above the other.
-void GraphWindow::PaintPage(QPainter& painter, const QRectF& page) const {
+void FrmGraph::PaintPage(QPainter& painter, const QRectF& page) const {
   if (!work_.Data().InTactics())
     return graph1_->Print(painter, QRectF(page.topLeft(), QSizeF(3, 2).scaled(page.size(), Qt::KeepAspectRatio)));
   const auto square = [&](double top) {
@@ -121,18 +113,18 @@ void GraphWindow::PaintPage(QPainter& painter, const QRectF& page) const {
   if (graph2_->isVisible()) graph2_->Print(painter, square(0.5));
 }
 
-void GraphWindow::Exit() {
+void FrmGraph::Exit() {
   close();
   work_.MainWindow().Present();
 }
 
-void GraphWindow::ChangeLabelFont(int percent) {
+void FrmGraph::ChangeLabelFont(int percent) {
   ChangeBoth([&](GraphSettings& graph) {
     graph.labelFont = std::clamp(graph.labelFont + percent, kSmallestFont, kLargestFont);
   });
 }
 
-void GraphWindow::AskRotation() {
+void FrmGraph::AskRotation() {
   const GraphSettings& shown = graph1_->Settings();
   if (shown.type != GraphType::Bar) return;
   const auto rotation =
@@ -141,7 +133,7 @@ void GraphWindow::AskRotation() {
   if (rotation) graph1_->Change([&](GraphSettings& graph) { graph.rotation = *rotation; });
 }
 
-void GraphWindow::AskStyle() {
+void FrmGraph::AskStyle() {
   const GraphSettings& shown = graph1_->Settings();
   const int largest = LargestStyle(shown.type);
   const auto style = AskWhole(largest > 0 ? "Choose a style between 0 and " + ShortText(largest) : QString(),
@@ -149,7 +141,7 @@ void GraphWindow::AskStyle() {
   if (style) ChangeBoth([&](GraphSettings& graph) { graph.style = *style; });
 }
 
-void GraphWindow::ChangeBoth(const std::function<void(GraphSettings&)>& change) {
+void FrmGraph::ChangeBoth(const std::function<void(GraphSettings&)>& change) {
   graph1_->Change(change);
   if (graph2_->isVisible()) graph2_->Change(change);
 }

@@ -9,9 +9,9 @@
 
 namespace tarvo {
 
-class GraphWindow : public Window {
+class FrmGraph : public Window {
  public:
-  explicit GraphWindow(Workspace& work);
+  explicit FrmGraph(Workspace& work);
 
   // One graph, or two side by side. Nothing is kept of those before. A curve graph comes with the box that adds to it.
   void Show(const QList<GraphSettings>& graphs);

@@ -104,6 +104,11 @@ struct GridColumn : ColumnLook {
 template <class Record>
 using ColumnTable = Table<GridColumn<Record>>;
 
+// The record of a grid that has one column of free text.
+struct TextLine {
+  QString text;
+};
+
 constexpr Style DecimalCell(int decimals, double min, double max) {
   return {.kind = CellKind::Number, .decimals = decimals, .range = Range{min, max}};
 }

@@ -3,12 +3,13 @@
 #include "desktop/grids/barrier_grid.h"
 #include "desktop/grids/facility_grid.h"
 #include "desktop/grids/forecast_grid.h"
+#include "desktop/grids/group_grid.h"
+#include "desktop/grids/history_grid.h"
 #include "desktop/grids/override_grid.h"
 #include "desktop/grids/sector_grid.h"
 #include "desktop/grids/sister_grid.h"
 #include "desktop/grids/site_grid.h"
 #include "desktop/grids/survey_import_dialog.h"
-#include "desktop/grids/text_grids.h"
 
 namespace tarvo {
 
@@ -31,7 +32,7 @@ struct DataGrids::AllGrids {
   HistoryGrid history{model, feedback};
   ForecastGrid forecasts{installation.ForecastStrategies, model, feedback};
 
-  SurveyImportDialog* surveyImport = nullptr;
+  FrmImpCor* surveyImport = nullptr;
 };
 
 DataGrids::DataGrids(Model& model, Installation& installation, Feedback& feedback, WindowEvents& events)
@@ -156,7 +157,7 @@ DataGrid* DataGrids::GridShownBy(const QWidget* control) const {
 void DataGrids::ShowSurveyImport() {
   AllGrids& all = *grids_;
   if (!all.surveyImport) {
-    all.surveyImport = new SurveyImportDialog(all.model, all.installation.SysSettings, all.surveys, all.feedback);
+    all.surveyImport = new FrmImpCor(all.model, all.installation.SysSettings, all.surveys, all.feedback);
   }
   all.surveyImport->Present();
 }

@@ -68,7 +68,8 @@ class DataGrids : public QObject {
   // Writes the calculated columns of the facility grid.
   void PutFacResults();
 
-  // The grid of a page, for printing and saving; null where the page has no data grid.
+  // Null where the page has no data grid.
+  DataGrid* GridOf(Page page) const;
   Grid* ViewOf(Page page) const;
 
   // For work on the rows themselves (keyed_grid.h): View().Cells() has the headings, kinds, ranges and values,
@@ -94,7 +95,6 @@ class DataGrids : public QObject {
 
   void Install(Page page, DataTable table, DataGrid& grid);
   void ConnectGrids();
-  DataGrid* GridOf(Page page) const;
   bool StoreChanged(const DataGrid* spared);
 
   struct Placed {

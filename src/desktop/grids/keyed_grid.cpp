@@ -7,11 +7,11 @@
 namespace tarvo {
 namespace {
 
-constexpr int kKeyColumn = 1;
+constexpr int kKeyCol = 1;
 
 }  // namespace
 
-MapKey KeyedGrid::KeyAt(int row) const { return KeyOf(Rows().At(row, kKeyColumn)); }
+MapKey KeyedGrid::KeyAt(int row) const { return KeyOf(Rows().At(row, kKeyCol)); }
 
 Members KeyedGrid::RecordsOnScreen() const {
   Members records;
@@ -77,7 +77,7 @@ void KeyedGrid::SortMembersFirst(const Members& members) {
 
 void KeyedGrid::Renumber() {
   std::vector<CellWrite> keys;
-  for (const int row : Rows().Indexes()) keys.push_back({row, kKeyColumn, row});
+  for (const int row : Rows().Indexes()) keys.push_back({row, kKeyCol, row});
   ForgetOrder();
   Write(keys);
   renumbering_ = true;
@@ -86,10 +86,10 @@ void KeyedGrid::Renumber() {
 
 std::optional<Refusal> KeyedGrid::CheckKeys(const QString& duplicateText) {
   for (const int row : Rows().Indexes()) {
-    if (Rows().At(row, kKeyColumn).IsEmpty()) Rows().Put(row, kKeyColumn, 0);
+    if (Rows().At(row, kKeyCol).IsEmpty()) Rows().Put(row, kKeyCol, 0);
   }
-  Rows().Sort(kKeyColumn);
-  if (const auto row = Rows().FirstRepeat()) return Refusal{*row, kKeyColumn, duplicateText};
+  Rows().Sort(kKeyCol);
+  if (const auto row = Rows().FirstRepeat()) return Refusal{*row, kKeyCol, duplicateText};
   return {};
 }
 

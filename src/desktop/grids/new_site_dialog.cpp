@@ -5,26 +5,24 @@
 
 namespace tarvo {
 
-NewSiteDialog::NewSiteDialog(Add add, QWidget* parent)
+FrmNewSite::FrmNewSite(Add add, QWidget* parent)
     : Dialog("FrmNewSite", "Add New Site Evaluation Information", parent),
       add_(std::move(add)),
       id_(TextField("txtSite", 24)),
       year_(TextField("txtYear", 24)) {
   id_->setMaxLength(kIdWidth);
   year_->setMaxLength(kYearWidth);
-  setLayout(Stack({Fields({{"Site ID", id_}, {"Traffic Count Year", year_}}),
-                   Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+  setLayout(Stack({Fields({{"Site ID", id_}, {"Traffic Count Year", year_}}), OkCancelRow([this] { Confirm(); })}));
 }
 
-void NewSiteDialog::Open() {
+void FrmNewSite::Open() {
   id_->clear();
   year_->clear();
   id_->setFocus();
   Present();
 }
 
-void NewSiteDialog::Confirm() {
+void FrmNewSite::Confirm() {
   const QString id = id_->text().trimmed();
   const QString year = year_->text().trimmed();
   if (id.isEmpty() || year.isEmpty()) {

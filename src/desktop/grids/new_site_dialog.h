@@ -1,4 +1,4 @@
-// FrmNewSite: asks for the identifier and the traffic count year of a new site evaluation.
+// Asks for the identifier and the traffic count year of a new site evaluation.
 #pragma once
 
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-class NewSiteDialog : public Dialog {
+class FrmNewSite : public Dialog {
  public:
   static constexpr int kIdWidth = 8;
   static constexpr int kYearWidth = 4;
@@ -16,7 +16,7 @@ class NewSiteDialog : public Dialog {
   // Returns whether the site was added; if not, the dialog stays open.
   using Add = std::function<bool(const QString& id, const QString& year)>;
 
-  NewSiteDialog(Add add, QWidget* parent);
+  FrmNewSite(Add add, QWidget* parent);
 
   void Open();
 

@@ -20,15 +20,14 @@ std::nullopt_t RefuseField(QLineEdit& field, const QString& reason) {
 
 }  // namespace
 
-NewSurveyDialog::NewSurveyDialog(const Model& model, Add add, QWidget* parent)
+FrmNewCorr::FrmNewCorr(const Model& model, Add add, QWidget* parent)
     : Dialog("FrmNewCorr", "Add New Survey Information", parent),
       model_(model),
       add_(std::move(add)),
       facility_(TextField("txtFacID")),
       sectors_(TextField("txtNumSec")) {
-  setLayout(Stack({Fields({{"Facility ID", facility_}, {"Number of Sectors", sectors_}}),
-                   Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+  setLayout(Stack(
+      {Fields({{"Facility ID", facility_}, {"Number of Sectors", sectors_}}), OkCancelRow([this] { Confirm(); })}));
   const auto expectNumber = [this](QLineEdit* field, const QString& reminder) {
     Events().OnLeave(field, [=] {
       if (!field->text().isEmpty() && !ParseNumber(field->text())) ShowMessage(reminder);
@@ -39,20 +38,20 @@ NewSurveyDialog::NewSurveyDialog(const Model& model, Add add, QWidget* parent)
                              ShortText(kMaxSurveyEntries) + ')');
 }
 
-void NewSurveyDialog::Open() {
+void FrmNewCorr::Open() {
   facility_->clear();
   sectors_->clear();
   facility_->setFocus();
   Present();
 }
 
-void NewSurveyDialog::Confirm() {
+void FrmNewCorr::Confirm() {
   const auto facility = EnteredFacility();
   const auto sectors = facility ? EnteredSectors() : std::nullopt;
   if (sectors && add_(*facility, *sectors)) accept();
 }
 
-std::optional<MapKey> NewSurveyDialog::EnteredFacility() {
+std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
   if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);
   const auto key = ParseKey(text);
@@ -60,7 +59,7 @@ std::optional<MapKey> NewSurveyDialog::EnteredFacility() {
   return key;
 }
 
-std::optional<int> NewSurveyDialog::EnteredSectors() {
+std::optional<int> FrmNewCorr::EnteredSectors() {
   const int count = ClampToInt32(ParseNumber(sectors_->text()).value_or(0));
   if (count < 1) return RefuseField(*sectors_, kIncompleteText);
   if (count > kMaxSurveyEntries) {

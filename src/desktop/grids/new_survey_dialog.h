@@ -1,4 +1,4 @@
-// FrmNewCorr: asks for the facility and the length of a new customer survey.
+// Asks for the facility and the length of a new customer survey.
 #pragma once
 
 #include <QLineEdit>
@@ -9,12 +9,12 @@
 
 namespace tarvo {
 
-class NewSurveyDialog : public Dialog {
+class FrmNewCorr : public Dialog {
  public:
   // Returns whether the survey was added; if not, the dialog stays open.
   using Add = std::function<bool(MapKey facility, int sectors)>;
 
-  NewSurveyDialog(const Model& model, Add add, QWidget* parent);
+  FrmNewCorr(const Model& model, Add add, QWidget* parent);
 
   void Open();
 

@@ -44,7 +44,7 @@ SiteGrid::SiteGrid(Model& model, Feedback& feedback)
           model, feedback),
       year_(TextField("txtTrafYear", 6)) {
   View().ShowHeadings(false, false);
-  year_->setMaxLength(NewSiteDialog::kYearWidth);
+  year_->setMaxLength(FrmNewSite::kYearWidth);
   connect(year_, &QLineEdit::textEdited, this, &DataGrid::MarkChanged);
 }
 
@@ -132,8 +132,8 @@ bool SiteGrid::HasRoom() {
 void SiteGrid::AskNewSite() {
   if (!HasRoom()) return;
   if (!newSite_) {
-    newSite_ = new NewSiteDialog([this](const QString& id, const QString& year) { return AddSite(id, year); },
-                                 View().window());
+    newSite_ =
+        new FrmNewSite([this](const QString& id, const QString& year) { return AddSite(id, year); }, View().window());
   }
   newSite_->Open();
 }
@@ -157,15 +157,11 @@ void SiteGrid::DeleteSite() {
 
 void SiteGrid::Print() {
   if (!StoreChanges()) return;
-  const QString title = "Error in cmdPrintSE_Click ";
   const PageSetup setup{
       .margins = {.left = 900}, .orientation = Orientation::Portrait, .headings = false, .gridLines = false};
-  PrintJob job;
-  bool wanted = false;
-  const auto ask = [&] { wanted = job.Ask(View().LastBlock()); };
-  const auto print = [&] { job.Print(View().Cells(), setup); };
-  Guarded("Print Report ShowPrinter - Error # ", ask, title);
-  if (wanted) Guarded(" Print site evaluation- Error # ", print, title);
+  const auto print = [&](PrintJob& job) { job.Print(View().Cells(), setup); };
+  AskAndPrint({"Print Report ShowPrinter - Error # ", " Print site evaluation- Error # ", "Error in cmdPrintSE_Click "},
+              print, View().LastBlock());
 }
 
 }  // namespace tarvo

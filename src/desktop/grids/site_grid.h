@@ -7,7 +7,7 @@
 
 namespace tarvo {
 
-class NewSiteDialog;
+class FrmNewSite;
 
 class SiteGrid : public ChosenRecordGrid {
   Q_OBJECT
@@ -46,7 +46,7 @@ class SiteGrid : public ChosenRecordGrid {
 
   RecordRows<Line> rows_;
   QLineEdit* year_;
-  NewSiteDialog* newSite_ = nullptr;
+  FrmNewSite* newSite_ = nullptr;
 };
 
 }  // namespace tarvo

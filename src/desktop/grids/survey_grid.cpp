@@ -101,7 +101,7 @@ void SurveyGrid::AskNewSurvey() {
   if (!HasRoom()) return;
   if (!newSurvey_) {
     const auto add = [this](MapKey facility, int sectors) { return AddSurvey(facility, sectors); };
-    newSurvey_ = new NewSurveyDialog(model_, add, View().window());
+    newSurvey_ = new FrmNewCorr(model_, add, View().window());
   }
   newSurvey_->Open();
 }

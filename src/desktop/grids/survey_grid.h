@@ -7,7 +7,7 @@
 
 namespace tarvo {
 
-class NewSurveyDialog;
+class FrmNewCorr;
 
 class SurveyGrid : public ChosenRecordGrid {
  public:
@@ -38,7 +38,7 @@ class SurveyGrid : public ChosenRecordGrid {
 
   RecordRows<SurveyEntry> rows_;
   QLineEdit* notIncluded_;
-  NewSurveyDialog* newSurvey_ = nullptr;
+  FrmNewCorr* newSurvey_ = nullptr;
 };
 
 }  // namespace tarvo

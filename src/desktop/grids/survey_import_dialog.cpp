@@ -6,8 +6,7 @@
 
 namespace tarvo {
 
-SurveyImportDialog::SurveyImportDialog(const Model& model, const SystemSettings& settings, SurveyGrid& surveys,
-                                       Feedback& feedback)
+FrmImpCor::FrmImpCor(const Model& model, const SystemSettings& settings, SurveyGrid& surveys, Feedback& feedback)
     : Dialog("frmImpCor", "Import Correlation Information", surveys.View().window()),
       model_(model),
       settings_(settings),
@@ -23,19 +22,18 @@ SurveyImportDialog::SurveyImportDialog(const Model& model, const SystemSettings&
   setLayout(Stack({
       Fields(
           {{"Facility ID", facility_}, {"FIle Name", Across({file_, Button("cmdFindFile", "Find File", findFile)})}}),
-      Across({kStretch, DefaultButton("cmdImpCor", "Import correlation ", import),
-              Button("cmdCancel", "Cancel", [this] { reject(); })}),
+      Across({kStretch, DefaultButton("cmdImpCor", "Import correlation ", import), CancelButton()}),
   }));
 }
 
-void SurveyImportDialog::FindFile() {
+void FrmImpCor::FindFile() {
   const auto path = AskSaveFile({.title = "Choose the directory you want and click on save",
                                  .filter = "Text Files (*.txt)|*.txt| all files (*.*)|*.*",
                                  .folder = settings_.DefaultFilePath.trimmed()});
   if (path) file_->setText(*path);
 }
 
-void SurveyImportDialog::Import() {
+void FrmImpCor::Import() {
   const int maximum = model_.ModelHdr.MaxCorr;
   if (model_.CorrelationSets.size() >= maximum) {
     feedback_.Message("Adding another customer survey set would exceed the maximum of " + ShortText(maximum));

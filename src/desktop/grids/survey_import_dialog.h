@@ -1,4 +1,4 @@
-// frmImpCor: adds a customer survey from a text file. It keeps the facility and the file of its last use.
+// Adds a customer survey from a text file. It keeps the facility and the file of its last use.
 #pragma once
 
 #include <QLineEdit>
@@ -9,9 +9,9 @@
 
 namespace tarvo {
 
-class SurveyImportDialog : public Dialog {
+class FrmImpCor : public Dialog {
  public:
-  SurveyImportDialog(const Model& model, const SystemSettings& settings, SurveyGrid& surveys, Feedback& feedback);
+  FrmImpCor(const Model& model, const SystemSettings& settings, SurveyGrid& surveys, Feedback& feedback);
 
  private:
   void FindFile();

@@ -1,7 +1,5 @@
 #include "desktop/mainwindow/calculate_commands.h"
 
-#include <QLineEdit>
-
 #include "desktop/grids/facility_grid.h"
 #include "desktop/questions/ask_until_valid.h"
 #include "desktop/questions/designation_question.h"
@@ -96,13 +94,11 @@ void ChangeSectors(Workspace& work, bool (*change)(Model&, Feedback&)) {
   if (change(work.Data(), work.User())) work.TablesChanged(DataTable::Sectors);
 }
 
-void ModifyByAge(Workspace& work) {
-  auto* field = work.MainWindow().findChild<QLineEdit*>("txtPCEgt65");
-  const auto multiplier = ParseSingle(field->text());
+void ModifyByAge(Workspace& work, const HeaderPage& header) {
+  const auto multiplier = header.TypedMultiplier();
   if (!multiplier) {
     ShowMessage("The " + TermPCS + " multiplier on the Header Info page must be filled in and numeric.");
-    work.ShowPage(Page::HeaderInfo);
-    field->setFocus();
+    header.ReturnToMultiplier();
   } else if (ModifyPCEByAge(work.Data(), *multiplier, work.User())) {
     work.TablesChanged(DataTable::Sectors);
   } else if (*multiplier == 0) {
@@ -153,7 +149,7 @@ void SetHighlightedClosed(Workspace& work, bool closed) {
 
 }  // namespace
 
-void BindCalculateCommands(Workspace& work) {
+void BindCalculateCommands(Workspace& work, const HeaderPage& header) {
   const auto bindAfterCheck = [&work](const QString& menuItem, auto command) {
     work.Bind(menuItem, [&work, command] {
       if (work.CheckLast()) command();
@@ -171,10 +167,10 @@ void BindCalculateCommands(Workspace& work) {
 
   bindAfterCheck("mnuCalcPop", [&work] { ChangeSectors(work, CalcIntermediatePop); });
   bindAfterCheck("mnuCalcPCE", [&work] { ChangeSectors(work, CalcRegularPCE); });
-  bindAfterCheck("mnuCalcPCEage", [&work] { ModifyByAge(work); });
-  bindAfterCheck("mnuCalcPCEplus", [&work] {
+  bindAfterCheck("mnuCalcPCEage", [&work, &header] { ModifyByAge(work, header); });
+  bindAfterCheck("mnuCalcPCEplus", [&work, &header] {
     ChangeSectors(work, CalcRegularPCE);
-    ModifyByAge(work);
+    ModifyByAge(work, header);
   });
   bindAfterCheck("mnuCalcUpdSecRadius", [&work] { UpdateRadii(work); });
   bindAfterCheck("mnuCalcCalcSecRadius", [&work] { CalculateRadii(work); });

@@ -4,8 +4,8 @@
 
 #include "desktop/grids/facility_grid.h"
 #include "desktop/grids/group_arithmetic.h"
+#include "desktop/grids/group_grid.h"
 #include "desktop/grids/sector_columns.h"
-#include "desktop/grids/text_grids.h"
 #include "desktop/platform/prompts.h"
 #include "desktop/questions/designation_question.h"
 
@@ -31,7 +31,7 @@ struct Operation {
 
 class EditGridCommands : public QObject {
  public:
-  explicit EditGridCommands(Workspace& work);
+  EditGridCommands(Workspace& work, Grid& report);
 
  private:
   void BindRowCommands();
@@ -59,8 +59,8 @@ class EditGridCommands : public QObject {
   SheetEditor report_;
 };
 
-EditGridCommands::EditGridCommands(Workspace& work)
-    : QObject(&work), work_(work), grids_(work.Grids()), report_(*work.MainWindow().findChild<Grid*>("spReport")) {
+EditGridCommands::EditGridCommands(Workspace& work, Grid& report)
+    : QObject(&work), work_(work), grids_(work.Grids()), report_(report) {
   BindRowCommands();
   BindValueCommands();
   BindKeyCommands();
@@ -71,9 +71,6 @@ EditGridCommands::EditGridCommands(Workspace& work)
     if (menu.isEnabled()) menu.menu()->popup(position);
   };
   connect(&grids_, &DataGrids::EditMenuWanted, this, popUp);
-  connect(&grids_, &DataGrids::FieldWanted, this, [this](const QString& name) {
-    if (QWidget* field = work_.MainWindow().findChild<QWidget*>(name)) field->setFocus();
-  });
 }
 
 void EditGridCommands::BindRowCommands() {
@@ -249,6 +246,6 @@ void EditGridCommands::CloseAndReplace() {
 
 }  // namespace
 
-void BindEditGridCommands(Workspace& work) { new EditGridCommands(work); }
+void BindEditGridCommands(Workspace& work, Grid& report) { new EditGridCommands(work, report); }
 
 }  // namespace tarvo

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "desktop/mainwindow/workspace.h"
+#include "desktop/platform/grid.h"
 
 namespace tarvo {
 
-// Call it once the pages are in the window.
-void BindEditGridCommands(Workspace& work);
+void BindEditGridCommands(Workspace& work, Grid& report);
 
 }  // namespace tarvo

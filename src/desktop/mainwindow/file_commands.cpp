@@ -41,7 +41,7 @@ void CreateNewModel(Workspace& work) {
   if (!dialog.Ask()) return;
   work.ReplaceModel(SetupNewModel(work.Data(), work.System(), dialog.MaxFac(), dialog.MaxSec()), {});
   work.ShowPage(Page::HeaderInfo);
-  work.MainWindow().findChild<QWidget*>("CmbFldMo")->setFocus();
+  work.FocusField("CmbFldMo");
 }
 
 }  // namespace

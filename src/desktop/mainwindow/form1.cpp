@@ -7,12 +7,10 @@
 #include "desktop/mainwindow/calculate_commands.h"
 #include "desktop/mainwindow/edit_grid_commands.h"
 #include "desktop/mainwindow/file_commands.h"
-#include "desktop/mainwindow/header_page.h"
 #include "desktop/mainwindow/installation_commands.h"
 #include "desktop/mainwindow/mode_switch.h"
 #include "desktop/mainwindow/print_commands.h"
 #include "desktop/mainwindow/project_page.h"
-#include "desktop/mainwindow/report_page.h"
 #include "desktop/mainwindow/save_model.h"
 #include "desktop/mainwindow/sub_model_command.h"
 #include "desktop/platform/prompts.h"
@@ -22,12 +20,14 @@ namespace tarvo {
 Form1::Form1()
     : Window("Form1"),
       work_(*this),
+      header_(new HeaderPage(work_)),
       totals_(new TotalsPage(work_)),
+      report_(new ReportPage(work_)),
       pages_(new PageTabs([this](Page page) { return MakePage(page); })) {
   setCentralWidget(pages_);
-  setWindowTitle(work_.Caption());
-  connect(&work_, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
+  work_.KeepCaptionOn(*this);
   connect(&work_, &Workspace::PageWanted, pages_, &PageTabs::Show);
+  connect(&work_, &Workspace::FieldWanted, pages_, &PageTabs::FocusControl);
   connect(&work_, &Workspace::ModelReplaced, this, &Form1::ShowMode);
   connect(&work_, &Workspace::HeaderEdited, this, &Form1::ShowMode);
   // The control that was left comes first: its refusal turns the page back.
@@ -55,21 +55,21 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 QWidget* Form1::MakePage(Page page) {
   switch (page) {
-    case Page::HeaderInfo: return new HeaderPage(work_);
+    case Page::HeaderInfo: return header_;
     case Page::ProjectInfo: return new ProjectPage(work_);
     case Page::MarketTotals: return totals_;
-    case Page::Report: return new ReportPage(work_);
+    case Page::Report: return report_;
     default: return work_.Grids().PageWidget(page);
   }
 }
 
 void Form1::BindCommands() {
   BindFileCommands(work_);
-  BindInstallationCommands(work_);
+  BindInstallationCommands(work_, *header_);
   BindSubModelCommand(work_);
-  BindEditGridCommands(work_);
-  BindCalculateCommands(work_);
-  BindPrintCommands(work_, *pages_);
+  BindEditGridCommands(work_, report_->View());
+  BindCalculateCommands(work_, *header_);
+  BindPrintCommands(work_, *pages_, report_->View());
   work_.Bind("mnuAbout", [this] { ShowMessage(AboutText(work_)); });
   // Closing is a command of its own, so it waits for this one to end.
   work_.Bind("mnuFQuit", [this] { QTimer::singleShot(0, this, &QWidget::close); });
@@ -85,6 +85,6 @@ void Form1::ReturnToHeader() {
   pages_->FocusFirstControl();
 }
 
-void Form1::ShowMode() { pages_->SetCaptionColour(LookOf(work_.Data().ModelMode).tabText); }
+void Form1::ShowMode() { pages_->SetCaptionColor(LookOf(work_.Data().ModelMode).tabText); }
 
 }  // namespace tarvo

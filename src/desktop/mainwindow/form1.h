@@ -1,7 +1,9 @@
 // The main window: sixteen pages over one workspace.
 #pragma once
 
+#include "desktop/mainwindow/header_page.h"
 #include "desktop/mainwindow/page_tabs.h"
+#include "desktop/mainwindow/report_page.h"
 #include "desktop/mainwindow/totals_page.h"
 #include "desktop/mainwindow/workspace.h"
 #include "desktop/platform/window.h"
@@ -35,7 +37,9 @@ class Form1 : public Window {
   void ShowMode();
 
   Workspace work_;
+  HeaderPage* header_;
   TotalsPage* totals_;
+  ReportPage* report_;
   PageTabs* pages_;
 };
 

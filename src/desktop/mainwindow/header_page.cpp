@@ -141,7 +141,8 @@ QLineEdit* HeaderPage::MultiplierField() {
     header_.PCEOver65 = *multiplier;
     return {};
   };
-  return fields_.Text("txtPCEgt65", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PCEOver65), store);
+  multiplier_ = fields_.Text("txtPCEgt65", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PCEOver65), store);
+  return multiplier_;
 }
 
 QGroupBox* HeaderPage::CalculationGroup() {

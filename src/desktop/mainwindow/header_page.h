@@ -9,6 +9,10 @@ class HeaderPage : public QWidget {
  public:
   explicit HeaderPage(Workspace& work);
 
+  // The multiplier for people over 65: the one field that may be left holding a text that is no number.
+  std::optional<float> TypedMultiplier() const { return ParseSingle(multiplier_->text()); }
+  void ReturnToMultiplier() const { fields_.ReturnTo(multiplier_); }
+
  private:
   QLayout* ModelBanner();
   QGroupBox* FieldDateGroup();
@@ -28,6 +32,7 @@ class HeaderPage : public QWidget {
   QPushButton* mode_;
   QLabel* version_;
   QLabel* file_;
+  QLineEdit* multiplier_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -1,7 +1,5 @@
 #include "desktop/mainwindow/installation_commands.h"
 
-#include <QLineEdit>
-
 #include "desktop/platform/prompts.h"
 #include "engine/base/failure.h"
 #include "engine/base/number_text.h"
@@ -27,12 +25,11 @@ bool TryHeaderFile(Workspace& work, const QString& path) {
   return true;
 }
 
-void SaveHeaderInfo(Workspace& work) {
+void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
   if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
   Installation saved = work.System();
   AdoptDefaults(saved, work.Data().ModelHdr);
-  // The one field that may be left holding a text that is no number.
-  if (!ParseSingle(work.MainWindow().findChild<QLineEdit*>("txtPCEgt65")->text())) saved.SysHeader.PCEOver65 = 1;
+  if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
   WriteHeaderFile(saved);
   work.System() = std::move(saved);
 }
@@ -66,8 +63,8 @@ bool LoadInstallation(Workspace& work, const QString& folder) {
   return false;
 }
 
-void BindInstallationCommands(Workspace& work) {
-  work.Bind("mnuFSysSave", [&work] { SaveHeaderInfo(work); });
+void BindInstallationCommands(Workspace& work, const HeaderPage& header) {
+  work.Bind("mnuFSysSave", [&work, &header] { SaveHeaderInfo(work, header); });
   work.Bind(
       "mnuFReadAltSysFile", [&work] { ReadAlternate(work); }, " load form error - Error # ");
   work.Bind("mnuFSavFcst", [&work] { SaveForecasts(work); });

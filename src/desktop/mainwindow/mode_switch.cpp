@@ -23,7 +23,7 @@ void SwitchMode(Workspace& work) {
   work.HeaderChanged();
   work.ShowPage(Page::ProjectInfo);
   ShowMessage(" Please fill in market month and year");
-  work.MainWindow().findChild<QWidget*>("CmbMktMonth")->setFocus();
+  work.FocusField("CmbMktMonth");
 }
 
 }  // namespace tarvo

@@ -12,8 +12,7 @@ bool AcceptMaximum(QLineEdit& field, const QString& records) {
   if (ParseInt16(field.text()) > 0) return true;
   const bool tooHigh = ParseNumber(field.text()) > 1;
   ShowMessage(tooHigh ? MaximumTooHigh(records) : " Maximum number of " + records + " must be > 0");
-  field.setFocus();
-  field.selectAll();
+  OfferToRetype(field);
   return false;
 }
 
@@ -23,15 +22,12 @@ FrmNewModel::FrmNewModel(const ModelHeader& header)
     : Dialog("FrmNewModel", "New Model"),
       facilities_(TextField("txtFacMax", BoundFields::kNumberWidth, ShortText(header.MaxFac))),
       sectors_(TextField("txtSecMax", BoundFields::kNumberWidth, ShortText(header.MaxSec))) {
-  QLabel* note = Label(
+  QLabel* note = WrappedLabel(
       "Please check all the information on the Header Info and Project Info sheets before entering the facility and "
       "sector information.      The other infomation should be entered after the facilities and sectors.  ");
-  note->setWordWrap(true);
   note->setMinimumWidth(kNoteWidth);
   setLayout(Stack({Group("Maximum number", Fields({{"Facilities", facilities_}, {"Sectors", sectors_}})),
-                   Group("Note", Stack({note})),
-                   Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+                   Group("Note", Stack({note})), OkCancelRow([this] { Confirm(); })}));
   facilities_->selectAll();
 }
 

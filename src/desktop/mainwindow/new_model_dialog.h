@@ -1,4 +1,4 @@
-// FrmNewModel asks how many facilities and sectors a new model may hold.
+// Asks how many facilities and sectors a new model may hold.
 #pragma once
 
 #include <QLineEdit>

@@ -65,12 +65,14 @@ PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
   turnOn(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
 }
 
-void PageTabs::SetCaptionColour(const QColor& colour) {
-  for (int tab = 0; tab < count(); ++tab) tabBar()->setTabTextColor(tab, colour);
+void PageTabs::SetCaptionColor(const QColor& color) {
+  for (int tab = 0; tab < count(); ++tab) tabBar()->setTabTextColor(tab, color);
 }
 
+void PageTabs::FocusControl(const QString& name) { findChild<QWidget*>(name)->setFocus(); }
+
 void PageTabs::FocusFirstControl() {
-  if (const char* name = kTabs[currentIndex()].firstControl) findChild<QWidget*>(name)->setFocus();
+  if (const char* name = kTabs[currentIndex()].firstControl) FocusControl(name);
 }
 
 }  // namespace tarvo

@@ -15,8 +15,9 @@ class PageTabs : public QTabWidget {
   Page Shown() const { return shown_; }
   Page ShownBefore() const { return shownBefore_; }
   void Show(Page page) { setCurrentIndex(static_cast<int>(page)); }
+  void FocusControl(const QString& name);
   void FocusFirstControl();
-  void SetCaptionColour(const QColor& colour);
+  void SetCaptionColor(const QColor& color);
 
  private:
   Page shown_ = Page::HeaderInfo;

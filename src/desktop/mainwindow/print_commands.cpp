@@ -52,10 +52,10 @@ void WriteLog(const QString& path, const QStringList& lines) try { WriteLines(pa
 
 class PrintCommands {
  public:
-  PrintCommands(Workspace& work, QTabWidget& pages) : work_(work), pages_(pages) {}
+  PrintCommands(Workspace& work, PageTabs& pages, Grid& report) : work_(work), pages_(pages), report_(report) {}
 
   void MenuPrint() const {
-    const Page page = ShownPage();
+    const Page page = pages_.Shown();
     Grid* grid = PrintsAsPicture(page) ? nullptr : &GridOf(page);
     if (grid) grid->CommitEdit();
     if (page == Page::Report) return PrintReport(work_, *grid);
@@ -79,7 +79,7 @@ class PrintCommands {
     if (!work_.CheckLast()) return;
     auto* grid = qobject_cast<Grid*>(work_.MainWindow().Events().ActiveControl());
     if (!grid) return ShowMessage(" Click on a grid before selecting Save Grid to XLS File.");
-    const Page page = ShownPage();
+    const Page page = pages_.Shown();
     const QString code = NamesOf(page, work_).code;
     if (code.isEmpty() && page != Page::Report)
       return ShowMessage(" You must click on a grid before selecting Save Grid to XLS File.");
@@ -92,11 +92,7 @@ class PrintCommands {
   }
 
  private:
-  Page ShownPage() const { return static_cast<Page>(pages_.currentIndex()); }
-
-  Grid& GridOf(Page page) const {
-    return page == Page::Report ? *pages_.findChild<Grid*>("spReport") : *work_.Grids().ViewOf(page);
-  }
+  Grid& GridOf(Page page) const { return page == Page::Report ? report_ : *work_.Grids().ViewOf(page); }
 
   void PrintPage(PrintJob& job, Page page) const {
     if (PrintsAsPicture(page)) return job.PrintPictureToFitPage(CaptureOnWhite());
@@ -127,13 +123,14 @@ class PrintCommands {
   }
 
   Workspace& work_;
-  QTabWidget& pages_;
+  PageTabs& pages_;
+  Grid& report_;
 };
 
 }  // namespace
 
-void BindPrintCommands(Workspace& work, QTabWidget& pages) {
-  const PrintCommands commands(work, pages);
+void BindPrintCommands(Workspace& work, PageTabs& pages, Grid& report) {
+  const PrintCommands commands(work, pages, report);
   const QString printContext = " MenuPrint - Error # ";
   const auto checkAndPrint = [&work, commands] {
     if (work.CheckLast()) commands.MenuPrint();

@@ -1,8 +1,7 @@
 // Puts the pages of the main window on paper or into workbooks.
 #pragma once
 
-#include <QTabWidget>
-
+#include "desktop/mainwindow/page_tabs.h"
 #include "desktop/mainwindow/workspace.h"
 #include "desktop/platform/grid.h"
 #include "engine/sheet/xls_file.h"
@@ -10,7 +9,7 @@
 namespace tarvo {
 
 // Print, Print w/o Sort, Print All Input and Save Grid to XLS File.
-void BindPrintCommands(Workspace& work, QTabWidget& pages);
+void BindPrintCommands(Workspace& work, PageTabs& pages, Grid& report);
 
 // The printer dialog, then the report or its selected block.
 void PrintReport(Workspace& work, const Grid& report);

@@ -12,6 +12,8 @@ class ReportPage : public QWidget {
  public:
   explicit ReportPage(Workspace& work);
 
+  Grid& View() const { return *report_; }
+
  private:
   void WriteToXlsFile();
   void WriteToTabFile();

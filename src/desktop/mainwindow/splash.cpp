@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSplashMilliseconds = 2500;
 constexpr QSize kSplashSize(330, 344);
-constexpr QColor kGround(255, 224, 192), kInk(24, 62, 110), kPinColour(204, 51, 51);
+constexpr QColor kGround(255, 224, 192), kInk(24, 62, 110), kPinColor(204, 51, 51);
 
 // A pharmacy's pin standing in the rings of its trade area, drawn on a square of side 100.
 void PaintEmblem(QPainter& painter, const QRectF& area) {
@@ -28,7 +28,7 @@ void PaintEmblem(QPainter& painter, const QRectF& area) {
   QPainterPath pin(site);
   pin.arcTo(QRectF(24, 3, 52, 52), -33, 246);
   pin.closeSubpath();
-  painter.fillPath(pin, kPinColour);
+  painter.fillPath(pin, kPinColor);
   painter.fillRect(QRectF(45, 15, 10, 28), Qt::white);
   painter.fillRect(QRectF(36, 24, 28, 10), Qt::white);
   painter.restore();

@@ -47,8 +47,7 @@ FrmSubModFac::FrmSubModFac()
   // Room for the whole caption in the title bar.
   setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2);
   setLayout(Stack({Group("Facilities in Sub Model", Stack(options)), Across({caption_, text_}),
-                   Across({kStretch, DefaultButton("cmdNext", "Next", [this] { Next(); }),
-                           Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+                   Across({kStretch, DefaultButton("cmdNext", "Next", [this] { Next(); }), CancelButton()})}));
 }
 
 std::optional<SubModChoice> FrmSubModFac::AskChoice() {

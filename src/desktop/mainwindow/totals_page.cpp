@@ -71,14 +71,6 @@ constexpr std::span<const Line> kSections[] = {kMarketLines, kFacilityLines, kSe
 constexpr const char* kBalanceOnly[] = {"lbltot_19", "lbltot_28", "lbltot_20"};
 constexpr int kCaptionWidth = 200, kFigureWidth = 110, kLineSpacing = 10;
 
-QLabel* BoldLabel(const QString& name) {
-  QLabel* label = Label({}, name);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 QGroupBox* Section(const QString& title, std::span<const Line> lines) {
   auto* grid = new QGridLayout;
   grid->setColumnMinimumWidth(0, kCaptionWidth);
@@ -90,7 +82,7 @@ QGroupBox* Section(const QString& title, std::span<const Line> lines) {
     QLabel* formula = Label(line.formula.text, line.formula.name);
     formula->setForegroundRole(QPalette::Shadow);
     grid->addWidget(Label(line.caption.text, line.caption.name), row, 0);
-    grid->addWidget(BoldLabel(line.name), row, 1, Qt::AlignRight);
+    grid->addWidget(Bold(Label({}, line.name)), row, 1, Qt::AlignRight);
     grid->addWidget(formula, row++, 2);
   }
   return Group(title, grid);
@@ -98,7 +90,7 @@ QGroupBox* Section(const QString& title, std::span<const Line> lines) {
 
 }  // namespace
 
-TotalsPage::TotalsPage(Workspace& work) : work_(work), date_(BoldLabel("lblhead_34")) {
+TotalsPage::TotalsPage(Workspace& work) : work_(work), date_(Bold(Label({}, "lblhead_34"))) {
   QBoxLayout* form = Stack({Fields({{"Model Date :", date_}}), Section("Market", kMarketLines),
                             Across({Section("Facilities", kFacilityLines), Section("Sectors", kSectorLines)})});
   form->setSpacing(kLineSpacing);

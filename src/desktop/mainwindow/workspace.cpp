@@ -20,6 +20,7 @@ Workspace::Workspace(Window& window)
       menus_(window.menuBar()),
       recent_(menus_) {
   connect(&grids_, &DataGrids::PageWanted, this, &Workspace::PageWanted);
+  connect(&grids_, &DataGrids::FieldWanted, this, &Workspace::FieldWanted);
   connect(&grids_, &DataGrids::RecordsStored, this, &Workspace::RecordsChanged);
   connect(this, &Workspace::RecordsChanged, this, &Workspace::RefreshMenus);
 }
@@ -34,6 +35,11 @@ bool Workspace::ModelLoaded() const { return opened_ || model_.NumFac() > 0 || m
 QString Workspace::ModelStem() const { return StripExt(modelPath_); }
 
 QString Workspace::Caption() const { return "Tarvox  " + modelPath_; }
+
+void Workspace::KeepCaptionOn(QWidget& window) const {
+  window.setWindowTitle(Caption());
+  connect(this, &Workspace::CaptionChanged, &window, &QWidget::setWindowTitle);
+}
 
 QString Workspace::DefaultFolder() const {
   const QString folder = AsFolder(installation_.SysSettings.DefaultFilePath);

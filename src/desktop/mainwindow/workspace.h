@@ -80,6 +80,12 @@ class Workspace : public QObject {
   void ShowReport(Sheet report);
   void ShowPage(Page page) { emit PageWanted(page); }
 
+  // Gives the focus to the control of that name, on whichever page it stands.
+  void FocusField(const QString& name) { emit FieldWanted(name); }
+
+  // The window takes the Caption, now and whenever it changes.
+  void KeepCaptionOn(QWidget& window) const;
+
   // After changing records: their grids follow, and the next calculation goes back as far as `stale`.
   void TablesChanged(DataTables tables, Stale stale = Stale::Nothing);
 
@@ -113,6 +119,7 @@ class Workspace : public QObject {
   void TotalsChecked();
   void ReportReady(tarvo::Sheet* report);  // The receiver moves from it: a report can be very large.
   void PageWanted(tarvo::Page page);
+  void FieldWanted(const QString& name);
 
  private:
   void Install(Model model, const QString& path);

@@ -20,9 +20,9 @@ CellEditor::CellEditor(const Value& value, const Format& format, Mode mode, cons
   setFrameStyle(Box | Plain);
   setLineWidth(2);
   setForegroundRole(QPalette::WindowText);
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, colours.color(QPalette::Active, QPalette::Highlight));
-  setPalette(colours);
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText, colors.color(QPalette::Active, QPalette::Highlight));
+  setPalette(colors);
 
   const QString text = mode == Mode::Amending ? value.Text() : QString();
   QWidget* field = format.kind == CellKind::MultiLine ? MakeLines(text, format) : MakeLine(text, format);
@@ -38,10 +38,10 @@ CellEditor::CellEditor(const Value& value, const Format& format, Mode mode, cons
 QString CellEditor::Text() const { return line_ ? line_->text() : lines_->toPlainText(); }
 
 void CellEditor::MarkRefused() {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, kRefusedFrame);
-  colours.setColor(QPalette::Base, kRefusedGround);
-  setPalette(colours);
+  QPalette colors = palette();
+  colors.setColor(QPalette::WindowText, kRefusedFrame);
+  colors.setColor(QPalette::Base, kRefusedGround);
+  setPalette(colors);
   if (line_) line_->selectAll();
 }
 

@@ -8,6 +8,8 @@
 namespace tarvo {
 namespace {
 
+constexpr QRgb kModeOnColor = 0xFFD2D2;
+
 QBoxLayout* Box(QBoxLayout::Direction direction, const std::vector<FormItem>& items) {
   auto* box = new QBoxLayout(direction);
   for (const FormItem& item : items) {
@@ -30,6 +32,12 @@ QLabel* Label(const QString& text, const QString& name) {
   return label;
 }
 
+QLabel* WrappedLabel(const QString& text, const QString& name) {
+  QLabel* label = Label(text, name);
+  label->setWordWrap(true);
+  return label;
+}
+
 int FieldWidth(const QWidget& field, int characters) {
   return field.fontMetrics().horizontalAdvance(u'0') * (characters + 2);
 }
@@ -38,6 +46,11 @@ QLineEdit* TextField(const QString& name, int characters, const QString& text) {
   auto* field = Named<QLineEdit>(name, text);
   if (characters > 0) field->setFixedWidth(FieldWidth(*field, characters));
   return field;
+}
+
+void OfferToRetype(QLineEdit& field) {
+  field.setFocus();
+  field.selectAll();
 }
 
 QPushButton* Button(const QString& name, const QString& caption, std::function<void()> onClick) {
@@ -54,6 +67,12 @@ QPushButton* DefaultButton(const QString& name, const QString& caption, std::fun
   QPushButton* button = Button(name, caption, std::move(onClick));
   button->setDefault(true);
   return button;
+}
+
+void ShowAsOn(QPushButton& button, bool on) {
+  QPalette palette;
+  if (on) palette.setColor(QPalette::Button, kModeOnColor);
+  button.setPalette(palette);
 }
 
 QComboBox* Choice(const QString& name, const QStringList& items, std::function<void(int)> onChange) {
@@ -131,6 +150,13 @@ QBoxLayout* AlignedStack(const std::vector<QGroupBox*>& groups) {
 QWidget* Panel(QLayout* contents) {
   auto* panel = new QWidget;
   panel->setLayout(contents);
+  return panel;
+}
+
+QWidget* WhitePanel(QLayout* contents) {
+  QWidget* panel = Panel(contents);
+  panel->setBackgroundRole(QPalette::Base);
+  panel->setAutoFillBackground(true);
   return panel;
 }
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 
+#include "desktop/platform/keys.h"
 #include "engine/sheet/tab_text.h"
 #include "engine/sheet/typing.h"
 
@@ -24,8 +25,6 @@ QString ClipboardCells() {
   if (!data) return {};
   return data->hasFormat(kExactCells) ? QString::fromUtf8(data->data(kExactCells)) : data->text();
 }
-
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 bool IsTyping(const QKeyEvent& key) {
   // Ctrl and Alt together are AltGr.

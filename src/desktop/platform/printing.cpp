@@ -87,6 +87,16 @@ QRectF PrintJob::Area(const Margins& margins, Orientation orientation) const {
   return ((QRectF(page.fullRectPixels(dpi)) - wanted) & printable).translated(-printable.topLeft());
 }
 
+void AskAndPrint(const PrintContexts& contexts, const std::function<void(PrintJob&)>& print,
+                 const std::optional<Block>& selection) {
+  PrintJob job;
+  bool wanted = false;
+  const auto ask = [&] { wanted = job.Ask(selection); };
+  const auto run = [&] { print(job); };
+  Guarded(contexts.asking, ask, contexts.title);
+  if (wanted) Guarded(contexts.printing, run, contexts.title);
+}
+
 QPixmap CaptureForm(QWidget& window) {
   const auto* framed = qobject_cast<QMainWindow*>(&window);
   const QWidget* menuBar = framed ? framed->menuWidget() : nullptr;

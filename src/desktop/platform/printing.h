@@ -48,10 +48,21 @@ class PrintJob {
   bool landscapeChosen_ = false;
 };
 
+// How a command words the "Error" box for a failure in the printer dialog, and for one in the printing.
+struct PrintContexts {
+  QString asking;
+  QString printing;
+  QString title = "Error";
+};
+
+// The printer dialog and, unless it is cancelled, `print`.
+void AskAndPrint(const PrintContexts& contexts, const std::function<void(PrintJob&)>& print,
+                 const std::optional<Block>& selection = {});
+
 // The client area of a window, freshly painted.
 QPixmap CaptureForm(QWidget& window);
 
-// The Print command of a map or a graph: the printer dialog, then a picture of the window.
+// The Print command of a map: the printer dialog, then a picture of the window.
 void PrintWindow(QWidget& window);
 
 }  // namespace tarvo

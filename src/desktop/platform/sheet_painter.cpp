@@ -155,14 +155,14 @@ void SheetPainter::PaintBorders(const Block& block) {
 }
 
 // Neighbours share one line: the last pixels of the upper or the left one.
-void SheetPainter::PaintEdge(const QRectF& cell, Edge edge, const QColor& colour) {
+void SheetPainter::PaintEdge(const QRectF& cell, Edge edge, const QColor& color) {
   const double pen = layout_.Pixel();
   const auto before = [pen](double position) { return std::max(position - pen, 0.0); };
   const bool upright = edge == Edge::Left || edge == Edge::Right;
   painter_.fillRect(
       upright ? QRectF(before(edge == Edge::Left ? cell.left() : cell.right()), cell.top(), pen, cell.height())
               : QRectF(cell.left(), before(edge == Edge::Top ? cell.top() : cell.bottom()), cell.width(), pen),
-      colour);
+      color);
 }
 
 }  // namespace tarvo

@@ -25,7 +25,7 @@ class SheetPainter {
   void PaintLine(int row, int col, const Value& value, const Format& format, bool gridLines);
   void PaintTick(const QRectF& cell, bool ticked);
   void PaintBorders(const Block& block);
-  void PaintEdge(const QRectF& cell, Edge edge, const QColor& colour);
+  void PaintEdge(const QRectF& cell, Edge edge, const QColor& color);
 
   QPainter& painter_;
   const SheetLayout& layout_;

@@ -1,5 +1,6 @@
 #include "desktop/platform/window.h"
 
+#include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
 
 namespace tarvo {
@@ -24,6 +25,11 @@ Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(t
 
 void Window::Present() { BringToFront(*this, *events_); }
 
+void Window::PresentMaximized() {
+  setWindowState(Qt::WindowMaximized);
+  Present();
+}
+
 Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
     : QDialog(parent ? parent : PromptParent()), events_(new WindowEvents(this)) {
   setObjectName(name);
@@ -40,5 +46,18 @@ QSize Dialog::sizeHint() const {
 bool Dialog::Ask() { return RunModal(*this) == Accepted; }
 
 void Dialog::Present() { BringToFront(*this, *events_); }
+
+QPushButton* Dialog::CancelButton(const QString& name) {
+  return Button(name, "Cancel", [this] { reject(); });
+}
+
+QLayout* Dialog::OkCancelRow(std::function<void()> onOk) {
+  return Across({kStretch, DefaultButton("cmdOK", "OK", std::move(onOk)), CancelButton()});
+}
+
+void Dialog::SetFixedLayout(QLayout* form) {
+  form->setSizeConstraint(QLayout::SetFixedSize);
+  setLayout(form);
+}
 
 }  // namespace tarvo

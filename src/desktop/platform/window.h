@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <functional>
 
 #include "desktop/platform/window_events.h"
 
@@ -17,6 +18,7 @@ class Window : public QMainWindow {
 
   // Shows the window in front of the others. Its activation handlers have run when this returns.
   void Present();
+  void PresentMaximized();
 
  private:
   WindowEvents* events_;
@@ -38,6 +40,15 @@ class Dialog : public QDialog {
 
   // Never too narrow for its caption.
   QSize sizeHint() const override;
+
+ protected:
+  QPushButton* CancelButton(const QString& name = "cmdCancel");
+
+  // The usual last row of a form. It is for `onOk` to accept the dialog.
+  QLayout* OkCancelRow(std::function<void()> onOk);
+
+  // For a form that gains nothing by being resized.
+  void SetFixedLayout(QLayout* form);
 
  private:
   WindowEvents* events_;

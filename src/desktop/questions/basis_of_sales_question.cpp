@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "desktop/platform/forms.h"
+#include "desktop/platform/keys.h"
 #include "desktop/platform/prompts.h"
 #include "desktop/platform/window.h"
 #include "engine/analysis/basis_of_sales_entries.h"
@@ -16,12 +17,9 @@ class FrmBasisOfSales : public Dialog {
   explicit FrmBasisOfSales(const Model& model) : Dialog("FrmBasisOfSales", "Basis of Sales"), model_(model) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     related_->setToolTip("Please designate a facility group (ex. &FG1) or a group of facilities (ex. 1-4,7,9,12-14)");
-    QBoxLayout* form = Stack(
+    SetFixedLayout(Stack(
         {Fields({{"Facility ", facility_}, {"Replacement Facility", replacement_}, {"Related Facilities", related_}}),
-         Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                 Button("cmdCancel", "Cancel", [this] { reject(); })})});
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(form);
+         OkCancelRow([this] { Confirm(); })}));
     facility_->setFocus();
   }
 
@@ -30,7 +28,7 @@ class FrmBasisOfSales : public Dialog {
  protected:
   // Enter goes from field to field and on to OK; only there does it press a button.
   void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return Dialog::keyPressEvent(event);
+    if (!IsEnter(*event)) return Dialog::keyPressEvent(event);
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) return button->click();
     focusNextChild();
   }

@@ -13,21 +13,20 @@ namespace {
 constexpr int kInstructionsWidth = 170;
 
 QLabel* Instructions() {
-  QLabel* label = Label(
+  QLabel* label = WrappedLabel(
       "* stands for all chains\n\n"
       "Click \"Use the above chains\"  when the right list box contains the chains you want in the rept/graph\n\n"
       "Use Shift and arrows to extend selection\n\n"
       "Use Ctrl while clicking the mouse to select and deselect multiple chains",
       "Label3");
-  label->setWordWrap(true);
   label->setAlignment(Qt::AlignTop);
   label->setFixedWidth(kInstructionsWidth);
   return label;
 }
 
-class ChainPicker : public Dialog {
+class FrmChn : public Dialog {
  public:
-  explicit ChainPicker(const ChainTable& possible)
+  explicit FrmChn(const ChainTable& possible)
       : Dialog("FrmChn", "Which chains do you want to include in report/graph") {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     possible_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -66,7 +65,7 @@ class ChainPicker : public Dialog {
 }  // namespace
 
 QStringList AskChains(const Model& model) {
-  ChainPicker picker(GroupByChain(model, AllFacilities(model)));
+  FrmChn picker(GroupByChain(model, AllFacilities(model)));
   return picker.Ask() ? picker.Chosen() : QStringList();
 }
 

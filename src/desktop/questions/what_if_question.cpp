@@ -83,7 +83,7 @@ class FrmWhatIf : public Dialog {
     grid_->SetSheet(draft.tactics);
     QPushButton* run = Button("cmdRunReport", runCaption, [this] { Run(); });
     connect(run, &QPushButton::pressed, this, [this] { refused_ = false; });
-    QPushButton* cancel = Button("cmdCancel", "Cancel", [this] { reject(); });
+    QPushButton* cancel = CancelButton();
     cancel->setFocusPolicy(Qt::TabFocus);  // A click must not have the half-filled field refused first.
     setLayout(Stack(
         {Across({Label("Facility Map Key", "Label1"), key_, Label("Number of Tactics", "Label2"), count_, kStretch}),
@@ -93,8 +93,7 @@ class FrmWhatIf : public Dialog {
     Events().OnLeave(key_, [this] { LeaveKey(); });
     Events().OnLeave(count_, [this] { LeaveCount(); });
     for (QLineEdit* field : {key_, count_}) connect(field, &QLineEdit::returnPressed, this, &FrmWhatIf::focusNextChild);
-    key_->setFocus();
-    key_->selectAll();
+    OfferToRetype(*key_);
   }
 
   const WhatIfRequest& Request() const { return request_; }

@@ -40,9 +40,8 @@ RequestWindow::RequestWindow(Workspace& work, Mode mode)
   statusBar()->show();
   resize(kWindowSize);
 
-  setWindowTitle(work.Caption());
+  work.KeepCaptionOn(*this);
   FollowModel();
-  connect(&work, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
   for (const auto change : {&Workspace::ModelReplaced, &Workspace::HeaderEdited, &Workspace::RecordsChanged})
     connect(&work, change, this, &RequestWindow::FollowModel);
   work.AddQuitCheck([this] { return MayDiscard(); });
@@ -99,8 +98,7 @@ QWidget* RequestWindow::MakeList() {
   QString hint =
       "Add puts a request at the end, Insert above the current row.\nA row that begins with $ prints its text.";
   if (mode_ == Mode::Tactics) hint += "\nC 1-4,7 closes those facilities; O 1-4,7 opens them.";
-  QLabel* label = Label(hint);
-  label->setWordWrap(true);
+  QLabel* label = WrappedLabel(hint);
   QBoxLayout* footer = Across({label, Button("cmdDeleteRow", "Delete Row", [this] { grid_->DeleteActiveRow(); })});
   footer->setStretch(0, 1);
   return list_ = Group({}, Stack({grid_, footer}));

@@ -29,9 +29,9 @@ TEST_F(Exports, TheTabFileReplacesWithoutAQuestion) {
 }
 
 TEST_F(Exports, ATableIsAlwaysNewAndHasAShortName) {
-  const Reply yes = Press(QMessageBox::Yes);
-  app.Run("mnuFExFaDbase", {Enter(app.Path("old.dbf")), yes, yes, Enter(app.Path("ninechars.x")),
-                            Press(QMessageBox::No), Enter(app.Path("ninechars.x")), yes});
+  const Reply yes = Yes();
+  app.Run("mnuFExFaDbase", {Enter(app.Path("old.dbf")), yes, yes, Enter(app.Path("ninechars.x")), No(),
+                            Enter(app.Path("ninechars.x")), yes});
 
   EXPECT_THAT(app.TakeMessages(),
               ElementsAre(HasText("Replace?"), HasText("try again?"), HasText("8 characters"), HasText("8 characters"),

@@ -159,7 +159,7 @@ TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
   app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
   const double commentWidth = app.Cells("spsector1").ColumnAt(30).width;
   OpenSectors({{"12.00", "2", "2", "50"}, {"7", "3", "3", "70"}, {"5", "4", "4", "40000"}});
-  app.Click("cmdUpdate", {Press(QMessageBox::Ok)});
+  app.Click("cmdUpdate", {Ok()});
 
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum"), HasText("The max is 32767")));
   EXPECT_EQ(Populations(), (decltype(Populations()){{100, 1000}, {500, 1}, {700, 70}, {1200, 50}}));

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 
 TEST(DisplayMenu, EveryMapOpensOnBothSamples) {
   Driver app(BindFeatures);
-  const QList<Reply> streets{[&](QDialog&) { app.Click("cmdContinue"); }, [&](QDialog&) { app.Click("cmdSave"); }};
+  const QList<Reply> streets{app.Clicking("cmdContinue"), app.Clicking("cmdSave")};
   const std::pair<QString, const char*> maps[] = {
       {"mnuDisplayPath", "FrmDP"},    {"mnuDisplayPathwMap", "FrmDP"},   {"mnuDisplayMktShr", "FrmDMS"},
       {"mnuDisplayMSwMap", "FrmDMS"}, {"mnuDisplayCross", "FrmDCO"},     {"mnuDisplayOver", "FrmDO"},
@@ -43,7 +43,7 @@ TEST(DisplayMenu, AGroupClickedTogetherSurvivesASaveAndSelectsAReport) {
   app.Choose("CmbGrp", 40);
   app.Click("cmdAddItem");
   for (const int sec : {10, 5, 6}) map.Click(NodeOf(app.Data().Sectors[sec]));
-  app.Click("cmdExit", {Press(QMessageBox::Yes)});
+  app.Click("cmdExit", {Yes()});
   app.Run("mnuFSaveAs", {Enter(app.Sample("grouped.bal"))});
 
   app.Open("grouped.bal");

@@ -28,7 +28,7 @@ class Study : public testing::Test {
   }
 
   void SwitchToTactics() {
-    app.Click("cmdMode", {Press(QMessageBox::Yes)});
+    app.Click("cmdMode", {Yes()});
     app.Choose("CmbMktMonth", model.FieldDate().month);
     app.Type("txtMktYear", QString::number(model.FieldDate().year));
   }
@@ -68,7 +68,7 @@ class Study : public testing::Test {
     app.Run("mnuRWNew");
     app.TypeInCell("spFI", 1, 1, request);
     app.Run("mnuFIExecNew", {Enter(app.Path("study.txt"))});
-    app.Run("mnuFIClose", {Press(QMessageBox::No)});
+    app.Run("mnuFIClose", {No()});
     return SplitLines(ReadTextFile(app.Path("study.txt")));
   }
 

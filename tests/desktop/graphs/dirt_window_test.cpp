@@ -28,11 +28,10 @@ class DirtWindow : public GraphFixture {
     app.TakeMessages();
   }
   void EnterMoveMode() {
-    app.Click("cmdMoveLbl", {Press(QMessageBox::Yes)});
+    app.Click("cmdMoveLbl", {Yes()});
     app.TakeMessages();
   }
   static DirtChart& Chart() { return User::Find<DirtChart>("Picture1"); }
-  static bool IsButtonPink() { return User::Find("cmdMoveLbl").palette().button().color() == QColor(255, 210, 210); }
 
   PictureUser mouse{app};
 };
@@ -58,13 +57,13 @@ TEST_F(DirtWindow, OnlyTheLastMoveCanBeUndone) {
   EXPECT_EQ(Chart().LabelPlaces(), beside);
 
   EnterMoveMode();
-  EXPECT_TRUE(IsButtonPink());
+  EXPECT_TRUE(app.IsOn("cmdMoveLbl"));
   mouse.Drag({30, 29}, {29.5, 20});
   mouse.Click({30.5, -19});
   EXPECT_THAT(Chart().LabelPlaces(), ElementsAre(IsAt(QPointF(30.5, -19)), beside[1], IsAt(QPointF(29.5, 20))));
 
   app.Click("cmdUndo");
-  EXPECT_FALSE(IsButtonPink());
+  EXPECT_FALSE(app.IsOn("cmdMoveLbl"));
   app.Click("cmdUndo");
   EXPECT_THAT(app.TakeMessages(), ElementsAre("There is no label move to undo"));
   app.Click("cmdRedraw");
@@ -73,7 +72,7 @@ TEST_F(DirtWindow, OnlyTheLastMoveCanBeUndone) {
   EnterMoveMode();
   app.Click("cmdExit");
   Analyse();
-  EXPECT_FALSE(IsButtonPink());
+  EXPECT_FALSE(app.IsOn("cmdMoveLbl"));
   EXPECT_EQ(Chart().LabelPlaces(), beside);
 }
 
@@ -93,11 +92,11 @@ TEST_F(DirtWindow, WritesABitmapUnderTheNameTypedAndPrints) {
   EnterMoveMode();
   app.Click("cmdSave", {Enter(app.Path("chart"))});
   EXPECT_EQ(QImage::fromData(ReadFile(app.Path("chart")), "bmp"), Chart().Image());
-  EXPECT_TRUE(IsButtonPink());
+  EXPECT_TRUE(app.IsOn("cmdMoveLbl"));
 
   app.Click("cmdPrint", {PrintToPdf(app.Path("chart.pdf"), {.copies = 2})});
   EXPECT_THAT(PrintedPages(app.Path("chart.pdf")), SizeIs(2));
-  EXPECT_FALSE(IsButtonPink());
+  EXPECT_FALSE(app.IsOn("cmdMoveLbl"));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(GraphCommands, CurvesAddUpButTheFirstAfterAReturnReplacesTheLast) {
   app.Run("mnuGraphCurve");
   Submit("1");
   Submit("3", {}, Qt::Key_Tab);
-  Submit("0", {Enter("45000,90,50"), Press(QMessageBox::Retry), Enter(" 45000,90,50,2")});
+  Submit("0", {Enter("45000,90,50"), Retry(), Enter(" 45000,90,50,2")});
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Enter size,image,curve,radius.  Ex. 45000,90,50,2", "Invalid format",
                                               "Invalid parameter string ", _));
   ASSERT_THAT(Legends(), ElementsAre("1 Acme", "3 Best", " 45000,90,50,2"));
@@ -121,7 +121,7 @@ TEST_F(GraphCommands, TheFacilityBoxRefusesWhatIsNoKey) {
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
 
   Submit("0", {Cancel()});
-  EXPECT_EQ(app.Find<QLineEdit>("txtFacil").text(), "0");
+  EXPECT_EQ(app.TextOf("txtFacil"), "0");
   EXPECT_THAT(Shown().sets, IsEmpty());
 }
 

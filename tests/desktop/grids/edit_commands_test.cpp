@@ -6,7 +6,7 @@ namespace tarvo {
 namespace {
 
 using EditGridTest = GridTest;
-const Reply kYes = Press(QMessageBox::Yes);
+const Reply kYes = Yes();
 
 TEST_F(EditGridTest, AddsRowsUpToTheMaximum) {
   market.ModelHdr.MaxSec = 6;

@@ -170,7 +170,7 @@ TEST_F(FacilityGridTest, ARekeyedSisterStopsCommandsUntilItsPairIsPutRight) {
 TEST_F(FacilityGridTest, ANewDrawOffersToRescaleTheSurvey) {
   market.CorrelationSets.Append({.FacKey = 200, .Entries = {{100, 10, 300}, {200, 20, 350}}});
   Start();
-  app.Expect({Press(QMessageBox::Yes)});
+  app.Expect({Yes()});
   Put(kFacilities, 2, FacCol::kDraw, "50");
   EXPECT_EQ(ColumnText("spcorr", 3), "150 175");
 }

@@ -42,7 +42,7 @@ TEST_F(SurveyPageTest, AddsFillsAndDeletesASurvey) {
   app.Click("cmdNewCorr");
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("number of correlation sets is already at the maximum")));
   EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
-  app.Click("cmdDelCorr", {Press(QMessageBox::Yes)});
+  app.Click("cmdDelCorr", {Yes()});
   EXPECT_TRUE(Data().CorrelationSets.empty());
   EXPECT_EQ(app.Cells("spcorr").Rows(), 0);
 }
@@ -57,7 +57,7 @@ TEST_F(SurveyPageTest, EditsGoIntoTheSurveyThatWasShown) {
   app.TypeInCell("spcorr", 1, 2, "9");
   app.Choose("CmbFac", 1);
   EXPECT_TRUE(Data().CorrelationSets[1] == (CorrelationSet{100, 3, 40, {{100, 9, 1}}}));
-  app.Click("cmdDelCorr", {Press(QMessageBox::Yes)});
+  app.Click("cmdDelCorr", {Yes()});
   EXPECT_EQ(RowText(app.Cells("spcorr"), 1), "3.00|1|1.00");
 }
 
@@ -75,7 +75,7 @@ TEST_F(SurveyPageTest, ImportsAFileWholeOrNotAtAll) {
   EXPECT_TRUE(Data().CorrelationSets.empty());
 
   app.Click("cmdFindFile", {Enter(app.Path("good.txt"))});
-  app.Click("cmdImpCor", {Press(QMessageBox::Yes)});
+  app.Click("cmdImpCor", {Yes()});
   EXPECT_THAT(app.TakeMessages(), ElementsAre(" Line 2 has invalid sector 9  Do you wish to continue?",
                                               "2 sectors were imported for facility 3"));
   EXPECT_EQ(ColumnText("spcorr", 2), "5 7");
@@ -101,7 +101,7 @@ TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
 
   app.Click("cmdAddSite");
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("number of site evaluations is already at the maximum")));
-  app.Click("cmdDelSite", {Press(QMessageBox::Yes)});
+  app.Click("cmdDelSite", {Yes()});
   EXPECT_EQ(Shown("spSite", 3, 2), "Main and 5th");
   EXPECT_EQ(Data().SiteEvaluations.size(), 1);
 }

@@ -63,7 +63,7 @@ TEST_F(WholeEdits, ARefusalIsSaidOnceAndNothingIsSaved) {
 }
 
 TEST_F(WholeEdits, AMarketTypedFromNothingCalculates) {
-  app.Run("mnuFNewModel", {[this](QDialog&) { app.Click("cmdOK"); }});
+  app.Run("mnuFNewModel", {app.Clicking("cmdOK")});
   const auto fill = [this](const QString& grid, int rows, const std::map<int, QString>& cells) {
     app.Focus(grid);
     app.Run("mnuEGaddx", {Enter(ShortText(rows))});

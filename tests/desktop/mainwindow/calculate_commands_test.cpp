@@ -108,7 +108,7 @@ TEST(CalculateMenu, SectorValuesReachTheGrid) {
   EXPECT_EQ(SectorCell(1, kPop2Col), 2100);
 
   app.Run("mnuCalcCalcSecRadius", {Enter("*")});
-  app.Run("mnuCalcUpdSecRadius", {Enter("1"), Enter("100"), Press(QMessageBox::Retry), Enter("99.99")});
+  app.Run("mnuCalcUpdSecRadius", {Enter("1"), Enter("100"), Retry(), Enter("99.99")});
   EXPECT_THAT(app.TakeMessages(), testing::Contains("100 is not a valid sector radius (0-99.99)"));
   EXPECT_NEAR(SectorCell(1, kRadiusCol), 99.99, 1e-4);
   EXPECT_NEAR(SectorCell(2, kRadiusCol), 1.4926, 0.005);
@@ -128,7 +128,7 @@ TEST(CalculateMenu, TheAgeMultiplierIsReadAsTyped) {
   app.Type("txtPCEgt65", "0");
   app.Run("mnuCalcPCEage");
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("It will default to 1")));
-  EXPECT_EQ(app.Find<QLineEdit>("txtPCEgt65").text(), "1");
+  EXPECT_EQ(app.TextOf("txtPCEgt65"), "1");
 
   app.Type("txtPCEgt65", "2");
   app.Run("mnuCalcPCEplus");

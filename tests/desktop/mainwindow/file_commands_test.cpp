@@ -37,7 +37,6 @@ class FullDisk {
 
 class FileCommands : public testing::Test {
  protected:
-  static QString Text(const QString& name) { return User::Find(name).property("text").toString(); }
   static bool Enabled(const QString& name) { return User::Find<QAction>(name).isEnabled(); }
 
   QStringList RecentNames() {
@@ -51,7 +50,7 @@ class FileCommands : public testing::Test {
   // Leaves the open model's path in a folder that is no longer there.
   void MakeSavingFail() { ASSERT_TRUE(QDir(app.Path("samples")).removeRecursively()); }
 
-  const Reply yes = Press(QMessageBox::Yes), no = Press(QMessageBox::No), cancel = Press(QMessageBox::Cancel);
+  const Reply yes = Yes(), no = No(), cancel = Press(QMessageBox::Cancel);
   Driver app;
   Workspace& work = app.Work();
   Model& model = app.Data();
@@ -60,8 +59,8 @@ class FileCommands : public testing::Test {
 };
 
 TEST_F(FileCommands, StartUpShowsTheHeaderFileAndNoModel) {
-  EXPECT_EQ(Text("lblhead_37"), "none - data shown is from the tarvo.sys file");
-  EXPECT_EQ(Text("txtMaxSite").toInt(), work.System().SysHeader.MaxSites);
+  EXPECT_EQ(app.TextOf("lblhead_37"), "none - data shown is from the tarvo.sys file");
+  EXPECT_EQ(app.TextOf("txtMaxSite").toInt(), work.System().SysHeader.MaxSites);
   EXPECT_EQ(work.System().ForecastStrategies.size(), 4);
   EXPECT_EQ(window.windowTitle(), "Tarvox  ");
   for (const char* name : {"mnuFSavMod", "mnuFSaveAs", "mnuFexport", "mnuFCreateSub", "mnuEdit", "mnuCalc",
@@ -90,7 +89,7 @@ TEST_F(FileCommands, OpeningAndSavingChangesNoRecord) {
   for (const char* name : {"town.bal", "town.p1"}) {
     app.Open(name);
     EXPECT_EQ(window.windowTitle(), "Tarvox  " + app.Sample(name));
-    EXPECT_THAT(Text("lblhead_37"), HasText(app.Sample(name) + "  -  "));
+    EXPECT_THAT(app.TextOf("lblhead_37"), HasText(app.Sample(name) + "  -  "));
     Model opened = model;
     app.Run("mnuFSavMod");
     app.Open(name);
@@ -203,7 +202,7 @@ TEST_F(FileCommands, ATacticsModelIsNeverSavedUnderABalanceName) {
 TEST_F(FileCommands, ANewModelNeedsBothMaxima) {
   app.Open("town.p1");
   const Reply fillIn = [&](QDialog& dialog) {
-    EXPECT_EQ(Text("txtFacMax"), "50");
+    EXPECT_EQ(app.TextOf("txtFacMax"), "50");
     app.Type("txtFacMax", " ");
     app.Click("cmdOK");
     app.Type("txtFacMax", "2");
@@ -219,10 +218,10 @@ TEST_F(FileCommands, ANewModelNeedsBothMaxima) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_, " Maximum number of facilities must be > 0",
                                               "The maximum number of sectors must not be more than 32767"));
   EXPECT_EQ(model.NumFac(), 0);
-  EXPECT_EQ(Text("txtMaxFac"), "2");
-  EXPECT_EQ(Text("txtMaxSec"), "3");
-  EXPECT_EQ(Text("cmdMode"), "Balance");
-  EXPECT_EQ(Text("lblhead_37"), "none - the new model has not been saved");
+  EXPECT_EQ(app.TextOf("txtMaxFac"), "2");
+  EXPECT_EQ(app.TextOf("txtMaxSec"), "3");
+  EXPECT_EQ(app.TextOf("cmdMode"), "Balance");
+  EXPECT_EQ(app.TextOf("lblhead_37"), "none - the new model has not been saved");
   EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
   EXPECT_FALSE(Enabled("mnuFSavMod"));
   EXPECT_TRUE(Enabled("mnuFSaveAs"));
@@ -302,13 +301,13 @@ TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   EXPECT_EQ(work.System().SysFilePath, app.Path("Tarvo.sys"));
 
   app.Run("mnuFReadAltSysFile", {Enter(other.SysFilePath)});
-  EXPECT_EQ(Text("txtMaxFac"), "7");
+  EXPECT_EQ(app.TextOf("txtMaxFac"), "7");
 
   app.Open("town.bal");
   app.Type("txtLowDraw", "1");
   app.Run("mnuFReadAltSysFile", {Enter(other.SysFilePath)});
-  EXPECT_EQ(Text("txtMaxFac"), "50");
-  EXPECT_EQ(Text("txtLowDraw"), "33");
+  EXPECT_EQ(app.TextOf("txtMaxFac"), "50");
+  EXPECT_EQ(app.TextOf("txtLowDraw"), "33");
 
   app.Run("mnuFSavFcst", {yes});
   EXPECT_THAT(app.TakeMessages(), Contains("4 written to " + app.Sample("fcst.txt")));

@@ -38,7 +38,7 @@ class HeaderPages : public testing::Test {
     market.Sectors[1].Pop2 = 1120;
     market.Sectors[1].Pop3 = 1360;
     app.Load(market);
-    app.Click("cmdMode", {Press(QMessageBox::No)});
+    app.Click("cmdMode", {No()});
     EXPECT_THAT(app.TakeMessages(),
                 ElementsAre("Do you wish to save the balance model first?", " Please fill in market month and year"));
   }
@@ -55,7 +55,6 @@ class HeaderPages : public testing::Test {
     return app.TakeMessages();
   }
 
-  static QString Text(const QString& name) { return User::Find(name).property("text").toString(); }
   static int Index(const QString& name) { return User::Find<QComboBox>(name).currentIndex(); }
   static bool HasFocus(const QString& name) { return User::Find(name).hasFocus(); }
 
@@ -116,9 +115,9 @@ TEST_F(HeaderPages, SaveTakesWhatIsStillBeingTyped) {
     app.Key(Qt::Key_F9);
     EXPECT_THAT(app.TakeMessages(), IsEmpty()) << field;
     app.Load(before);
-    ASSERT_NE(Text(field), text) << field;
+    ASSERT_NE(app.TextOf(field), text) << field;
     app.Open("town.p1");
-    EXPECT_EQ(Text(field), text) << field;
+    EXPECT_EQ(app.TextOf(field), text) << field;
   }
 }
 
@@ -173,7 +172,7 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   for (const auto& [field, typed, message, shown, keepsFocus] : cases) {
     SCOPED_TRACE(std::string(field) + " " + typed);
     EXPECT_THAT(TypeAndLeave(field, typed), ElementsAre(HasText(message)));
-    EXPECT_EQ(Text(field), shown);
+    EXPECT_EQ(app.TextOf(field), shown);
     EXPECT_EQ(HasFocus(field), keepsFocus);
   }
   EXPECT_EQ(header.MaxFac, 20);
@@ -212,18 +211,18 @@ TEST_F(HeaderPages, EditsMakeStaleWhatDependsOnThem) {
 TEST_F(HeaderPages, UnitsCarryTheirFactorsAndCaptions) {
   app.Open("town.bal");
   ChooseAndLeave("cmbDist", 0);
-  EXPECT_EQ(Text("txtScale"), "1.6");
+  EXPECT_EQ(app.TextOf("txtScale"), "1.6");
   EXPECT_EQ(header.DistFactor, 0.625f);
 
   TypeAndLeave("txtScale", "1.7");
   ChooseAndLeave("cmbSizM", 0);
   EXPECT_EQ(header.MapScale, 1.7f);
   EXPECT_EQ(header.AreaFactor, 10.76391f);
-  EXPECT_EQ(Text("lblVolPSq_1"), "Average Volume Per Sq Meter");
+  EXPECT_EQ(app.TextOf("lblVolPSq_1"), "Average Volume Per Sq Meter");
   EXPECT_EQ(app.Find<QAction>("mnuGraphVolPer").text(), "Chain &Volume/SqMt Bar Graph");
 
   ChooseAndLeave("cmbDist", 1);
-  EXPECT_EQ(Text("txtScale"), "1");
+  EXPECT_EQ(app.TextOf("txtScale"), "1");
 }
 
 TEST_F(HeaderPages, OtherLifestyleSegmentsResetWeightsOnlyWhenConfirmed) {
@@ -238,7 +237,7 @@ TEST_F(HeaderPages, OtherLifestyleSegmentsResetWeightsOnlyWhenConfirmed) {
   EXPECT_EQ(Index("cmbLifestyles"), 1);
   EXPECT_EQ(model.Facilities[1].LifestyleWeights[3], 250);
 
-  app.Expect({Press(QMessageBox::Ok)});
+  app.Expect({Ok()});
   app.Choose("cmbLifestyles", 3);
   EXPECT_EQ(header.LifestyleMode, LifestyleCoding::DigitsOn);
   EXPECT_EQ(model.Facilities[1].LifestyleWeights[3], 100);
@@ -268,7 +267,7 @@ TEST_F(HeaderPages, APathTooLongStopsCommandsUntilItIsShortened) {
 
 TEST_F(HeaderPages, SetFilePathTakesTheFolderIfItFits) {
   app.Click("cmdSetFilePath_0", {Enter(app.Sample("IgnorThis.txt"))});
-  EXPECT_EQ(Text("txtDefaultPath_0"), app.Sample(""));
+  EXPECT_EQ(app.TextOf("txtDefaultPath_0"), app.Sample(""));
 
   const QString deep = app.Path(QString(66, u'd'));
   QDir().mkpath(deep);
@@ -282,9 +281,9 @@ TEST_F(HeaderPages, TheSwitchToTacticsKeepsTheBalanceAndIsOneWay) {
   EXPECT_TRUE(model.InTactics());
   EXPECT_EQ(model.Facilities[1].BalDraw, 80);
   EXPECT_EQ(model.Sectors[1].BaseFloat, 10);
-  EXPECT_EQ(Text("cmdMode"), "Tactics");
-  EXPECT_EQ(Text("lblhead_37"), " Tactics model not saved");
-  EXPECT_EQ(Text("txtMktYear"), "");
+  EXPECT_EQ(app.TextOf("cmdMode"), "Tactics");
+  EXPECT_EQ(app.TextOf("lblhead_37"), " Tactics model not saved");
+  EXPECT_EQ(app.TextOf("txtMktYear"), "");
   EXPECT_TRUE(HasFocus("CmbMktMonth"));
 
   app.Click("cmdMode");
@@ -333,7 +332,7 @@ TEST_F(HeaderPages, TheMarketDateStaysWhenTheOtherDatesMove) {
 
   EXPECT_THAT(TypeAndLeave("txtFldYr", "2011"), ElementsAre("Error - market year precedes field year"));
   EXPECT_EQ(header.MarketMonths, 0);
-  EXPECT_EQ(Text("txtMktYear"), "2011");
+  EXPECT_EQ(app.TextOf("txtMktYear"), "2011");
 }
 
 TEST_F(HeaderPages, PopulationYearsBeyondTheListsAreShown) {
@@ -353,15 +352,15 @@ TEST_F(HeaderPages, TotalsAreAddedUpOnTurningToTheirPage) {
       {"lbltot_30", "1,000"},   {"lblPercentFlt", "40.00%"}, {"lblhead_36", "10.00"},      {"lbltot_24", "20,000"},
       {"lblVolPSq_0", "10.00"}, {"lblhead_35", ".7"},        {"lblhead_34", "March 2009"},
   };
-  for (const auto& [label, text] : shown) EXPECT_EQ(Text(label), text) << label;
+  for (const auto& [label, text] : shown) EXPECT_EQ(app.TextOf(label), text) << label;
   EXPECT_FALSE(model.ModelComputed) << "Balance totals are observed ones";
 
   SwitchToTactics();
-  for (const auto& [label, text] : shown) EXPECT_EQ(Text(label), "") << label;
+  for (const auto& [label, text] : shown) EXPECT_EQ(app.TextOf(label), "") << label;
   ASSERT_TRUE(app.Work().EnsureMktCalc());
   TypeAndLeave("txtScale", "50");
   app.ShowPage(Page::MarketTotals);
-  EXPECT_EQ(Text("lbltot_27"), "0") << "No store reaches a sector any more";
+  EXPECT_EQ(app.TextOf("lbltot_27"), "0") << "No store reaches a sector any more";
   EXPECT_FALSE(app.IsShown("lbltot_28"));
 }
 
@@ -371,7 +370,7 @@ TEST_F(HeaderPages, ARefusalOnTheWayToTheTotalsTurnsThePageBack) {
   app.ShowPage(Page::MarketTotals);
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("out of range")));
   EXPECT_TRUE(HasFocus("txtRadius"));
-  EXPECT_EQ(Text("lblPop_1"), "");
+  EXPECT_EQ(app.TextOf("lblPop_1"), "");
 
   Market market = SmallMarket();
   market.Facilities[2].Lat = 0;
@@ -380,7 +379,7 @@ TEST_F(HeaderPages, ARefusalOnTheWayToTheTotalsTurnsThePageBack) {
   app.ShowPage(Page::MarketTotals);
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("zero latitude")));
   EXPECT_EQ(app.ShownPage(), Page::Facilities);
-  EXPECT_EQ(Text("lblPop_1"), "");
+  EXPECT_EQ(app.TextOf("lblPop_1"), "");
 }
 
 TEST_F(HeaderPages, CtrlTabTurnsThePagesEvenFromAnOpenCell) {

@@ -35,8 +35,7 @@ TEST(CreateSubModel, TurnsTheStoresLeftOutIntoFloatAndLeavesTheOpenModelAlone) {
   for (const auto& [option, text] : waysToStore1) {
     Driver app;
     app.Load(Balanced());
-    app.Run("mnuFCreateSub",
-            {Press(QMessageBox::No), Enter("2,2"), Choosing(app, option, text), Enter(app.Path("s.bal"))});
+    app.Run("mnuFCreateSub", {No(), Enter("2,2"), Choosing(app, option, text), Enter(app.Path("s.bal"))});
     EXPECT_THAT(app.TakeMessages(), testing::Not(Contains(HasText("The model is not"))));
 
     NoFeedback nobody;
@@ -55,8 +54,7 @@ TEST(CreateSubModel, WarnsOfAnUncalibratedModelAndAsksWhatToKeep) {
   Driver app;
   app.Open("town.bal");
   app.Data().Sectors[1].FloatPct = 100;
-  app.Run("mnuFCreateSub", {Press(QMessageBox::No), Enter("*"), Choosing(app, kAll), Press(QMessageBox::No),
-                            Press(QMessageBox::Yes), Enter(app.Path("s.bal"))});
+  app.Run("mnuFCreateSub", {No(), Enter("*"), Choosing(app, kAll), No(), Yes(), Enter(app.Path("s.bal"))});
   EXPECT_THAT(app.TakeMessages().mid(0, 2), ElementsAre("The model is not balanced", "The model is not fit"));
 
   NoFeedback nobody;
@@ -75,7 +73,7 @@ TEST(CreateSubModel, TheDialogHoldsOutForAUsableChoice) {
     Choosing(app, kSelected)(dialog);
     Choosing(app, kSelected, "&FGx")(dialog);
   };
-  app.Run("mnuFCreateSub", {Press(QMessageBox::No), Enter("*"), fumbling, Press(QMessageBox::Retry), Cancel()});
+  app.Run("mnuFCreateSub", {No(), Enter("*"), fumbling, Retry(), Cancel()});
   EXPECT_THAT(app.TakeMessages().mid(2),
               ElementsAre(HasText("You must choose a facility option"), " The MS Cutoff must be numeric - not ten",
                           HasText("You must enter selected"), "&FGx is not a valid facilty designation"));

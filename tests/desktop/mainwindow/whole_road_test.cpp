@@ -21,7 +21,7 @@ void AppendRow(Driver& app, const QString& grid, int row, const std::vector<std:
 
 TEST(WholeRoad, FromNothingToASavedMarket) {
   Driver app;
-  app.Run("mnuFNewModel", {[&](QDialog&) { app.Click("cmdOK"); }});
+  app.Run("mnuFNewModel", {app.Clicking("cmdOK")});
   for (const int row : OneTo(3)) {
     AppendRow(app, "spsector1", row,
               {{SecCol::kKey, QString::number(row)},
@@ -59,14 +59,14 @@ TEST(WholeRoad, FromBalanceToAForecastAndBackAfterQuitting) {
   app.TypeInCell("spfacil1", 39, FacCol::kDraw, "77");
   app.Key(Qt::Key_F2);
   app.Key(Qt::Key_F1);
-  app.Click("cmdMode", {Press(QMessageBox::Yes)});
+  app.Click("cmdMode", {Yes()});
   app.Choose("CmbMktMonth", 10);
   app.Type("txtMktYear", "2010");
   app.Type("txtInflation", "10");
   app.SelectCell("spfacil1", 2, FacCol::kKey);
   app.Run("mnuCalcCloseFac");
   app.TypeInCell("spfacil1", 39, FacCol::kDraw, "60");
-  app.Run("mnuFQuit", {Press(QMessageBox::Yes), Enter(app.Sample("next.p1")), Press(QMessageBox::Yes)});
+  app.Run("mnuFQuit", {Yes(), Enter(app.Sample("next.p1")), Yes()});
 
   Form1 next;
   ASSERT_TRUE(next.StartUp(app.Path("")));

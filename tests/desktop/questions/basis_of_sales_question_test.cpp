@@ -24,7 +24,7 @@ class BasisOfSalesQuestion : public testing::Test {
 
   QStringList Texts() const {
     QStringList texts;
-    for (const QString& field : fields) texts << User::Find<QLineEdit>(field).text();
+    for (const QString& field : fields) texts << User::TextOf(field);
     return texts;
   }
 
@@ -65,7 +65,7 @@ TEST_F(BasisOfSalesQuestion, RetryEmptiesOnlyTheFieldAtFaultAndCancelGivesUp) {
              Case{{"1", "2", "FG123"}, 2, {" No such facility group number", faulty}},
              Case{{"1", "2", "Nobody"}, 2, {"Facility name NOBODY not found", faulty}},
          }) {
-      Submit(c.typed, {Press(QMessageBox::Retry)});
+      Submit(c.typed, {Retry()});
       EXPECT_EQ(user.TakeMessages(), c.messages);
       c.typed[c.field].clear();
       EXPECT_EQ(Texts(), c.typed);

@@ -26,7 +26,7 @@ class Questions : public testing::Test {
     market.CorrelationSets.Append({.FacKey = 750});
   }
 
-  const Reply retry = Press(QMessageBox::Retry);
+  const Reply retry = Retry();
   Market market;
   User user;
 };
@@ -88,7 +88,7 @@ TEST_F(Questions, OnlyAnExistingFileNeedsLeaveToBeReplaced) {
   EXPECT_EQ(GetSaveAsFileName(ExportKind::Tab, folder.path()), path);
 
   WriteFile(path, "old");
-  user.Expect({Enter(path), Press(QMessageBox::No), Enter(path), Press(QMessageBox::Yes)});
+  user.Expect({Enter(path), No(), Enter(path), Yes()});
   EXPECT_EQ(GetSaveAsFileName(ExportKind::Tab, folder.path()), std::nullopt);
   EXPECT_EQ(GetSaveAsFileName(ExportKind::Tab, folder.path()), path);
 }

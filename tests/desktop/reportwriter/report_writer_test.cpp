@@ -56,9 +56,9 @@ TEST_F(ReportWriter, TheSampleListsAskForEveryReportAndRunToTheEnd) {
 TEST_F(ReportWriter, TheButtonsAskForParametersAndMakeRowsThatRun) {
   Start("town.p1");
   app.Click("cmdAddRpt_1", {Enter("&FG1")});
-  app.Click("cmdAddRpt_6", {Enter("14"), Enter("-1"), Press(QMessageBox::Retry), Enter(".5")});
+  app.Click("cmdAddRpt_6", {Enter("14"), Enter("-1"), Retry(), Enter(".5")});
   app.Click("cmdAddRpt_7", {Enter("14"), Cancel()});
-  app.Click("cmdAddRpt_15", {Enter("11"), Press(QMessageBox::Retry), Enter("10"), UseAllChains()});
+  app.Click("cmdAddRpt_15", {Enter("11"), Retry(), Enter("10"), UseAllChains()});
   app.Click("cmdAddRpt_11", {Enter("2"), [](QDialog&) {
                                User::Type("txtFacil", "14");
                                User::Type("txtReplace", "17.5");
@@ -116,10 +116,10 @@ TEST_F(ReportWriter, AListIsNotLostUnasked) {
   Start("town.bal", {"$Title", "B1"});
   app.Run("mnuRWNew", {Press(QMessageBox::Cancel)});
   app.Run("mnuFQuit", {Press(QMessageBox::Cancel)});
-  app.Run("mnuFIClose", {Press(QMessageBox::Yes), Cancel()});
+  app.Run("mnuFIClose", {Yes(), Cancel()});
   EXPECT_TRUE(app.IsShown("frmFIBal"));
 
-  app.Run("mnuRWNew", {Press(QMessageBox::Yes), Enter(app.Path("mine"))});
+  app.Run("mnuRWNew", {Yes(), Enter(app.Path("mine"))});
   EXPECT_EQ(ReadFile(list), "$Title\r\nB1\r\n");
   EXPECT_THAT(Rows(), IsEmpty());
 
@@ -133,7 +133,7 @@ TEST_F(ReportWriter, AListIsNotLostUnasked) {
 
 TEST_F(ReportWriter, TheWindowFollowsTheSurveysAndTheMode) {
   Start("town.bal");
-  EXPECT_EQ(app.Find<QLabel>("Label8").text(), "B8 -  Correlation Report");
+  EXPECT_EQ(app.TextOf("Label8"), "B8 -  Correlation Report");
   EXPECT_TRUE(app.Find("cmdAddRpt_7").isEnabled());
 
   app.Data().CorrelationSets.Clear();
@@ -141,7 +141,7 @@ TEST_F(ReportWriter, TheWindowFollowsTheSurveysAndTheMode) {
   for (const char* control : {"cmdAddRpt_7", "cmdInsertRpt_7", "Label8"}) EXPECT_FALSE(app.Find(control).isEnabled());
   EXPECT_TRUE(app.Find("cmdAddRpt_0").isEnabled());
 
-  app.Click("cmdMode", {Press(QMessageBox::No)});
+  app.Click("cmdMode", {No()});
   ASSERT_TRUE(app.Data().InTactics());
   EXPECT_FALSE(app.Find("cmdAddRpt_0").isEnabled());
   EXPECT_FALSE(app.Find<QAction>("mnuFIExecNew").isEnabled());

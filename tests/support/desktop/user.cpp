@@ -38,13 +38,13 @@ void TypeKeys(const QString& text) {
   User::Settle();
 }
 
-QString TextOf(const QDialog& prompt) {
+QString WordsOf(const QDialog& prompt) {
   if (const auto* box = qobject_cast<const QMessageBox*>(&prompt)) return box->text();
   if (const auto* input = qobject_cast<const QInputDialog*>(&prompt)) return input->labelText();
   return {};
 }
 
-std::string Describe(const QDialog& dialog) { return (dialog.windowTitle() + ": " + TextOf(dialog)).toStdString(); }
+std::string Describe(const QDialog& dialog) { return (dialog.windowTitle() + ": " + WordsOf(dialog)).toStdString(); }
 
 }  // namespace
 
@@ -90,6 +90,13 @@ bool User::IsShown(const QString& name) {
   return std::ranges::any_of(QApplication::allWidgets(), [&](const QWidget* widget) {
     return widget->objectName() == name && widget->isVisible();
   });
+}
+
+Reply User::Filling(const QList<std::pair<QString, QString>>& fields, const QString& button) {
+  return [=, this](QDialog&) {
+    for (const auto& [field, text] : fields) Type(field, text);
+    Click(button);
+  };
 }
 
 void User::Focus(const QString& control) {
@@ -173,7 +180,7 @@ QObject& User::FindObject(const QString& name) {
 }
 
 void User::Answer(QDialog& dialog) {
-  if (!TextOf(dialog).isEmpty()) messages_ << TextOf(dialog);
+  if (!WordsOf(dialog).isEmpty()) messages_ << WordsOf(dialog);
   const auto* box = qobject_cast<QMessageBox*>(&dialog);
   if (box && box->standardButtons() == QMessageBox::Ok) return box->button(QMessageBox::Ok)->click();
 

@@ -16,6 +16,10 @@ namespace tarvo {
 using Reply = std::function<void(QDialog&)>;
 
 Reply Press(QMessageBox::StandardButton button);
+inline Reply Yes() { return Press(QMessageBox::Yes); }
+inline Reply No() { return Press(QMessageBox::No); }
+inline Reply Ok() { return Press(QMessageBox::Ok); }
+inline Reply Retry() { return Press(QMessageBox::Retry); }
 Reply Enter(const QString& text);  // Into an input box; or a path, into a file dialog.
 Reply Cancel();                    // Esc.
 
@@ -43,6 +47,10 @@ class User : public QObject {
     return dynamic_cast<T&>(FindObject(name));
   }
   static bool IsShown(const QString& name);
+  static QString TextOf(const QString& control) { return Find(control).property("text").toString(); }
+
+  // Whether the button of a mouse mode is pink.
+  static bool IsOn(const QString& button) { return Find(button).palette().button().color() == QColor(255, 210, 210); }
 
   // These first bring the control's window and page to the front.
   static void Focus(const QString& control);
@@ -51,6 +59,10 @@ class User : public QObject {
   static void Choose(const QString& choice, int index);
   static void SelectCell(const QString& grid, int row, int col);
   static void TypeInCell(const QString& grid, int row, int col, const QString& text);  // The editor stays open.
+
+  // Replies to a dialog of the program's own. Filling types into its fields before it clicks the button.
+  Reply Clicking(const QString& button) { return Filling({}, button); }
+  Reply Filling(const QList<std::pair<QString, QString>>& fields, const QString& button);
 
   // To whatever has the focus.
   static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

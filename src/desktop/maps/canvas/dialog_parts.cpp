@@ -25,8 +25,7 @@ QLineEdit* NumberField(const QString& name, const QString& text, const QString& 
     if (ParseSingle(typed)) return onNumber(typed);
     ShowMessage(refusal(typed));
     field->setText(fallback);
-    field->selectAll();
-    field->setFocus();
+    OfferToRetype(*field);
   });
   return field;
 }

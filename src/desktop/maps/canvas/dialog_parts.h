@@ -9,14 +9,6 @@
 
 namespace tarvo {
 
-template <class Control>
-Control* Bold(Control* control) {
-  QFont bold;
-  bold.setBold(true);
-  control->setFont(bold);
-  return control;
-}
-
 // A patch of colour, for a key to the map's colours.
 QLabel* Swatch(const QString& name, Rgb color);
 

@@ -40,14 +40,13 @@ class LayerDialog : public Dialog {
         "txtPrintMin", ShortText(streets_.StreetCutoff), ShortText(kDefaultStreetCutoff),
         [](const QString& text) { return text + " is not a number the minimum distance must be a number"; },
         [this](const QString& text) { streets_.StreetCutoff = *ParseSingle(text); });
-    setLayout(
-        Stack({rows,
-               Across({kStretch,
-                       Label("Do not display layer 4 streets if the distance across the map is greater than", "Label3"),
-                       cutoff}),
-               kStretch,
-               Across({Bold(Button("cmdCancel", "Cancel", [this] { reject(); })), kStretch,
-                       Bold(DefaultButton("cmdSave", saveCaption, [this] { Save(); }))})}));
+    setLayout(Stack(
+        {rows,
+         Across({kStretch,
+                 Label("Do not display layer 4 streets if the distance across the map is greater than", "Label3"),
+                 cutoff}),
+         kStretch,
+         Across({Bold(CancelButton()), kStretch, Bold(DefaultButton("cmdSave", saveCaption, [this] { Save(); }))})}));
   }
 
   static QWidget* Cell(QLayout* contents) {

@@ -1,8 +1,8 @@
 // The buttons common to the map windows, and what they do.
 
-#include "desktop/maps/canvas/dialog_parts.h"
 #include "desktop/maps/canvas/layer_dialogs.h"
 #include "desktop/maps/canvas/map_window.h"
+#include "desktop/platform/forms.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
 

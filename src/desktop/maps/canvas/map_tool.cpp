@@ -3,20 +3,11 @@
 #include "desktop/maps/canvas/map_window.h"
 
 namespace tarvo {
-namespace {
-
-constexpr Rgb kToolOnColor = 0xFFD2D2;
-
-}  // namespace
 
 void MapTool::SetOn(bool on) {
   if (on == on_) return;
   on_ = on;
-  if (button_) {
-    QPalette palette;
-    if (on) palette.setColor(QPalette::Button, kToolOnColor);
-    button_->setPalette(palette);
-  }
+  if (button_) ShowAsOn(*button_, on);
   host_.ToolSwitched(*this);
   Switched();
 }

@@ -60,10 +60,9 @@ class MapAndColumn : public QWidget {
 MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, const ChainPalette& palette)
     : Window(name, &work), work_(work), state_(state), palette_(palette), pane_(new MapPane), column_(new ColumnArea) {
   setCentralWidget(new MapAndColumn(pane_, column_));
-  setWindowTitle(work.Caption());
+  work.KeepCaptionOn(*this);
   ConnectPicture();
   Events().OnActivated([this] { Activated(); });
-  connect(&work, &Workspace::CaptionChanged, this, &QWidget::setWindowTitle);
   connect(&work, &Workspace::RecordsChanged, this, [this] {
     ExtendChainColors(Data(), facColors_);
     Picture1().Refresh();
@@ -112,8 +111,7 @@ bool MapWindow::Open(bool withModMap) {
   if (buttons_.contains(MapCommand::ModMap)) buttons_[MapCommand::ModMap]->setVisible(withModMap);
   state_.View = {};
   if (!isVisible()) resize(work_.MainWindow().size());
-  setWindowState(Qt::WindowMaximized);
-  Present();
+  PresentMaximized();
   Activated();
   SetMapFrame();
   return true;

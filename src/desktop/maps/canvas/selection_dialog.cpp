@@ -18,8 +18,7 @@ class FrmShowSelSec : public Dialog {
         "txtValue", choice.value, "0", [](const QString&) { return "Only numeric values are accepted"; },
         [this](const QString& text) { choice_.value = text; });
     setLayout(Stack({Group("Show all sectors where", Across({field, ComparisonChoice(), value})),
-                     Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+                     OkCancelRow([this] { Confirm(); })}));
   }
 
  private:

@@ -36,8 +36,8 @@ class frmMapMkt : public Dialog {
     sectorFile_ = TextField("txtSector", 0, choice.sectorFile);
     form->addWidget(Group("Sector  File", Across({sectorFile_, Button("cmdSector", "Select Sector File",
                                                                       [this] { PickSectorFile(); })})));
-    form->addLayout(Across({Button("cmdCancel", "Cancel", [this] { reject(); }), kStretch,
-                            DefaultButton("cmdContinue", "Continue", [this] { Continue(); })}));
+    form->addLayout(
+        Across({CancelButton(), kStretch, DefaultButton("cmdContinue", "Continue", [this] { Continue(); })}));
     setLayout(form);
     setMinimumWidth(kDialogWidth);
   }

@@ -27,10 +27,9 @@ QGridLayout* ClassRows(int firstSwatch, const std::function<QWidget*(int)>& thre
 }
 
 QGroupBox* Example() {
-  QLabel* reading = Label(
+  QLabel* reading = WrappedLabel(
       "The sector node would be yellow if the median household income for the sector were greater than 45000 and "
       "less than or equal to 65000.");
-  reading->setWordWrap(true);
   reading->setFixedWidth(kExampleWidth);
   const auto threshold = [](int row) { return Label(kExampleThresholds[row]); };
   return Group("For Example With",
@@ -44,14 +43,12 @@ class frmThematic : public Dialog {
       : Dialog("frmThematic", " Thematic Sector Nodes"), model_(model), state_(state), fields_(ThemeFields(model)) {
     QComboBox* field = FieldChoice("CmbTheFld", fields_, state.Theme.field);
     connect(field, &QComboBox::currentIndexChanged, this, &frmThematic::Choose);
-    range_->setWordWrap(true);
     range_->setMinimumHeight(2 * fontMetrics().lineSpacing());
     ShowRange();
     QLayout* classes = ClassRows(
         0, [this](int row) { return ThresholdField(row); }, "<= to the above amount");
     setLayout(Stack({Across({Stack({field, range_, classes, kStretch}), Example()}), LegendOptions(),
-                     Across({kStretch, DefaultButton("CmdOK", "OK", [this] { Confirm(); }),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+                     Across({kStretch, DefaultButton("CmdOK", "OK", [this] { Confirm(); }), CancelButton()})}));
   }
 
  private:
@@ -104,7 +101,7 @@ class frmThematic : public Dialog {
   const Model& model_;
   MapState& state_;
   Table<SectorField> fields_;
-  QLabel* range_ = Bold(Label({}, "lblRange"));
+  QLabel* range_ = Bold(WrappedLabel({}, "lblRange"));
   std::array<QLineEdit*, kThresholds> boxes_{};
 };
 

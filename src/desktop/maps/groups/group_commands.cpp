@@ -1,14 +1,14 @@
 #include "desktop/maps/groups/group_commands.h"
 
-#include "desktop/maps/canvas/lazy_window.h"
 #include "desktop/maps/canvas/street_setup.h"
 #include "desktop/maps/groups/group_window.h"
+#include "desktop/platform/lazy_window.h"
 #include "desktop/platform/prompts.h"
 
 namespace tarvo {
 
 void BindGroupMaps(Workspace& work, MapState& state) {
-  const LazyWindow<FrmDG> window(work, state);
+  const auto window = Lazy<FrmDG>(work, state);
   const auto showEverything = [&state] {
     state.ShowKeysAndRuler();
     state.ShowSisBars = true;

@@ -11,12 +11,10 @@ constexpr int kVisibleGroupNumbers = 20;
 constexpr Pen kMemberPen{0xFF0000, 2};
 
 QLabel* Note() {
-  QLabel* note = Label(
+  return WrappedLabel(
       "Note :  You must choose a group type (facility or sector) and a group number before creating or changing a "
       "group.",
       "lblNote");
-  note->setWordWrap(true);
-  return note;
 }
 
 void DrawMemberMarks(PicturePainter& painter, const Model& model, const GroupDraft& draft) {

@@ -3,7 +3,6 @@
 #include <QMenuBar>
 
 #include "desktop/platform/prompts.h"
-#include "desktop/platform/submenu.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {

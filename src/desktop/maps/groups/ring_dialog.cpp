@@ -10,17 +10,13 @@ constexpr int kEntryCharacters = 10;
 class frmRingGroup : public Dialog {
  public:
   explicit frmRingGroup(GroupEditor& editor) : Dialog("frmRingGroup", "Ring Group Parameteres"), editor_(editor) {
-    QLabel* note =
-        Label("Note: All groups will be automatically saved. Only the innermost group wil be displayed.", "Label4");
-    note->setWordWrap(true);
+    QLabel* note = WrappedLabel(
+        "Note: All groups will be automatically saved. Only the innermost group wil be displayed.", "Label4");
     QFormLayout* fields = Fields({{"Facility at the center of the ring(s):", centre_},
                                   {"Number of rings:", count_},
                                   {"Interval size (radius for first ring):", interval_}});
     fields->setLabelAlignment(Qt::AlignRight);
-    setLayout(Stack({fields,
-                     Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })}),
-                     note}));
+    setLayout(Stack({fields, OkCancelRow([this] { Confirm(); }), note}));
   }
 
   const RingRequest& Request() const { return request_; }
@@ -40,8 +36,7 @@ class frmRingGroup : public Dialog {
       value = *entry;
     } else {
       ShowMessage(entry.error());
-      field.selectAll();
-      field.setFocus();
+      OfferToRetype(field);
     }
     return entry.has_value();
   }

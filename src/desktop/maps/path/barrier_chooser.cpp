@@ -37,9 +37,7 @@ class FrmBarID : public Dialog {
     const auto confirm = [this, &model, use] {
       if (CheckFit(model, Chosen(), use)) accept();
     };
-    setLayout(Stack({Across({Label(kWordings[int(use)].heading, "Label1"), list_}),
-                     Across({kStretch, DefaultButton("cmdOK", "OK", confirm),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+    setLayout(Stack({Across({Label(kWordings[int(use)].heading, "Label1"), list_}), OkCancelRow(confirm)}));
     setMinimumWidth(kDialogWidth);
   }
 

@@ -1,7 +1,7 @@
 #include "desktop/maps/path/change_tool.h"
 
-#include "desktop/maps/canvas/dialog_parts.h"
 #include "desktop/maps/path/path_window.h"
+#include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
 #include "engine/base/numbers.h"
 #include "engine/maps/map_text.h"
@@ -31,8 +31,7 @@ class frmChgFacSec : public Dialog {
       form->addRow(Label(values[box].caption, QString("lbl") + kBoxNames[box]), boxes_[box]);
     }
     setLayout(Stack({Bold(Label(noun + ' ' + MapNumberText(key / 100.0, u"#.##"), "lblID")), form,
-                     Across({kStretch, DefaultButton("cmdChange", "Change", [this] { Change(); }),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+                     Across({kStretch, DefaultButton("cmdChange", "Change", [this] { Change(); }), CancelButton()})}));
     setMinimumWidth(kDialogWidth);
     boxes_.front()->selectAll();
   }
@@ -42,8 +41,7 @@ class frmChgFacSec : public Dialog {
     for (QLineEdit* box : boxes_) {
       if (ParseSingle(box->text())) continue;
       ShowMessage(box->text() + " is not a valid number");
-      box->selectAll();
-      return box->setFocus();
+      return OfferToRetype(*box);
     }
     for (std::size_t box = 0; box < boxes_.size(); ++box) {
       // The text is rounded, and must not replace a value that was left alone.

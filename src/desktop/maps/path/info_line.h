@@ -1,7 +1,7 @@
 // The path window's line of information: a path's two ends and its length, or which sectors are on show.
 #pragma once
 
-#include "desktop/maps/canvas/dialog_parts.h"
+#include "desktop/platform/forms.h"
 
 namespace tarvo {
 

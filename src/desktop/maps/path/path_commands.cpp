@@ -1,13 +1,13 @@
 #include "desktop/maps/path/path_commands.h"
 
-#include "desktop/maps/canvas/lazy_window.h"
 #include "desktop/maps/canvas/street_setup.h"
 #include "desktop/maps/path/path_window.h"
+#include "desktop/platform/lazy_window.h"
 
 namespace tarvo {
 
 void BindPathMap(Workspace& work, MapState& state) {
-  const LazyWindow<FrmDP> window(work, state);
+  const auto window = Lazy<FrmDP>(work, state);
 
   work.Bind("mnuDisplayPath", [&work, &state, window] {
     if (!work.EnsureMktCalc()) return;

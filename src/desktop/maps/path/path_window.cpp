@@ -152,7 +152,7 @@ void FrmDP::ReturnToBarriers() {
     if (IsUnfinished(barrier))
       ShowMessage("Do not forget to add the weights and side point to barrier " + KeyText(barrier.Key));
   // What was drawn must pass the grid's checks before the next command uses it.
-  DataGrid& grid = *Work().Grids().GridShownBy(Work().Grids().ViewOf(Page::Barriers));
+  DataGrid& grid = *Work().Grids().GridOf(Page::Barriers);
   grid.MarkChanged();
   grid.Reveal();
 }

@@ -20,19 +20,19 @@ void SectorDisplay::ShowPlain() {
 void SectorDisplay::ShowLifestyles() {
   if (!SegmentScheme(window_.Data().ModelHdr).WeightingOn())
     return ShowMessage("Lifestyle is turned off - see the project info tab");
-  EndColouring();
+  EndColoring();
   window_.State().LifestyleColorOn = true;
   window_.RedrawWithLabels();
 }
 
 void SectorDisplay::ShowTheme() {
-  EndColouring();
+  EndColoring();
   AskTheme(window_.Data(), window_.State());
   window_.RedrawWithLabels();
 }
 
 void SectorDisplay::ShowSelection() {
-  EndColouring();
+  EndColoring();
   const std::optional<QString> condition = AskSectorSelection(window_.Data(), window_.State());
   window_.Info().Clear();
   window_.Info().remark->setText(condition.value_or(QString()));
@@ -58,7 +58,7 @@ void SectorDisplay::ShowPreviousSurvey() {
 }
 
 // The remark goes with the selection that it describes; a path's length stays.
-void SectorDisplay::EndColouring() {
+void SectorDisplay::EndColoring() {
   if (window_.State().ShowSelSectors) window_.Info().remark->clear();
   window_.State().ShowPlainSectors();
 }

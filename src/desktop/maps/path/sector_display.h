@@ -20,7 +20,7 @@ class SectorDisplay {
   void ShowPreviousSurvey();
 
  private:
-  void EndColouring();
+  void EndColoring();
   bool BeginSurvey();
   void ShowSurvey(int set);
 

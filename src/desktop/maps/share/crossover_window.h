@@ -1,7 +1,7 @@
 // The map of the sectors that two facilities both draw from.
 #pragma once
 
-#include "desktop/maps/share/value_window.h"
+#include "desktop/maps/share/results_window.h"
 
 namespace tarvo {
 

@@ -21,8 +21,7 @@ class frmLSProfile : public Dialog {
     setLayout(
         Stack({Bold(Label("Sectors will be colored according tor their lifestyle weights for the current facility")),
                Fields(rows), Label("Note:  Sectors with lower weights will be green."),
-               Across({kStretch, DefaultButton("cmdApply", "Apply weights", [this] { Apply(); }),
-                       Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+               Across({kStretch, DefaultButton("cmdApply", "Apply weights", [this] { Apply(); }), CancelButton()})}));
   }
 
  private:
@@ -40,7 +39,8 @@ class frmLSProfile : public Dialog {
 
   void Apply() {
     const auto limits = ReadProfileLimits(texts_);
-    limits ? accept() : ShowMessage(limits.error());
+    if (!limits) return ShowMessage(limits.error());
+    accept();
   }
 
   LSProfileTexts& texts_;

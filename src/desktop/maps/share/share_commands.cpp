@@ -1,18 +1,18 @@
 #include "desktop/maps/share/share_commands.h"
 
-#include "desktop/maps/canvas/lazy_window.h"
 #include "desktop/maps/canvas/street_setup.h"
 #include "desktop/maps/share/crossover_window.h"
 #include "desktop/maps/share/override_window.h"
 #include "desktop/maps/share/share_window.h"
+#include "desktop/platform/lazy_window.h"
 #include "desktop/platform/prompts.h"
 
 namespace tarvo {
 
 void BindShareMaps(Workspace& work, MapState& state) {
-  const LazyWindow<FrmDMS> shares(work, state);
-  const LazyWindow<FrmDCO> crossover(work, state);
-  const LazyWindow<FrmDO> overrides(work, state);
+  const auto shares = Lazy<FrmDMS>(work, state);
+  const auto crossover = Lazy<FrmDCO>(work, state);
+  const auto overrides = Lazy<FrmDO>(work, state);
 
   work.Bind("mnuDisplayMktShr", [=, &work, &state] {
     if (!work.EnsureMktCalc()) return;

@@ -1,7 +1,7 @@
 // The map of one facility's share or volume in each sector, or of each facility's in one sector.
 #pragma once
 
-#include "desktop/maps/share/value_window.h"
+#include "desktop/maps/share/results_window.h"
 #include "engine/maps/lifestyle_profile.h"
 #include "engine/maps/share_views.h"
 

@@ -1,13 +1,7 @@
 #include "desktop/maps/share/value_window.h"
 
-#include "desktop/platform/prompts.h"
-#include "engine/base/number_text.h"
-#include "engine/base/numbers.h"
-
 namespace tarvo {
 namespace {
-
-constexpr int kCutoffCharacters = 6;
 
 void DrawFrame(PicturePainter& painter, QPointF node, Rgb color) {
   const double reach = 1.8 * NodeSize(painter);
@@ -30,7 +24,6 @@ void DrawChosen(PicturePainter& painter, const Sector& sector, Rgb color) {
 
 ValueWindow::ValueWindow(const QString& name, Workspace& work, MapState& state) : MapWindow(name, work, state) {
   FollowSisBarsInCaption();
-  summary_->setWordWrap(true);
   Events().OnEntered([this] { Entered(); });
 }
 
@@ -54,38 +47,6 @@ void ValueWindow::Entered() {
 void ValueWindow::ShowChoices() {
   summary_->setText(Summary());
   Repaint();
-}
-
-ResultsWindow::ResultsWindow(const QString& name, Workspace& work, MapState& state)
-    : ValueWindow(name, work, state), cutoffField_(TextField("txtCutoff", kCutoffCharacters)) {
-  connect(cutoffField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    cutoff_ = ParseSingle(text).value_or(cutoff_);
-    ShowChoices();
-  });
-  Events().OnLeave(cutoffField_, [this] {
-    if (ParseSingle(cutoffField_->text())) return;
-    ShowMessage("Market Share Cutoff must be numeric");
-    cutoffField_->setText(ShortText(cutoff_));
-  });
-}
-
-void ResultsWindow::Display(bool withModMap) {
-  cutoff_ = Work().Cutoff();
-  cutoffField_->setText(ShortText(cutoff_));
-  if (Open(withModMap)) Entered();
-}
-
-std::optional<int> ResultsWindow::Shown(const RecordChoice* choice) const {
-  return Data().IsCalculated() ? choice->Record() : std::nullopt;
-}
-
-QString ResultsWindow::NothingShownText(const QString& request) const {
-  return Data().IsCalculated() ? request : "The market has changed and could not be calculated.";
-}
-
-void ResultsWindow::Entered() {
-  if (!Data().IsCalculated()) Work().Run(ClickContext(objectName()), [this] { Work().EnsureMktCalc(); });
-  ValueWindow::Entered();
 }
 
 }  // namespace tarvo

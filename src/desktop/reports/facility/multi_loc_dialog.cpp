@@ -16,12 +16,6 @@ using Entries = SiteSearchEntries;
 
 constexpr int kNumberWidth = 8;
 
-QLabel* Hint(const QString& text) {
-  QLabel* hint = Label(text);
-  hint->setWordWrap(true);
-  return hint;
-}
-
 class FrmMultiLoc : public Dialog {
  public:
   FrmMultiLoc(const Model& model, Entries& entries, const QString& sysDir, Feedback& feedback)
@@ -36,11 +30,8 @@ class FrmMultiLoc : public Dialog {
 
     QBoxLayout* top = Across({SearchGroup(), FacilityGroup()});
     top->setStretch(0, 1);
-    QBoxLayout* form = Stack({top, CurveGroup(), ImageGroup(), Across({TransferGroup(), WeightsGroup()}),
-                              Across({kStretch, DefaultButton("cmdOK", "OK", [this] { Confirm(); }),
-                                      Button("cmdCancel", "Cancel", [this] { reject(); })})});
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(form);
+    SetFixedLayout(Stack({top, CurveGroup(), ImageGroup(), Across({TransferGroup(), WeightsGroup()}),
+                          OkCancelRow([this] { Confirm(); })}));
     FieldOf(&Entries::spacing)->setFocus();
   }
 
@@ -83,8 +74,8 @@ class FrmMultiLoc : public Dialog {
                                   {"Facility Exclusion Distance", Field("txtExcDist", &Entries::exclusionDistance)},
                                   {"Exclusion Facility Group", Field("txtGrp", &Entries::exclusionGroup, 0)}});
     fields->addRow(
-        Hint("Please designate all facilities (with an asterisk (*)), a facility group (ex. FG1) or a "
-             "group of facilities (ex. 1-4,7,9,12-14)"));
+        WrappedLabel("Please designate all facilities (with an asterisk (*)), a facility group (ex. FG1) or a "
+                     "group of facilities (ex. 1-4,7,9,12-14)"));
     return Group("Test Sites", fields);
   }
 
@@ -163,8 +154,7 @@ class FrmMultiLoc : public Dialog {
     } else {
       ShowMessage(refusal.text, RefusalTitle(refusal.text));
     }
-    FieldOf(refusal.entry)->setFocus();
-    FieldOf(refusal.entry)->selectAll();
+    OfferToRetype(*FieldOf(refusal.entry));
   }
 
   const Model& model_;

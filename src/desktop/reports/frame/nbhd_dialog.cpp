@@ -71,7 +71,7 @@ class FrmNbhd : public Dialog {
       : Dialog("FrmNbhd", "Choose the sectors and the facilities for the report"),
         sectors_(new DesignationBox("CmbSec", model, GroupKind::Sectors)),
         facilities_(new DesignationBox("CmbFac", model, GroupKind::Facilities)) {
-    QBoxLayout* form = Stack(
+    SetFixedLayout(Stack(
         {Group("Sectors", Stack({Label("Please designate all sectors (with an asterisk - * ), a sector group (ex. SG1) "
                                        "or a group of sectors (ex. 1-4,7,9,12-14)\"",
                                        Element("Label1", 0)),
@@ -82,9 +82,7 @@ class FrmNbhd : public Dialog {
                             Element("Label1", 1)),
                       facilities_})),
          Across({kStretch, DefaultButton("CmdRpt", "Produce Report", [this] { Produce(); }),
-                 Button("CmdCancel", "Cancel", [this] { reject(); })})});
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(form);
+                 CancelButton("CmdCancel")})}));
     sectors_->setFocus();
   }
 

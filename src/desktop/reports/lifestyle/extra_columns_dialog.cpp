@@ -1,13 +1,12 @@
 #include "desktop/reports/lifestyle/extra_columns_dialog.h"
 
 #include "desktop/platform/forms.h"
+#include "desktop/platform/lazy_window.h"
 #include "desktop/platform/prompts.h"
 #include "engine/model/extra_columns.h"
 
 namespace tarvo {
 namespace {
-
-constexpr char kDialogName[] = "frmXtraSecCol";
 
 struct Destination {
   bool model = false;
@@ -17,7 +16,7 @@ struct Destination {
 class FrmXtraSecCol : public Dialog {
  public:
   explicit FrmXtraSecCol(Workspace& work)
-      : Dialog(kDialogName, "Extra Sector Columns", &work.MainWindow()),
+      : Dialog("frmXtraSecCol", "Extra Sector Columns", &work.MainWindow()),
         work_(work),
         count_(TextField("txtXColCnt", 4)),
         toModel_(SaveButton("cmdSaveCurrentOnly", "Apply to current model only", {.model = true})),
@@ -28,13 +27,11 @@ class FrmXtraSecCol : public Dialog {
       names_[column] = TextField(Element("txtColName", column));
       rows.emplace_back(ShortText(column), names_[column]);
     }
-    QBoxLayout* form =
+    SetFixedLayout(
         Stack({Across({Label("Number of extra sector columns"), count_, Label("(0 to 10 allowed)"), kStretch}),
                Group("Names", Fields(rows)), Label("Note that all extra sector columns hold numeric information only"),
                toModel_, toBoth_, SaveButton("cmdSaveTarvoOnly", "Save to current .Sys only", {.headerFile = true}),
-               Button("cmdCancel", "Cancel", [this] { reject(); })});
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(form);
+               CancelButton()}));
 
     // The fields would be those of another model; and an import can make a model where there was none.
     connect(&work, &Workspace::ModelReplaced, this, &QDialog::reject);
@@ -100,11 +97,11 @@ class FrmXtraSecCol : public Dialog {
 
 }  // namespace
 
-void ShowExtraColumnsDialog(Workspace& work) {
-  auto* dialog = static_cast<FrmXtraSecCol*>(work.MainWindow().findChild<QDialog*>(kDialogName));
-  if (!dialog) dialog = new FrmXtraSecCol(work);
-  if (!dialog->isVisible()) dialog->Fill();
-  dialog->Present();
+void BindExtraColumnsCommand(Workspace& work) {
+  work.Bind("mnuFXtraSecxCol", [dialog = Lazy<FrmXtraSecCol>(work)] {
+    if (!dialog->isVisible()) dialog->Fill();
+    dialog->Present();
+  });
 }
 
 }  // namespace tarvo

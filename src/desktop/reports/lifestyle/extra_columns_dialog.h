@@ -5,7 +5,7 @@
 
 namespace tarvo {
 
-// Modeless. It is filled afresh unless it is open already.
-void ShowExtraColumnsDialog(Workspace& work);
+// The dialog is modeless. It is filled afresh unless it is open already.
+void BindExtraColumnsCommand(Workspace& work);
 
 }  // namespace tarvo

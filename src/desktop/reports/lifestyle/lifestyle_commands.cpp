@@ -94,7 +94,7 @@ void RptUserSectors(Workspace& work) {
 void BindLifestyle(Workspace& work) {
   work.Bind("mnuLifestyle", [&work] { EditLifestyleWeights(work); });
   work.Bind("mnuRptSecCreate", [&work] { RptUserSectors(work); });
-  work.Bind("mnuFXtraSecxCol", [&work] { ShowExtraColumnsDialog(work); });
+  BindExtraColumnsCommand(work);
 
   int index = 0;
   for (const auto report :

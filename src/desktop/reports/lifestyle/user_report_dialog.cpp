@@ -66,11 +66,9 @@ class FrmSecRpt : public Dialog {
     for (int column = kFirstOffered; column <= kLastReportColumn; ++column) AddChoice(*rows, column);
     rows->setColumnStretch(1, 1);
 
-    QBoxLayout* form = Stack({Fields({{"Title", title_}}), Group("Columns", rows),
-                              Across({kStretch, DefaultButton("cmdCreateReport", "Create Report", [this] { Create(); }),
-                                      Button("cmdCancel", "Cancel", [this] { reject(); })})});
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    setLayout(form);
+    SetFixedLayout(Stack(
+        {Fields({{"Title", title_}}), Group("Columns", rows),
+         Across({kStretch, DefaultButton("cmdCreateReport", "Create Report", [this] { Create(); }), CancelButton()})}));
     title_->setFocus();
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
     connect(&work, &Workspace::ModelReplaced, this, &QDialog::reject);

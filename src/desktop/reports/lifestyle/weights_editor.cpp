@@ -45,14 +45,13 @@ class FrmLifeStyle : public Dialog {
         stored_(WeightsOf(scheme, WeightsSheet(scheme, weights))),
         files_{.filter = "Text Files (*.txt)|*.txt| All files (*.*)|*.*", .folder = folder},
         grid_(new Grid("spLife")) {
-    QLabel* head = Label(whose, "lblLifeHead");
-    head->setStyleSheet("font-weight: bold");
+    QLabel* head = Bold(Label(whose, "lblLifeHead"));
     head->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // A long list must not widen the window.
     QBoxLayout* heading = Across({Label("Lifestyle weights for "), head});
     heading->setStretchFactor(head, 1);
-    setLayout(Stack({heading, grid_,
-                     Across({kStretch, Button("cmdApply", "Apply changes and exit", [this] { Apply(); }),
-                             Button("cmdCancel", "Cancel", [this] { reject(); })})}));
+    setLayout(
+        Stack({heading, grid_,
+               Across({kStretch, Button("cmdApply", "Apply changes and exit", [this] { Apply(); }), CancelButton()})}));
     layout()->setMenuBar(MenuBar());
     resize(1100, 520);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -71,8 +70,10 @@ class FrmLifeStyle : public Dialog {
  private:
   QMenuBar* MenuBar() {
     auto* bar = new QMenuBar;
-    MenuCommand(bar, "mnuCopy", "Copy",
-                [this] { OnGrid() ? grid_->Copy() : ShowMessage("Select the cells to be copied"); });
+    MenuCommand(bar, "mnuCopy", "Copy", [this] {
+      if (!OnGrid()) return ShowMessage("Select the cells to be copied");
+      grid_->Copy();
+    });
     MenuCommand(bar, "mnuPaste", "Paste", [this] {
       if (OnGrid()) grid_->Paste();
     });

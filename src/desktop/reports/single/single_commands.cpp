@@ -74,10 +74,8 @@ void GrowthReport(Workspace& work, const Opening& opening, auto report) {
 }
 
 void SalesByTract(Workspace& work) {
-  const auto site = PrepareAndAskSite(work, "T25");
-  if (!site) return;
-  work.SetReportCode("T14");
-  work.ShowReport(RptSalesByCenTrct(work.Data(), ForecastByTract(work.Data(), *site)));
+  if (const auto site = PrepareAndAskSite(work, "T14"))
+    work.ShowReport(RptSalesByCenTrct(work.Data(), ForecastByTract(work.Data(), *site)));
 }
 
 void DistancesToSectors(Workspace& work) {

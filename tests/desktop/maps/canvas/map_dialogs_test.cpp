@@ -15,7 +15,7 @@ TEST_F(MapTest, ShadesByTheThresholdsOnceTheyAreInOrder) {
   app.Expect({[&](QDialog&) {
     app.Click("CmdOK");
     app.Choose("CmbTheFld", kCurrentPopulation);
-    EXPECT_EQ(app.Find<QLabel>("lblRange").text(), "Current Population  Range 1,000 - 3,000");
+    EXPECT_EQ(app.TextOf("lblRange"), "Current Population  Range 1,000 - 3,000");
     for (int box = 0; const char* text : {"2500", "2000", "2200", "1000"}) app.Type(Element("txtGT", box++), text);
     app.Click("LegOn");
     app.Click("CmdOK");
@@ -31,7 +31,7 @@ TEST_F(MapTest, ShadesByTheThresholdsOnceTheyAreInOrder) {
   EXPECT_GT(map.PixelsOf(0x00FFFF), 0) << "No sector is cyan, but the legend has every class";
 
   app.Expect({[&](QDialog& dialog) {
-    EXPECT_EQ(app.Find<QLineEdit>("txtGT_2").text(), "1500");
+    EXPECT_EQ(app.TextOf("txtGT_2"), "1500");
     dialog.close();
   }});
   EXPECT_FALSE(AskTheme(app.Data(), state));
@@ -45,7 +45,7 @@ TEST_F(MapTest, AFutureGrowthThatIsNotAvailableEndsEitherDialog) {
   CheckThemeField(app.Data(), state);
 
   state.Selection = {kFutureGrowth, int(Comparison::Less)};
-  app.Expect({[&](QDialog&) { app.Click("cmdOK"); }});
+  app.Expect({app.Clicking("cmdOK")});
   EXPECT_FALSE(AskSectorSelection(app.Data(), state));
   EXPECT_EQ(app.TakeMessages(), QStringList(3, kNoFutureGrowth));
   EXPECT_TRUE(state.SecThemeClass.empty());
@@ -59,7 +59,7 @@ TEST_F(MapTest, ShowsOnlyTheSelectedSectorsUntilTheSelectionIsCancelled) {
     app.Click("cmdOK");
     app.Choose("cmbCompare", int(Comparison::Greater));
     app.Type("txtValue", "-");
-    EXPECT_EQ(app.Find<QLineEdit>("txtValue").text(), "0");
+    EXPECT_EQ(app.TextOf("txtValue"), "0");
     app.Type("txtValue", "2000");
     app.Click("cmdOK");
   }});

@@ -20,14 +20,14 @@ TEST_F(MapTest, OpensOnTheFullViewWithEveryOpenNode) {
   state.ShowKeysAndRuler();
   Open();
   EXPECT_EQ(map.Shown().width(), map.Shown().height());
-  EXPECT_EQ(app.Find<QLabel>("lblGrid_2").text(), "20");
-  EXPECT_EQ(app.Find<QLabel>("lblGrid_5").text(), "13.15");
+  EXPECT_EQ(app.TextOf("lblGrid_2"), "20");
+  EXPECT_EQ(app.TextOf("lblGrid_5"), "13.15");
   EXPECT_THAT((std::array{FacilityColor(1), FacilityColor(3), FacilityColor(4), SectorColor(2)}),
               ElementsAre(0x0000FF, kBlack, kWhite, kSectorColor));
   EXPECT_FALSE(app.IsShown("cmdMap"));
 
   app.Click("cmdGrid");
-  EXPECT_EQ(app.Find<QLabel>("lblGrid_2").text(), "");
+  EXPECT_EQ(app.TextOf("lblGrid_2"), "");
   EXPECT_EQ(app.Find<QPushButton>("cmdGrid").text(), "Ruler");
 }
 
@@ -63,7 +63,7 @@ TEST_F(MapTest, SwitchingSomethingOffAndOnLeavesTheSamePicture) {
 TEST_F(MapTest, ZoomsToABoxOncePansAndReturnsToTheFullView) {
   Open();
   app.Click("cmdZoom");
-  EXPECT_EQ(app.Find("cmdZoom").palette().button().color(), QColor(255, 210, 210));
+  EXPECT_TRUE(app.IsOn("cmdZoom"));
   map.Drag({22, 20}, {18, 19});
   EXPECT_EQ(state.View, (MapView{18, 21.5, 22, 17.5, 4}));
   EXPECT_EQ(app.Find("cmdZoom").palette().button(), app.Find("cmdExit").palette().button());

@@ -21,10 +21,6 @@ class StreetsTest : public MapTest {
     app.Work().ReplaceModel(ReadData(app.Sample("town.bal"), feedback).value(), app.Sample("town.bal"));
   }
 
-  Reply Clicking(const QString& button) {
-    return [this, button](QDialog&) { app.Click(button); };
-  }
-
   // Takes the market that lies beside the sample, with its sector file, and says yes to every layer.
   void OpenWithEveryLayer() {
     app.Expect({[&](QDialog&) {
@@ -82,7 +78,7 @@ TEST_F(StreetsTest, BadFilesAreReportedOnceAndTheRestIsDrawn) {
   WriteFile(app.Sample("M074_hwy.qzb"), ReadFile(app.Sample("M074_hwy.qzb")).chopped(83));
   app.Data().ModelHdr.MapLayerFile[kSectorLayer] = "gone.dxf";
   state.Streets.LayerUseNow = PerLayer<bool>::Filled(true);
-  app.Expect({Clicking("cmdContinue"), Clicking("cmdSave")});
+  app.Expect({app.Clicking("cmdContinue"), app.Clicking("cmdSave")});
   ASSERT_TRUE(SetUpStreetMap(app.Work(), state));
   Open(true);
   app.Click("cmdRedraw");

@@ -97,7 +97,7 @@ TEST_F(BuildersTest, AnExtensionGoesToTheFirstBlankGroup) {
   app.Click("cmdExtFacGrp");
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("You must choose a facility group number")));
   Edit(Facilities, 1);
-  app.Click("cmdExtFacGrp", {Enter("0"), Press(QMessageBox::Retry), Enter("2")});
+  app.Click("cmdExtFacGrp", {Enter("0"), Retry(), Enter("2")});
   EXPECT_THAT(app.TakeMessages(),
               ElementsAre("The new facility group will be group number 2", HasText("ring size"),
                           "Ring size l must be a nonzero number.", HasText("ring size"), "Extended group saved"));

@@ -62,9 +62,6 @@ class GroupTest : public testing::Test {
   int ChosenNumber() { return app.Find<QComboBox>("CmbGrp").currentIndex(); }
   bool Offered(const QString& menu) { return app.Find<QAction>(menu).isEnabled(); }
 
-  static Reply Yes() { return Press(QMessageBox::Yes); }
-  static Reply No() { return Press(QMessageBox::No); }
-
   MapState* state = nullptr;
   Driver app{[this](Workspace& work) { BindGroupMaps(work, *(state = &CreateMapState(work))); }};
   PictureUser map{app};

@@ -170,7 +170,7 @@ TEST_F(GroupTest, ComingBackFromTheMainWindowStartsAfresh) {
   app.Focus("CmbGrp");
   EXPECT_EQ(ChosenNumber(), 0);
   EXPECT_TRUE(app.Find<QRadioButton>("optFacil").isChecked());
-  EXPECT_EQ(app.Find<QLabel>("lblDisplaySec").text(), "");
+  EXPECT_EQ(app.TextOf("lblDisplaySec"), "");
   EXPECT_EQ(app.Find<QPushButton>("cmdShowSisBar").text(), "Hide Sis Bar");
 }
 
@@ -178,8 +178,8 @@ TEST_F(GroupTest, DisplayedParametersComeAndGo) {
   const QImage plain = map.Shown().Image();
   app.Run("mnuDisPFDraw");
   app.Run("mnuDisPSgrowth");
-  EXPECT_EQ(app.Find<QLabel>("lblDisplayFac").text(), "Draw  is displayed");
-  EXPECT_EQ(app.Find<QLabel>("lblDisplaySec").text(), "Growth is displayed");
+  EXPECT_EQ(app.TextOf("lblDisplayFac"), "Draw  is displayed");
+  EXPECT_EQ(app.TextOf("lblDisplaySec"), "Growth is displayed");
   const QImage labelled = map.Shown().Image();
   app.Run("mnuDisPSNone");
   EXPECT_NE(map.Shown().Image(), labelled);
@@ -222,7 +222,7 @@ TEST_F(GroupTest, EveryParameterCommandAsksChangesAndConfirms) {
     EXPECT_THAT(app.TakeMessages(), ElementsAre(prompt, test.refusal + QString(" must be a number"), prompt,
                                                 HasText(" of " + group + " has been " + test.done + " 3.0")));
     EXPECT_EQ(test.field, test.value);
-    EXPECT_THAT(app.Find<QLabel>(sectors ? "lblDisplaySec" : "lblDisplayFac").text(), HasText(test.shown));
+    EXPECT_THAT(app.TextOf(sectors ? "lblDisplaySec" : "lblDisplayFac"), HasText(test.shown));
   }
 }
 

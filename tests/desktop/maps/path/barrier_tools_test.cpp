@@ -33,7 +33,7 @@ TEST_F(BarrierToolTest, ADrawnBarrierTakesCrosspointsAndWeightsAndBendsTheNextCa
   Open();
   app.Click("cmdAddBar");
   map.Drag({11, 14}, {25, 14});
-  EXPECT_TRUE(!IsOn("cmdAddBar") && IsOn("cmdAddXpt"));
+  EXPECT_TRUE(!app.IsOn("cmdAddBar") && app.IsOn("cmdAddXpt"));
   EXPECT_EQ(map.Shown().cursor().shape(), Qt::CrossCursor);
   map.Click({15, 14});
   EXPECT_EQ(Cell("spbarr", 1, kCountCol), 1);
@@ -45,7 +45,7 @@ TEST_F(BarrierToolTest, ADrawnBarrierTakesCrosspointsAndWeightsAndBendsTheNextCa
   EXPECT_EQ(app.TakeMessages().last(), "10.5 is greater than the maximum of 10.  Ten will be used.");
   EXPECT_EQ(Cell("spbarr", 1, kWeightCol), 2);
   EXPECT_EQ(model.Barriers[1].SideLat, 18);
-  EXPECT_FALSE(IsOn("cmdAddWt"));
+  EXPECT_FALSE(app.IsOn("cmdAddWt"));
 
   app.Click("cmdExit");
   EXPECT_EQ(app.ShownPage(), Page::Barriers);
@@ -72,7 +72,7 @@ TEST_F(BarrierToolTest, AFullTableRefusesTheWholeDrag) {
   map.Drag({11, 18}, {25, 18});
   EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("maximum number of barriers")));
   EXPECT_EQ(model.Barriers, market.Barriers);
-  EXPECT_TRUE(IsOn("cmdAddBar") && !IsOn("cmdAddXpt"));
+  EXPECT_TRUE(app.IsOn("cmdAddBar") && !app.IsOn("cmdAddXpt"));
 }
 
 TEST_F(BarrierToolTest, NoBarrierGetsAnEleventhCrosspoint) {
@@ -85,7 +85,7 @@ TEST_F(BarrierToolTest, NoBarrierGetsAnEleventhCrosspoint) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre("You have reached the maximum of 10 crosspoints per barrrier",
                                               HasText("Barrier 1 already has the maximum")));
   EXPECT_EQ(model.Barriers[1].XptLon[10], 27);
-  EXPECT_FALSE(IsOn("cmdAddXpt"));
+  EXPECT_FALSE(app.IsOn("cmdAddXpt"));
 }
 
 TEST_F(BarrierToolTest, TheChooserRefusesAFullBarrierOnlyForCrosspoints) {
@@ -100,7 +100,7 @@ TEST_F(BarrierToolTest, TheChooserRefusesAFullBarrierOnlyForCrosspoints) {
   app.Click("cmdDelBar", {Pick(2)});
   EXPECT_EQ(app.Cells("spbarr").Rows(), 1);
   EXPECT_EQ(model.Barriers[1].Key, 300);
-  app.Click("cmdDelBar", {yes});
+  app.Click("cmdDelBar", {Yes()});
   EXPECT_EQ(map.PixelsOf(kBarrierColor), 0);
   app.Click("cmdDelBar");
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", "There are no barriers to delete"));
@@ -118,7 +118,7 @@ TEST_F(BarrierToolTest, DeletesCrosspointsDownToTheLast) {
   app.Click("cmdDelXpt");
   EXPECT_THAT(app.TakeMessages(),
               ElementsAre(HasText("the only crosspoint"), "There are no barrier crosspoints that may be deleted "));
-  EXPECT_FALSE(IsOn("cmdDelXpt"));
+  EXPECT_FALSE(app.IsOn("cmdDelXpt"));
 }
 
 TEST_F(BarrierToolTest, WeightsFindTheirBarrierAfterAnotherIsDeletedAndMoveNoStore) {
@@ -126,7 +126,7 @@ TEST_F(BarrierToolTest, WeightsFindTheirBarrierAfterAnotherIsDeletedAndMoveNoSto
   AddBarrierWith(1);
   Open();
   app.Click("cmdAddWt", {Pick(2)});
-  app.Click("cmdMoveFac", {yes});
+  app.Click("cmdMoveFac", {Yes()});
   model.Barriers.Remove(1);
   app.Work().TablesChanged(DataTable::Barriers);
   map.Drag({20, 18}, {22, 18}, {Enter("3"), Cancel()});

@@ -10,7 +10,7 @@ namespace {
 TEST_F(PathTest, MovesAStoreInItsSortedRowAndUndoesOnlyTheLastMove) {
   Open();
   app.Work().Grids().Facilities().SortRows(FacCol::kKey, Qt::DescendingOrder, 1, 3);
-  app.Click("cmdMoveFac", {yes});
+  app.Click("cmdMoveFac", {Yes()});
   map.Press({11, 11});
   map.Move({18, 15});
   EXPECT_EQ(map.ColorAt({18, 15}), kBlack);
@@ -32,13 +32,13 @@ TEST_F(PathTest, MovesAStoreInItsSortedRowAndUndoesOnlyTheLastMove) {
 TEST_F(PathTest, MovesASectorUntilADialogForgetsTheUndo) {
   Open();
   Trace("5", "1");
-  app.Click("cmdMoveSec", {yes});
+  app.Click("cmdMoveSec", {Yes()});
   map.Drag({16, 23}, {13, 14});
   EXPECT_EQ(Info(2), "");
   EXPECT_EQ(Cell("spsector1", 1, SecCol::kLongitude), 13);
   Trace("5", "1");
   EXPECT_EQ(Info(2), " distance = 5.00");
-  EXPECT_FALSE(IsOn("cmdMoveSec") || model.DistancesComputed);
+  EXPECT_FALSE(app.IsOn("cmdMoveSec") || model.DistancesComputed);
 
   app.Click("cmdShowSelSec", {Cancel()});
   app.Click("cmdUnmoveSec");
@@ -47,7 +47,7 @@ TEST_F(PathTest, MovesASectorUntilADialogForgetsTheUndo) {
 
 TEST_F(PathTest, AnEditWaitsForAGridThatCannotBeStored) {
   Open();
-  app.Click("cmdNewFac", {ok});
+  app.Click("cmdNewFac", {Ok()});
   app.Work().Grids().Facilities().Write({{1, FacCol::kCurve, 0}});
   map.Click({20, 15});
   EXPECT_EQ(app.TakeMessages().last(), "Zero curve is not allowed - please change");
@@ -72,12 +72,12 @@ TEST_F(PathTest, NoStoreIsLabelledWithAnothersVolumeAfterTheGridReordersThem) {
 TEST_F(PathTest, PlacesOneStorePerClickOfTheButton) {
   market.ModelHdr.MaxFac = 4;
   Open();
-  app.Click("cmdNewFac", {ok});
+  app.Click("cmdNewFac", {Ok()});
   map.Click({20, 21});
   map.Click({22, 15});
   EXPECT_EQ(map.ColorAt({20, 21}), kBlack);
   EXPECT_EQ(Cell("spfacil1", 4, FacCol::kLongitude), 20);
-  app.Click("cmdNewFac", {ok});
+  app.Click("cmdNewFac", {Ok()});
   map.Click({22, 15});
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Click on the location of the new facility.", "The new facility is 10",
                                               testing::_, HasText("currently at its maximum")));
@@ -88,18 +88,18 @@ TEST_F(PathTest, PlacesOneStorePerClickOfTheButton) {
 TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
   market.Facilities[1].Closed = true;
   Open();
-  app.Click("cmdChgFac", {ok});
+  app.Click("cmdChgFac", {Ok()});
   EXPECT_EQ(app.Find<QPushButton>("cmdChgFac").text(), "Stop Chg");
   map.Click({10, 10}, {[this](QDialog& dialog) {
-              EXPECT_EQ(app.Find<QLabel>("lblID").text(), "Facility 9");
-              Fill({{"txtCurve", "70"}, {"txtRadius", "1e40"}}, "cmdChange")(dialog);
+              EXPECT_EQ(app.TextOf("lblID"), "Facility 9");
+              app.Filling({{"txtCurve", "70"}, {"txtRadius", "1e40"}}, "cmdChange")(dialog);
               app.Click("cmdCancel");
             }});
   EXPECT_EQ(app.TakeMessages().last(), "1e40 is not a valid number");
   EXPECT_EQ(model.Facilities[3].Curve, 50);
   EXPECT_TRUE(model.IsCalculated());
 
-  map.Click({14, 27}, {Fill({{"txtCurve", "70"}, {"txtDraw", "0.5"}, {"txtRadius", "3"}}, "cmdChange")});
+  map.Click({14, 27}, {app.Filling({{"txtCurve", "70"}, {"txtDraw", "0.5"}, {"txtRadius", "3"}}, "cmdChange")});
   const Facility& store = model.Facilities[3];
   EXPECT_THAT((std::array{store.Curve, store.Draw, store.Radius}), ElementsAre(70, 0.5, 3));
   EXPECT_EQ(Cell("spfacil1", 3, FacCol::kCurve), 70);
@@ -108,8 +108,8 @@ TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
 
 TEST_F(PathTest, ChangesASector) {
   Open();
-  app.Click("cmdChgSec", {ok});
-  map.Click({21, 20}, {Fill({{"txtCurve", "12"}, {"txtDraw", "8"}}, "cmdChange")});
+  app.Click("cmdChgSec", {Ok()});
+  map.Click({21, 20}, {app.Filling({{"txtCurve", "12"}, {"txtDraw", "8"}}, "cmdChange")});
   EXPECT_EQ(model.Sectors[2].FloatPct, 12);
   EXPECT_EQ(Cell("spsector1", 2, SecCol::kPCE), 8);
 }
@@ -132,7 +132,7 @@ TEST_F(RenumberTest, WhateverNamesAStoreFollowsItEvenOutOfKeyOrder) {
   market.CorrelationSets = {{.FacKey = 700}};
   Open();
   app.Click("cmdReNum");
-  ClickAll({no, no, yes});
+  ClickAll({No(), No(), Yes()});
 
   EXPECT_FALSE(app.IsShown("FrmDP") || model.DistancesComputed);
   EXPECT_EQ(model.Facilities[1].BalDraw, 77);
@@ -154,11 +154,11 @@ TEST_F(RenumberTest, AZoomNumbersNothingAndLeavingAsksFirst) {
   EXPECT_EQ(app.TakeMessages().last(), "This facility has already been renumbered.");
   EXPECT_THAT((std::array{map.ColorAt({10, 10}), map.ColorAt({14, 28})}), ElementsAre(0xFF0000, kBlack));
 
-  app.Expect({no});
+  app.Expect({No()});
   app.Find("FrmDP").close();
-  EXPECT_TRUE(app.IsShown("FrmDP") && IsOn("cmdReNum"));
-  ClickAll({no, yes});
-  EXPECT_FALSE(IsOn("cmdReNum"));
+  EXPECT_TRUE(app.IsShown("FrmDP") && app.IsOn("cmdReNum"));
+  ClickAll({No(), Yes()});
+  EXPECT_FALSE(app.IsOn("cmdReNum"));
   EXPECT_EQ(model.Facilities[1].Key, 500);
 }
 
@@ -167,14 +167,14 @@ TEST_F(RenumberTest, ARefusedGridChangesNoKeyAndLosesNoClick) {
   market.CurveOverrides = {{900, 100, 60}};
   Open();
   app.Click("cmdReNum");
-  ClickAll({yes});
+  ClickAll({Yes()});
   EXPECT_THAT(app.TakeMessages().last(), HasText("sales area greater than the total area"));
   EXPECT_TRUE(app.IsShown("FrmDP"));
   EXPECT_EQ(Cell("spfacil1", 1, FacCol::kKey), 5);
   EXPECT_EQ(model.CurveOverrides[1].FacKey, 900);
 
   app.Work().Grids().Facilities().Write({{2, FacCol::kTotalArea, 2000}});
-  map.Click({10, 10}, {yes});
+  map.Click({10, 10}, {Yes()});
   EXPECT_EQ(model.CurveOverrides[1].FacKey, 100);
 }
 

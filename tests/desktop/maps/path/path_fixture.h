@@ -36,21 +36,8 @@ class PathTest : public testing::Test {
     app.Key(Qt::Key_Return);
   }
 
-  // Answers a dialog of the program's own: fills in its boxes, then clicks a button.
-  Reply Fill(const QList<std::pair<QString, QString>>& boxes, const QString& button) {
-    return [=, this](QDialog&) {
-      for (const auto& [box, text] : boxes) app.Type(box, text);
-      app.Click(button);
-    };
-  }
-
   static QString Info(int label) { return Driver::Find<QLabel>("lblInfo_" + QString::number(label)).text(); }
-  static bool IsOn(const QString& button) {
-    return Driver::Find(button).palette().button().color() == QColor(255, 210, 210);
-  }
   static double Cell(const QString& grid, int row, int col) { return Driver::Cells(grid).At(row, col).Number(); }
-
-  const Reply yes = Press(QMessageBox::Yes), no = Press(QMessageBox::No), ok = Press(QMessageBox::Ok);
 
   Market market;
   Driver app;

@@ -47,7 +47,7 @@ TEST_F(PathTest, WithAMapItNeedsLatitudesAndAFinishedSetUp) {
   app.Open("town.bal");
   app.Run("mnuDisplayPathwMap", {Cancel()});
   EXPECT_FALSE(app.IsShown("FrmDP"));
-  app.Run("mnuDisplayPathwMap", {Fill({}, "cmdContinue"), [this](QDialog&) {
+  app.Run("mnuDisplayPathwMap", {app.Filling({}, "cmdContinue"), [this](QDialog&) {
                                    app.Click("optYes_0");
                                    app.Click("cmdSave");
                                  }});
@@ -68,7 +68,7 @@ TEST_F(PathTest, TracesRoundABarrierUntilTheMapIsRedrawn) {
   Trace("5", "1");
   EXPECT_THAT((std::array{Info(0), Info(1), Info(2)}), ElementsAre("Facility 5", "Sector 1", " distance = 17.00"));
   EXPECT_EQ(map.ColorAt({15, 19}), kLegColor);
-  EXPECT_EQ(app.Find<QLineEdit>("txtsector").text(), "");
+  EXPECT_EQ(app.TextOf("txtsector"), "");
   EXPECT_EQ(QApplication::focusWidget(), &app.Find("txtFacil"));
 
   app.Click("cmdSecMK");
@@ -153,16 +153,16 @@ TEST_F(PathTest, EachWayOfShowingSectorsReplacesTheLast) {
   app.Click("cmdShowSelSec", {[this](QDialog& dialog) {
               app.Choose("cmbField", 5);
               app.Choose("cmbCompare", 3);
-              Fill({{"txtValue", "1500"}}, "cmdOK")(dialog);
+              app.Filling({{"txtValue", "1500"}}, "cmdOK")(dialog);
             }});
   EXPECT_EQ(Info(2), "Current Population > 1500");
   EXPECT_THAT((std::array{map.ColorAt({15, 22}), map.ColorAt({20, 22})}), ElementsAre(kWhite, kSectorColor));
 
-  app.Click(
-      "CmdThematicOn", {[this](QDialog& dialog) {
-        app.Choose("CmbTheFld", 5);
-        Fill({{"txtGT_0", "2500"}, {"txtGT_1", "2000"}, {"txtGT_2", "1500"}, {"txtGT_3", "500"}}, "CmdOK")(dialog);
-      }});
+  app.Click("CmdThematicOn", {[this](QDialog& dialog) {
+              app.Choose("CmbTheFld", 5);
+              app.Filling({{"txtGT_0", "2500"}, {"txtGT_1", "2000"}, {"txtGT_2", "1500"}, {"txtGT_3", "500"}},
+                          "CmdOK")(dialog);
+            }});
   EXPECT_THAT((std::array{map.ColorAt({15, 22}), map.ColorAt({25, 22})}), ElementsAre(0x00FFFF, 0xFF0000));
   EXPECT_EQ(Info(2), "");
 
@@ -182,7 +182,7 @@ TEST_F(PathTest, PicksOutTheSectorsOfASurvey) {
                             {.FacKey = 700, .Entries = {{.SecKey = 300}}},
                             {.FacKey = 900, .Entries = {{.SecKey = 100}, {.SecKey = 200}}}};
   Open();
-  const Reply retry = Press(QMessageBox::Retry);
+  const Reply retry = Retry();
   app.Click("cmdCorrSec", {Enter("5"), retry, Enter("1e30"), retry, Enter("7")});
   EXPECT_THAT(app.TakeMessages(), testing::IsSupersetOf({QString("5 does not have customer survey data."),
                                                          QString("1e30 cannot be found")}));
@@ -222,18 +222,18 @@ TEST_F(PathTest, ToolsEndEachOtherUnevenly) {
                                             {"cmdMoveMap", {}, "cmdMoveMap cmdReNum"},
                                             {"cmdZoom", {}, "cmdZoom cmdReNum"},
                                             {"cmdRedraw", {}, "cmdReNum"},
-                                            {"cmdMoveFac", {no}, "cmdReNum"},
+                                            {"cmdMoveFac", {No()}, "cmdReNum"},
                                             {"cmdAddWt", {}, "cmdAddWt"},
-                                            {"cmdMoveFac", {yes}, "cmdMoveFac cmdAddWt"},
+                                            {"cmdMoveFac", {Yes()}, "cmdMoveFac cmdAddWt"},
                                             {"cmdGrid", {}, "cmdMoveFac cmdAddWt"},
-                                            {"cmdDelBar", {no}, "cmdMoveFac"},
-                                            {"cmdChgSec", {ok}, "cmdChgSec"},
+                                            {"cmdDelBar", {No()}, "cmdMoveFac"},
+                                            {"cmdChgSec", {Ok()}, "cmdChgSec"},
                                             {"cmdZoom", {}, "cmdZoom cmdChgSec"},
                                             {"cmdFacMK", {}, ""}}) {
     app.Click(step.button, step.replies);
     QStringList on;
     for (const char* tool : {"cmdZoom", "cmdMoveMap", "cmdReNum", "cmdMoveFac", "cmdAddWt", "cmdChgSec"})
-      if (IsOn(tool)) on << tool;
+      if (app.IsOn(tool)) on << tool;
     EXPECT_EQ(on.join(' '), step.on) << step.button;
   }
 }

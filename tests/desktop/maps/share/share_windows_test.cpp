@@ -32,7 +32,7 @@ class SharesTest : public testing::Test {
     map.FitSmallScreen();
   }
 
-  QString Summary() { return app.Find<QLabel>("lblSummary").text(); }
+  QString Summary() { return app.TextOf("lblSummary"); }
   Rgb SectorColor(int sec) { return map.ColorAt(NodeOf(app.Data().Sectors[sec])); }
   bool Chosen(int coloring) { return app.Find<QRadioButton>(Element("optSC", coloring)).isChecked(); }
 
@@ -57,7 +57,7 @@ TEST_F(SharesTest, AFacilityOrASectorShowsWhatReachesTheCutoff) {
   app.Type("txtCutoff", "x");
   app.Choose("cmbSec", 1);
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Market Share Cutoff must be numeric"));
-  EXPECT_EQ(app.Find<QLineEdit>("txtCutoff").text(), "20");
+  EXPECT_EQ(app.TextOf("txtCutoff"), "20");
   EXPECT_EQ(app.Find<QComboBox>("cmbFac").currentIndex(), 0);
   EXPECT_THAT(Summary(), HasText("Facilities at or above the cutoff: 2"));
 
@@ -103,7 +103,7 @@ TEST_F(SharesTest, LifestyleAndThematicColorsReplaceEachOther) {
   EXPECT_TRUE(Chosen(1));
 
   app.Click("cmdLSOn", {[&](QDialog&) {
-              EXPECT_EQ(app.Find<QLineEdit>("txtGT_1").text(), "120");
+              EXPECT_EQ(app.TextOf("txtGT_1"), "120");
               app.Click("cmdCancel");
             }});
   EXPECT_EQ(SectorColor(3), kSectorColor);
@@ -141,7 +141,7 @@ TEST_F(SharesTest, TheStreetsStayForThePlainCommandButNotTheirButton) {
   app.Open("town.bal");
   app.Run("mnuDisplayMSwMap", {Cancel()});
   EXPECT_THROW(app.Find("FrmDMS"), std::runtime_error);
-  app.Run("mnuDisplayMSwMap", {[&](QDialog&) { app.Click("cmdContinue"); }, [&](QDialog&) { app.Click("cmdSave"); }});
+  app.Run("mnuDisplayMSwMap", {app.Clicking("cmdContinue"), app.Clicking("cmdSave")});
   EXPECT_TRUE(app.IsShown("cmdMap"));
   app.Click("cmdExit");
   app.Run("mnuDisplayMktShr");

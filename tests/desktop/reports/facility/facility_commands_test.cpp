@@ -163,8 +163,8 @@ TEST_F(FacilityCommands, TheSearchDialogKeepsWhatWasTypedButNotItsChains) {
   EXPECT_NE(app.ShownPage(), Page::Report);
 
   SearchWith([](QDialog&) {
-    EXPECT_EQ(User::Find<QLineEdit>("txtGrp").text(), "1");
-    EXPECT_EQ(User::Find<QLineEdit>("txtCurAdd").text(), "");
+    EXPECT_EQ(User::TextOf("txtGrp"), "1");
+    EXPECT_EQ(User::TextOf("txtCurAdd"), "");
     User::Type("txtExcDist", "1");
     User::Choose("cmbChain2", 2);
   });

@@ -51,7 +51,7 @@ TEST_F(FrameReports, EachComesFromItsMenuItemUnderItsCodeAndLeavesTheModelAlone)
            Case{"mnuRptTradeAreaDataFacility", {Enter("2"), Enter("1.5")}, "TAF", "2|Kiosk|10,000||1.67|1|6,000"},
            Case{"mnuRptTradeAreaDataSector", {Enter("3-4")}, "TA", "Totals||3,000|3,000||3,000"},
            Case{"mnuRptTrdAreaDataByCensusTract", {}, "B10", "Totals|6,000|6,000"},
-           Case{"mnuRptNeighborhood", {[this](QDialog&) { app.Click("CmdRpt"); }}, "BNH", "Neighborhood = *"},
+           Case{"mnuRptNeighborhood", {app.Clicking("CmdRpt")}, "BNH", "Neighborhood = *"},
        }) {
     SCOPED_TRACE(c.menuItem.toStdString());
     app.Run(c.menuItem, c.replies);
@@ -65,8 +65,7 @@ TEST_F(FrameReports, EachComesFromItsMenuItemUnderItsCodeAndLeavesTheModelAlone)
 
 TEST_F(FrameReports, ARefusedRadiusIsAskedAgainAndCancelKeepsTheReportBefore) {
   app.Run("mnuRptTATotals");
-  app.Run("mnuRptTradeAreaDataFacility",
-          {Enter("*"), Enter("0"), Press(QMessageBox::Retry), Enter("far"), Press(QMessageBox::Cancel)});
+  app.Run("mnuRptTradeAreaDataFacility", {Enter("*"), Enter("0"), Retry(), Enter("far"), Press(QMessageBox::Cancel)});
   EXPECT_EQ(app.TakeMessages().count("The radius must be a nonzero number."), 2);
   EXPECT_NE(FindRow(app.Report(), "TRADE AREA TOTALS"), 0);
 }
@@ -130,7 +129,7 @@ TEST_F(FrameReports, ANeighborhoodPickedFromTheGroupsIsNamedByItsDefinition) {
 
 TEST_F(FrameReports, ARefusedNeighborhoodStaysInItsDialogAndClosingThatWritesNothing) {
   app.Run("mnuRptNeighborhood", {[this](QDialog& dialog) {
-            Produce("SGx", "*", {Press(QMessageBox::Retry)});
+            Produce("SGx", "*", {Retry()});
             Produce("&SG3", "*");
             Produce("1-2", "fgx", {Press(QMessageBox::Cancel)});
             EXPECT_EQ(dialog.focusWidget()->objectName(), "CmbFac");

@@ -28,9 +28,9 @@ TEST_F(LifestyleReports, EachComesFromItsMenuItemUnderItsCode) {
   market.CorrelationSets = {{.FacKey = 200, .Entries = {{200, 30, 100}}}};
   app.Load(market);
   for (const Case& c : {
-           Case{1, {Enter("1"), Press(QMessageBox::Retry), Enter("2")}, "LS2", "A1|15,000|50.00||B2|15,000|50.00"},
+           Case{1, {Enter("1"), Retry(), Enter("2")}, "LS2", "A1|15,000|50.00||B2|15,000|50.00"},
            Case{2, {Enter("fg3")}, "LS1", "B2|15,000|50.00|15,000|50.00"},
-           Case{3, {Enter("FGX"), Press(QMessageBox::Retry), Enter("*")}, "LS3", "B2|50.00|10.00|40.00|15,000|3,000"},
+           Case{3, {Enter("FGX"), Retry(), Enter("*")}, "LS3", "B2|50.00|10.00|40.00|15,000|3,000"},
            Case{4, {}, "LS4", "A1|3,000|10.00|30,000"},
        }) {
     app.Run(Element("mnuRptLifestyle", c.item), c.replies);
@@ -170,10 +170,10 @@ TEST_F(ExtraColumnsDialog, TheHeaderFilesColumnsAreOfferedToAModelWithoutAny) {
   EXPECT_EQ(reread.SysHeader.NumExtraCols, 2);
   EXPECT_EQ(reread.SysSettings.XColNames[2], "doctors");
 
-  app.Run("mnuFXtraSecxCol", {Press(QMessageBox::No)});
-  EXPECT_EQ(User::Find<QLineEdit>("txtColName_1").text(), "");
+  app.Run("mnuFXtraSecxCol", {No()});
+  EXPECT_EQ(User::TextOf("txtColName_1"), "");
   app.Click("cmdCancel");
-  app.Run("mnuFXtraSecxCol", {Press(QMessageBox::Yes)});
+  app.Run("mnuFXtraSecxCol", {Yes()});
   app.Click("cmdSaveCurrentOnly");
   EXPECT_THAT(ShownHeadings(), ElementsAre("beds", "doctors"));
 }

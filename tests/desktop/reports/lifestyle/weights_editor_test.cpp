@@ -37,7 +37,7 @@ TEST_F(WeightsEditor, AnAppliedWeightReachesEveryChosenFacilityItsGridAndTheNext
   WeightsOf(3)[2] = 55;
   ASSERT_TRUE(app.Work().EnsureMktCalc());
   Edit(" &fg3", [&] {
-    EXPECT_EQ(User::Find<QLabel>("lblLifeHead").text(), "&fg3");
+    EXPECT_EQ(User::TextOf("lblLifeHead"), "&fg3");
     User::TypeInCell("spLife", 1, 1, "301");
     app.Click("cmdApply");
     User::Key(Qt::Key_Escape);  // Gives up the refused entry, not the window.
@@ -114,7 +114,7 @@ TEST_F(WeightsEditor, AFileIsReadWholeOrNotAtAll) {
     EXPECT_EQ(SplitLines(ReadTextFile(good)).indexOf("135"), 35);
 
     Group("mnuSet", "9", {1, 1, 10, 9});
-    app.Run("mnuWriteWeights", {Enter(good), Press(QMessageBox::No)});
+    app.Run("mnuWriteWeights", {Enter(good), No()});
     EXPECT_THAT(app.TakeMessages(), ElementsAre("File already exists.  Replace?"));
     for (const char* last : {"", "many", "301", "0"}) {
       WriteFile(bad, QByteArray("50\r\n").repeated(89) + last);

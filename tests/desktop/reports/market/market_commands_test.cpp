@@ -74,7 +74,7 @@ class MarketReports : public testing::Test {
       {"mnuRptChainSummaryP", {}, "", "T16", "|83.33|15,000|50.00"},
       {"mnuRptFacMSbS", {}, "B4", "T4", "FACILITY MARKET SHARE"},
       {"mnuRptChainMKtShrBySec", {}, "CMSB", "T9", "CHAIN MARKET SHARE"},
-      {"mnuRptFacVolMSbySector", {[this](QDialog&) { app.Click("CmdRpt"); }}, "FS4", "FS4", "Total|25,000|83.33"},
+      {"mnuRptFacVolMSbySector", {app.Clicking("CmdRpt")}, "FS4", "FS4", "Total|25,000|83.33"},
       {"mnuRptCorr", {Enter("1")}, "B8", "TC", "Coefficient"},
   };
 };
@@ -123,7 +123,7 @@ TEST_F(MarketReports, TheProjectionAsksAgainForAMalformedGroupAndObeysTheSetting
   app.Work().System().SysSettings.LowDraw = 2.5f;
   app.Work().System().SysSettings.IncludeAddresses = true;
 
-  app.Run("mnuRptProjMktSelFacil", {Enter("&FGx"), Press(QMessageBox::Retry), Enter(" &fg3 ")});
+  app.Run("mnuRptProjMktSelFacil", {Enter("&FGx"), Retry(), Enter(" &fg3 ")});
   EXPECT_TRUE(app.TakeMessages().contains("&FGx is not a valid facility designation"));
   EXPECT_THAT(RowText(app.Report(), 8), HasText("2||Kiosk"));
   EXPECT_EQ(RowText(app.Report(), 9), "||Elm & 5th");
@@ -137,7 +137,7 @@ TEST_F(MarketReports, TheCorrelationNeedsASurveyAndWarnsOfSectorsOutsideTheModel
   Market market = WithEmptyRivals(Mode::Balance);
   market.CorrelationSets[1].Entries.Append({9900, 1, 1});
   app.Load(market);
-  app.Run("mnuRptCorr", {Enter("2"), Press(QMessageBox::Retry), Enter("1")});
+  app.Run("mnuRptCorr", {Enter("2"), Retry(), Enter("1")});
   const QStringList messages = app.TakeMessages();
   EXPECT_TRUE(messages.contains("2 does not have survey data."));
   EXPECT_EQ(messages.last(), "Not all the sectors in the correlation (survey) were in the model - warning");

@@ -89,14 +89,14 @@ TEST_F(SingleCommands, OnlyTheGrowthPatternsRefuseALongKeyAndGivingUpWritesNothi
   for (const auto& [item, refusal] : {std::pair{"mnuRptGrowthPattern", "1E+10 is not a valid facilty number."},
                                       {"mnuRptGrowthTotalSales", "1E+10 is not a valid facilty number."},
                                       {"mnuRptQuarters", "1E+10 cannot be found"}}) {
-    app.Run(item, {Enter("1E+10"), Press(QMessageBox::Retry), Enter("1"), Cancel()});
+    app.Run(item, {Enter("1E+10"), Retry(), Enter("1"), Cancel()});
     EXPECT_THAT(app.TakeMessages(), Contains(refusal));
     EXPECT_NE(app.ShownPage(), Page::Report);
   }
 }
 
 TEST_F(SingleCommands, ARefusedIntervalIsAskedAgainForTheSameFacility) {
-  const Reply retry = Press(QMessageBox::Retry);
+  const Reply retry = Retry();
   app.Run("mnuRptMktShrByDist", {Enter("12.5"), Enter("0"), retry, Enter("1e99"), retry, Enter("-2"), retry,
                                  Enter(".00009"), retry, Enter("2")});
   EXPECT_THAT(app.TakeMessages().filter("Distance interval"),
@@ -147,7 +147,7 @@ TEST_F(WhatIfDialog, TheEditedTacticsAreReportedAndKeptForTheNextShowing) {
   EXPECT_TRUE(app.Data() == before);
 
   app.Run("mnuRptDistSec", {Enter("1")});
-  Show([this](QDialog&) { app.Click("cmdRunReport"); });
+  Show(app.Clicking("cmdRunReport"));
   EXPECT_EQ(SheetText(app.Report()), report);
 }
 
@@ -180,7 +180,7 @@ TEST_F(WhatIfDialog, ARefusedFieldIsEmptiedAndTheDialogStaysOpen) {
       EXPECT_THAT(app.TakeMessages(), ElementsAre(text + reason));
       ASSERT_TRUE(dialog.isVisible());
       EXPECT_EQ(dialog.focusWidget()->objectName(), field);
-      EXPECT_EQ(User::Find<QLineEdit>(field).text(), "");
+      EXPECT_EQ(User::TextOf(field), "");
     };
     for (const char* key : {"", "7", "abc", "1e10"})
       expectRefused("txtFacility", key, " is not a valid facillity map key");

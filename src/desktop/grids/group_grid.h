@@ -1,14 +1,10 @@
-// The grids of one column of free text: the two group grids and the model history.
+// The grid of the facility groups or of the sector groups.
 #pragma once
 
 #include "desktop/grids/data_grid.h"
 #include "engine/model/designation.h"
 
 namespace tarvo {
-
-struct TextLine {
-  QString text;
-};
 
 // Only the first of the model's group slots have a row; the others belong to the maps.
 class GroupGrid : public DataGrid {
@@ -34,23 +30,6 @@ class GroupGrid : public DataGrid {
   int SlotsShown() const { return kind_ == GroupKind::Facilities ? 14 : 13; }
 
   const GroupKind kind_;
-  RecordRows<TextLine> rows_;
-};
-
-class HistoryGrid : public DataGrid {
- public:
-  HistoryGrid(Model& model, Feedback& feedback);
-
-  // It shares the header page with the header's fields.
-  QWidget* MakePage() override { return &View(); }
-
- private:
-  GridRows& Rows() override { return rows_; }
-  void DefineColumns() override;
-  void ReadRecords() override;
-  void WriteRecords() override;
-  void StyleSheet(Sheet& sheet) const override;
-
   RecordRows<TextLine> rows_;
 };
 

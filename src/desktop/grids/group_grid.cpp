@@ -1,11 +1,6 @@
-#include "desktop/grids/text_grids.h"
+#include "desktop/grids/group_grid.h"
 
 namespace tarvo {
-namespace {
-
-constexpr int kHistoryWidth = 64;
-
-}  // namespace
 
 GroupGrid::GroupGrid(GroupKind kind, Model& model, Feedback& feedback)
     : DataGrid({.name = kind == GroupKind::Facilities ? "spfacgrp" : "spsecgrp",
@@ -56,27 +51,5 @@ void GroupGrid::CreateGroup(const Members& members) {
   }
   feedback_.Message("There are no blank " + word + " groups.");
 }
-
-HistoryGrid::HistoryGrid(Model& model, Feedback& feedback)
-    : DataGrid({.name = "spHistory", .loader = "LoadHistoryGrid", .subject = "history grid", .fitsColumns = false},
-               model, feedback) {
-  View().ShowHeadings(true, false);
-}
-
-void HistoryGrid::DefineColumns() {
-  rows_.SetColumns({{"Model History" + QString(59, u' ') + '*', TextCell(kHistoryWidth), &TextLine::text}});
-}
-
-void HistoryGrid::ReadRecords() {
-  Table<TextLine> lines;
-  for (const QString& line : model_.ModelHistory) lines.Append({line});
-  rows_.Load(std::move(lines));
-}
-
-void HistoryGrid::WriteRecords() {
-  for (const int line : rows_.Indexes()) model_.ModelHistory[line] = rows_[line].text;
-}
-
-void HistoryGrid::StyleSheet(Sheet& sheet) const { sheet.ColumnAt(1).width = kHistoryWidth; }
 
 }  // namespace tarvo
