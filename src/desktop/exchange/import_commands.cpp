@@ -1,7 +1,7 @@
 #include "desktop/exchange/import_commands.h"
 
 #include "desktop/exchange/dbase_window.h"
-#include "desktop/grids/keyed_grid.h"
+#include "desktop/grids/facility_grid.h"
 #include "desktop/platform/prompts.h"
 #include "engine/exchange/imports.h"
 #include "engine/exchange/trade_area_file.h"
@@ -23,7 +23,7 @@ void ReplaceTables(Workspace& work, decltype(&HasRoomForSectors) hasRoom, declty
   const auto path = AskMapLinkFile(work);
   if (!path || !import(work.Data(), defaults, *path, work.User())) return;
   if (tables & DataTable::Sectors) work.Grids().Sectors().ForgetOrder();
-  if (tables & DataTable::Facilities) work.Grids().Rows(GroupKind::Facilities).ForgetOrder();
+  if (tables & DataTable::Facilities) work.Grids().Facilities().ForgetOrder();
   work.HeaderChanged();
   work.TablesChanged(tables);
 }

@@ -18,7 +18,7 @@ const QString kNoMarketForDirtValue = "There must be facilities and sectors to d
 
 // Nothing when the market cannot be graphed or the user gives up.
 std::optional<ChainTable> ChainsToGraph(const Model& model, const QString& noMarket) {
-  if (model.NumFac() < 1 || model.NumSec() < 1) {
+  if (!model.HasMarket()) {
     ShowMessage(noMarket);
   } else if (CalcMktTotals(model).MktPotential < 1) {
     ShowMessage("This report is not possible without market potential.");

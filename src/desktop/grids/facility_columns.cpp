@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/analysis/record_figures.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/lifestyle_weights.h"
 #include "engine/model/terms.h"
@@ -60,10 +61,6 @@ Access Weight(int segment) {
             row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
           }};
 }
-
-double WeeklyScriptValue(const FacilityRow& row) { return row.ScriptCnt * DecimalValue(row.AvgScript); }
-
-Value RxShare(const FacilityRow& row) { return 100 * Ratio(WeeklyScriptValue(row), row.ObsVol); }
 
 ColumnTable<FacilityRow> FixedColumns(const Model& model) {
   const ModelHeader& header = model.ModelHdr;

@@ -1,5 +1,6 @@
 #include "desktop/grids/sector_columns.h"
 
+#include "engine/analysis/record_figures.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -31,10 +32,6 @@ Access Segment() {
           [](Sector& sector, const Value& value) { sector.Lifestyle = SegmentCodeOf(value.Text()); }};
 }
 
-double Demand(const Sector& sector) { return sector.CurPop * DecimalValue(sector.PCE); }
-double FloatAmount(const Sector& sector) { return Demand(sector) * DecimalValue(sector.FloatPct) / 100; }
-double AvailableDemand(const Sector& sector) { return Demand(sector) - FloatAmount(sector); }
-
 ColumnTable<Sector> FixedColumns(const Model& model) {
   const ModelHeader& header = model.ModelHdr;
   const MonthYear fieldDate = model.FieldDate();
@@ -50,10 +47,10 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
       {PopHeading(fieldDate, header.Pop2Years, "Pop"), kPopulationCell, &Sector::Pop2, projection},
       {PopHeading(fieldDate, header.Pop3Years, "Pop"), kPopulationCell, &Sector::Pop3, projection},
       {TermPCS, DecimalCell(2, 0, 9'999.99), &Sector::PCE, Stale::Results},
-      {"demand", kDemandCell | kLockedPink, Access::Derived(Demand)},
+      {"demand", kDemandCell | kLockedPink, Access::Derived(GrossDemand)},
       {"float %", kPercentCell, &Sector::FloatPct, Stale::Results},
       {"fix flt", {.kind = CellKind::Check, .range = Range{0, 1}}, &Sector::FixFloat},
-      {"float amt", kDemandCell | kLockedPink, Access::Derived(FloatAmount)},
+      {"float amt", kDemandCell | kLockedPink, Access::Derived(FloatingDemand)},
       {"avail dmd", kDemandCell | kLockedPink, Access::Derived(AvailableDemand)},
       {"radius", kRadiusCell, &Sector::Radius, Stale::Pulls},
       {"AvgHHSize", DecimalCell(2, 0, 10), {Census(&SectorDemographics::AvgHHSize), kHundredths}},

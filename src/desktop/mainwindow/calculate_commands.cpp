@@ -69,8 +69,7 @@ std::optional<QString> CurveRefusal(Workspace& work) {
   if (!IsInFacilityGrid(work)) return "You must click on a row in the facility table in order to adjust the curve.";
   if (cell.col != FacCol::kCurve) return "Select a curve before selecting the Adjust Curve menu item";
   if (cell.row < 1) return "You must select a curve in the facility table in order to adjust the curve.";
-  if (model.Facilities.empty() || model.Sectors.empty())
-    return "You must have facilities and sectors in order to calculate image.";
+  if (!model.HasMarket()) return "You must have facilities and sectors in order to calculate image.";
   return {};
 }
 

@@ -4,11 +4,6 @@
 #include "engine/calc/population.h"
 
 namespace tarvo {
-namespace {
-
-int MonthsBetween(MonthYear from, MonthYear to) { return (to.year - from.year) * 12 + to.month - from.month; }
-
-}  // namespace
 
 MarketDateFields::MarketDateFields(Workspace& work, BoundFields& page)
     : QGroupBox("Market Date"),

@@ -147,7 +147,7 @@ QGroupBox* ProjectPage::LifestylesGroup() { return Group("Lifestyles", Fields({{
 
 void ProjectPage::ChangeLifestyles(LifestyleCoding coding) {
   if (coding == header_.LifestyleMode) return;
-  const bool resets = ChangesSegments(header_.LifestyleMode, coding) && (model_.NumFac() > 0 || model_.NumSec() > 0);
+  const bool resets = ChangesSegments(header_.LifestyleMode, coding) && model_.HasFacilitiesOrSectors();
   if (resets && !AskOkCancel("All facility lifestyle weights will set to 100 and all sector lifestyle segments will "
                              "be set to the default.  Press OK to continue.",
                              "Are you sure you want to change the lifestyle segments?")) {

@@ -41,8 +41,8 @@ bool Write(Workspace& work, const QString& path) {
 
 // A first row that is still being typed counts, even when its grid refuses it.
 bool HasWorkToLose(Workspace& work) {
-  const auto hasRecords = [&] { return work.Data().NumFac() > 0 || work.Data().NumSec() > 0; };
-  return hasRecords() || !work.CheckLast() || hasRecords();
+  const Model& model = work.Data();
+  return model.HasFacilitiesOrSectors() || !work.CheckLast() || model.HasFacilitiesOrSectors();
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ bool AskToKeep(const QString& things) {
   return AskYesNo("Do you wish to retain the " + things + " in the sub model?", "Keep " + things + "?");
 }
 
-bool HasOverrides(const Model& model) {
-  return !model.CurveOverrides.empty() || !model.ImageOverrides.empty() || !model.RadiusOverrides.empty();
-}
-
 bool Prepare(Workspace& work) {
   if (!work.ModelLoaded()) {
     ShowMessage("you must have a model in to create a sub model");
@@ -52,7 +48,7 @@ void CreateSubModelFile(Workspace& work) {
   if (!facilities) return;
   const SubModelContents contents{.facilities = *facilities,
                                   .sectors = *sectors,
-                                  .overrides = HasOverrides(model) && AskToKeep("overrides"),
+                                  .overrides = model.HasOverrides() && AskToKeep("overrides"),
                                   .surveys = !model.CorrelationSets.empty() && AskToKeep("correlations")};
   if (const auto path = GetSaveAsFileName(model, work.DefaultFolder()))
     Guarded(" Sub WriteSubMod - Error # ", [&] { CreateSubModel(model, *neighborhood, contents, *path); });

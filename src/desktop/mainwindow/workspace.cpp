@@ -30,7 +30,7 @@ Workspace::~Workspace() {
   while (!children().isEmpty()) delete children().last();
 }
 
-bool Workspace::ModelLoaded() const { return opened_ || model_.NumFac() > 0 || model_.NumSec() > 0; }
+bool Workspace::ModelLoaded() const { return opened_ || model_.HasFacilitiesOrSectors(); }
 
 QString Workspace::ModelStem() const { return StripExt(modelPath_); }
 
@@ -147,12 +147,11 @@ void Workspace::RefreshMenus() {
 }
 
 bool Workspace::Holds(When condition) const {
-  const bool hasMarket = model_.NumFac() > 0 && model_.NumSec() > 0;
   switch (condition) {
     case When::Always: return true;
     case When::Loaded: return ModelLoaded();
-    case When::Ready: return opened_ || hasMarket;
-    case When::Exportable: return !modelPath_.isEmpty() || hasMarket;
+    case When::Ready: return opened_ || model_.HasMarket();
+    case When::Exportable: return !modelPath_.isEmpty() || model_.HasMarket();
     case When::HasFile: return savable_;
     case When::HasSurveys: return !model_.CorrelationSets.empty();
     case When::Balance: return !model_.InTactics();

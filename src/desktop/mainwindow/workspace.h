@@ -74,9 +74,8 @@ class Workspace : public QObject {
   // CalcMkt, with the grids showing what it changed.
   void Recalculate();
 
-  // The code names the report's exported files. It takes effect when the report is shown, so that a cancelled
-  // command cannot put its name on the report before.
-  void SetReportCode(const QString& code) { preparedCode_ = code; }
+  // The code given to PrepareReport names the report's exported files. It takes effect only here, so that a
+  // cancelled command cannot put its name on the report before.
   void ShowReport(Sheet report);
   void ShowPage(Page page) { emit PageWanted(page); }
 

@@ -25,6 +25,8 @@ struct MonthYear {
   bool operator==(const MonthYear&) const = default;
 };
 
+constexpr int MonthsBetween(MonthYear from, MonthYear to) { return (to.year - from.year) * 12 + to.month - from.month; }
+
 // Record indexes, in the order in which a designation names them. A record named twice is listed twice.
 using Members = std::vector<int>;
 
@@ -69,6 +71,9 @@ struct Model {
 
   int NumFac() const { return Facilities.size(); }
   int NumSec() const { return Sectors.size(); }
+  bool HasFacilitiesOrSectors() const { return NumFac() > 0 || NumSec() > 0; }
+  bool HasMarket() const { return NumFac() > 0 && NumSec() > 0; }
+  bool HasOverrides() const { return !CurveOverrides.empty() || !ImageOverrides.empty() || !RadiusOverrides.empty(); }
   bool InTactics() const { return ModelMode == Mode::Tactics; }
   bool FacClosed(int fac) const { return Facilities[fac].Closed; }
 

@@ -21,7 +21,7 @@ class ReportPageTest : public testing::Test, public Driver {
     report.look.frozenColumns = 2;
     report.Append({"Key", "Name", "Volume"});
     report.Append({"12", "Corner", Whole(1234.25)});
-    Work().SetReportCode("B10");
+    Work().PrepareReport("B10");
     Work().ShowReport(report);
   }
 

@@ -103,7 +103,7 @@ void MapWindow::SetToolColumn(QLayout* column) {
 }
 
 bool MapWindow::Open(bool withModMap) {
-  if (Data().NumFac() < 1 || Data().NumSec() < 1) {
+  if (!Data().HasMarket()) {
     ShowMessage("There must be facilities and sectors to display paths");
     return false;
   }

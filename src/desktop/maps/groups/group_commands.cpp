@@ -22,7 +22,7 @@ void BindGroupMaps(Workspace& work, MapState& state) {
   });
 
   work.Bind("mnuDisplayGroupswMap", [=, &work, &state] {
-    if (work.Data().NumFac() == 0 || work.Data().NumSec() == 0)
+    if (!work.Data().HasMarket())
       return ShowMessage("You must have facilities and sectors to display group information.");
     if (!work.CheckLast() || !CheckLatLong(work.Data())) return;
     showEverything();

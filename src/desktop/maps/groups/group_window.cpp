@@ -42,7 +42,12 @@ FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state,
                        MapFunctions()}));
   CommandButton(MapCommand::Zoom)->setText("Zoom In");
   // A visit to the main window must not cost the clicks that are not saved yet.
-  Events().OnEntered([this] { editor_.Draft().changed ? ShowDraft() : StartAfresh(); });
+  Events().OnEntered([this] {
+    if (editor_.Draft().changed)
+      ShowDraft();
+    else
+      StartAfresh();
+  });
   work.AddQuitCheck([this] { return ReadyToLeave(); });
 }
 

@@ -73,7 +73,10 @@ QPointF MoveTool::PlaceOf(int node) const {
 }
 
 void MoveTool::Put(int node, QPointF place) {
-  MovesFacilities() ? MoveFacility(Data(), node, place) : MoveSector(Data(), node, place);
+  if (MovesFacilities())
+    MoveFacility(Data(), node, place);
+  else
+    MoveSector(Data(), node, place);
   PathWindow().NodeEdited(kind_);
   PathWindow().Info().Clear();
   PathWindow().RedrawWithLabels();

@@ -79,7 +79,10 @@ void FrmDP::DrawMap(PicturePainter& painter) const {
   if (State().ShowBarriers)  // They are edited here, so no node may hide their marks.
     for (const Barrier& barrier : Data().Barriers) DrawBarrierMarks(painter, barrier);
   labels_.DrawFacInfo(painter, scene);
-  renumber_.IsOn() ? renumber_.DrawRenumFacs(painter) : DrawFacilities(painter, scene);
+  if (renumber_.IsOn())
+    renumber_.DrawRenumFacs(painter);
+  else
+    DrawFacilities(painter, scene);
   finder_.DrawPath(painter);
   DrawSectorLegend(painter, scene);
 }

@@ -33,9 +33,7 @@ void BindShareMaps(Workspace& work, MapState& state) {
   });
 
   work.Bind("mnuDisplayOver", [=, &work, &state] {
-    const Model& model = work.Data();
-    if (model.CurveOverrides.empty() && model.ImageOverrides.empty() && model.RadiusOverrides.empty())
-      return ShowMessage("You must have overrides to display override information.");
+    if (!work.Data().HasOverrides()) return ShowMessage("You must have overrides to display override information.");
     if (!work.CheckLast()) return;
     state.ShowKeysAndRuler();
     state.ShowSisBars = true;
