@@ -1,10 +1,13 @@
 // Runs the measurements inside the program's own application object, so that they can make windows.
 #include <benchmark/benchmark.h>
 
+#include <QLoggingCategory>
+
 #include "desktop/platform/application.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  QLoggingCategory::setFilterRules("default.warning=false");  // The offscreen platform remarks on every window.
   const tarvo::Application application(argc, argv);
   benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
