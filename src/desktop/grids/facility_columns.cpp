@@ -44,6 +44,24 @@ Access Image() {
           }};
 }
 
+// A store takes its size from its areas only once they agree, as it is stored only then.
+std::int32_t ShownSize(const FacilityRow& row, std::int32_t Facility::*size) {
+  return row.heldSize && SalesAreaTooLarge(row) ? *row.heldSize : row.*size;
+}
+
+Access Area(std::int32_t Facility::*area, std::int32_t Facility::*size) {
+  return {Access(area).get, [=](FacilityRow& row, const Value& value) {
+            const std::int32_t before = ShownSize(row, size);
+            Access(area).set(row, value);
+            row.heldSize = SalesAreaTooLarge(row) ? std::optional(before) : std::nullopt;
+          }};
+}
+
+// Locked to typing; arithmetic on a group changes the area that the size is.
+Access Size(std::int32_t Facility::*size) {
+  return {[size](const FacilityRow& row) { return Value(ShownSize(row, size)); }, Area(size, size).set};
+}
+
 // Neither rank means anything until the alignment has been run.
 Access ImageRank() {
   return {[](const FacilityRow& row) { return Value(ParseNumber(row.IpaRank) ? row.ImageRank : 0); },
@@ -67,7 +85,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
   const QString unit = header.InSquareFeet() ? "sqft" : "sqmt";
   const bool bySalesArea = header.SizeKey == SizeBasis::SalesArea;
   const auto size = bySalesArea ? &Facility::SalesArea : &Facility::TotalArea;
-  const auto perSize = [size](const FacilityRow& row) { return Value(Ratio(row.ObsVol, row.*size)); };
+  const auto perSize = [size](const FacilityRow& row) { return Value(Ratio(row.ObsVol, ShownSize(row, size))); };
   return {
       {"key", kKeyCell, {&Facility::Key, kHundredths}, Stale::Distances},
       {"name", TextCell(16), &Facility::Name},
@@ -76,7 +94,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {"calc scrpt", kVolumeCell | kLockedLightPink, Result(&FacilityResult::volume)},
       {"scrpts/" + unit, kPerSizeCell | kLockedPink, Result(&FacilityResult::volumePerSize)},
       {"ta dif", kVolumeCell | kLockedLightPink, Result(&FacilityResult::tradeAreaDifference)},
-      {" " + unit, kSixDigitCell | kLockedPink, size, Stale::Pulls},
+      {" " + unit, kSixDigitCell | kLockedPink, Size(size), Stale::Pulls},
       FacColumn(TermDrawLc, kSixDigitCell, &Facility::Draw, Stale::Results).HeldTo(kOneTo99),
       {TermImageLc, DecimalCell(2, 0, 1000) | kLockedPink, Image(), Stale::Pulls},
       {"i-rank", kSixDigitCell | kLockedPink, ImageRank()},
@@ -87,8 +105,8 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {"%facScrpt", kPercentCell | kLockedPink, Result(&FacilityResult::scriptShare)},
       {"longitude", LongitudeCell(header), &Facility::Long, Stale::Distances},
       {"latitude", LatitudeCell(header), &Facility::Lat, Stale::Distances},
-      {"sales area", kSixDigitCell, &Facility::SalesArea, bySalesArea ? Stale::Pulls : Stale::Nothing},
-      {"Rx area", kSixDigitCell, &Facility::TotalArea, bySalesArea ? Stale::Nothing : Stale::Pulls},
+      {"sales area", kSixDigitCell, Area(&Facility::SalesArea, size), bySalesArea ? Stale::Pulls : Stale::Nothing},
+      {"Rx area", kSixDigitCell, Area(&Facility::TotalArea, size), bySalesArea ? Stale::Nothing : Stale::Pulls},
       {"cross street", TextCell(32), &Facility::XStreet},
       {"parking", AmountCell(10'000), &Facility::Parking},
       {"checkouts", WholeCell(0, 100), &Facility::Checkouts},
@@ -136,6 +154,10 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
 }
 
 }  // namespace
+
+bool SalesAreaTooLarge(const Facility& facility) {
+  return facility.TotalArea > 0 && facility.SalesArea > facility.TotalArea;
+}
 
 ColumnTable<FacilityRow> FacilityColumns(const Model& model) {
   ColumnTable<FacilityRow> columns = FixedColumns(model);

@@ -22,7 +22,11 @@ struct FacCol {
 
 struct FacilityRow : Facility {
   FacilityResult result;
+  std::optional<std::int32_t> heldSize;  // While the sales area is refused: the size that the areas gave before.
 };
+
+// The row cannot be stored so.
+bool SalesAreaTooLarge(const Facility& facility);
 
 ColumnTable<FacilityRow> FacilityColumns(const Model& model);
 

@@ -20,10 +20,6 @@ constexpr Style kGroupMemberLook{.background = 0x64FFFF};
 // A facility with less has no volume to fit its image to.
 constexpr float kLeastObservedVolume = 0.1f;
 
-bool SalesAreaTooLarge(const Facility& facility) {
-  return facility.TotalArea > 0 && facility.SalesArea > facility.TotalArea;
-}
-
 QString SalesAreaText(const QString& word, const Facility& facility) {
   return word + ' ' + KeyAsShown(facility.Key) + " has a sales area greater than the total area - error";
 }

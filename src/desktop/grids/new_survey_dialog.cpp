@@ -28,14 +28,14 @@ FrmNewCorr::FrmNewCorr(const Model& model, Add add, QWidget* parent)
       sectors_(TextField("txtNumSec")) {
   setLayout(Stack(
       {Fields({{"Facility ID", facility_}, {"Number of Sectors", sectors_}}), OkCancelRow([this] { Confirm(); })}));
-  const auto expectNumber = [this](QLineEdit* field, const QString& reminder) {
-    Events().OnLeave(field, [=] {
-      if (!field->text().isEmpty() && !ParseNumber(field->text())) ShowMessage(reminder);
+  connect(findChild<QPushButton*>("cmdOK"), &QPushButton::pressed, this, [this] { refused_ = false; });
+  for (QLineEdit* field : {facility_, sectors_}) {
+    Events().OnLeave(field, [this, field] {
+      if (!HoldsNoNumber(*field)) return;
+      refused_ = true;
+      ShowMessage(Reminder(*field));
     });
-  };
-  expectNumber(facility_, " Please enter a valid id");
-  expectNumber(sectors_, " Please enter the number of sectors with customer survey info (1-" +
-                             ShortText(kMaxSurveyEntries) + ')');
+  }
 }
 
 void FrmNewCorr::Open() {
@@ -45,7 +45,16 @@ void FrmNewCorr::Open() {
   Present();
 }
 
+bool FrmNewCorr::HoldsNoNumber(const QLineEdit& field) { return !field.text().isEmpty() && !ParseNumber(field.text()); }
+
+QString FrmNewCorr::Reminder(const QLineEdit& field) const {
+  if (&field == facility_) return " Please enter a valid id";
+  return " Please enter the number of sectors with customer survey info (1-" + ShortText(kMaxSurveyEntries) + ')';
+}
+
 void FrmNewCorr::Confirm() {
+  // The field that was left for the button has spoken first. When it refused what it holds, the click is spent.
+  if (refused_) return;
   const auto facility = EnteredFacility();
   const auto sectors = facility ? EnteredSectors() : std::nullopt;
   if (sectors && add_(*facility, *sectors)) accept();
@@ -53,6 +62,7 @@ void FrmNewCorr::Confirm() {
 
 std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
+  if (HoldsNoNumber(*facility_)) return RefuseField(*facility_, Reminder(*facility_));
   if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);
   const auto key = ParseKey(text);
   if (!key || !model_.FindFacility(*key)) return RefuseField(*facility_, text + " is not a facility in this model");
@@ -60,6 +70,7 @@ std::optional<MapKey> FrmNewCorr::EnteredFacility() {
 }
 
 std::optional<int> FrmNewCorr::EnteredSectors() {
+  if (HoldsNoNumber(*sectors_)) return RefuseField(*sectors_, Reminder(*sectors_));
   const int count = ClampToInt32(ParseNumber(sectors_->text()).value_or(0));
   if (count < 1) return RefuseField(*sectors_, kIncompleteText);
   if (count > kMaxSurveyEntries) {

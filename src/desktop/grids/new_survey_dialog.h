@@ -19,6 +19,8 @@ class FrmNewCorr : public Dialog {
   void Open();
 
  private:
+  static bool HoldsNoNumber(const QLineEdit& field);
+  QString Reminder(const QLineEdit& field) const;  // What a field says when it holds no number.
   void Confirm();
   std::optional<MapKey> EnteredFacility();
   std::optional<int> EnteredSectors();
@@ -27,6 +29,7 @@ class FrmNewCorr : public Dialog {
   Add add_;
   QLineEdit* facility_;
   QLineEdit* sectors_;
+  bool refused_ = false;  // Since OK was pressed, a field that was left refused what it holds.
 };
 
 }  // namespace tarvo

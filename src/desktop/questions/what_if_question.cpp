@@ -32,22 +32,22 @@ Sheet TacticSheet(int rows = 0, const Tactic& preset = {}) {
   for (int col = 0; const ValueColumn& column : ValueColumns()) {
     sheet.ColumnAt(++col) = {column.heading, 9};
     sheet.ApplyToColumn(col, {.kind = column.kind, .decimals = column.decimals, .range = Range{.min = 0}});
-    const float value = preset.*column.field;
-    for (const int row : OneTo(rows)) sheet.Set(row, col, column.decimals == 0 ? Value(RoundEven(value)) : value);
+    // The cell may show fewer decimals than the facility has; it holds them all, so an untouched tactic is the base.
+    for (const int row : OneTo(rows)) sheet.Set(row, col, preset.*column.field);
   }
   sheet.ColumnAt(kFootnoteColumn) = {"Footnotes", 37};
   sheet.ApplyToColumn(kFootnoteColumn, {.kind = CellKind::Text});
   return sheet;
 }
 
-// The values as they are shown; or else the first cell that has none.
+// The values that the cells hold, preset or typed; or else the first cell that has none.
 std::expected<Table<Tactic>, CellPos> TacticsOf(const Sheet& sheet) {
   Table<Tactic> tactics(sheet.Rows());
   for (const int row : tactics.Indexes()) {
     for (int col = 0; const ValueColumn& column : ValueColumns()) {
-      const auto value = ParseSingle(sheet.Shown(row, ++col));
-      if (!value) return std::unexpected(CellPos{row, col});
-      tactics[row].*column.field = *value;
+      const Value value = sheet.At(row, ++col);
+      if (!value.IsNumber()) return std::unexpected(CellPos{row, col});
+      tactics[row].*column.field = static_cast<float>(value.Number());
     }
     tactics[row].footnote = sheet.Text(row, kFootnoteColumn).trimmed();
   }

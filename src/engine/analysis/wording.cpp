@@ -33,6 +33,7 @@ QString AreaUnitTitle(const ModelHeader& header) { return header.InSquareFeet() 
 
 QString AreaUnitText(const ModelHeader& header) { return header.InSquareFeet() ? "square foot" : "square meter"; }
 QString AreaUnitsText(const ModelHeader& header) { return header.InSquareFeet() ? "square feet" : "square meters"; }
+QString AreaMeasureText(const ModelHeader& header) { return header.InSquareFeet() ? "square footage" : "floor area"; }
 QString DistanceAbbr(const ModelHeader& header) { return header.InMiles() ? "mi." : "km."; }
 
 QString SizeWord(const ModelHeader& header, const QString& totalWord) {

@@ -28,6 +28,9 @@ QString AreaUnitText(const ModelHeader& header);    // "square foot" or "square 
 QString AreaUnitsText(const ModelHeader& header);   // "square feet" or "square meters"
 QString DistanceAbbr(const ModelHeader& header);    // "mi." or "km."
 
+// What the size is called in a sentence: "square footage", or "floor area" where it is counted in square meters.
+QString AreaMeasureText(const ModelHeader& header);
+
 // The word before "Area" that tells which area is the size: "Sales", or else `totalWord`.
 QString SizeWord(const ModelHeader& header, const QString& totalWord = "Total");
 

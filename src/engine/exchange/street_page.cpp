@@ -20,7 +20,8 @@ struct MarkerRange {
   auto Numbers() const { return std::views::iota(before + 1, before + count + 1); }
 };
 
-QString Position(float degrees) { return Masked(degrees, u"0.000000"); }
+// The stored single itself, not its shortest decimal, which may have fewer digits than are printed.
+QString Position(float degrees) { return Masked(static_cast<double>(degrees), u"0.000000"); }
 
 QString WithoutApostrophes(QString text) { return text.remove(u'\''); }
 

@@ -5,6 +5,10 @@ namespace tarvo {
 namespace {
 
 using FacilityGridTest = GridTest;
+
+// The store's size, and its observed scripts a unit of size.
+constexpr int kSize = 8;
+constexpr int kObservedPerSize = 4;
 using SectorGridTest = GridTest;
 
 TEST(DataGrids, StoringUneditedGridsChangesNoRecord) {
@@ -140,6 +144,38 @@ TEST_F(FacilityGridTest, ASalesAreaAboveTheTotalHoldsTheCursorOnce) {
   EXPECT_EQ(View(kFacilities).Active().row, 2);
   ExpectRefusal(kFacilities, {1, FacCol::kTotalArea},
                 "Facility 1.00 has a sales area greater than the total area - error");
+}
+
+TEST_F(FacilityGridTest, TheSizeFollowsTheAreasOnlyOnceTheyAgree) {
+  struct Case {
+    SizeBasis key;
+    int refusedCol;
+    QString refused;
+    int fixingCol;
+    QString fixing, size, perSize;
+  };
+  // A store of 800 sales and 1,600 Rx area selling 10,000 scripts: 12.50 a unit of size by its sales area, 6.25 by
+  // its Rx area.
+  for (const Case& c :
+       {Case{SizeBasis::SalesArea, FacCol::kSalesArea, "2000", FacCol::kTotalArea, "2500", "2,000", "5.00"},
+        Case{SizeBasis::SalesArea, FacCol::kSalesArea, "2000", FacCol::kSalesArea, "1000", "1,000", "10.00"},
+        Case{SizeBasis::TotalArea, FacCol::kTotalArea, "500", FacCol::kSalesArea, "400", "500", "20.00"}}) {
+    SCOPED_TRACE((c.refused + " then " + c.fixing).toStdString());
+    market.ModelHdr.SizeKey = c.key;
+    market.Facilities[1].SalesArea = 800;
+    market.Facilities[1].TotalArea = 1600;
+    Start();
+    const QString size = c.key == SizeBasis::SalesArea ? "800" : "1,600";
+    const QString perSize = c.key == SizeBasis::SalesArea ? "12.50" : "6.25";
+    Put(kFacilities, 1, c.refusedCol, c.refused);
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("has a sales area greater than the total area")));
+    EXPECT_EQ(Shown(kFacilities, 1, kSize), size);
+    EXPECT_EQ(Shown(kFacilities, 1, kObservedPerSize), perSize);
+    Put(kFacilities, 1, c.fixingCol, c.fixing);
+    EXPECT_THAT(app.TakeMessages(), IsEmpty());
+    EXPECT_EQ(Shown(kFacilities, 1, kSize), c.size);
+    EXPECT_EQ(Shown(kFacilities, 1, kObservedPerSize), c.perSize);
+  }
 }
 
 TEST_F(FacilityGridTest, InBalanceOnlyAStoreWithoutVolumeTakesAnImage) {

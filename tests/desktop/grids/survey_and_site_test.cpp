@@ -47,6 +47,35 @@ TEST_F(SurveyPageTest, AddsFillsAndDeletesASurvey) {
   EXPECT_EQ(app.Cells("spcorr").Rows(), 0);
 }
 
+TEST_F(SurveyPageTest, AFieldThatHoldsNoNumberGetsItsOwnMessageOnceHoweverOkIsReached) {
+  Start();
+  app.Click("cmdNewCorr");
+  const std::function<void()> ways[] = {
+      [this] { app.Click("cmdOK"); },
+      [this] {
+        // Press and release may both come before the focus change is dealt with.
+        auto& ok = User::Find<QPushButton>("cmdOK");
+        ok.setFocus(Qt::MouseFocusReason);
+        ok.click();
+        app.Settle();
+      },
+      [this] { app.Key(Qt::Key_Return); },
+  };
+  for (const auto& [field, other, message] :
+       {std::tuple{"txtFacID", "txtNumSec", " Please enter a valid id"},
+        {"txtNumSec", "txtFacID", " Please enter the number of sectors with customer survey info (1-500)"}}) {
+    for (int way = 0; const auto& pressOk : ways) {
+      SCOPED_TRACE((QString(field) + " way " + QString::number(++way)).toStdString());
+      app.Type(other, "2");
+      app.Type(field, "abc");
+      pressOk();
+      EXPECT_THAT(app.TakeMessages(), ElementsAre(message));
+      EXPECT_TRUE(app.IsShown("FrmNewCorr"));
+    }
+  }
+  EXPECT_TRUE(Data().CorrelationSets.empty());
+}
+
 TEST_F(SurveyPageTest, EditsGoIntoTheSurveyThatWasShown) {
   for (const MapKey key : {100, 200, 300}) market.CorrelationSets.Append({.FacKey = key, .Entries = {{key, 1, 1}}});
   Start();

@@ -79,7 +79,7 @@ TEST_F(ReportWriter, TheButtonsAskForParametersAndMakeRowsThatRun) {
   app.SelectCell("spFI", 1, 1);
   app.Click("cmdDeleteRow");
   EXPECT_THAT(Rows(), ElementsAre("T1", "T13 2 3", "T7 14 0.5", "T16 10 *", "T12 2 14 17.5 &FG2",
-                                  "T17 2,1,7224,95,99,49,1.24,"));
+                                  "T17 2,1,7224,95,99.01,49,1.24,"));
 
   app.Run("mnuFIExecNew", {Enter(output)});
   EXPECT_THAT(Written(), Contains(HasText("Tactic     Volume")));

@@ -67,6 +67,15 @@ TEST_F(WebPages, TheStreetPageDescribesEveryMarker) {
                                        "Image     100", "Draw     85%", "OTC Rating     4", "X St    OMain &amp; 5th"));
 }
 
+TEST_F(WebPages, TheStreetPageGivesTheStoredPositionsToSixDecimals) {
+  // The singles nearest to 39.8002 and -104.9903 are 39.80020142 and -104.99030304.
+  market.Area(-104.9903, 39.8002);
+  market.Store(-93.26545, 44.25);
+  const QString page = StreetPage();
+  EXPECT_THAT(page, HasText("LatLng(39.800201, -104.990303);\r\n        mymarker1 = new"));
+  EXPECT_THAT(page, HasText("LatLng(44.250000, -93.265450);\r\n        mymarker2 = new"));
+}
+
 TEST_F(WebPages, TheEarthPageDescribesEveryPlacemark) {
   AddTown();
   market.Facilities[1].Name = "\"></script>\\\n";

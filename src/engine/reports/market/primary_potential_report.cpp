@@ -60,10 +60,11 @@ QString CompetitorsText(int count) {
 QString PriceImpactParagraph(const ModelHeader& header, const PriceImpact& impact) {
   const bool hasArea = impact.area > 0;
   return QString(
-             "%1 affecting this trade area capturing a %2 market share.  The price impact square footage that is "
-             "attributed to the trade area is %3 %4 at %5 per %6.")
-      .arg(CompetitorsText(impact.count), Masked(impact.share, u"##.00%"), Masked(hasArea ? impact.area : 0, u"#,##0"),
-           AreaUnitsText(header), Masked(impact.volumePerArea, hasArea ? u"$#.00" : u"$0.00"), AreaUnitText(header));
+             "%1 affecting this trade area capturing a %2 market share.  The price impact %3 that is attributed to "
+             "the trade area is %4 %5 at %6 per %7.")
+      .arg(CompetitorsText(impact.count), Masked(impact.share, u"##.00%"), AreaMeasureText(header),
+           Masked(hasArea ? impact.area : 0, u"#,##0"), AreaUnitsText(header),
+           Masked(impact.volumePerArea, hasArea ? u"$#.00" : u"$0.00"), AreaUnitText(header));
 }
 
 void WriteParagraph(Sheet& sheet, int row, double lines, const QString& text) {

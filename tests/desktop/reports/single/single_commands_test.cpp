@@ -172,6 +172,27 @@ TEST_F(WhatIfDialog, AnotherKeyOrCountPresetsTheRowsButPassingThroughAFieldDoesN
   EXPECT_EQ(FindRow(app.Report(), "Base"), 0);
 }
 
+TEST_F(WhatIfDialog, ATacticLeftAsPresetOrTypedAsTheFacilityHasItSellsWhatTheBaseSells) {
+  Market market = Village();
+  market.Facilities[1].Draw = 86.5f;
+  market.Facilities[1].Image = 118.7f;  // As a fitted image may be.
+  app.Load(market);
+  Show([this](QDialog&) {
+    Fill("txtFacility", "1");
+    Fill("txtNumOfTac", "3");
+    EXPECT_EQ(RowText(Driver::Cells("spWhatIf"), 1), "1000|86|119|50.00|0.00");
+    SetCell(2, 3, "118.7");
+    SetCell(3, 3, "119");
+    app.Click("cmdRunReport");
+  });
+  // The stores differ only in image: 118.7 / 218.7 of 10,000 is 5,427.5, and 6,275 at a draw of 86.5%.
+  const auto figures = [this](int row) { return RowText(app.Report(), row).section(u'|', 1); };
+  EXPECT_EQ(figures(5), "6,275|6.27|54.28|1,000|86.50|118.70|50.00|2.00");
+  EXPECT_EQ(figures(7), figures(5));
+  EXPECT_EQ(figures(8), figures(5));
+  EXPECT_THAT(figures(9), HasText("54.34|1,000|86.50|119.00|50.00|"));
+}
+
 TEST_F(WhatIfDialog, ARefusedFieldIsEmptiedAndTheDialogStaysOpen) {
   Show([this](QDialog& dialog) {
     const auto expectRefused = [&](const QString& field, const QString& text, const QString& reason) {

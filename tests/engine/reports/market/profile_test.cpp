@@ -287,9 +287,10 @@ TEST(PrimaryPotential, CountsPriceCompetitorsInTheModelsUnit) {
   const Sheet sheet = Narrative(market);
   EXPECT_EQ(RowText(sheet, 5),
             "There is one price impact competitor affecting this trade area capturing a 40.00% market share.  The "
-            "price impact square footage that is attributed to the trade area is 16,000 square meters at $2.65 per "
+            "price impact floor area that is attributed to the trade area is 16,000 square meters at $2.65 per "
             "square meter.");
   EXPECT_FALSE(SheetText(sheet).contains("square feet"));
+  EXPECT_FALSE(SheetText(sheet).contains("footage"));
 }
 
 TEST(PrimaryPotential, ListsTiedSectorsUntilTheParagraphIsFull) {
