@@ -33,8 +33,8 @@ void PutBof(PackedWriter& out, Substream kind) {
 }
 
 Failure TooLarge(qint64 largest) {
-  return {ErrorNumber::DeviceError, "The sheet is too large for an .xls file, which holds at most " +
-                                        Masked(largest, u"#,##0") + " bytes. Nothing was written."};
+  return {ErrorNumber::DeviceError,
+          "The sheet is too large for an .xls file, which holds at most " + Masked(largest, u"#,##0") + " bytes."};
 }
 
 // The bytes of the compound file that libgsf makes around one stream of `length` bytes, in sectors of 512: the
