@@ -62,7 +62,7 @@ qint64 CompoundFileSize(qint64 length) {
 
 class Workbook {
  public:
-  // Stops as soon as the worksheets alone take more than `largest` bytes.
+  // Refuses as soon as the worksheets alone take more than `largest` bytes, which no file around them could hold.
   Workbook(const Sheet& sheet, HeadingRow headings, qint64 largest)
       : sheet_(sheet), firstRow_(headings == HeadingRow::With ? 0 : 1), largest_(largest), formats_(sheet.look) {
     const int lastRow = std::max(sheet.Rows(), firstRow_);

@@ -7,8 +7,8 @@ namespace tarvo {
 
 enum class HeadingRow { Without, With };
 
-// The container of a workbook addresses its 512-byte sectors from the start of the file with 32 bits and a sign,
-// so the readers take a file only while it stays under 2 GiB.
+// The container of a workbook, in 512-byte sectors as written here, gives sizes and offsets in 32 bits with a sign:
+// readers take a file only while it stays under 2 GiB.
 inline constexpr qint64 kLargestXlsFile = (qint64{1} << 31) - 1;
 
 // Numbers are written as numbers with their formats, and texts as texts whatever they begin with. What exceeds the
