@@ -165,7 +165,7 @@ bool ExportToExcel(const Sheet& sheet, HeadingRow headings, const QString& path,
     return true;
   } catch (const Failure& failure) {
     WriteLog(logPath, {"Not written: " + path, failure.what()});
-    ShowMessage(" error saving excel report file  ");
+    ShowMessage(" error saving excel report file  \n\n" + QString(failure.what()));
     return false;
   }
 }

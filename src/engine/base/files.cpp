@@ -11,6 +11,8 @@
 namespace tarvo {
 namespace {
 
+constexpr qsizetype kBufferSize = 64 * 1024;
+
 Failure WhyNotOpened(const QString& path, const QString& reason) {
   const QFileInfo file(path);
   if (path.isEmpty()) return {ErrorNumber::BadFileName, "Bad file name"};
@@ -55,19 +57,37 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
+// Unbuffered, because a device's own buffer forgets why a write stopped short: only the write after a short one
+// fails with the system's reason.
 SafeFile::SafeFile(const QString& path) : file_(LocalPath(path)) {
-  if (!file_.open(QIODevice::WriteOnly)) throw WhyNotOpened(file_.fileName(), file_.errorString());
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw WhyNotOpened(file_.fileName(), file_.errorString());
 }
 
 void SafeFile::Write(QByteArrayView bytes) {
-  if (!bytes.isEmpty() && file_.write(bytes.data(), bytes.size()) != bytes.size()) throw DeviceFailure(file_);
+  if (pending_.size() + bytes.size() > kBufferSize) Flush();
+  if (bytes.size() >= kBufferSize) return Put(bytes);
+  pending_.append(bytes);
 }
 
 void SafeFile::WriteLine(QStringView line) { Write(ToCodePage(line).append("\r\n")); }
 
 void SafeFile::Commit() {
-  // QSaveFile::commit overlooks a failure to write out its last buffer.
-  if (!file_.flush() || !file_.commit()) throw DeviceFailure(file_);
+  Flush();
+  if (!file_.commit()) throw DeviceFailure(file_);
+}
+
+void SafeFile::Flush() {
+  Put(pending_);
+  pending_.clear();
+}
+
+void SafeFile::Put(QByteArrayView bytes) {
+  while (!bytes.isEmpty()) {
+    const qint64 written = file_.write(bytes.data(), bytes.size());
+    if (written <= 0) throw DeviceFailure(file_);
+    bytes = bytes.sliced(written);
+  }
 }
 
 void WriteFile(const QString& path, QByteArrayView bytes) {

@@ -23,7 +23,8 @@ QString ReadTextFile(const QString& path);
 // Lines end in CR LF, LF or CR. A last line end starts no further line.
 QStringList SplitLines(const QString& text);
 
-// The only way a file is written: an existing file is replaced by Commit, whole or not at all.
+// The only way a file is written: an existing file is replaced by Commit, whole or not at all. A failure names the
+// file and what the system said of the write that failed ("No space left on device").
 class SafeFile {
  public:
   explicit SafeFile(const QString& path);
@@ -33,7 +34,11 @@ class SafeFile {
   void Commit();
 
  private:
+  void Flush();
+  void Put(QByteArrayView bytes);
+
   QSaveFile file_;
+  QByteArray pending_;
 };
 
 void WriteFile(const QString& path, QByteArrayView bytes);

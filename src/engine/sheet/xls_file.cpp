@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/number_text.h"
 #include "engine/sheet/xls_records.h"
 
 namespace tarvo {
@@ -30,10 +32,39 @@ void PutBof(PackedWriter& out, Substream kind) {
   Put(out, Id::Bof, kBiff8, kind, kBuild, kBuildYear, Long{0}, Long{6});
 }
 
+Failure TooLarge(qint64 largest) {
+  return {ErrorNumber::DeviceError,
+          "The sheet is too large for an .xls file, which holds at most " + Masked(largest, u"#,##0") + " bytes."};
+}
+
+// The bytes of the compound file that libgsf makes around one stream of `length` bytes, in sectors of 512: the
+// header, the stream's sectors, one directory sector, and the allocation table, one sector for every 128 sectors, its
+// own included. The header lists the first 109 table sectors; each further sector of the list names 127 more. A
+// stream under 4,096 bytes is kept in 64-byte sectors instead, which take a table of their own.
+qint64 CompoundFileSize(qint64 length) {
+  constexpr qint64 kSector = 512, kMiniSector = 64, kSmallStream = 4096, kEntry = 4;
+  const auto sectorsFor = [](qint64 bytes, qint64 size) { return (bytes + size - 1) / size; };
+  qint64 sectors = 1;
+  if (length >= kSmallStream) {
+    sectors += sectorsFor(length, kSector);
+  } else if (length > 0) {
+    const qint64 miniSectors = sectorsFor(length, kMiniSector);
+    sectors += sectorsFor(miniSectors * kMiniSector, kSector) + sectorsFor(miniSectors * kEntry, kSector);
+  }
+  constexpr qint64 kEntriesPerSector = kSector / kEntry, kListedInHeader = 109;
+  qint64 table = 0, lists = 0;
+  while (table * kEntriesPerSector < sectors + table + lists) {
+    ++table;
+    lists = sectorsFor(std::max(table - kListedInHeader, qint64{0}), kEntriesPerSector - 1);
+  }
+  return kSector * (1 + sectors + table + lists);
+}
+
 class Workbook {
  public:
-  Workbook(const Sheet& sheet, HeadingRow headings)
-      : sheet_(sheet), firstRow_(headings == HeadingRow::With ? 0 : 1), formats_(sheet.look) {
+  // Refuses as soon as the worksheets alone take more than `largest` bytes, which no file around them could hold.
+  Workbook(const Sheet& sheet, HeadingRow headings, qint64 largest)
+      : sheet_(sheet), firstRow_(headings == HeadingRow::With ? 0 : 1), largest_(largest), formats_(sheet.look) {
     const int lastRow = std::max(sheet.Rows(), firstRow_);
     for (int row = firstRow_; row <= lastRow; row += kWorksheetRows) {
       for (int col = 1; col <= std::max(sheet.Columns(), 1); col += kWorksheetColumns) {
@@ -77,6 +108,7 @@ class Workbook {
         static_cast<Word>(block.col2 - block.col + 1), Word{0});
     const Format heading = Format().With(kBold | kCentre);
     for (int row = block.row; row <= block.row2; ++row) {
+      if (worksheets_.Position() > largest_) throw TooLarge(largest_);
       for (int col = block.col; col <= block.col2; ++col) {
         PutCell(row - block.row, col - block.col, row == 0 ? sheet_.ColumnLabel(col).simplified() : sheet_.At(row, col),
                 row == 0 ? heading : sheet_.FormatAt(row, col));
@@ -121,6 +153,7 @@ class Workbook {
 
   const Sheet& sheet_;
   int firstRow_;
+  qint64 largest_;
   CellFormats formats_;
   SharedStrings strings_;
   PackedWriter worksheets_;
@@ -133,7 +166,10 @@ auto Owned(Object* object) {
   return std::unique_ptr<Object, decltype(&g_object_unref)>(object, &g_object_unref);
 }
 
-void WriteCompoundFile(const QString& path, const QList<QByteArray>& workbook) {
+void WriteCompoundFile(const QString& path, const QList<QByteArray>& workbook, qint64 largest) {
+  const qint64 length = std::accumulate(workbook.begin(), workbook.end(), qint64{0},
+                                        [](qint64 sum, const QByteArray& bytes) { return sum + bytes.size(); });
+  if (CompoundFileSize(length) > largest) throw TooLarge(largest);
   const auto memory = Owned(gsf_output_memory_new());
   const auto container = Owned(gsf_outfile_msole_new(memory.get()));
   const auto stream = Owned(gsf_outfile_new_child(container.get(), "Workbook", FALSE));
@@ -148,9 +184,9 @@ void WriteCompoundFile(const QString& path, const QList<QByteArray>& workbook) {
 
 }  // namespace
 
-int WriteXlsFile(const QString& path, const Sheet& sheet, HeadingRow headings) {
-  const Workbook workbook(sheet, headings);
-  WriteCompoundFile(path, workbook.Stream());
+int WriteXlsFile(const QString& path, const Sheet& sheet, HeadingRow headings, qint64 largest) {
+  const Workbook workbook(sheet, headings, largest);
+  WriteCompoundFile(path, workbook.Stream(), largest);
   return workbook.Worksheets();
 }
 

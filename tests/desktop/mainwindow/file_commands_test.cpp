@@ -1,39 +1,20 @@
-#include <sys/resource.h>
-
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <csignal>
 
 #include "desktop/platform/settings.h"
 #include "engine/base/files.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
+#include "support/engine/full_disk.h"
 
 namespace tarvo {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// While it lives, no file grows beyond so many bytes. Unlike a folder's permissions, this binds root too.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  void (*handler_)(int);
-  rlimit before_{};
-};
 
 class FileCommands : public testing::Test {
  protected:
@@ -143,7 +124,9 @@ TEST_F(FileCommands, ASaveThatFailsMidwayLeavesTheOldFileAndSaysSo) {
       const FullDisk disk(room);
       app.Key(Qt::Key_F9);
     }
-    EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" Sub WriteData - Error # "))) << room;
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(AllOf(HasText(" Sub WriteData - Error #  57"),
+                                                      HasText("File too large: " + app.Sample("town.bal")))))
+        << room;
     EXPECT_TRUE(ReadFile(app.Sample("town.bal")) == old) << room;
     EXPECT_EQ(files(), filesBefore) << room;
   }

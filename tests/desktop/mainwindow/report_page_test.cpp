@@ -69,7 +69,8 @@ TEST_F(ReportPageTest, SaveGridUsesTheWholeReportCode) {
   Run("mnuFSaveGridXLS");
   EXPECT_THAT(TakeMessages(),
               ElementsAre(" Click on a grid before selecting Save Grid to XLS File.",
-                          "Grid written to file " + Sample("townB10.xls"), " error saving excel report file  ",
+                          "Grid written to file " + Sample("townB10.xls"),
+                          " error saving excel report file  \n\nPath not found: " + Path("missing/town.xls"),
                           "Model must be saved before you can write grid to a file."));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/list_input.h"
 #include "engine/base/packed.h"
 #include "engine/base/paths.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
@@ -70,6 +71,32 @@ TEST(SafeFile, LeavesTheOldFileUnlessCommitted) {
   SafeFile(folder.filePath("a")).Write("new");
   EXPECT_EQ(ReadFile(folder.filePath("a")), "old");
   EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("a"));
+}
+
+TEST(SafeFile, SaysWhyTheDiskTookNoMore) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("a");
+  WriteFile(path, "old");
+  const QStringList lines(10000, QString(20, u'x'));  // 220,000 bytes
+  const struct {
+    rlim_t room;
+    bool asLines;
+  } cases[] = {{0, true}, {10, true}, {150000, true}, {10, false}, {150000, false}};
+  for (const auto& [room, asLines] : cases) {
+    const FullDisk disk(room);
+    EXPECT_THAT(
+        [&] {
+          if (asLines) return WriteLines(path, lines);
+          WriteFile(path, lines.join("\r\n").toLatin1());
+        },
+        testing::ThrowsMessage<Failure>(testing::StrEq("File too large: " + path.toStdString())))
+        << room << " " << asLines;
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("a"));
+  }
+  const FullDisk disk(220000);
+  WriteLines(path, lines);
+  EXPECT_EQ(ReadFile(path).size(), 220000) << "A file that just fits is written";
 }
 
 TEST(ListInput, SplitsAtCommasAndLineEnds) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/number_text.h"
 #include "engine/sheet/tab_text.h"
 #include "engine/sheet/typing.h"
 #include "engine/sheet/xls_file.h"
@@ -65,6 +66,26 @@ TEST_F(SheetFiles, ALargeSheetGoesOnInFurtherWorksheets) {
   WriteXlsFile(path, Sheet());
   EXPECT_THAT(FromWorkbook(path, "print(book.nsheets, s.nrows)"), ElementsAre("1 0"));
   EXPECT_THROW(WriteXlsFile(folder.filePath("missing/out"), wide), Failure);
+}
+
+TEST_F(SheetFiles, AWorkbookThatWouldNotFitIsNotWritten) {
+  // From the container's smallest layout to one whose allocation table no longer fits in the header's list.
+  for (const int cells : {1, 300, 60000, 420000}) {
+    Sheet sheet(cells / 100 + 1, std::min(cells, 100));
+    for (int cell = 0; cell < cells; ++cell) sheet.Set(cell / 100 + 1, cell % 100 + 1, cell);
+    WriteXlsFile(path, sheet);
+    const QByteArray written = ReadFile(path);
+    EXPECT_THAT([&] { WriteXlsFile(path, sheet, HeadingRow::Without, written.size() - 1); },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr(
+                    ("holds at most " + Masked(written.size() - 1, u"#,##0") + " bytes").toStdString())))
+        << cells;
+    EXPECT_TRUE(ReadFile(path) == written) << cells;
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("out")) << cells;
+    QFile::remove(path);
+    WriteXlsFile(path, sheet, HeadingRow::Without, written.size());
+    EXPECT_EQ(ReadFile(path).size(), written.size()) << cells;
+  }
+  EXPECT_THAT(FromWorkbook(path, "print(s.nrows, s.ncols, s.cell_value(4199, 99))"), ElementsAre("4200 100 419999.0"));
 }
 
 TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {

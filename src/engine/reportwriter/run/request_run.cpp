@@ -8,6 +8,21 @@
 namespace tarvo {
 namespace {
 
+// The output could not take a line: the device's fault, not the row's.
+struct OutputFailure : Failure {
+  explicit OutputFailure(const Failure& failure) : Failure(failure) {}
+};
+
+std::function<void(const QString&)> LinesInto(SafeFile& file) {
+  return [&file](const QString& line) {
+    try {
+      file.WriteLine(line);
+    } catch (const Failure& failure) {
+      throw OutputFailure(failure);
+    }
+  };
+}
+
 struct Executor {
   Model& model;
   const ReportJob& job;
@@ -32,11 +47,13 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
                   const QString& path, Output output, Feedback& feedback) {
   SafeFile file(path);
   if (output == Output::Append && FileExists(path)) file.Write(ReadFile(path));
-  const ReportJob job{model, settings, feedback, [&file](const QString& line) { file.WriteLine(line); }};
+  const ReportJob job{model, settings, feedback, LinesInto(file)};
   UnrepeatedFeedback calculation(feedback);
   for (const Request& request : requests) {
     try {
       std::visit(Executor{model, job, calculation}, request.action);
+    } catch (const OutputFailure&) {
+      throw;
     } catch (const Failure& failure) {
       throw Failure(failure.Number(), RowFault{request.row, "- " + QString(failure.what())}.Text());
     }

@@ -6,6 +6,7 @@
 #include "engine/reportwriter/run/chain_list.h"
 #include "engine/reportwriter/run/request_run.h"
 #include "engine/reportwriter/run/what_if_rec.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"
 
@@ -155,6 +156,20 @@ TEST_F(Requests, AFailedRunLeavesTheEarlierOutput) {
           Execute({"T1", "T7 1 0.00001"}, output);
         },
         testing::ThrowsMessage<Failure>(testing::StartsWith("Row 2 in the FI file")));
+    EXPECT_EQ(ReadFile(path), "earlier\r\n");
+  }
+}
+
+TEST_F(Requests, AFullDiskIsNoFaultOfARow) {
+  Execute({"$earlier"});
+  const QString longComment = "$" + QString(100000, u'x');
+  for (const Output output : {Output::New, Output::Append}) {
+    const FullDisk disk(50000);
+    EXPECT_THAT(
+        [&] {
+          Execute({"$a", longComment}, output);
+        },
+        testing::ThrowsMessage<Failure>(testing::StrEq("File too large: " + path.toStdString())));
     EXPECT_EQ(ReadFile(path), "earlier\r\n");
   }
 }
