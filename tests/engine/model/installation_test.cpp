@@ -139,11 +139,13 @@ TEST_F(Installed, BuiltInForecastsStandInForAMissingFileAndSurviveSaving) {
 TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
   const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
   for (const QByteArray& faulty :
-       {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1")}) {
+       {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1"),
+        with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001")}) {
     feedback.messages.clear();
     EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
     EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
   }
+  EXPECT_EQ(Forecasts(with("1.1", "2")).size(), 1);  // The grid's own bounds.
   feedback.messages.clear();
   EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));
