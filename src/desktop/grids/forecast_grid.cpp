@@ -17,7 +17,7 @@ ForecastGrid::ForecastGrid(Table<ForecastStrategy>& strategies, Model& model, Fe
 
 void ForecastGrid::DefineColumns() {
   using Strategy = ForecastStrategy;
-  const Style factor = DecimalCell(4, 0, 2);
+  const Style factor = DecimalCell(4, kLeastForecastFactor, kGreatestForecastFactor);
   ColumnTable<Strategy> columns{
       {"Label", TextCell(18), &Strategy::Label},
       {"Rpt Fmt", WholeCell(0, 1), &Strategy::RptFmt},

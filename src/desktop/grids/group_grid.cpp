@@ -12,7 +12,9 @@ GroupGrid::GroupGrid(GroupKind kind, Model& model, Feedback& feedback)
 
 void GroupGrid::DefineColumns() {
   const QString example = kind_ == GroupKind::Facilities ? "1,2,6-9,My Name,20,22-45" : "1,2,6-9,20,22-45";
-  rows_.SetColumns({{"  Group Description   (ex. " + example + ")  ", TextCell(kGroupTextWidth), &TextLine::text}});
+  // A designation cut short would name other records: a pasted one that is too long is refused.
+  const Style cell = TextCell(kGroupTextWidth) | Style{.wholeText = true};
+  rows_.SetColumns({{"  Group Description   (ex. " + example + ")  ", cell, &TextLine::text}});
 }
 
 void GroupGrid::ReadRecords() {

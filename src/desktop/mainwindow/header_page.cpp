@@ -6,11 +6,11 @@
 #include "desktop/platform/prompts.h"
 #include "engine/calc/population.h"
 #include "engine/model/header_edits.h"
+#include "engine/model/header_limits.h"
 
 namespace tarvo {
 namespace {
 
-constexpr float kLeastRadius = 0.1f, kGreatestRadius = 99.99f;
 constexpr int kLeastMaxDist = 5, kGreatestMaxDist = 1000;
 constexpr QSize kModeButtonSize(120, 36);
 
@@ -30,7 +30,7 @@ Verdict StoreFieldMonth(ModelHeader& header, int month) {
 }
 
 Verdict StoreRadius(Model& model, float radius) {
-  if (radius < kLeastRadius || radius > kGreatestRadius) {
+  if (!IsDefaultRadius(radius)) {
     return FieldRefusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
   }
   model.ModelHdr.DefRadius = radius;

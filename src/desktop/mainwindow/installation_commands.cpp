@@ -38,7 +38,9 @@ void ReadAlternate(Workspace& work) {
   if (!work.CheckLast()) return;
   const auto path = AskHeaderFile(work.System().SysDir());
   if (!path) return;
-  ReadAlternateHeaderFile(work.System(), *path, work.Data());
+  if (const auto read = ReadAlternateHeaderFile(work.System(), *path, work.Data()); !read) {
+    return ShowMessage(read.error());
+  }
   if (!work.ModelLoaded()) return work.ShowDefaults();
   // One field on the project page stands for both copies of this.
   work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust;

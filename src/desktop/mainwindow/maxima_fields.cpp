@@ -1,11 +1,9 @@
 #include "desktop/mainwindow/maxima_fields.h"
 
-#include <limits>
+#include "engine/model/header_limits.h"
 
 namespace tarvo {
 namespace {
-
-constexpr int kHighestMaximum = std::numeric_limits<std::int16_t>::max();
 
 template <auto table>
 int Count(const Model& model) {
@@ -40,13 +38,14 @@ constexpr Maximum kMaxima[] = {
 Verdict Check(const Maximum& maximum, std::optional<double> number, int count) {
   const QString records = maximum.records;
   const QString must = "The maximum number of " + records + " must ";
+  const std::int16_t least = LeastMaximum(maximum.limit);
   if (number > kHighestMaximum) return FieldRefusal{MaximumTooHigh(records)};
   if (maximum.spansMarket) {
-    if (!number || *number < 1) return FieldRefusal{must + "be a number greater than 0"};
+    if (!number || *number < least) return FieldRefusal{must + "be a number greater than 0"};
     if (*number < count) return FieldRefusal{must + "greater than the current number of " + records};
   }
   if (!number) return FieldRefusal{must + "be a number"};
-  if (*number < 0) return FieldRefusal{must + "not be negative"};
+  if (*number < least) return FieldRefusal{must + "not be negative"};
   if (*number >= count) return {};
   return FieldRefusal{QString("You may not reduce the maximum number of %1 %2 than the current number of %1")
                           .arg(records, maximum.toBeLess)};

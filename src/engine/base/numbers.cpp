@@ -43,7 +43,8 @@ std::optional<float> ToSingle(double value) {
 
 std::optional<double> ParseNumber(QStringView text) {
   if (const auto plain = PlainNumber(text)) return plain;
-  static const QRegularExpression kDressed(R"(^[-+]?\$?(\d[\d,]*\.?\d*|\.\d+)([eE][-+]?\d+)?$)");
+  // A comma is a thousands separator only between groups of three digits: "1,500" but not "1,5".
+  static const QRegularExpression kDressed(R"(^[-+]?\$?((\d+|\d{1,3}(,\d{3})+)(\.\d*)?|\.\d+)([eE][-+]?\d+)?$)");
   QString number = text.trimmed().toString();
   if (!kDressed.match(number).hasMatch()) return {};
   return PlainNumber(number.remove(u'$').remove(u','));

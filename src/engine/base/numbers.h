@@ -22,8 +22,8 @@ std::int32_t ClampToInt32(double value);
 // The nearest single, or nothing when the value is beyond the singles.
 std::optional<float> ToSingle(double value);
 
-// The one rule for "is numeric": blanks around it, a sign, a "$", commas among the whole digits, a point
-// and an exponent are all allowed. The result is always finite.
+// The one rule for "is numeric": blanks around it, a sign, a "$", commas that group the whole digits in
+// threes, a point and an exponent are all allowed. The result is always finite.
 std::optional<double> ParseNumber(QStringView text);
 
 // ParseNumber, narrowed; nothing when the text is no number or the number does not fit.

@@ -155,13 +155,21 @@ Expansion GroupMembers(const Model& model, GroupKind kind, const QString& design
 }
 
 Expansion ListMembers(const Model& model, GroupKind kind, const QString& designation) {
-  const QString list = designation.left(kGroupTextWidth).trimmed();
+  const QString list = designation.trimmed();
+  if (auto refusal = TooLongRefusal(list, kind)) return std::unexpected(std::move(*refusal));
   return ListScanner(model, kind, list).Expand(list);
 }
 
 Expansion GroupMembers(const Model& model, GroupKind kind, int group) {
   if (!GroupSlots::Has(group)) return std::unexpected(" No such " + KindWord(kind) + " group number");
   return ListScanner(model, kind, GroupName(kind, group)).Expand(GroupsOf(model, kind)[group].trimmed());
+}
+
+std::optional<QString> TooLongRefusal(const QString& designation, GroupKind kind) {
+  const qsizetype length = designation.trimmed().size();
+  if (length <= kGroupTextWidth) return {};
+  return QString("The %1 designation is too long: it has %2 characters, and may have at most %3.")
+      .arg(KindWord(kind), ShortText(length), ShortText(kGroupTextWidth));
 }
 
 QString RefusalTitle(const QString& refusal) {

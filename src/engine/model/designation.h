@@ -25,6 +25,10 @@ Expansion GroupMembers(const Model& model, GroupKind kind, const QString& design
 // "*" or a list, where group references have another form.
 Expansion ListMembers(const Model& model, GroupKind kind, const QString& designation);
 
+// A designation is kept in kGroupTextWidth characters, blanks around it aside. A longer one is refused with
+// this message, and never cut, which would end it inside a key or a name.
+std::optional<QString> TooLongRefusal(const QString& designation, GroupKind kind);
+
 // The stored group with that number.
 Expansion GroupMembers(const Model& model, GroupKind kind, int group);
 

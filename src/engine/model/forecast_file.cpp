@@ -1,5 +1,7 @@
 #include "engine/model/forecast_file.h"
 
+#include <algorithm>
+
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/list_input.h"
@@ -34,9 +36,13 @@ bool Store(const QString& text, T& field) {
   return number.has_value();
 }
 
+bool IsFactor(float factor) { return factor >= kLeastForecastFactor && factor <= kGreatestForecastFactor; }
+
 bool IsUsable(const ForecastStrategy& strategy) {
+  const auto factorsFit = [](const auto& factors) { return std::ranges::all_of(factors, IsFactor); };
   return strategy.Years >= 0 && strategy.Years <= kForecastYears && strategy.CalcMeth >= ForecastMethod::ScalePull &&
-         strategy.CalcMeth <= ForecastMethod::ScaleShare;
+         strategy.CalcMeth <= ForecastMethod::ScaleShare && factorsFit(strategy.QtrFactor) &&
+         factorsFit(strategy.AvgFactor) && factorsFit(strategy.EndFactor);
 }
 
 std::optional<ForecastStrategy> ParseStrategy(const QString& line) {

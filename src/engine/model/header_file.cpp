@@ -4,9 +4,11 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/number_text.h"
 #include "engine/base/text.h"
 #include "engine/model/finite_numbers.h"
 #include "engine/model/forecast_file.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/header_repairs.h"
 #include "engine/model/record_fields.h"
 #include "engine/model/signature.h"
@@ -30,7 +32,38 @@ void BothRecords(auto& io, Record<Installation> auto& installation) {
   io(s.Reserved1566);
 }
 
-Installation ReadRecords(const QString& path) {
+// Walks the field list over the bytes of a file to find a text field that holds a control byte, which no
+// typed text does. The blanks or NULs that pad a text are not part of it.
+class ControlBytes {
+ public:
+  explicit ControlBytes(QByteArrayView bytes) : in_(bytes) {}
+
+  void operator()(const auto&... fields) { (Skip(fields), ...); }
+  void OneOrZero(bool flag) { Skip(flag); }
+  void Text(const QString&, int width) {
+    QByteArrayView text = in_.Take(width);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0')) text.chop(1);
+    found_ = found_ || std::ranges::any_of(text, [](char byte) { return byte >= 0 && (byte < ' ' || byte == 0x7F); });
+  }
+
+  bool Found() const { return found_; }
+
+ private:
+  template <class T>
+  void Skip(T field) {
+    in_(field);
+  }
+
+  PackedReader in_;
+  bool found_ = false;
+};
+
+struct HeaderRecords {
+  Installation installation;
+  bool controlBytes = false;  // In a text field.
+};
+
+HeaderRecords ReadRecords(const QString& path) {
   const QByteArray bytes = ReadFile(path);
   if (bytes.size() < kHeaderFileSize) {
     throw Failure(ErrorNumber::PastEndOfFile, "Too short to be a header file: " + path);
@@ -40,28 +73,56 @@ Installation ReadRecords(const QString& path) {
   BothRecords(in, installation);
   FiniteNumbers finite;
   BothRecords(finite, installation);
+  ControlBytes controls(bytes);
+  BothRecords(controls, std::as_const(installation));
 
   QString& folder = installation.SysSettings.DefaultFilePath;
   if (!folder.isEmpty()) folder = FieldText(AsFolder(folder), kPathWidth);
-  return installation;
+  return {std::move(installation), controls.Found()};
+}
+
+// Why the records cannot be those of a header file: they hold what this program never writes there and the
+// header page would not take. Nothing when they may be.
+std::optional<QString> NotAHeaderFile(const HeaderRecords& records) {
+  const ModelHeader& header = records.installation.SysHeader;
+  if (SignatureMode(header.Signature) == Mode::Tactics) return "it has the signature of a Tactics model";
+  if (records.controlBytes) return "its texts hold control characters";
+  for (const MaximumRange& range : kMaximumRanges) {
+    const std::int16_t maximum = header.*range.field;
+    if (maximum >= range.least) continue;
+    return QString("its maximum number of %1 is %2, not from %3 to %4")
+        .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
+  }
+  if (!IsDefaultRadius(header.DefRadius)) {
+    return QString("its default radius is %1, not from %2 to %3")
+        .arg(ShortText(header.DefRadius), ShortText(kLeastRadius), ShortText(kGreatestRadius));
+  }
+  return {};
 }
 
 }  // namespace
 
 Installation ReadInstallation(const QString& path, Feedback& feedback) {
-  Installation installation = ReadRecords(path);
+  Installation installation = ReadRecords(path).installation;
   installation.SysHeader.Version = ProgVersion;
   SetHeaderDefaults(installation.SysHeader);
   installation.ForecastStrategies = ReadForecasts(installation.ForecastFilePath(), feedback);
   return installation;
 }
 
-void ReadAlternateHeaderFile(Installation& installation, const QString& path, const Model& open) {
-  Installation alternate = ReadRecords(path);
+std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
+                                                     const Model& open) {
+  HeaderRecords records = ReadRecords(path);
+  if (const auto reason = NotAHeaderFile(records)) {
+    return std::unexpected(path + " cannot be a header file: " + *reason + ".  The header file in use is still " +
+                           installation.SysFilePath + ".");
+  }
+  Installation& alternate = records.installation;
   if (alternate.SysHeader.Version < ProgVersion) alternate.SysSettings.XColNames = open.ExtraColumnNames;
   SetHeaderDefaults(alternate.SysHeader);
   alternate.ForecastStrategies = installation.ForecastStrategies;
   installation = std::move(alternate);
+  return {};
 }
 
 void WriteHeaderFile(const Installation& installation) {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <expected>
 
 #include "engine/base/feedback.h"
 #include "engine/model/installation.h"
@@ -16,9 +17,11 @@ inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
 // header file is unreadable or too short.
 Installation ReadInstallation(const QString& path, Feedback& feedback);
 
-// Makes the file at `path` the header file in use; the strategies stay. On Failure nothing has changed.
+// Makes the file at `path` the header file in use; the strategies stay. A file that cannot be a header file
+// (a model, a street layer) is refused with the reason. On a refusal or a Failure nothing has changed.
 // A file too old to name the extra columns takes the names of `open`.
-void ReadAlternateHeaderFile(Installation& installation, const QString& path, const Model& open);
+std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
+                                                     const Model& open);
 
 // Writes both records to SysFilePath under the current signature. What follows them in the file is kept.
 void WriteHeaderFile(const Installation& installation);

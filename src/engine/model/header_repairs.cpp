@@ -5,6 +5,7 @@
 #include "engine/base/number_text.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/terms.h"
 
@@ -108,10 +109,7 @@ void SetHeaderDefaults(ModelHeader& header) {
   NoFeedback silent;
   RepairPopulationYears(header, silent);
   RepairChoices(header);
-  for (auto* maximum : {&header.MaxFac, &header.MaxSec, &header.MaxBar, &header.MaxCurveOvr, &header.MaxImageOvr,
-                        &header.MaxRadiusOvr, &header.MaxCorr, &header.MaxSister, &header.MaxSites}) {
-    KeepWithin(*maximum, 0, INT16_MAX, 0);
-  }
+  for (const MaximumRange& range : kMaximumRanges) KeepWithin(header.*range.field, 0, kHighestMaximum, 0);
 }
 
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback) {

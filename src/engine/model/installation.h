@@ -37,6 +37,7 @@ enum class ForecastMethod : std::int16_t { ScalePull = 0, ScaleVolume = 1, Scale
 inline constexpr int kMaxForecasts = 20;
 inline constexpr int kForecastYears = 10;
 inline constexpr int kForecastLabelWidth = 18;
+inline constexpr float kLeastForecastFactor = 0, kGreatestForecastFactor = 2;
 
 // The growth factors of a new store over its first quarters and years.
 struct ForecastStrategy {

@@ -21,6 +21,7 @@ void Overlay(auto& target, const Style& style) {
   take(target.locked, style.locked);
   take(target.range, style.range);
   take(target.maxLength, style.maxLength);
+  take(target.wholeText, style.wholeText);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ struct Style {
   std::optional<bool> locked;
   std::optional<Range> range;
   std::optional<int> maxLength;
+  std::optional<bool> wholeText;
 
   bool operator==(const Style&) const = default;
 };
@@ -74,7 +75,8 @@ struct Format {
   int borders = 0;  // Edges, as their bits.
   bool locked = false;
   Range range;
-  int maxLength = 0;  // Characters; 0 is no limit.
+  int maxLength = 0;       // Characters; 0 is no limit.
+  bool wholeText = false;  // A longer text is refused rather than cut, where a cut would change its sense.
 
   Format With(const Style& style) const;
   bool HasBorder(Edge edge) const { return borders & static_cast<int>(edge); }

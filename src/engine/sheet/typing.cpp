@@ -25,10 +25,13 @@ std::expected<Value, QString> TypedNumber(const QString& text, const Range& rang
   return std::unexpected(Demand(whole ? "a whole number" : "a number", range));
 }
 
-QString TypedText(QString text, const Format& format) {
+std::expected<Value, QString> TypedText(QString text, const Format& format) {
   if (format.kind != CellKind::MultiLine) text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\t', u' ');
-  if (format.maxLength > 0) text.truncate(format.maxLength);
-  return text;
+  if (format.wholeText) text = text.trimmed();
+  if (format.maxLength <= 0 || text.size() <= format.maxLength) return text;
+  if (!format.wholeText) return text.left(format.maxLength);
+  return std::unexpected(QString("The text is too long: it has %1 characters, and may have at most %2.")
+                             .arg(ShortText(text.size()), ShortText(format.maxLength)));
 }
 
 }  // namespace
@@ -44,7 +47,9 @@ std::expected<Value, QString> TypedValue(const QString& text, const Format& form
     case CellKind::General: break;
   }
   // Only a number that reads back as typed becomes one: "007" and "1,2" stay texts.
-  const QString kept = TypedText(text, format);
+  const auto typed = TypedText(text, format);
+  if (!typed) return typed;
+  const QString kept = typed->Text();
   const auto number = ParseNumber(kept);
   return number && ShortText(*number) == kept ? Value(*number) : Value(kept);
 }

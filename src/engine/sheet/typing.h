@@ -9,7 +9,7 @@
 namespace tarvo {
 
 // The value that a cell of that format takes, or a sentence saying what it would take. A blank text empties the
-// cell, and a text that is too long is cut, as typing stops at the limit.
+// cell, and a text that is too long is cut, as typing stops at the limit, unless the format keeps texts whole.
 std::expected<Value, QString> TypedValue(const QString& text, const Format& format);
 
 }  // namespace tarvo

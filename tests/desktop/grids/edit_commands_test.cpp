@@ -90,6 +90,27 @@ TEST_F(EditGridTest, PasteObeysRangesAndLocksAndIsStored) {
   EXPECT_FALSE(Data().PullsComputed);
 }
 
+TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
+  const auto ones = [](int count) { return QString("1,").repeated(count); };
+  market.FacilityGroups[1] = ones(100) + "2";  // Longer than one may type, so it may grow to the slot's 500.
+  market.FacilityGroups[2] = "1-2";
+  Start();
+  const auto paste = [this](const QString& text) {
+    QApplication::clipboard()->setText(text);
+    app.SelectCell("spfacgrp", 1, 1);
+    app.Run("mnuEGPaste");
+    return View("spfacgrp").Refusal();
+  };
+  const QString refused =
+      "1 value was not pasted.  Row %1, Group Description (ex. 1,2,6-9,My Name,20,22-45): The "
+      "text is too long: it has %2 characters, and may have at most %3.";
+  EXPECT_EQ(paste(ones(249) + "33\n" + ones(100) + "3"), refused.arg("2", "201", "200"));
+  EXPECT_EQ(paste(ones(250) + "3\n1-3"), refused.arg("1", "501", "500"));
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().FacilityGroups[1], ones(249) + "33");
+  EXPECT_EQ(Data().FacilityGroups[2], "1-3");
+}
+
 TEST_F(EditGridTest, ABlockIsCheckedOnceItIsAllInAndEarnsOneMessage) {
   Start();
   QApplication::clipboard()->setText("9000\t12000");

@@ -269,6 +269,22 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
   EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysHeader.PCEOver65, 1);
 }
 
+TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {
+  const QByteArray model = ReadFile(app.Sample("town.bal"));
+  const QString maxFac = app.TextOf("txtMaxFac"), folder = app.TextOf("txtDefaultPath_0");
+  for (const QString name : {"town.bal", "M074_maj.qzb"}) {
+    app.Run("mnuFReadAltSysFile", {Enter(app.Sample(name))});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Sample(name) +
+                                                " cannot be a header file: its texts hold control characters.  The "
+                                                "header file in use is still " +
+                                                app.Path("Tarvo.sys") + "."));
+  }
+  EXPECT_EQ(std::tuple(app.TextOf("txtMaxFac"), app.TextOf("txtDefaultPath_0")), std::tuple(maxFac, folder));
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_EQ(ReadFile(app.Sample("town.bal")), model);
+  EXPECT_EQ(work.System().SysFilePath, app.Path("Tarvo.sys"));
+}
+
 TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   Installation other = work.System();
   other.SysFilePath = app.Sample("other.sys");

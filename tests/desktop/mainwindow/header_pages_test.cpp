@@ -154,6 +154,8 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtFldYr", "soon", "year must be a number", "2009"},
       {"txtFldYr", "99999", "year is out of range", "2009"},
       {"txtRadius", ".09", "Default radius is out of range (.1 to 99.99)", "2", true},
+      {"txtRadius", "1,5", "Default Radius must be a number", "2"},
+      {"txtMaxCOV", "1,0", "The maximum number of curve overrides must be a number", "5"},
       {"txtMaxDist", "1001", "must be less than 1000.", "0", true},
       {"txtMaxDist", "4.9", "must be between 5 and 1000.", "0", true},
       {"txtLowImg", "-2", "Zero image is not allowed.", "1"},

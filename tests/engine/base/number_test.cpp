@@ -63,10 +63,14 @@ TEST(Rounding, TakesHalvesToEvenAndReportsOverflow) {
 }
 
 TEST(ParseNumber, IsLenientButOnlyWithNumbers) {
-  const std::pair<QString, double> good[] = {{" 12 ", 12},   {".5", 0.5},         {"5.", 5},
-                                             {"+1e3", 1000}, {"1,234.5", 1234.5}, {"-$7", -7}};
-  for (const auto& [text, value] : good) EXPECT_EQ(ParseNumber(text), value);
-  for (const QString bad : {"", " ", "-", ".", "1 2", "1-4", "nan", "inf", "1e999", "12a", ",5"}) {
+  const std::pair<QString, double> good[] = {{" 12 ", 12},         {".5", 0.5},           {"5.", 5},
+                                             {"+1e3", 1000},       {"1,234.5", 1234.5},   {"-$7", -7},
+                                             {"1,500", 1500},      {"12,000.5", 12000.5}, {"$1,234,567", 1234567},
+                                             {"-999,999", -999999}};
+  for (const auto& [text, value] : good) EXPECT_EQ(ParseNumber(text), value) << text.toStdString();
+  for (const QString bad :
+       {"",   " ",   "-",     ".",      "1 2",      "1-4",    "nan",     "inf",    "1e999",   "12a",
+        ",5", "1,5", "12,34", "1,2345", "1234,567", "1,,234", "1,234,5", "1,234,", "1.5,000", "0.1,5"}) {
     EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad.toStdString();
   }
   EXPECT_EQ(ParseKey(u"12.5"), 1250);

@@ -84,6 +84,21 @@ TEST(Designations, EveryRefusalHasItsMessage) {
   }
 }
 
+TEST(Designations, AreTakenWholeOrRefusedAsTooLong) {
+  const Market market = Keyed({100, 300, 1100, 3900});
+  const QString ones = QString("1,").repeated(247);
+  Members listed(247, 1);
+  listed.insert(listed.end(), {3, 4});
+  const QString tooLong = "The facility designation is too long: it has 501 characters, and may have at most 500.";
+  const std::pair<QString, std::expected<Members, QString>> cases[] = {
+      {ones + "11,39,", listed},                     // 500 characters
+      {"  " + ones + "11,39,  ", listed},            // and blanks around them
+      {ones + "1,11,39", std::unexpected(tooLong)},  // 501, which cut would end in 3
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(FacGroupMembers(market, text), expected);
+  EXPECT_EQ(SecGroupMembers(market, ones + "1,11,39").error(), QString(tooLong).replace("facility", "sector"));
+}
+
 TEST(ComposedGroups, NeighbouringRecordsBecomeRanges) {
   const Market market = Keyed({50, 200, 300, 10450, 11000, 12000});
   const std::pair<Members, QString> cases[] = {

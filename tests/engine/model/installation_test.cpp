@@ -89,6 +89,56 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   EXPECT_EQ(Start(shipped).SysHeader.LifestyleMode, LifestyleCoding::DigitsOn);  // Start-up ignores the version.
 }
 
+TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
+  Installation installation = Start(shipped);
+  const Installation before = installation;
+  const QString other = folder.filePath("Other.sys");
+  const auto read = [&](const FileBytes& file) {
+    WriteFile(other, file.bytes);
+    return ReadAlternateHeaderFile(installation, other, Market());
+  };
+  const auto changed = [&](auto change) {
+    FileBytes file = shipped;
+    change(file);
+    return file;
+  };
+  const std::pair<FileBytes, QString> refused[] = {
+      {FileBytes::Town(), "its texts hold control characters"},
+      {FileBytes::Of("data/samples/M074_maj.qzb"), "its texts hold control characters"},  // A street layer
+      {FileBytes::Of("data/samples/town.p1"), "it has the signature of a Tactics model"},
+      {changed([](FileBytes& f) { f.SetText(kSettings + 1246, "C:\\\x02"); }), "its texts hold control characters"},
+      {changed([](FileBytes& f) { f.SetShort(at::MaxSec, 0); }),
+       "its maximum number of sectors is 0, not from 1 to 32767"},
+      {changed([](FileBytes& f) { f.SetShort(at::MaxBar, -4); }),
+       "its maximum number of barriers is -4, not from 0 to 32767"},
+      {changed([](FileBytes& f) { f.SetShort(at::MaxSites, -1); }),
+       "its maximum number of site evaluations is -1, not from 0 to 32767"},
+      {changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 0.09f); }),
+       "its default radius is 0.09, not from 0.1 to 99.99"},
+      {changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 1e30f); }),
+       "its default radius is 1E+30, not from 0.1 to 99.99"},
+  };
+  for (const auto& [file, reason] : refused) {
+    EXPECT_EQ(read(file).error(),
+              other + " cannot be a header file: " + reason + ".  The header file in use is still " + path + ".");
+    EXPECT_EQ(std::tie(installation.SysFilePath, installation.SysHeader, installation.SysSettings),
+              std::tie(before.SysFilePath, before.SysHeader, before.SysSettings));
+  }
+
+  // Texts padded with NULs, an older layout, and the edges of the ranges.
+  const FileBytes accepted[] = {
+      shipped,
+      changed([](FileBytes& f) { f.SetText(at::ProjNumber, QByteArray("P-1\0\0 ", 6)).SetText(24, " "); }),
+      changed([](FileBytes& f) { f.SetShort(at::Version, 1).SetShort(at::MaxFac, 1).SetShort(at::MaxBar, 0); }),
+      changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 0.1f).SetShort(at::MaxSites, 32767); }),
+      changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 99.99f); }),
+  };
+  for (const FileBytes& file : accepted) {
+    EXPECT_TRUE(read(file).has_value());
+    EXPECT_EQ(installation.SysFilePath, other);
+  }
+}
+
 TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {
   Installation installation = Start(shipped);
   const ModelHeader before = installation.SysHeader;
@@ -139,11 +189,13 @@ TEST_F(Installed, BuiltInForecastsStandInForAMissingFileAndSurviveSaving) {
 TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
   const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
   for (const QByteArray& faulty :
-       {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1")}) {
+       {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1"),
+        with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001")}) {
     feedback.messages.clear();
     EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
     EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
   }
+  EXPECT_EQ(Forecasts(with("1.1", "2")).size(), 1);  // The grid's own bounds.
   feedback.messages.clear();
   EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));

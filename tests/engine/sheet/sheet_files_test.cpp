@@ -104,6 +104,7 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
   const Format curve{.kind = CellKind::Number, .range = {1, 99.99}};
   const Format rating{.kind = CellKind::Whole, .range = {.min = 0}};
   const Format state{.kind = CellKind::Text, .maxLength = 2};
+  const Format group{.kind = CellKind::Text, .maxLength = 3, .wholeText = true};
   const struct {
     const char* typed;
     Format format;
@@ -116,6 +117,9 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"1,200", rating, 1200},
       {"2.5", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"123", state, "12"},
+      {" 1,2 ", group, "1,2"},
+      {"1,23", group, std::unexpected("The text is too long: it has 4 characters, and may have at most 3.")},
+      {"1,5", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
   };

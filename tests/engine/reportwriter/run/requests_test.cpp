@@ -76,6 +76,9 @@ TEST_F(Requests, AFaultyRowIsNamedByItsNumber) {
       {"T7 1 -1", "requests an invalid distance interval - -1"},
       {"T13 1 5", "requests an invalid forecast choice - 5"},
       {"C &FG4", "- has faulty data - facility group not defined"},
+      {"T2 " + QString("1,").repeated(250) + "12.5",
+       "- has faulty data - The facility designation is too long: it "
+       "has 504 characters, and may have at most 500."},
       {"T12 1 1 12.5", "- has faulty data - The replacement facility must be closed"},
       {"T12 1 1 0 Cole", "- has faulty data - Facility name COLE not found"},
       {"T17 1,0", "- has faulty data - The number of tactics must be from 1 to 99"},
