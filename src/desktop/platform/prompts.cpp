@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeView>
 
@@ -58,9 +59,21 @@ void FitFileColumns(QFileDialog& dialog) {
   dialog.resize(kFileDialogSize);
 }
 
+// A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->text() != name->text().trimmed())
+      name->setText(name->text().trimmed());
+    QFileDialog::accept();
+  }
+};
+
 std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {
   const bool opening = mode == QFileDialog::AcceptOpen;
-  QFileDialog dialog(PromptParent());
+  FileDialog dialog(PromptParent());
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
