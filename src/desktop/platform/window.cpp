@@ -1,5 +1,7 @@
 #include "desktop/platform/window.h"
 
+#include <QScreen>
+
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
 
@@ -17,6 +19,14 @@ void BringToFront(QWidget& window, WindowEvents& events) {
 }
 
 }  // namespace
+
+int CaptionWidth(const QWidget& window) {
+  QFont captionFont = window.font();
+  captionFont.setBold(true);
+  const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
+  const QScreen* screen = window.screen();
+  return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
 
 Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {
   setObjectName(name);
@@ -36,12 +46,7 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
   setWindowTitle(caption);
 }
 
-QSize Dialog::sizeHint() const {
-  QFont captionFont = font();
-  captionFont.setBold(true);
-  return QDialog::sizeHint().expandedTo(
-      {QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleButtonsWidth, 0});
-}
+QSize Dialog::sizeHint() const { return QDialog::sizeHint().expandedTo({CaptionWidth(*this), 0}); }
 
 bool Dialog::Ask() { return RunModal(*this) == Accepted; }
 

@@ -9,6 +9,9 @@
 
 namespace tarvo {
 
+// What a title bar needs to show the window's caption whole, with the buttons beside it; at most the screen's width.
+int CaptionWidth(const QWidget& window);
+
 class Window : public QMainWindow {
  public:
   // `owner` only decides how long the window lives; the window does not stay on top of it.

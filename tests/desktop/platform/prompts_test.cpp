@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 
+#include "desktop/platform/window.h"
 #include "engine/base/files.h"
 #include "support/desktop/user.h"
 
@@ -44,6 +46,20 @@ TEST(FilePrompts, BlanksAroundATypedNameAreDropped) {
     const auto opened = AskOpenFile({.folder = shown.path()});
     EXPECT_EQ(opened, QFileInfo::exists(expected) ? std::optional(expected) : std::nullopt) << typed.toStdString();
     user.TakeMessages();
+  }
+}
+
+TEST(MessagePrompts, AreWideEnoughForTheirTitle) {
+  const QString longTitle = "Save " + QString(6, u'/') + QString("folder name/").repeated(6) + "Tarvo.sys";
+  for (const QString& title : {longTitle, QString("Short"), QString("x").repeated(2000)}) {
+    User user;
+    user.Expect({[&](QDialog& box) {
+      const int titleWidth = CaptionWidth(box);
+      EXPECT_GE(box.width(), titleWidth) << title.size();
+      EXPECT_LE(box.width(), box.screen()->availableGeometry().width()) << title.size();
+      Yes()(box);
+    }});
+    EXPECT_TRUE(AskYesNo("Are you sure?", title));
   }
 }
 
