@@ -1,6 +1,11 @@
 #include "desktop/platform/window.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
+#include <memory>
 
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
@@ -18,7 +23,45 @@ void BringToFront(QWidget& window, WindowEvents& events) {
   events.Flush();
 }
 
+// Qt asks for a title without buttons through the decorations alone. Many window managers choose the buttons by what
+// the window may do, and with no such list they offer everything.
+void AllowOnlyMoving(const QWidget& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !window.windowHandle()) return;
+  xcb_connection_t* connection = x11->connection();
+  constexpr std::string_view name = "_MOTIF_WM_HINTS";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
+  if (!atom) return;
+  enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
+  enum : uint32_t { kResize = 2, kMove = 4 };
+  enum : uint32_t { kBorder = 2, kResizeHandles = 4, kTitle = 8 };
+  const bool resizable = window.minimumSize() != window.maximumSize();
+  const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | (resizable ? kResize : 0u),
+                             kBorder | kTitle | (resizable ? kResizeHandles : 0u), 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom->atom, atom->atom, 32, 5, hints);
+  xcb_flush(connection);
+}
+
+// The window exists but is not mapped yet when it is told that it is shown: the window manager reads the hints then.
+class ControlBoxHider : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) AllowOnlyMoving(*static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
 }  // namespace
+
+void HideControlBox(QWidget& window) {
+  constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                       Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+  window.setWindowFlags((window.windowFlags() & ~kButtons) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window.installEventFilter(new ControlBoxHider(&window));
+}
 
 int CaptionWidth(const QWidget& window) {
   QFont captionFont = window.font();
