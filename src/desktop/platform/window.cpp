@@ -26,9 +26,10 @@ void BringToFront(QWidget& window, WindowEvents& events) {
 // Qt asks for a title without buttons through the decorations alone. Many window managers choose the buttons by what
 // the window may do, and with no such list they offer everything.
 void AllowOnlyMoving(const QWidget& window) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !window.windowHandle()) return;
-  xcb_connection_t* connection = x11->connection();
+  if (QGuiApplication::platformName() != "xcb" || !window.windowHandle()) return;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
   constexpr std::string_view name = "_MOTIF_WM_HINTS";
   const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
