@@ -14,6 +14,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kTitleButtonsWidth = 120;
+constexpr double kTitleFontScale = 4.0 / 3;  // Many window managers write captions larger than a window's text.
 
 void BringToFront(QWidget& window, WindowEvents& events) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -67,6 +68,11 @@ void HideControlBox(QWidget& window) {
 int CaptionWidth(const QWidget& window) {
   QFont captionFont = window.font();
   captionFont.setBold(true);
+  if (captionFont.pointSizeF() > 0) {
+    captionFont.setPointSizeF(captionFont.pointSizeF() * kTitleFontScale);
+  } else {
+    captionFont.setPixelSize(qRound(captionFont.pixelSize() * kTitleFontScale));
+  }
   const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
   const QScreen* screen = window.screen();
   return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
