@@ -45,13 +45,14 @@ void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF 
   painter.Text(painter.Scale().ToUser(box.topLeft()), text, color);
 }
 
-// The whole label, then ever shorter forms that keep its ends, down to a fifth of its width.
+// The whole label, then ever shorter forms that keep its ends, as long as they keep a few of its letters.
 std::vector<QString> FormsOf(const QString& label, const QFontMetricsF& metrics) {
+  constexpr int kFewestLetters = 3;
   std::vector<QString> forms{label};
   const double whole = metrics.horizontalAdvance(label);
-  for (const double part : {0.8, 0.6, 0.4, 0.2}) {
+  for (const double part : {0.8, 0.6, 0.4}) {
     const QString form = metrics.elidedText(label, Qt::ElideMiddle, whole * part);
-    if (!form.isEmpty() && form != forms.back()) forms.push_back(form);
+    if (form.size() > kFewestLetters && form != forms.back()) forms.push_back(form);
   }
   return forms;
 }

@@ -23,9 +23,9 @@ struct LabelRoom {
   double clearance = 0;  // From the centre of a dot to its label.
 };
 
-// In turn, each label takes the first spot beside its dot where it covers nothing: every side with the whole label,
-// then with shorter forms, then the same a line, and two lines, further out above and below. Where nothing is free, it
-// covers as little as it can.
+// The labels with the most dots about them go first. Each takes the first spot beside its dot where it covers nothing:
+// every side with the whole label, then with shorter forms, then the same a line, and two lines, further out. Where
+// nothing is free, it covers as little as it can, and looks again once all the others stand.
 std::vector<PlacedLabel> PlaceDirtLabels(const std::vector<DirtLabel>& labels, const LabelRoom& room);
 
 }  // namespace tarvo

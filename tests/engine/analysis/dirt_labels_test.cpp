@@ -34,6 +34,7 @@ TEST(DirtLabels, EachStaysBesideItsDotInsideTheFrameAndOffEverythingElse) {
       {"in a row", Grid({100, 150}, 6, 1, {15, 0}), {}},
       {"in a column", Grid({200, 40}, 1, 12, {0, 8}), {}},
       {"thirty chains in a cluster", Grid({60, 40}, 6, 5, {55, 45}), {}},
+      {"thirty chains packed tight", Grid({40, 60}, 5, 6, {70, 30}), {}},
       {"by the words in the corners",
        {{8, 20}, {392, 20}, {8, 280}, {392, 280}, {150, 8}},
        {{0, 0, 80, 14}, {320, 0, 80, 14}, {0, 286, 80, 14}, {320, 286, 80, 14}}},
