@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "engine/analysis/dirt_labels.h"
 #include "engine/base/number_text.h"
 
 namespace tarvo {
@@ -44,37 +45,16 @@ void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF 
   painter.Text(painter.Scale().ToUser(box.topLeft()), text, color);
 }
 
-double CommonArea(const QRectF& a, const QRectF& b) {
-  return std::max(0.0, std::min(a.right(), b.right()) - std::max(a.left(), b.left())) *
-         std::max(0.0, std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()));
-}
-
-// To the right of the dot, unless that is taken or off the picture and another spot round the dot is better.
-QRectF SpotBeside(QPointF dot, double clearance, QSizeF size, const QRectF& picture, const QList<QRectF>& taken) {
-  const double right = clearance, left = -clearance - size.width(), centred = -size.width() / 2;
-  const double level = -size.height() / 2, above = -size.height();
-  const QPointF offsets[] = {{right, level},
-                             {left, level},
-                             {right, above},
-                             {right, 0},
-                             {left, above},
-                             {left, 0},
-                             {centred, above - clearance},
-                             {centred, clearance}};
-  const auto spot = [&](QPointF offset) { return QRectF(dot + offset, size); };
-  const QRectF around(dot + QPointF(left, above - clearance), dot - QPointF(left, above - clearance));
-  std::vector<QRectF> near;
-  std::ranges::copy_if(taken, std::back_inserter(near), [&](const QRectF& other) { return around.intersects(other); });
-  const auto clash = [&](QPointF offset) {
-    const QRectF label = spot(offset);
-    if (!picture.contains(label)) return std::numeric_limits<double>::infinity();
-    double covered = 0;
-    for (const QRectF& other : near) covered += CommonArea(label, other);
-    return covered;
-  };
-  std::vector<double> clashes;
-  std::ranges::transform(offsets, std::back_inserter(clashes), clash);
-  return spot(offsets[std::ranges::min_element(clashes) - clashes.begin()]);
+// The whole label, then ever shorter forms that keep its ends, as long as they keep a few of its letters.
+std::vector<QString> FormsOf(const QString& label, const QFontMetricsF& metrics) {
+  constexpr int kFewestLetters = 3;
+  std::vector<QString> forms{label};
+  const double whole = metrics.horizontalAdvance(label);
+  for (const double part : {0.8, 0.6, 0.4}) {
+    const QString form = metrics.elidedText(label, Qt::ElideMiddle, whole * part);
+    if (form.size() > kFewestLetters && form != forms.back()) forms.push_back(form);
+  }
+  return forms;
 }
 
 }  // namespace
@@ -103,25 +83,56 @@ void DirtChart::Show(const DirtValues& values) {
 // Spots are found as if no label had been moved, so that moving one leaves the others where they are.
 void DirtChart::PlaceLabels() {
   const double radius = DotRadius();
-  QList<QRectF> taken;
+  LabelRoom room{.frame = FrameBox(), .clearance = radius + kGap};
   for (const auto& [word, corner] : kQuadrants)
-    taken << TextBox(Sized(font(), kQuadrantPixels), word, Scale().ToPixel(CornerOf(frame_, corner)), corner);
+    room.taken << TextBox(Sized(font(), kQuadrantPixels), word, Scale().ToPixel(CornerOf(frame_, corner)), corner);
+  for (const auto& [word, place, anchor] : AxisTitles())
+    room.taken << TextBox(font(), word, Scale().ToPixel(place), anchor);
   for (const DirtPoint& dot : dots_)
-    taken << QRectF(Scale().ToPixel(PlaceOf(dot)), QSizeF(0, 0)).adjusted(-radius, -radius, radius, radius);
+    room.taken << QRectF(Scale().ToPixel(PlaceOf(dot)), QSizeF(0, 0)).adjusted(-radius, -radius, radius, radius);
 
-  beside_.clear();
   const QFontMetricsF metrics(font());
+  std::vector<std::vector<QString>> forms;
+  std::vector<DirtLabel> labels;
   for (const DirtPoint& dot : dots_) {
-    const QSizeF size(metrics.horizontalAdvance(dot.DVLabel), metrics.height());
-    taken << SpotBeside(Scale().ToPixel(PlaceOf(dot)), radius + kGap, size, rect(), taken);
-    beside_.push_back(Scale().ToUser(taken.last().topLeft()));
+    forms.push_back(FormsOf(dot.DVLabel, metrics));
+    DirtLabel& label = labels.emplace_back(DirtLabel{.dot = Scale().ToPixel(PlaceOf(dot))});
+    for (const QString& form : forms.back())
+      label.forms.emplace_back(metrics.horizontalAdvance(form), metrics.height());
   }
+  beside_.clear();
+  shown_.clear();
+  for (std::size_t dot = 0; const PlacedLabel& placed : PlaceDirtLabels(labels, room)) {
+    beside_.push_back(Scale().ToUser(placed.box.topLeft()));
+    shown_.push_back(forms[dot++][placed.form]);
+  }
+}
+
+std::vector<DirtChart::Word> DirtChart::AxisTitles() const {
+  const auto& [x, y] = frame_;
+  return {{"Operations", {x.min - x.step, (y.min + y.max) / 2}, {0, 0}},
+          {"Dirt Value", {(x.min + x.max) / 2, y.min - 0.6 * y.step}, {0.5, 0}}};
 }
 
 std::vector<QPointF> DirtChart::LabelPlaces() const {
   std::vector<QPointF> places = beside_;
   for (const auto& [dot, place] : moved_) places[dot] = place;
   return places;
+}
+
+std::vector<QRectF> DirtChart::LabelBoxes() const {
+  const QFontMetricsF metrics(font());
+  std::vector<QRectF> boxes;
+  for (std::size_t dot = 0; const QPointF place : LabelPlaces()) {
+    const QString& shown = shown_[dot++];
+    boxes.emplace_back(Scale().ToPixel(place), QSizeF(metrics.horizontalAdvance(shown), metrics.height()));
+  }
+  return boxes;
+}
+
+QRectF DirtChart::FrameBox() const {
+  const auto& [x, y] = frame_;
+  return QRectF(Scale().ToPixel({x.min, y.max}), Scale().ToPixel({x.max, y.min})).normalized();
 }
 
 double DirtChart::DotRadius() const {
@@ -131,7 +142,7 @@ double DirtChart::DotRadius() const {
 void DirtChart::DrawDirtValue(PicturePainter& painter) const {
   DrawGrid(painter);
   for (const DirtPoint& dot : dots_) painter.Circle(PlaceOf(dot), DotRadius(), kDotColor, kDotColor);
-  for (std::size_t dot = 0; const QPointF place : LabelPlaces()) painter.Text(place, dots_[dot++].DVLabel, kBlack);
+  for (std::size_t dot = 0; const QPointF place : LabelPlaces()) painter.Text(place, shown_[dot++], kBlack);
   DrawWords(painter);
 }
 
@@ -153,8 +164,7 @@ void DirtChart::DrawGrid(PicturePainter& painter) const {
 void DirtChart::DrawWords(PicturePainter& painter) const {
   const auto& [x, y] = frame_;
   const double centre = (x.min + x.max) / 2;
-  Write(painter, "Operations", {x.min - x.step, (y.min + y.max) / 2}, {0, 0});
-  Write(painter, "Dirt Value", {centre, y.min - 0.6 * y.step}, {0.5, 0});
+  for (const auto& [word, place, anchor] : AxisTitles()) Write(painter, word, place, anchor);
 
   painter.SetFont(Sized(font(), kTitlePixels));
   Write(painter, title_, {centre, y.max + y.step}, {0.5, 0});

@@ -18,6 +18,10 @@ class DirtChart : public Picture {
   // The top left of each dot's label, in the chart's units.
   std::vector<QPointF> LabelPlaces() const;
 
+  // In pixels: the labels as they are shown, and the frame in which the dots stand.
+  std::vector<QRectF> LabelBoxes() const;
+  QRectF FrameBox() const;
+
   // In move mode a press picks up the nearest label, and the release puts it down.
   bool InMoveMode() const { return moveMode_; }
   void SetMoveMode(bool on);
@@ -33,12 +37,19 @@ class DirtChart : public Picture {
   void mouseDoubleClickEvent(QMouseEvent*) override {}  // A second press would make the first move final.
 
  private:
+  struct Word {
+    QString text;
+    QPointF place;   // In the chart's units.
+    QPointF anchor;  // The point of the text that stands there, in fractions of it from its top left.
+  };
+
   struct Move {
     std::size_t dot;
     QPointF from;
   };
 
   void PlaceLabels();
+  std::vector<Word> AxisTitles() const;
   void DrawDirtValue(PicturePainter& painter) const;
   void DrawGrid(PicturePainter& painter) const;
   void DrawWords(PicturePainter& painter) const;
@@ -49,6 +60,7 @@ class DirtChart : public Picture {
   std::vector<DirtPoint> dots_;
   DirtFrame frame_;
   std::vector<QPointF> beside_;  // Where each label stands until it is moved.
+  std::vector<QString> shown_;   // Each label, shortened where it would cover another.
   std::map<std::size_t, QPointF> moved_;
   std::optional<Move> lastMove_;
   bool moveMode_ = false;

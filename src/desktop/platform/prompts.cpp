@@ -5,10 +5,12 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeView>
 
 #include "desktop/platform/hourglass.h"
+#include "desktop/platform/window.h"
 #include "engine/base/failure.h"
 #include "engine/base/paths.h"
 
@@ -25,10 +27,31 @@ int Exec(QDialog& prompt, const QString& title) {
   return RunModal(prompt);
 }
 
+// Qt fits a message box to its text whenever it lays it out; a title bar would cut a longer caption short.
+class MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if ((event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) && isVisible()) FitCaption();
+    return handled;
+  }
+
+ private:
+  void FitCaption() {
+    const int wanted = CaptionWidth(*this);
+    if (width() >= wanted) return;
+    setFixedSize(wanted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  }
+};
+
 // The first button is the default, and the last one answers Esc.
 QMessageBox::StandardButton Ask(const QString& text, const QString& title,
                                 std::initializer_list<QMessageBox::StandardButton> buttons) {
-  QMessageBox box(PromptParent());
+  MessageBox box(PromptParent());
   box.setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information);
   box.setTextFormat(Qt::PlainText);
   box.setText(WithLineBreaks(text));
@@ -58,9 +81,21 @@ void FitFileColumns(QFileDialog& dialog) {
   dialog.resize(kFileDialogSize);
 }
 
+// A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->text() != name->text().trimmed())
+      name->setText(name->text().trimmed());
+    QFileDialog::accept();
+  }
+};
+
 std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {
   const bool opening = mode == QFileDialog::AcceptOpen;
-  QFileDialog dialog(PromptParent());
+  FileDialog dialog(PromptParent());
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

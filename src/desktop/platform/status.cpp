@@ -4,19 +4,20 @@
 
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/window.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kRepaintMilliseconds = 100;
 constexpr QSize kStatusSize(380, 70);
-constexpr Qt::WindowFlags kStatusFlags =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus;
+constexpr Qt::WindowFlags kStatusFlags = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
 
 }  // namespace
 
 ScreenFeedback::ScreenFeedback(QWidget* mainWindow)
     : status_(Named<QWidget>("FrmStatus", mainWindow, kStatusFlags)), message_(Label({}, "lblMsg")) {
+  HideControlBox(*status_);
   message_->setAlignment(Qt::AlignCenter);
   status_->setLayout(Stack({message_}));
   status_->setWindowTitle("Tarvo Status");

@@ -1,5 +1,12 @@
 #include "desktop/platform/window.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <memory>
+
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
 
@@ -7,6 +14,7 @@ namespace tarvo {
 namespace {
 
 constexpr int kTitleButtonsWidth = 120;
+constexpr double kTitleFontScale = 4.0 / 3;  // Many window managers write captions larger than a window's text.
 
 void BringToFront(QWidget& window, WindowEvents& events) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -16,7 +24,59 @@ void BringToFront(QWidget& window, WindowEvents& events) {
   events.Flush();
 }
 
+// Qt asks for a title without buttons through the decorations alone. Many window managers choose the buttons by what
+// the window may do, and with no such list they offer everything.
+void AllowOnlyMoving(const QWidget& window) {
+  if (QGuiApplication::platformName() != "xcb" || !window.windowHandle()) return;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return;
+  constexpr std::string_view name = "_MOTIF_WM_HINTS";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
+  if (!atom) return;
+  enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
+  enum : uint32_t { kResize = 2, kMove = 4 };
+  enum : uint32_t { kBorder = 2, kResizeHandles = 4, kTitle = 8 };
+  const bool resizable = window.minimumSize() != window.maximumSize();
+  const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | (resizable ? kResize : 0u),
+                             kBorder | kTitle | (resizable ? kResizeHandles : 0u), 0, 0};
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom->atom, atom->atom, 32, 5, hints);
+  xcb_flush(connection);
+}
+
+// The window exists but is not mapped yet when it is told that it is shown: the window manager reads the hints then.
+class ControlBoxHider : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) AllowOnlyMoving(*static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
 }  // namespace
+
+void HideControlBox(QWidget& window) {
+  constexpr Qt::WindowFlags kButtons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                       Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+  window.setWindowFlags((window.windowFlags() & ~kButtons) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window.installEventFilter(new ControlBoxHider(&window));
+}
+
+int CaptionWidth(const QWidget& window) {
+  QFont captionFont = window.font();
+  captionFont.setBold(true);
+  if (captionFont.pointSizeF() > 0) {
+    captionFont.setPointSizeF(captionFont.pointSizeF() * kTitleFontScale);
+  } else {
+    captionFont.setPixelSize(qRound(captionFont.pixelSize() * kTitleFontScale));
+  }
+  const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
+  const QScreen* screen = window.screen();
+  return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
 
 Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {
   setObjectName(name);
@@ -36,12 +96,7 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
   setWindowTitle(caption);
 }
 
-QSize Dialog::sizeHint() const {
-  QFont captionFont = font();
-  captionFont.setBold(true);
-  return QDialog::sizeHint().expandedTo(
-      {QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleButtonsWidth, 0});
-}
+QSize Dialog::sizeHint() const { return QDialog::sizeHint().expandedTo({CaptionWidth(*this), 0}); }
 
 bool Dialog::Ask() { return RunModal(*this) == Accepted; }
 

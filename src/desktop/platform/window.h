@@ -9,6 +9,13 @@
 
 namespace tarvo {
 
+// What a title bar needs to show the window's caption whole, with the buttons beside it; at most the screen's width.
+int CaptionWidth(const QWidget& window);
+
+// Takes the minimise, maximise and close buttons and the system menu off the window's title bar, as far as the
+// window system allows. Only the window's own buttons close it then.
+void HideControlBox(QWidget& window);
+
 class Window : public QMainWindow {
  public:
   // `owner` only decides how long the window lives; the window does not stay on top of it.

@@ -15,7 +15,7 @@ namespace {
 class FrmBasisOfSales : public Dialog {
  public:
   explicit FrmBasisOfSales(const Model& model) : Dialog("FrmBasisOfSales", "Basis of Sales"), model_(model) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    HideControlBox(*this);
     related_->setToolTip("Please designate a facility group (ex. &FG1) or a group of facilities (ex. 1-4,7,9,12-14)");
     SetFixedLayout(Stack(
         {Fields({{"Facility ", facility_}, {"Replacement Facility", replacement_}, {"Related Facilities", related_}}),

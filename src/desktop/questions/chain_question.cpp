@@ -28,7 +28,7 @@ class FrmChn : public Dialog {
  public:
   explicit FrmChn(const ChainTable& possible)
       : Dialog("FrmChn", "Which chains do you want to include in report/graph") {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    HideControlBox(*this);
     possible_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const Chain& chain : possible.Chains) possible_->addItem(chain.Name);
     chosen_->addItem(kAllChains);

@@ -1,4 +1,5 @@
 // The built program itself, on an X server of its own, worked from outside by keyboard.
+#include <xcb/xcb.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -47,6 +48,34 @@ class Program : public testing::Test {
   // The same for a prompt, which the input must close.
   bool InPrompt(const QString& title, const QStringList& input) {
     return InWindow(title, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
+  }
+
+  struct Hints {
+    std::optional<uint32_t> functions, decorations;  // Nothing where the window leaves them to the window manager.
+  };
+
+  // What the window last given input tells its window manager that it may do and show.
+  Hints WindowHints() const {
+    xcb_connection_t* connection = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
+    const std::string_view name = "_MOTIF_WM_HINTS";
+    auto* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
+    auto* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window_.toUInt(), atom->atom, XCB_ATOM_ANY, 0, 5), nullptr);
+    Hints hints;
+    if (reply && xcb_get_property_value_length(reply) >= 12) {
+      const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      if (values[0] & 1) hints.functions = values[1];
+      if (values[0] & 2) hints.decorations = values[2];
+    }
+    std::free(reply);
+    std::free(atom);
+    xcb_disconnect(connection);
+    return hints;
+  }
+
+  bool IsShown(const QString& title) {
+    QThread::msleep(500);
+    return WindowsTitled(title).contains(window_);
   }
 
   QTemporaryDir folder_;
@@ -98,6 +127,22 @@ TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
     const double image = expected[fac].fittedImage;
     EXPECT_NEAR(saved.Facilities[fac].Image, image, image * kFitTolerance) << fac;
   }
+}
+
+TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
+  constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
+  constexpr uint32_t kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+g", "b"}));
+  const QString picker = "^Which chains do you want";
+  ASSERT_TRUE(InWindow(picker, {"key", "Escape"}));
+  const auto [functions, decorations] = WindowHints();
+  ASSERT_TRUE(functions && decorations) << "Without them, a window manager shows its usual title bar";
+  EXPECT_EQ(*functions & (kMinimize | kMaximize | kClose), 0u);
+  EXPECT_EQ(*decorations & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u);
+  EXPECT_TRUE(IsShown(picker)) << "Esc does not close it";
+  EXPECT_TRUE(InPrompt(picker, {"key", "Return"})) << "Its button does";
 }
 
 }  // namespace

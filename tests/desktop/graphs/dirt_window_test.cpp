@@ -87,6 +87,24 @@ TEST_F(DirtWindow, APointWithoutADotHasNoLabelToPick) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre("There is no label move to undo"));
 }
 
+TEST_F(DirtWindow, LabelsStayInsideTheFrameAndOffOneAnother) {
+  app.Open("town.bal");
+  Analyse();
+  DirtChart& chart = Chart();
+  ASSERT_THAT(chart.LabelBoxes(), SizeIs(testing::Gt(10)));
+  auto& window = User::Find<QWidget>("frmDirtValue");
+  for (const QSize size : {QSize(1280, 720), QSize(1600, 900), QSize(1920, 1080)}) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(size);
+    User::Settle();
+    const std::vector<QRectF> boxes = chart.LabelBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(chart.FrameBox().contains(boxes[i])) << size.width() << ' ' << i;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << size.width() << ' ' << i;
+    }
+  }
+}
+
 TEST_F(DirtWindow, WritesABitmapUnderTheNameTypedAndPrints) {
   Analyse();
   EnterMoveMode();

@@ -9,6 +9,19 @@ namespace {
 constexpr int kGap = 4;
 constexpr int kSmallestSide = 300;
 
+// Shows every label where each keeps a gap from the next; else every other one, and so on.
+void SpaceOut(const std::array<QLabel*, kRulerLines>& labels, int spacing, bool across) {
+  int extent = 0;
+  for (const QLabel* label : labels) {
+    const QSize size = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    extent = std::max(extent, across ? size.width() : size.height());
+  }
+  int step = 1;
+  while (step < kRulerLines && step * spacing < extent + kGap) step *= 2;
+  // The middle line is kept, so that the labels stay where the picture is balanced.
+  for (int line = 0; line < kRulerLines; ++line) labels[line]->setVisible((line - kRulerLines / 2) % step == 0);
+}
+
 }  // namespace
 
 MapPane::MapPane() : picture_(new Picture("Picture1", this)), border_(new QFrame(this)) {
@@ -33,6 +46,13 @@ void MapPane::ShowView(const MapView& view, bool ruler) {
     latitudes_[line]->setText(shown ? ShortText(float(crossing.y())) : QString());
     longitudes_[line]->setText(shown ? ShortText(float(crossing.x())) : QString());
   }
+  SpaceLabels();
+}
+
+void MapPane::SpaceLabels() {
+  const int spacing = border_->width() / (kRulerLines + 1);
+  SpaceOut(latitudes_, spacing, false);
+  SpaceOut(longitudes_, spacing, true);
 }
 
 int MapPane::LeftMargin() const { return fontMetrics().horizontalAdvance("-88.88888") + 2 * kGap; }
@@ -49,6 +69,7 @@ void MapPane::resizeEvent(QResizeEvent*) {
     latitudes_[line]->setGeometry(0, along - bottom / 2, left - kGap, bottom);
     longitudes_[line]->setGeometry(left + along - left / 2, side, left, bottom);
   }
+  SpaceLabels();
 }
 
 }  // namespace tarvo

@@ -25,6 +25,7 @@ class MapPane : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void SpaceLabels();
   int LeftMargin() const;
   int BottomMargin() const;
 

@@ -1,3 +1,5 @@
+#include "desktop/maps/canvas/map_pane.h"
+#include "desktop/platform/forms.h"
 #include "map_fixture.h"
 
 namespace tarvo {
@@ -158,6 +160,38 @@ TEST_F(MapTest, TheCloseBoxCanBeRefusedButAnotherModelCannot) {
   state.Streets.Layers[1].SetFiles({{"roads.qzb"}});
   app.Load(Market());
   EXPECT_FALSE(window.isVisible() || state.ThematicOn || state.ShowSelSectors || state.Streets.Layers[1].HasFile());
+}
+
+TEST(MapRuler, LabelsKeepAGapAndEveryOtherOneGoesWhereTheyWouldNot) {
+  MapPane pane;
+  pane.show();
+  pane.ShowView(
+      {.ViewLeft = -97.47476f, .ViewTop = 33.1f, .ViewRight = -97.11190f, .ViewBottom = 32.7f, .MapWidth = 25}, true);
+  const auto shown = [&](int first) {
+    QList<QLabel*> labels;
+    for (int line = first; line < first + kRulerLines; ++line) {
+      auto* label = pane.findChild<QLabel*>(Element("lblGrid", line));
+      if (label->isVisibleTo(&pane)) labels << label;
+    }
+    return labels;
+  };
+  for (const int height : {300, 360, 480, 700, 1000}) {
+    pane.resize(pane.WidthFor(height), height);
+    const QList<QLabel*> longitudes = shown(kRulerLines);
+    ASSERT_FALSE(longitudes.isEmpty()) << height;
+    for (qsizetype i = 1; i < longitudes.size(); ++i) {
+      const auto ends = [](const QLabel* label) {
+        const int width = label->fontMetrics().horizontalAdvance(label->text());
+        const int centre = label->geometry().center().x();
+        return std::pair(centre - width / 2, centre + width / 2);
+      };
+      EXPECT_GE(ends(longitudes[i]).first - ends(longitudes[i - 1]).second, 4) << height << ' ' << i;
+    }
+    if (height >= 700) {
+      EXPECT_EQ(longitudes.size(), kRulerLines) << height;
+    }
+    EXPECT_EQ(shown(0).size(), kRulerLines) << "The latitudes have room " << height;
+  }
 }
 
 }  // namespace
