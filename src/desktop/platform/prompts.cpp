@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include "desktop/platform/hourglass.h"
+#include "desktop/platform/screen_room.h"
 #include "engine/base/failure.h"
 #include "engine/base/paths.h"
 
@@ -56,6 +57,7 @@ void FitFileColumns(QFileDialog& dialog) {
   columns->setSectionResizeMode(QHeaderView::ResizeToContents);
   columns->setSectionResizeMode(0, QHeaderView::Stretch);
   dialog.resize(kFileDialogSize);
+  KeepWithinRoom(dialog);
 }
 
 std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {

@@ -2,7 +2,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "desktop/features/features.h"
 #include "desktop/mainwindow/menu_table.h"
@@ -69,6 +71,54 @@ QWidgetList OtherWindows() {
   return windows;
 }
 
+// None of its parents cuts it off.
+bool ShownWhole(const QWidget& control) {
+  QRect shown = control.rect();
+  for (const QWidget* part = &control; !part->isWindow(); part = part->parentWidget()) {
+    shown.translate(part->pos());
+    if (!part->parentWidget()->rect().contains(shown)) return false;
+  }
+  return true;
+}
+
+// It lies in a scroll area that is shown whole.
+bool ScrollsIntoView(const QWidget& control) {
+  for (const QWidget* part = &control; !part->isWindow(); part = part->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(part->parentWidget());
+    if (area && area->viewport() == part) return ShownWhole(*area);
+  }
+  return false;
+}
+
+bool Closes(const QPushButton& button) {
+  static const QStringList captions{"OK", "Cancel", "Continue", "Close", "Exit"};
+  return button.isDefault() || captions.contains(button.text().remove(u'&').trimmed());
+}
+
+bool IsControl(const QWidget& widget) {
+  return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+// Its frame lies within the screen, the buttons that close a dialog are in view, and every other control is in view or
+// can be scrolled to. A window closes by its menu or its frame.
+void ExpectFitsScreen(const QWidget& window) {
+  const std::string name = (window.objectName() + " \"" + window.windowTitle() + '"').toStdString();
+  const QRect screen = window.screen()->availableGeometry(), frame = window.frameGeometry();
+  EXPECT_TRUE(screen.contains(frame)) << name << " at " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                      << frame.height() << " on " << screen.width() << 'x' << screen.height();
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisible() || !IsControl(*control)) continue;
+    const auto* button = qobject_cast<const QPushButton*>(control);
+    if (button && Closes(*button) && qobject_cast<const QDialog*>(&window)) {
+      EXPECT_TRUE(ShownWhole(*button) && !ScrollsIntoView(*button)) << button->text().toStdString() << " of " << name;
+    } else {
+      EXPECT_TRUE(ShownWhole(*control) || ScrollsIntoView(*control))
+          << control->objectName().toStdString() << " of " << name << " is out of reach";
+    }
+  }
+}
+
 class MenuWalk : public testing::TestWithParam<Walk> {
  protected:
   MenuWalk() {
@@ -97,6 +147,9 @@ class MenuWalk : public testing::TestWithParam<Walk> {
     cancelled_ = reported_ = false;
 
     app_.Run(command);
+    if (fitting_) {
+      for (const QWidget* window : OtherWindows()) ExpectFitsScreen(*window);
+    }
 
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_FALSE(app_.IsShown("FrmStatus"));
@@ -113,10 +166,23 @@ class MenuWalk : public testing::TestWithParam<Walk> {
     }
   }
 
+  // Checks each page of the main window, and each window and dialog that the commands show.
+  void CheckFitting() {
+    fitting_ = true;
+    auto& pages = app_.Find<QTabWidget>("tabdata");
+    for (int page = 0; page < pages.count(); ++page) {
+      app_.ShowPage(static_cast<Page>(page));
+      SCOPED_TRACE(pages.tabText(page).toStdString());
+      ExpectFitsScreen(app_.Work().MainWindow());
+    }
+    app_.ShowPage(Page::HeaderInfo);
+  }
+
  private:
   static constexpr int kMostPrompts = 8;  // A question that keeps coming back is given up.
 
   void Answer(QDialog& dialog) {
+    if (fitting_) ExpectFitsScreen(dialog);
     if (GetParam().manner == Manner::Accept && ++prompts_ <= kMostPrompts) Accept(dialog);
     if (!dialog.isVisible()) return;
     // A question without a Cancel button can only be declined, and the command may go on.
@@ -181,8 +247,10 @@ class MenuWalk : public testing::TestWithParam<Walk> {
   Model start_;
   QString path_, command_;
   int prompts_ = 0;
-  bool cancelled_ = false, reported_ = false;
+  bool cancelled_ = false, reported_ = false, fitting_ = false;
 };
+
+class ScreenWalk : public MenuWalk {};
 
 TEST_P(MenuWalk, NoCommandFailsOrLeavesAnythingBehind) {
   for (const QString& command : CommandNames()) Try(command);
@@ -198,6 +266,40 @@ INSTANTIATE_TEST_SUITE_P(Markets, MenuWalk,
                                          Walk{"EmptyTacticsAccepted", nullptr, Mode::Tactics, Manner::Accept},
                                          Walk{"EmptyTacticsCancelled", nullptr, Mode::Tactics, Manner::Cancel}),
                          testing::PrintToStringParamName());
+
+TEST_P(ScreenWalk, EveryWindowFitsTheScreen) {
+  CheckFitting();
+  for (const QString& command : CommandNames()) Try(command);
+}
+
+// Accepting shows every window that cancelling does, and more.
+INSTANTIATE_TEST_SUITE_P(Markets, ScreenWalk,
+                         testing::Values(Walk{"Balance", "town.bal", Mode::Balance, Manner::Accept},
+                                         Walk{"Tactics", "town.p1", Mode::Tactics, Manner::Accept},
+                                         Walk{"EmptyBalance", nullptr, Mode::Balance, Manner::Accept},
+                                         Walk{"EmptyTactics", nullptr, Mode::Tactics, Manner::Accept}),
+                         testing::PrintToStringParamName());
+
+// The same walk on the screen of a small laptop, as it comes and magnified by half.
+TEST(SmallScreens, EveryWindowFitsThem) {
+  constexpr int kWalkMilliseconds = 300'000;
+  for (const auto& [screen, scale] : {std::pair{"1280x720", "1"}, {"1280x720", "1.5"}}) {
+    SCOPED_TRACE(std::string(screen) + " at " + scale);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("TARVO_TEST_PLATFORM");
+    environment.remove("GTEST_OUTPUT");
+    environment.insert("TARVO_TEST_SCREEN", screen);
+    environment.insert("QT_SCALE_FACTOR", scale);
+    QProcess walk;
+    walk.setProcessEnvironment(environment);
+    walk.setProcessChannelMode(QProcess::MergedChannels);
+    walk.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Markets/ScreenWalk.*"});
+    ASSERT_TRUE(walk.waitForFinished(kWalkMilliseconds));
+    const QString output = walk.readAll();
+    EXPECT_TRUE(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0) << output.toStdString();
+    EXPECT_THAT(output, HasText("[  PASSED  ] 4 tests"));
+  }
+}
 
 TEST(Menus, EveryCommandCanBeReachedInOneModeOrTheOther) {
   Driver app(BindFeatures);
