@@ -34,9 +34,10 @@ bool OverflowsRoom(const QWidget& window) {
 
 void KeepWithinRoom(QWidget& window) {
   const QRect room = RoomFor(window);
-  window.setMinimumSize(window.minimumSize().boundedTo(room.size()));
-  if (window.width() > room.width() || window.height() > room.height())
-    window.resize(window.size().boundedTo(room.size()));
+  const auto exceeds = [&room](QSize size) { return size.width() > room.width() || size.height() > room.height(); };
+  // Only then, for a least size set here stays set, and no longer follows the layout.
+  if (exceeds(window.minimumSize())) window.setMinimumSize(window.minimumSize().boundedTo(room.size()));
+  if (exceeds(window.size())) window.resize(window.size().boundedTo(room.size()));
   if (!window.testAttribute(Qt::WA_Moved)) return;
   QRect placed = window.geometry();
   placed.moveRight(std::min(placed.right(), room.right()));
