@@ -2,9 +2,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include "desktop/features/features.h"
 #include "desktop/mainwindow/menu_table.h"
@@ -13,6 +11,7 @@
 #include "support/desktop/chain_reply.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -69,54 +68,6 @@ QWidgetList OtherWindows() {
   QWidgetList windows = QApplication::topLevelWidgets();
   windows.removeIf([](const QWidget* window) { return !window->isVisible() || window->objectName() == "Form1"; });
   return windows;
-}
-
-// None of its parents cuts it off.
-bool ShownWhole(const QWidget& control) {
-  QRect shown = control.rect();
-  for (const QWidget* part = &control; !part->isWindow(); part = part->parentWidget()) {
-    shown.translate(part->pos());
-    if (!part->parentWidget()->rect().contains(shown)) return false;
-  }
-  return true;
-}
-
-// It lies in a scroll area that is shown whole.
-bool ScrollsIntoView(const QWidget& control) {
-  for (const QWidget* part = &control; !part->isWindow(); part = part->parentWidget()) {
-    const auto* area = qobject_cast<const QAbstractScrollArea*>(part->parentWidget());
-    if (area && area->viewport() == part) return ShownWhole(*area);
-  }
-  return false;
-}
-
-bool Closes(const QPushButton& button) {
-  static const QStringList captions{"OK", "Cancel", "Continue", "Close", "Exit"};
-  return button.isDefault() || captions.contains(button.text().remove(u'&').trimmed());
-}
-
-bool IsControl(const QWidget& widget) {
-  return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
-         qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget);
-}
-
-// Its frame lies within the screen, the buttons that close a dialog are in view, and every other control is in view or
-// can be scrolled to. A window closes by its menu or its frame.
-void ExpectFitsScreen(const QWidget& window) {
-  const std::string name = (window.objectName() + " \"" + window.windowTitle() + '"').toStdString();
-  const QRect screen = window.screen()->availableGeometry(), frame = window.frameGeometry();
-  EXPECT_TRUE(screen.contains(frame)) << name << " at " << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
-                                      << frame.height() << " on " << screen.width() << 'x' << screen.height();
-  for (const QWidget* control : window.findChildren<QWidget*>()) {
-    if (!control->isVisible() || !IsControl(*control)) continue;
-    const auto* button = qobject_cast<const QPushButton*>(control);
-    if (button && Closes(*button) && qobject_cast<const QDialog*>(&window)) {
-      EXPECT_TRUE(ShownWhole(*button) && !ScrollsIntoView(*button)) << button->text().toStdString() << " of " << name;
-    } else {
-      EXPECT_TRUE(ShownWhole(*control) || ScrollsIntoView(*control))
-          << control->objectName().toStdString() << " of " << name << " is out of reach";
-    }
-  }
 }
 
 class MenuWalk : public testing::TestWithParam<Walk> {
@@ -281,25 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Markets, ScreenWalk,
                          testing::PrintToStringParamName());
 
 // The same walk on the screen of a small laptop, as it comes and magnified by half.
-TEST(SmallScreens, EveryWindowFitsThem) {
-  constexpr int kWalkMilliseconds = 300'000;
-  for (const auto& [screen, scale] : {std::pair{"1280x720", "1"}, {"1280x720", "1.5"}}) {
-    SCOPED_TRACE(std::string(screen) + " at " + scale);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("TARVO_TEST_PLATFORM");
-    environment.remove("GTEST_OUTPUT");
-    environment.insert("TARVO_TEST_SCREEN", screen);
-    environment.insert("QT_SCALE_FACTOR", scale);
-    QProcess walk;
-    walk.setProcessEnvironment(environment);
-    walk.setProcessChannelMode(QProcess::MergedChannels);
-    walk.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Markets/ScreenWalk.*"});
-    ASSERT_TRUE(walk.waitForFinished(kWalkMilliseconds));
-    const QString output = walk.readAll();
-    EXPECT_TRUE(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0) << output.toStdString();
-    EXPECT_THAT(output, HasText("[  PASSED  ] 4 tests"));
-  }
-}
+TEST(SmallScreens, EveryWindowFitsThem) { ExpectToPassOnSmallScreens("Markets/ScreenWalk.*", 4); }
 
 TEST(Menus, EveryCommandCanBeReachedInOneModeOrTheOther) {
   Driver app(BindFeatures);
