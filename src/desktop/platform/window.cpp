@@ -126,14 +126,12 @@ void Dialog::ScrollAboveTheButtons() {
   contents->setContentsMargins(0, margins.top(), 0, 0);
   form->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
   form->insertWidget(0, new ScrollingPanel(Panel(contents)), 1);
+  // A fixed form still gains nothing by growing; where the room is short, its fields may narrow a little.
   const bool fixed = form->sizeConstraint() == QLayout::SetFixedSize;
-  if (fixed) {
-    form->setSizeConstraint(QLayout::SetDefaultConstraint);
-    contents->setSizeConstraint(QLayout::SetFixedSize);
-  }
+  if (fixed) form->setSizeConstraint(QLayout::SetDefaultConstraint);
   form->activate();
   const QSize whole = sizeHint().expandedTo(before);
-  if (fixed) setMaximumSize(whole);  // It still gains nothing by growing.
+  if (fixed) setMaximumSize(whole);
   resize(whole);
 }
 
