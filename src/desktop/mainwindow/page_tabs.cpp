@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QTabBar>
 
+#include "desktop/platform/screen_room.h"
+
 namespace tarvo {
 namespace {
 
@@ -51,7 +53,8 @@ QTabBar* MakeTabBar() {
 PageTabs::PageTabs(const std::function<QWidget*(Page)>& makePage) {
   setObjectName("tabdata");
   setTabBar(MakeTabBar());
-  for (const Tab& tab : kTabs) addTab(makePage(static_cast<Page>(count())), tab.caption);
+  // A page that the screen cannot hold scrolls under the tabs.
+  for (const Tab& tab : kTabs) addTab(new ScrollingPanel(makePage(static_cast<Page>(count()))), tab.caption);
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     shownBefore_ = std::exchange(shown_, static_cast<Page>(index));
     FocusFirstControl();

@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "desktop/platform/hourglass.h"
+#include "desktop/platform/screen_room.h"
 #include "desktop/platform/window.h"
 #include "engine/base/failure.h"
 #include "engine/base/paths.h"
@@ -79,6 +80,7 @@ void FitFileColumns(QFileDialog& dialog) {
   columns->setSectionResizeMode(QHeaderView::ResizeToContents);
   columns->setSectionResizeMode(0, QHeaderView::Stretch);
   dialog.resize(kFileDialogSize);
+  KeepWithinRoom(dialog);
 }
 
 // A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.

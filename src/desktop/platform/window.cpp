@@ -4,11 +4,13 @@
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <cstdlib>
 #include <memory>
 
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/screen_room.h"
 
 namespace tarvo {
 namespace {
@@ -56,6 +58,50 @@ class ControlBoxHider : public QObject {
   }
 };
 
+// Whether an item of a form holds buttons and nothing else but room.
+bool OnlyButtons(QLayoutItem& item) {
+  if (const QWidget* widget = item.widget()) return qobject_cast<const QPushButton*>(widget);
+  const QLayout* row = item.layout();
+  bool any = false;
+  for (int i = 0; row && i < row->count(); ++i) {
+    QLayoutItem& part = *row->itemAt(i);
+    if (part.spacerItem()) continue;
+    if (!OnlyButtons(part)) return false;
+    any = true;
+  }
+  return any;
+}
+
+// The rows of buttons at the foot of a form, and whatever follows them; from the item returned to the end.
+int FootOf(QBoxLayout& form) {
+  if (form.direction() != QBoxLayout::TopToBottom) return form.count();
+  int last = form.count() - 1;
+  while (last >= 0 && !OnlyButtons(*form.itemAt(last))) --last;
+  int foot = last;
+  while (foot > 0 && OnlyButtons(*form.itemAt(foot - 1))) --foot;
+  return foot > 0 ? foot : form.count();
+}
+
+// Moves the first `count` items of `form`, with their stretch, into a layout of their own.
+QBoxLayout* TakeItems(QBoxLayout& form, int count) {
+  auto* taken = new QBoxLayout(form.direction());
+  taken->setSpacing(form.spacing());
+  for (int i = 0; i < count; ++i) {
+    const int stretch = form.stretch(0);
+    QLayoutItem* item = form.takeAt(0);
+    if (QLayout* layout = item->layout()) {
+      taken->addLayout(layout, stretch);
+    } else if (QWidget* widget = item->widget()) {
+      taken->addWidget(widget, stretch, item->alignment());
+      delete item;
+    } else {
+      taken->addItem(item);
+      taken->setStretch(taken->count() - 1, stretch);
+    }
+  }
+  return taken;
+}
+
 }  // namespace
 
 void HideControlBox(QWidget& window) {
@@ -83,6 +129,19 @@ Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(t
   if (owner) connect(owner, &QObject::destroyed, this, [this] { delete this; });
 }
 
+void Window::setVisible(bool visible) {
+  if (visible && !isVisible() && centralWidget() && !qobject_cast<ScrollingPanel*>(centralWidget()) &&
+      OverflowsRoom(*this)) {
+    setCentralWidget(new ScrollingPanel(takeCentralWidget()));
+  }
+  QMainWindow::setVisible(visible);
+}
+
+void Window::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) KeepWithinRoom(*this);
+  QMainWindow::showEvent(event);
+}
+
 void Window::Present() { BringToFront(*this, *events_); }
 
 void Window::PresentMaximized() {
@@ -97,6 +156,38 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
 }
 
 QSize Dialog::sizeHint() const { return QDialog::sizeHint().expandedTo({CaptionWidth(*this), 0}); }
+
+void Dialog::setVisible(bool visible) {
+  if (visible && !isVisible() && !findChild<ScrollingPanel*>(QString(), Qt::FindDirectChildrenOnly) &&
+      OverflowsRoom(*this)) {
+    ScrollAboveTheButtons();
+  }
+  QDialog::setVisible(visible);
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  // Before the dialog places itself over its parent.
+  if (!event->spontaneous()) KeepWithinRoom(*this);
+  QDialog::showEvent(event);
+}
+
+void Dialog::ScrollAboveTheButtons() {
+  auto* form = qobject_cast<QBoxLayout*>(layout());
+  if (!form) return;
+  const QSize before = testAttribute(Qt::WA_Resized) ? size() : QSize();
+  const QMargins margins = form->contentsMargins();
+  QBoxLayout* contents = TakeItems(*form, FootOf(*form));
+  contents->setContentsMargins(0, margins.top(), 0, 0);
+  form->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+  form->insertWidget(0, new ScrollingPanel(Panel(contents)), 1);
+  // A fixed form still gains nothing by growing; where the room is short, its fields may narrow a little.
+  const bool fixed = form->sizeConstraint() == QLayout::SetFixedSize;
+  if (fixed) form->setSizeConstraint(QLayout::SetDefaultConstraint);
+  form->activate();
+  const QSize whole = sizeHint().expandedTo(before);
+  if (fixed) setMaximumSize(whole);
+  resize(whole);
+}
 
 bool Dialog::Ask() { return RunModal(*this) == Accepted; }
 

@@ -27,6 +27,12 @@ class Window : public QMainWindow {
   void Present();
   void PresentMaximized();
 
+  // A window whose contents the screen cannot hold scrolls them; its frame stays on the screen.
+  void setVisible(bool visible) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   WindowEvents* events_;
 };
@@ -48,7 +54,12 @@ class Dialog : public QDialog {
   // Never too narrow for its caption.
   QSize sizeHint() const override;
 
+  // A form that the screen cannot hold scrolls, all but the rows of buttons at its foot; its frame stays on the screen.
+  void setVisible(bool visible) override;
+
  protected:
+  void showEvent(QShowEvent* event) override;
+
   QPushButton* CancelButton(const QString& name = "cmdCancel");
 
   // The usual last row of a form. It is for `onOk` to accept the dialog.
@@ -58,6 +69,8 @@ class Dialog : public QDialog {
   void SetFixedLayout(QLayout* form);
 
  private:
+  void ScrollAboveTheButtons();
+
   WindowEvents* events_;
 };
 

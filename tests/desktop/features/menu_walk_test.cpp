@@ -11,6 +11,7 @@
 #include "support/desktop/chain_reply.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -97,6 +98,9 @@ class MenuWalk : public testing::TestWithParam<Walk> {
     cancelled_ = reported_ = false;
 
     app_.Run(command);
+    if (fitting_) {
+      for (const QWidget* window : OtherWindows()) ExpectFitsScreen(*window);
+    }
 
     EXPECT_FALSE(QApplication::overrideCursor());
     EXPECT_FALSE(app_.IsShown("FrmStatus"));
@@ -113,10 +117,23 @@ class MenuWalk : public testing::TestWithParam<Walk> {
     }
   }
 
+  // Checks each page of the main window, and each window and dialog that the commands show.
+  void CheckFitting() {
+    fitting_ = true;
+    auto& pages = app_.Find<QTabWidget>("tabdata");
+    for (int page = 0; page < pages.count(); ++page) {
+      app_.ShowPage(static_cast<Page>(page));
+      SCOPED_TRACE(pages.tabText(page).toStdString());
+      ExpectFitsScreen(app_.Work().MainWindow());
+    }
+    app_.ShowPage(Page::HeaderInfo);
+  }
+
  private:
   static constexpr int kMostPrompts = 8;  // A question that keeps coming back is given up.
 
   void Answer(QDialog& dialog) {
+    if (fitting_) ExpectFitsScreen(dialog);
     if (GetParam().manner == Manner::Accept && ++prompts_ <= kMostPrompts) Accept(dialog);
     if (!dialog.isVisible()) return;
     // A question without a Cancel button can only be declined, and the command may go on.
@@ -181,8 +198,10 @@ class MenuWalk : public testing::TestWithParam<Walk> {
   Model start_;
   QString path_, command_;
   int prompts_ = 0;
-  bool cancelled_ = false, reported_ = false;
+  bool cancelled_ = false, reported_ = false, fitting_ = false;
 };
+
+class ScreenWalk : public MenuWalk {};
 
 TEST_P(MenuWalk, NoCommandFailsOrLeavesAnythingBehind) {
   for (const QString& command : CommandNames()) Try(command);
@@ -198,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(Markets, MenuWalk,
                                          Walk{"EmptyTacticsAccepted", nullptr, Mode::Tactics, Manner::Accept},
                                          Walk{"EmptyTacticsCancelled", nullptr, Mode::Tactics, Manner::Cancel}),
                          testing::PrintToStringParamName());
+
+TEST_P(ScreenWalk, EveryWindowFitsTheScreen) {
+  CheckFitting();
+  for (const QString& command : CommandNames()) Try(command);
+}
+
+// Accepting shows every window that cancelling does, and more.
+INSTANTIATE_TEST_SUITE_P(Markets, ScreenWalk,
+                         testing::Values(Walk{"Balance", "town.bal", Mode::Balance, Manner::Accept},
+                                         Walk{"Tactics", "town.p1", Mode::Tactics, Manner::Accept},
+                                         Walk{"EmptyBalance", nullptr, Mode::Balance, Manner::Accept},
+                                         Walk{"EmptyTactics", nullptr, Mode::Tactics, Manner::Accept}),
+                         testing::PrintToStringParamName());
+
+// The same walk on the screen of a small laptop, as it comes and magnified by half.
+TEST(SmallScreens, EveryWindowFitsThem) { ExpectToPassOnSmallScreens("Markets/ScreenWalk.*", 4); }
 
 TEST(Menus, EveryCommandCanBeReachedInOneModeOrTheOther) {
   Driver app(BindFeatures);

@@ -1,6 +1,7 @@
 #include "desktop/maps/canvas/selection_dialog.h"
 #include "desktop/maps/canvas/thematic_dialog.h"
 #include "map_fixture.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -74,6 +75,19 @@ TEST_F(MapTest, ShowsOnlyTheSelectedSectorsUntilTheSelectionIsCancelled) {
   window.Repaint();
   EXPECT_EQ(SectorColor(2), kSectorColor);
 }
+
+TEST_F(MapTest, ItsDialogsFitTheScreen) {
+  const Reply fitsThenCancel = [](QDialog& dialog) {
+    ExpectFitsScreen(dialog);
+    Cancel()(dialog);
+  };
+  app.Expect({fitsThenCancel});
+  EXPECT_FALSE(AskTheme(app.Data(), state));
+  app.Expect({fitsThenCancel});
+  EXPECT_FALSE(AskSectorSelection(app.Data(), state));
+}
+
+TEST(SmallScreens, MapDialogsFitThem) { ExpectToPassOnSmallScreens("MapTest.ItsDialogsFitTheScreen", 1); }
 
 }  // namespace
 }  // namespace tarvo

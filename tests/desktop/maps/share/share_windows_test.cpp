@@ -1,8 +1,10 @@
+#include "desktop/maps/share/profile_dialog.h"
 #include "desktop/maps/share/share_commands.h"
 #include "desktop/maps/share/value_window.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/picture_user.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
@@ -148,6 +150,18 @@ TEST_F(SharesTest, TheStreetsStayForThePlainCommandButNotTheirButton) {
   EXPECT_TRUE(state->ShowMap);
   EXPECT_FALSE(app.Find("FrmDMS").findChild<QWidget*>("cmdMap")->isVisible());
 }
+
+TEST(ProfileDialog, FitsTheScreen) {
+  Driver app;
+  LSProfileTexts texts;
+  app.Expect({[](QDialog& dialog) {
+    ExpectFitsScreen(dialog);
+    Cancel()(dialog);
+  }});
+  EXPECT_FALSE(AskProfileLimits(texts));
+}
+
+TEST(SmallScreens, TheProfileDialogFitsThem) { ExpectToPassOnSmallScreens("ProfileDialog.FitsTheScreen", 1); }
 
 }  // namespace
 }  // namespace tarvo
