@@ -14,6 +14,28 @@ constexpr int kMostWorkers = 256;
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
 
+// A loop often follows another within microseconds, as the passes of a fit do, and a sleeping thread takes far
+// longer than that to wake. So a thread looks out for the next loop this long before it sleeps.
+constexpr std::chrono::microseconds kWatchBeforeSleep(200);
+
+// Tells the processor that this thread is only waiting. Giving up the processor instead would let it stay with the
+// calling thread, which has rows to work, and not come back until that one waits.
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Returns whether `ready` came true while it watched.
+bool Watch(const auto& ready) {
+  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    Pause();
+  }
+  return true;
+}
+
 }  // namespace
 
 int WorkerCount() {
@@ -55,8 +77,10 @@ void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row
     done_ = 0;
     failedRow_ = INT_MAX;
     failure_ = nullptr;
-    busy_ = static_cast<int>(threads_.size());
-    ++generation_;
+    if (rows > 1 && !threads_.empty()) {
+      busy_ = static_cast<int>(threads_.size());
+      ++generation_;
+    }
   }
   wake_.notify_all();
   int told = 0;
@@ -78,16 +102,20 @@ void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row
 void RowWorkers::Serve(int slot) {
   long seen = 0;
   while (true) {
+    const auto called = [&] { return stopping_ || generation_ != seen; };
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+      if (!Watch(called)) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, called);
+      }
+      const std::lock_guard lock(mutex_);
       if (stopping_) return;
       seen = generation_;
     }
     while (next_ < rows_) WorkRows(slot);
-    {
+    if (--busy_ == 0) {
       const std::lock_guard lock(mutex_);
-      if (--busy_ == 0) finished_.notify_all();
+      finished_.notify_all();
     }
   }
 }
@@ -116,8 +144,9 @@ void RowWorkers::Fail(int row, std::exception_ptr failure) {
 }
 
 void RowWorkers::WaitForThreads(const Progress& progress, int& told) {
-  std::unique_lock lock(mutex_);
   const auto idle = [this] { return busy_ == 0; };
+  if (Watch(idle)) return;
+  std::unique_lock lock(mutex_);
   if (!progress) return finished_.wait(lock, idle);
   while (!finished_.wait_for(lock, kProgressInterval, idle)) {
     lock.unlock();

@@ -51,9 +51,9 @@ class RowWorkers {
 
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  long generation_ = 0;  // Of the current loop; a thread that has seen it waits for the next.
-  bool stopping_ = false;
-  int busy_ = 0;  // Threads still in the current loop.
+  std::atomic<long> generation_ = 0;  // Of the current loop; a thread that has seen it waits for the next.
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> busy_ = 0;  // Threads still in the current loop.
 
   const std::function<void(int, int)>* row_ = nullptr;
   int rows_ = 0;
