@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/base/files.h"
 #include "engine/calc/alignment.h"
 #include "engine/calc/fit.h"
 #include "engine/calc/floats.h"
@@ -26,11 +25,6 @@ void CheckAgainst(benchmark::State& state, double ExpectedResult::*column, doubl
 
 void CheckVolumes(benchmark::State& state, const Model& model) {
   CheckAgainst(state, &ExpectedResult::volume, kVolumeTolerance, [&](int fac) { return model.FacVolume[fac]; });
-}
-
-double ResidentMegabytes() {
-  const QString status = ReadTextFile("/proc/self/status");
-  return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
 }
 
 // Target: 1.5 s and 350 MB.
