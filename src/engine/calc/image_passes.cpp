@@ -35,6 +35,9 @@ struct Contender {
 // changes one after another in their order, so the blocks change no result.
 constexpr int kLeastSectorsInBlock = 256;
 
+// Facilities are measured on workers in groups, fewer than the facilities, since handing out each costs time too.
+constexpr int kGroupsPerWorker = 4;
+
 Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
   const Facility& facility = model.Facilities[fac];
   Contender contender{.fac = fac,
@@ -148,12 +151,16 @@ class ImagePasses {
   }
 
   void Measure() {
-    workers_.ForEachRow(std::ssize(contenders_), [this](int row) {
-      Contender& contender = contenders_[row - 1];
-      for (Reach& reach : contender.reaches) {
-        if (!reach.overridden) reach.pull *= contender.ratio;
+    const qint64 count = std::ssize(contenders_);
+    const int groups = std::min<qint64>(count, kGroupsPerWorker * workers_.Count());
+    workers_.ForEachRow(groups, [&](int group) {
+      for (qint64 at = count * (group - 1) / groups; at < count * group / groups; ++at) {
+        Contender& contender = contenders_[at];
+        for (Reach& reach : contender.reaches) {
+          if (!reach.overridden) reach.pull *= contender.ratio;
+        }
+        contender.volume = VolumeOf(contender);
       }
-      contender.volume = VolumeOf(contender);
     });
     outcome_.totalDisp = 0;
     for (const Contender& contender : contenders_) {
