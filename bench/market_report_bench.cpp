@@ -90,7 +90,8 @@ Sheet FacilitySales(const Model& model) {
   return RptSalesBySector(model, everything, SalesOf(model, everything));
 }
 
-// The largest report, and then a small one in its place: what the process keeps of the large one.
+// The largest report, and then a small one in its place: what the process keeps of the large one. Measured: 1 MB,
+// where the allocator kept 525 MB before it was asked to give them back.
 void LargeReportGivesWay(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Balance);
   Grid grid;
