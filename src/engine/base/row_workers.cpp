@@ -85,7 +85,7 @@ void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row
   wake_.notify_all();
   int told = 0;
   while (next_ < rows_) {
-    WorkRows(0);
+    WorkRow(0);
     if (progress) told = Tell(progress);
   }
   WaitForThreads(progress, told);
@@ -112,7 +112,7 @@ void RowWorkers::Serve(int slot) {
       if (stopping_) return;
       seen = generation_;
     }
-    while (next_ < rows_) WorkRows(slot);
+    while (next_ < rows_) WorkRow(slot);
     if (--busy_ == 0) {
       const std::lock_guard lock(mutex_);
       finished_.notify_all();
@@ -121,7 +121,7 @@ void RowWorkers::Serve(int slot) {
 }
 
 // Works one row, if any is left. The calling thread tells the progress after each.
-void RowWorkers::WorkRows(int slot) {
+void RowWorkers::WorkRow(int slot) {
   const int index = next_++;
   if (index >= rows_) return;
   try {

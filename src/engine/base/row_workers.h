@@ -19,6 +19,8 @@ namespace tarvo {
 // machine's cores.
 int WorkerCount();
 
+// Threads kept for loop after loop, as in a fit of many passes. It serves one loop at a time, for the thread that
+// made it; a row must not start a loop on the same workers.
 class RowWorkers {
  public:
   // Told on the calling thread how many rows are done: after each row that it worked itself, while it waits for the
@@ -44,7 +46,7 @@ class RowWorkers {
 
  private:
   void Serve(int slot);
-  void WorkRows(int slot);
+  void WorkRow(int slot);
   void Fail(int row, std::exception_ptr failure);
   void WaitForThreads(const Progress& progress, int& told);
   int Tell(const Progress& progress);
