@@ -90,6 +90,20 @@ Sheet FacilitySales(const Model& model) {
   return RptSalesBySector(model, everything, SalesOf(model, everything));
 }
 
+// The largest report, and then a small one in its place: what the process keeps of the large one. Measured: 1 MB,
+// where the allocator kept 525 MB before it was asked to give them back.
+void LargeReportGivesWay(benchmark::State& state) {
+  const Model model = CalculatedMetro(Mode::Balance);
+  Grid grid;
+  const double before = ResidentMegabytes();
+  for (auto _ : state) {
+    grid.SetSheet(FacilitySales(model));
+    grid.SetSheet(Totals(model));
+  }
+  state.counters["kept_MB"] = ResidentMegabytes() - before;
+}
+BENCHMARK(LargeReportGivesWay)->Iterations(2);
+
 BENCHMARK_CAPTURE(MarketReport, Totals, Mode::Balance, Totals);
 BENCHMARK_CAPTURE(MarketReport, TotalsChange, Mode::Tactics, ChangedTotals);
 BENCHMARK_CAPTURE(MarketReport, SectorSummary, Mode::Balance, Sectors);

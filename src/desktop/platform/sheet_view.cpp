@@ -8,6 +8,7 @@
 
 #include "desktop/platform/sheet_model.h"
 #include "desktop/platform/sheet_painter.h"
+#include "engine/base/free_memory.h"
 
 namespace tarvo {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 constexpr double kLargestFrozenShare = 0.7;  // Of the view; a larger part would leave nothing to scroll in.
 constexpr int kSelectionAlpha = 60;
 constexpr Rgb kFrozenLine = 0xA8ADB5;
+
+// A sheet of so many cells takes eighty megabytes or more, which are given back to the system when it goes.
+constexpr qint64 kLargeSheetCells = 5'000'000;
 
 Block BlockOf(const QItemSelectionRange& range) {
   return {range.top() + 1, range.left() + 1, range.bottom() + 1, range.right() + 1};
@@ -112,7 +116,9 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), model_(new SheetMode
 }
 
 void SheetView::SetSheet(Sheet sheet) {
-  sheet_ = std::move(sheet);
+  const bool wasLarge = qint64{sheet_.Rows()} * sheet_.Columns() >= kLargeSheetCells;
+  { const Sheet old = std::exchange(sheet_, std::move(sheet)); }
+  if (wasLarge) GiveBackFreedMemory();
   selectionModel()->clear();
   Relayout();
   Widen(sheet_.All());

@@ -9,6 +9,7 @@
 #include "engine/analysis/selections.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/row_workers.h"
 #include "engine/calc/market.h"
 #include "engine/calc/pulls.h"
 #include "engine/calc/router.h"
@@ -57,33 +58,38 @@ class ParameterSource {
 };
 
 // The fictional facility would be the last in each sector's sum of pulls, so adding its pull to the sums as they
-// stand gives just the numbers of a full calculation.
+// stand gives just the numbers of a full calculation. Sites are tried on workers, each with rows of its own.
 class SiteTrials {
  public:
-  SiteTrials(const Model& model, const SiteSearch& search)
+  SiteTrials(const Model& model, const SiteSearch& search, int workers)
       : model_(model),
         router_(model),
         calculator_(model),
         source_{.size = search.MultiLocSize, .radius = search.MultiLocRadius, .weights = search.MultiLocWeights},
-        reaches_(model.NumSec()),
-        distances_(model.NumSec()),
-        pulls_(model.NumSec()) {}
+        rows_(workers, Rows(model.NumSec())) {}
 
-  float VolumeAt(const TestSite& site) {
-    source_.curve = site.curve.value;
-    source_.image = site.image.value;
-    calculator_.FillReaches(source_, reaches_);
-    router_.DistancesTo(site.location, distances_, reaches_);
-    calculator_.Fill(source_, distances_, pulls_);
-    return TrialVolume(model_, pulls_);
+  float VolumeAt(const TestSite& site, int slot) {
+    PullSource source = source_;
+    source.curve = site.curve.value;
+    source.image = site.image.value;
+    Rows& rows = rows_[slot];
+    calculator_.FillReaches(source, rows.reaches);
+    router_.DistancesTo(site.location, rows.distances, rows.reaches);
+    calculator_.Fill(source, rows.distances, rows.pulls);
+    return TrialVolume(model_, rows.pulls);
   }
 
  private:
+  struct Rows {
+    explicit Rows(int sectors) : reaches(sectors), distances(sectors), pulls(sectors) {}
+    std::vector<float> reaches, distances, pulls;
+  };
+
   const Model& model_;
   Router router_;
   PullCalculator calculator_;
   PullSource source_;
-  std::vector<float> reaches_, distances_, pulls_;
+  std::vector<Rows> rows_;  // For each worker.
 };
 
 bool IsExcluded(const Model& model, const SiteSearch& search, MapPoint site) {
@@ -126,15 +132,20 @@ std::expected<std::vector<TestSite>, SearchRefusal> SearchSites(const Model& mod
   const auto places = SitesInSearchBox(model, search.MultiLocSpacing, search.MultiLocBorderDist);
   if (!places) return std::unexpected(SearchRefusal{places.error()});
 
-  SiteTrials trials(model, search);
   std::vector<TestSite> sites;
-  for (int visited = 0; const MapPoint place : *places) {
-    feedback.Progress(QString("Trying test sites  %1/%2").arg(++visited).arg(places->size()));
-    if (IsExcluded(model, search, place)) continue;
-    TestSite& site = sites.emplace_back(TestSite{place, curves.At(place), images.At(place)});
-    site.volume = trials.VolumeAt(site);
-    site.scripts = Ratio(site.volume, search.MultiLocDraw / 100.0);
+  for (const MapPoint place : *places) {
+    if (!IsExcluded(model, search, place)) sites.push_back({place, curves.At(place), images.At(place)});
   }
+  RowWorkers workers(std::min<int>(WorkerCount(), std::ssize(sites)));
+  SiteTrials trials(model, search, workers.Count());
+  workers.ForEachRowIn(
+      std::ssize(sites),
+      [&](int row, int slot) {
+        TestSite& site = sites[row - 1];
+        site.volume = trials.VolumeAt(site, slot);
+        site.scripts = Ratio(site.volume, search.MultiLocDraw / 100.0);
+      },
+      [&](int done) { feedback.Progress(QString("Trying test sites  %1/%2").arg(done).arg(sites.size())); });
   std::ranges::stable_sort(sites, std::greater(), &TestSite::volume);
   return sites;
 }

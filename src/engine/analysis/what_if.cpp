@@ -4,6 +4,7 @@
 
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/row_workers.h"
 #include "engine/calc/market.h"
 #include "engine/calc/pulls.h"
 #include "engine/calc/store_volume.h"
@@ -46,8 +47,11 @@ WhatIf CompareTactics(const Model& model, const WhatIfRequest& request) {
   const double potential = CalcMktTotals(model).MktPotential;
   const PullCalculator calculator(model);
   WhatIf whatIf{.fac = fac, .base = LineOf(model, fac, TacticOf(model, fac), model.FacVolume[fac], potential)};
-  for (const Tactic& tactic : request.tactics)
-    whatIf.lines.Append(LineOf(model, fac, tactic, TradeAreaVolume(model, fac, tactic, calculator), potential));
+  whatIf.lines.Resize(request.tactics.size());
+  ForEachRow(request.tactics.size(), [&](int row) {
+    const Tactic& tactic = request.tactics[row];
+    whatIf.lines[row] = LineOf(model, fac, tactic, TradeAreaVolume(model, fac, tactic, calculator), potential);
+  });
   return whatIf;
 }
 

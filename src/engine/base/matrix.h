@@ -28,6 +28,23 @@ class Matrix {
   std::span<const float> Row(int row) const { return {cells_.constData() + RowStart(row), std::size_t(columns_)}; }
   std::span<float> EditRow(int row) { return {cells_.data() + RowStart(row), std::size_t(columns_)}; }
 
+  // Rows that several threads may write at once, each its own. The cells stop being shared here, so call it on the
+  // thread that hands out the rows, before it does.
+  class RowEditor {
+   public:
+    std::span<float> operator[](int row) const {
+      Q_ASSERT(row >= 1 && row <= rows_);
+      return {cells_ + qsizetype{row - 1} * columns_, std::size_t(columns_)};
+    }
+
+   private:
+    friend class Matrix;
+    RowEditor(float* cells, int rows, int columns) : cells_(cells), rows_(rows), columns_(columns) {}
+    float* cells_;
+    int rows_, columns_;
+  };
+  RowEditor EditRows() { return {cells_.data(), rows_, columns_}; }
+
   auto begin() const { return cells_.begin(); }
   auto end() const { return cells_.end(); }
 

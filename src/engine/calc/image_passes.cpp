@@ -1,9 +1,12 @@
 #include "engine/calc/image_passes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "engine/base/row_workers.h"
 #include "engine/calc/market.h"
 #include "engine/calc/override_index.h"
 #include "engine/model/terms.h"
@@ -23,8 +26,17 @@ struct Reach {
 struct Contender {
   int fac;
   float image, target, volume;
-  std::vector<Reach> reaches;
+  std::vector<Reach> reaches;    // In the order of the sectors.
+  std::vector<int> blockStarts;  // The first reach in each block of sectors, and the end.
+  float ratio = 1;               // Of this pass.
 };
+
+// The sums of the pulls are scaled on workers, a block of sectors each. Each sector still takes its facilities'
+// changes one after another in their order, so the blocks change no result.
+constexpr int kLeastSectorsInBlock = 256;
+
+// Facilities are measured on workers in groups, fewer than the facilities, since handing out each costs time too.
+constexpr int kGroupsPerWorker = 4;
 
 Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
   const Facility& facility = model.Facilities[fac];
@@ -41,16 +53,24 @@ Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) 
 }
 
 class ImagePasses {
+  RowWorkers workers_;
+
  public:
   explicit ImagePasses(const Model& model) : sums_(model.SectorPullSum), demand_(model.SectorDemand) {
     const OverrideIndex images(model.ImageOverrides, model.Sectors);
     for (const int fac : model.Facilities.Indexes()) {
       if (!model.FacClosed(fac)) contenders_.push_back(ContenderOf(model, fac, images));
     }
+    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, workers_.Count());
+    for (const int block : OneTo(blocks)) blockFirsts_.push_back(1 + sums_.size() * qint64{block - 1} / blocks);
     for (Contender& contender : contenders_) {
       for (Reach& reach : contender.reaches) {
         if (reach.overridden) overridden_.push_back(&reach);
       }
+      for (const int first : blockFirsts_)
+        contender.blockStarts.push_back(std::ranges::lower_bound(contender.reaches, first, {}, &Reach::sec) -
+                                        contender.reaches.begin());
+      contender.blockStarts.push_back(std::ssize(contender.reaches));
     }
     const ModelHeader& header = model.ModelHdr;
     const int count = std::ssize(contenders_);
@@ -93,14 +113,25 @@ class ImagePasses {
   float ScaleImages() {
     float imageSum = 0;
     for (Contender& contender : contenders_) {
-      const float ratio = contender.volume > kLeastVolume ? contender.target / contender.volume : 0;
-      contender.image *= ratio;
+      contender.ratio = contender.volume > kLeastVolume ? contender.target / contender.volume : 0;
+      contender.image *= contender.ratio;
       imageSum += contender.image;
-      for (Reach& reach : contender.reaches) {
-        if (!reach.overridden) Scale(reach, ratio);
+    }
+    workers_.ForEachRow(std::ssize(blockFirsts_), [this](int block) { ScaleBlock(block); });
+    return imageSum;
+  }
+
+  // The pulls themselves are scaled by Measure, a facility on each worker, so that no two threads write the same
+  // stretch of memory.
+  void ScaleBlock(int block) {
+    for (const Contender& contender : contenders_) {
+      const auto reaches = std::span(contender.reaches)
+                               .subspan(contender.blockStarts[block - 1],
+                                        contender.blockStarts[block] - contender.blockStarts[block - 1]);
+      for (const Reach& reach : reaches) {
+        if (!reach.overridden) sums_[reach.sec] += (contender.ratio - 1.0) * reach.pull;
       }
     }
-    return imageSum;
   }
 
   void FollowLevel(float imageSum) {
@@ -120,13 +151,23 @@ class ImagePasses {
   }
 
   void Measure() {
+    const qint64 count = std::ssize(contenders_);
+    const int groups = std::min<qint64>(count, kGroupsPerWorker * workers_.Count());
+    workers_.ForEachRow(groups, [&](int group) {
+      for (qint64 at = count * (group - 1) / groups; at < count * group / groups; ++at) {
+        Contender& contender = contenders_[at];
+        for (Reach& reach : contender.reaches) {
+          if (!reach.overridden) reach.pull *= contender.ratio;
+        }
+        contender.volume = VolumeOf(contender);
+      }
+    });
     outcome_.totalDisp = 0;
-    for (Contender& contender : contenders_) {
+    for (const Contender& contender : contenders_) {
       if (contender.image < outcome_.low || contender.image > outcome_.high) {
         ++outcome_.outCount;
         outcome_.lastOut = contender.fac;
       }
-      contender.volume = VolumeOf(contender);
       outcome_.totalDisp += std::abs(double{contender.volume} - contender.target);
     }
   }
@@ -134,6 +175,7 @@ class ImagePasses {
   std::vector<Contender> contenders_;
   std::vector<Reach*> overridden_;
   Table<float> sums_, demand_;
+  std::vector<int> blockFirsts_;  // Sectors.
   float imageSum_ = 0;
   FitOutcome outcome_;
 };

@@ -1,5 +1,6 @@
 #include "engine/calc/market.h"
 
+#include "engine/base/row_workers.h"
 #include "engine/calc/geography.h"
 #include "engine/calc/population.h"
 #include "engine/calc/pulls.h"
@@ -26,10 +27,8 @@ void CalcDemand(Model& model) {
 }
 
 // Fills the facility's rows of shares and volumes, and returns the volumes' sum.
-float ShareOut(Model& model, int fac) {
+float ShareOut(const Model& model, int fac, std::span<float> shares, std::span<float> volumes) {
   const auto pulls = model.PullMatrix.Row(fac);
-  const auto shares = model.ShareMatrix.EditRow(fac);
-  const auto volumes = model.VolumeMatrix.EditRow(fac);
   std::ranges::fill(shares, 0.0f);
   std::ranges::fill(volumes, 0.0f);
   if (model.FacClosed(fac)) return 0;
@@ -49,7 +48,8 @@ void CalcSharesAndVolumes(Model& model) {
   model.ShareMatrix.Reshape(model.NumFac(), model.NumSec());
   model.VolumeMatrix.Reshape(model.NumFac(), model.NumSec());
   model.FacVolume.Resize(model.NumFac());
-  for (const int fac : model.Facilities.Indexes()) model.FacVolume[fac] = ShareOut(model, fac);
+  const Matrix::RowEditor shares = model.ShareMatrix.EditRows(), volumes = model.VolumeMatrix.EditRows();
+  ForEachRow(model.NumFac(), [&](int fac) { model.FacVolume[fac] = ShareOut(model, fac, shares[fac], volumes[fac]); });
   model.ModelComputed = true;
 }
 
@@ -77,10 +77,10 @@ void CalcDistances(Model& model, Feedback& feedback) {
   const Extent extent = MapExtent(model);  // Taken before the bars move, as their own scale is.
   BuildSisterBars(model, feedback);
   const Router router(model, extent);
-  for (const int fac : model.Facilities.Indexes()) {
-    feedback.Progress(QString("Calculating Distance   \n%1 : %2").arg(fac).arg(model.NumFac()));
-    router.DistancesTo(fac, model.DistanceMatrix.EditRow(fac));
-  }
+  const Matrix::RowEditor distances = model.DistanceMatrix.EditRows();
+  ForEachRow(
+      model.NumFac(), [&](int fac) { router.DistancesTo(fac, distances[fac]); },
+      [&](int done) { feedback.Progress(QString("Calculating Distance   \n%1 : %2").arg(done).arg(model.NumFac())); });
   model.DistancesComputed = true;
 }
 

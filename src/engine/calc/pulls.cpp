@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/row_workers.h"
 #include "engine/model/lifestyle.h"
 
 namespace tarvo {
@@ -75,10 +76,11 @@ void RecalcPullPowers(Model& model, Feedback& feedback) {
   model.MarkStale(Stale::Pulls);
   const PullCalculator calculator(model);
   model.PullMatrix.Reshape(model.NumFac(), model.NumSec());
-  for (const int fac : model.Facilities.Indexes()) {
-    feedback.Progress(QString("Calculating pulling powers  %1/%2").arg(fac).arg(model.NumFac()));
-    calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), model.PullMatrix.EditRow(fac));
-  }
+  const Matrix::RowEditor pulls = model.PullMatrix.EditRows();
+  ForEachRow(
+      model.NumFac(),
+      [&](int fac) { calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), pulls[fac]); },
+      [&](int done) { feedback.Progress(QString("Calculating pulling powers  %1/%2").arg(done).arg(model.NumFac())); });
   SumPulls(model);
   model.PullsComputed = true;
 }

@@ -133,13 +133,14 @@ Sheet RptSalesBySector(const Model& model, const NbhdSelection& selection, const
     write(row, pair, texts.Of(figures.sales), figures.share < kLeastShownShare ? 0 : figures.share);
   };
   const Value closed = "----";
-  for (const int position : table.cells.Indexes()) {
-    const int row = SectorRow(position);
+  for (int position = 0; const int sec : selection.sectors) {
+    const int row = SectorRow(++position);
+    const Table<SalesAndShare> cells = SalesInSector(model, selection, sec);
     for (int pair = 1; const int fac : selection.facilities) {
       if (model.FacClosed(fac)) {
         write(row, pair, closed, closed);
       } else {
-        writeFigures(row, pair, table.cells[position][pair]);
+        writeFigures(row, pair, cells[pair]);
       }
       ++pair;
     }
