@@ -100,6 +100,25 @@ TEST(ModelFile, EveryTextIsSavedPaddedWithBlanksThoughNothingWasPutInIt) {
     EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }
 
+TEST(ModelFile, ASecondSaveIsTheSameAsTheFirstWhateverTheTextsHold) {
+  const struct {
+    QByteArray name, chain;
+    QString read;  // The chain.
+  } cases[] = {{"Drug", QByteArray("\0\0\0\v\0", 5), "\v"},
+               {"Drug", QByteArray("Acme\0\f", 6), QString("Acme") + QChar(0) + "\f"},
+               {"Drug", " \tAcme", "\tAcme"},
+               {"Drug", QByteArray("\0 ", 2), "Drug"},
+               {" Lead", "", "Lead"}};
+  for (const auto& [name, chain, read] : cases) {
+    FileBytes file = FileBytes::Town();
+    file.SetText(file.Records(at::FacPos) + 40, name.leftJustified(16, '\0'));
+    file.SetText(file.Records(at::FacExtraPos) + 126, chain.leftJustified(16, '\0'));
+    const FileBytes saved = file.Resaved();
+    EXPECT_EQ(saved.Read().Facilities[1].Extra.Chain, read) << chain.toHex().toStdString();
+    EXPECT_EQ(FirstDifference(saved.Resaved().bytes, saved.bytes), -1) << chain.toHex().toStdString();
+  }
+}
+
 TEST(ModelFile, SectionsStandWhereTheyShould) {
   const FileBytes file = Encoded(SmallMarket());
   EXPECT_EQ(file.bytes.size(), 5318);
