@@ -238,7 +238,7 @@ TEST_F(Mutations, OfModelFilesSaveTheSameBytesTheSecondTimeAsTheFirst) {
   for (const QString sample : {"town.bal", "town.p1"}) {
     const QByteArray sound = Village(sample).bytes;
     for (const Damage damage : {Damage::Edits, Damage::Overwrites, Damage::Smudges}) {
-      Garble(sample, sound, read, damage, 200);
+      Garble(sample, sound, read, damage);
     }
   }
 }

@@ -71,7 +71,10 @@ void Mutations::Overwrite(QByteArray& bytes) {
 
 void Mutations::Smudge(QByteArray& bytes) {
   const char marks[] = {'\0', ' ', '\t', '\n', '\v', '\f', '\r', '\x1A', '\x85', '\xA0', 'A'};
-  const qsizetype at = Below(bytes.size());
+  // About where a text's padding begins.
+  qsizetype at = Below(bytes.size());
+  while (at + 1 < bytes.size() && !(bytes[at] != ' ' && bytes[at + 1] == ' ')) ++at;
+  at = std::max<qsizetype>(0, at - Below(4));
   const qsizetype end = std::min(bytes.size(), at + 1 + Below(16));
   for (qsizetype index = at; index < end; ++index) bytes[index] = OneOf(marks);
 }

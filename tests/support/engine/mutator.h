@@ -15,7 +15,7 @@ namespace tarvo {
 enum class Damage {
   Edits,       // Cuts, insertions, changed bytes and wild numerals, which suit text.
   Overwrites,  // Wild binary numbers in place, so that fixed records keep their positions.
-  Smudges,     // Runs of blanks, NULs and control characters in place, which fixed texts must survive.
+  Smudges,     // Blanks, NULs and control characters in place at the ends of texts, where padding begins.
 };
 
 class Mutations : public testing::Test {
