@@ -1,18 +1,12 @@
 #include "engine/base/packed.h"
 
-#include <algorithm>
-
 #include "engine/base/code_page.h"
 #include "engine/base/failure.h"
 #include "engine/base/text.h"
 
 namespace tarvo {
 
-void PackedReader::Text(QString& text, int width) {
-  const QByteArrayView field = Take(width);
-  const bool neverSet = std::ranges::all_of(field, [](char byte) { return byte == 0; });
-  text = neverSet ? QString() : TrimmedRight(FromCodePage(field));
-}
+void PackedReader::Text(QString& text, int width) { text = TrimmedRight(FromCodePage(Take(width))); }
 
 QByteArrayView PackedReader::Take(qsizetype count) {
   if (count < 0 || count > Remaining()) throw InputPastEnd();
@@ -25,8 +19,6 @@ void PackedReader::Seek(qsizetype position) {
   position_ = position;
 }
 
-void PackedWriter::Text(const QString& text, int width) {
-  bytes_ += ToCodePage(text).leftJustified(width, text.isNull() ? '\0' : ' ', true);
-}
+void PackedWriter::Text(const QString& text, int width) { bytes_ += ToCodePage(text).leftJustified(width, ' ', true); }
 
 }  // namespace tarvo

@@ -30,7 +30,7 @@ class PackedReader {
   // Numbers and enumerations in their own width, a bool as a 16-bit flag, an array element by element.
   void operator()(auto&... fields) { (Field(fields), ...); }
 
-  // A fixed text loses its padding. One that was never set (all NUL) becomes a null QString.
+  // A fixed text loses its padding (see TrimmedRight): NULs, which a text that was never set holds, as well as blanks.
   void Text(QString& text, int width);
 
   // A flag whose true is written as 1.
@@ -71,7 +71,7 @@ class PackedWriter {
   // As PackedReader; true is written as -1.
   void operator()(const auto&... fields) { (Field(fields), ...); }
 
-  // Cut or padded with blanks; a null QString is written as NULs.
+  // Cut or padded with blanks, whatever the text, so that no field of a saved record holds NULs.
   void Text(const QString& text, int width);
 
   void OneOrZero(bool flag) { Field<std::int16_t>(flag); }

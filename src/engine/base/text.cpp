@@ -10,8 +10,15 @@ QString FieldText(const QString& text, int width) { return TrimmedRight(text.lef
 
 QString TrimmedRight(const QString& text) {
   qsizetype length = text.size();
-  while (length > 0 && (text[length - 1] == u' ' || text[length - 1].isNull())) --length;
+  while (length > 0 && IsPadding(text[length - 1])) --length;
   return text.left(length);
+}
+
+QString Trimmed(const QString& text) {
+  const QString right = TrimmedRight(text);
+  qsizetype start = 0;
+  while (start < right.size() && IsPadding(right[start])) ++start;
+  return right.sliced(start);
 }
 
 QString MonthNames(int month) { return QLocale::c().monthName(month, QLocale::LongFormat); }

@@ -11,8 +11,15 @@ inline QString Padded(const QString& text, int width) { return text.leftJustifie
 // What a text field of `width` characters holds once `text` is stored in it: cut, without padding.
 QString FieldText(const QString& text, int width);
 
-// Without trailing blanks and NULs.
+// The padding of a fixed text: blanks, and the NULs of a text that was never set. Nothing else is stripped
+// from a text that a file holds, so that a text saved as it was read is read as it was saved.
+constexpr bool IsPadding(QChar c) { return c == u' ' || c.isNull(); }
+
+// Without trailing padding.
 QString TrimmedRight(const QString& text);
+
+// Without padding at either end.
+QString Trimmed(const QString& text);
 
 // Months count from 1; any other number gives an empty text.
 QString MonthNames(int month);

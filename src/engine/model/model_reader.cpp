@@ -354,11 +354,12 @@ class ModelReader {
     }
   }
 
+  // The name that stands in for a blank chain is trimmed too, or the next read would trim it.
   void NameChains() {
     for (Facility& facility : model_.Facilities) {
       QString& chain = facility.Extra.Chain;
-      chain = chain.trimmed();
-      if (chain.isEmpty()) chain = facility.Name;
+      chain = Trimmed(chain);
+      if (chain.isEmpty()) chain = Trimmed(facility.Name);
     }
   }
 

@@ -25,11 +25,9 @@ StoredFacility Stored(const Facility& facility) {
     stored.SalesArea = -facility.SalesArea;
     stored.TotalArea = -facility.TotalArea;
   }
-  if (!facility.XStreet.isNull()) {
-    const QString street = Padded(facility.XStreet, kXStreetHeadWidth + kXStreetTailWidth);
-    stored.XStreetHead = street.first(kXStreetHeadWidth);
-    stored.XStreetTail = street.last(kXStreetTailWidth);
-  }
+  const QString street = Padded(facility.XStreet, kXStreetHeadWidth + kXStreetTailWidth);
+  stored.XStreetHead = street.first(kXStreetHeadWidth);
+  stored.XStreetTail = street.last(kXStreetTailWidth);
   return stored;
 }
 

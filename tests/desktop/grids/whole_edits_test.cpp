@@ -3,6 +3,7 @@
 #include <QTabBar>
 
 #include "desktop/grids/grid_fixture.h"
+#include "engine/model/file_bytes.h"
 #include "engine/model/model_file.h"
 
 namespace tarvo {
@@ -79,6 +80,37 @@ TEST_F(WholeEdits, AMarketTypedFromNothingCalculates) {
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   EXPECT_EQ(Shown(kSectors, 3, 9), "10,000");
   EXPECT_EQ(Shown(kFacilities, 2, 16), "66.67");
+}
+
+TEST_F(WholeEdits, TextsLeftEmptyAreSavedAsBlanks) {
+  app.Open("town.bal");
+  Empty(kSectors, 1, 30);
+  Empty("spSite", 5, 2);
+  app.Focus(kFacilities);
+  app.Run("mnuEGaddx", {Enter("1")});
+  for (const auto& [col, text] : std::map<int, QString>{
+           {1, "41"}, {3, "9000"}, {9, "100"}, {13, "50"}, {17, "-97.002"}, {18, "40.001"}, {19, "900"}, {20, "900"}}) {
+    Put(kFacilities, 41, col, text);
+  }
+  app.Run("mnuFSaveAs", {Enter(app.Path("blanks.bal"))});
+
+  const FileBytes file{ReadFile(app.Path("blanks.bal"))};
+  ASSERT_EQ(file.Short(at::NumFac), 41);
+  const int fac = file.Records(at::FacPos) + 40 * 266, extra = file.Records(at::FacExtraPos) + 40 * 166;
+  const struct {
+    const char* text;
+    int offset, width;
+  } texts[] = {{"name", fac + 40, 16},
+               {"cross street", fac + 56, 22},
+               {"hours", fac + 90, 32},
+               {"comment", fac + 214, 8},
+               {"address", extra, 30},
+               {"city", extra + 32, 25},
+               {"chain", extra + 126, 16},
+               {"sector comment", file.Records(at::SecPos) + 40, 20},
+               {"site item", file.Records(at::SitePos) + 12 + 64, 64}};
+  for (const auto& [text, offset, width] : texts)
+    EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }
 
 TEST_F(WholeEdits, TheRightButtonOffersTheEditMenuOnTablesOnly) {

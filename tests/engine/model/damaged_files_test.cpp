@@ -220,5 +220,28 @@ TEST_F(Mutations, OfModelFilesGiveOneMessageOrASoundModelThatCanBeCalculatedAndS
   }
 }
 
+// Whatever a save makes of a file that the reader takes, a second read and save leaves it as it is.
+TEST_F(Mutations, OfModelFilesSaveTheSameBytesTheSecondTimeAsTheFirst) {
+  const auto resaved = [&](const QString& path) -> std::optional<QByteArray> {
+    auto model = ReadData(path, feedback);
+    if (!model) return {};
+    SaveModel(*model, path);
+    return ReadFile(path);
+  };
+  const auto read = [&](const QString& path) {
+    const auto first = resaved(path);
+    if (!first) return false;
+    const auto second = resaved(path);
+    EXPECT_EQ(FirstDifference(second.value_or(""), *first), -1) << feedback.messages.join(u'|').toStdString();
+    return true;
+  };
+  for (const QString sample : {"town.bal", "town.p1"}) {
+    const QByteArray sound = Village(sample).bytes;
+    for (const Damage damage : {Damage::Edits, Damage::Overwrites, Damage::Smudges}) {
+      Garble(sample, sound, read, damage);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

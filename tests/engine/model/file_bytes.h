@@ -30,6 +30,9 @@ struct FileBytes {
   static FileBytes Of(const QString& projectFile) { return {ReadFile(ProjectFile(projectFile))}; }
   static FileBytes Town() { return Of("data/samples/town.bal"); }
 
+  // As a save writes the file: its texts padded with blanks, also those that it left as NULs.
+  FileBytes Resaved() const { return {EncodeModel(Read())}; }
+
   int Short(qsizetype offset) const { return qFromLittleEndian<std::int16_t>(bytes.constData() + offset); }
   int Long(qsizetype offset) const { return qFromLittleEndian<std::int32_t>(bytes.constData() + offset); }
 
@@ -64,6 +67,16 @@ struct FileBytes {
 // Where two files first differ, or -1.
 inline qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
   return a == b ? -1 : std::ranges::mismatch(a, b).in1 - a.begin();
+}
+
+// Where a save of `read` first differs from it, or -1. A NUL that became a blank is no difference: a save pads
+// every text with blanks, also one that a file left as NULs.
+inline qsizetype FirstChange(const QByteArray& read, const QByteArray& saved) {
+  if (read.size() != saved.size()) return std::min(read.size(), saved.size());
+  for (qsizetype at = 0; at < read.size(); ++at) {
+    if (read[at] != saved[at] && !(read[at] == 0 && saved[at] == ' ')) return at;
+  }
+  return -1;
 }
 
 }  // namespace tarvo

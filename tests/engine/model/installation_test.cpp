@@ -40,7 +40,24 @@ TEST_F(Installed, TheWriterReproducesTheShippedHeaderFile) {
 
   installation.SysFilePath = folder.filePath("New.sys");
   WriteHeaderFile(installation);
-  EXPECT_EQ(FirstDifference(ReadFile(installation.SysFilePath), shipped.bytes), -1);
+  EXPECT_EQ(FirstChange(shipped.bytes, ReadFile(installation.SysFilePath)), -1);
+}
+
+TEST_F(Installed, TextsThatTheFileLeftAsNulsAreWrittenBlank) {
+  WriteHeaderFile(Start(shipped));
+  const QByteArray written = ReadFile(path);
+  const struct {
+    const char* text;
+    int offset, width;
+  } texts[] = {{"project number", 98, 22},
+               {"analyst", 152, 32},
+               {"fallback map path", kSettings + 92, 66},
+               {"default file path", kSettings + 1246, 66},
+               {"extra column names", kSettings + 1446, 120}};
+  for (const auto& [text, offset, width] : texts) {
+    EXPECT_EQ(shipped.bytes.mid(offset, width), QByteArray(width, '\0')) << text;
+    EXPECT_EQ(written.mid(offset, width), QByteArray(width, ' ')) << text;
+  }
 }
 
 TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
@@ -54,7 +71,7 @@ TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
   EXPECT_EQ(settings.DefaultFilePath, "C:\\Models\\");
   EXPECT_EQ(settings.XColNames[2], "Income");
   WriteHeaderFile(installation);
-  EXPECT_EQ(FirstDifference(ReadFile(path), shipped.bytes), -1);
+  EXPECT_EQ(FirstChange(shipped.bytes, ReadFile(path)), -1);
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {

@@ -29,18 +29,22 @@ FileBytes Encoded(Model model) {
 TEST(ModelFile, SamplesSurviveByteForByte) {
   for (const QString name : {"data/samples/town.bal", "data/samples/town.p1", "bench/data/metro.bal"}) {
     const auto file = FileBytes::Of(name);
-    EXPECT_EQ(FirstDifference(EncodeModel(file.Read()), file.bytes), -1) << name.toStdString();
+    const FileBytes saved = file.Resaved();
+    EXPECT_EQ(FirstChange(file.bytes, saved.bytes), -1) << name.toStdString();
+    EXPECT_EQ(FirstDifference(saved.Resaved().bytes, saved.bytes), -1) << name.toStdString();
   }
 }
 
 TEST(ModelFile, ReservedBytesSurvive) {
-  auto file = FileBytes::Town();
-  const int fac = file.Records(at::FacPos), sec = file.Records(at::SecPos);
-  const std::pair<int, int> reserved[] = {{232, 2},      {242, 2},      {308, 8},       {334, 4},       {380, 18},
-                                          {476, 4},      {986, 38},     {fac + 246, 2}, {fac + 250, 4}, {fac + 258, 4},
-                                          {sec + 72, 2}, {sec + 78, 4}, {sec + 90, 2}};
-  for (const auto& [offset, size] : reserved) file.SetText(offset, QByteArray(size, '\xFF').replace(0, 1, "\x81"));
-  EXPECT_EQ(FirstDifference(EncodeModel(file.Read()), file.bytes), -1);
+  for (const char fill : {'\xFF', '\0'}) {
+    auto file = FileBytes::Town().Resaved();
+    const int fac = file.Records(at::FacPos), sec = file.Records(at::SecPos);
+    const std::pair<int, int> reserved[] = {
+        {232, 2},       {242, 2},       {308, 8},       {334, 4},      {380, 18},     {476, 4},     {986, 38},
+        {fac + 246, 2}, {fac + 250, 4}, {fac + 258, 4}, {sec + 72, 2}, {sec + 78, 4}, {sec + 90, 2}};
+    for (const auto& [offset, size] : reserved) file.SetText(offset, QByteArray(size, fill).replace(0, 1, "\x81"));
+    EXPECT_EQ(FirstDifference(EncodeModel(file.Read()), file.bytes), -1) << int(fill);
+  }
 }
 
 TEST(ModelFile, FieldsAreReadFromTheirOffsets) {
@@ -59,6 +63,60 @@ TEST(ModelFile, FieldsAreReadFromTheirOffsets) {
   EXPECT_EQ(std::tuple(store.Pharmacists, store.BalDraw, store.ImageRank), std::tuple(0, 77, 9));
   const Sector& area = model.Sectors[1];
   EXPECT_EQ(std::tuple(area.BasePCE, area.PCE, area.BaseFloat, area.FloatPct), std::tuple(3, 4, 5, 6));
+}
+
+TEST(ModelFile, EveryTextIsSavedPaddedWithBlanksThoughNothingWasPutInIt) {
+  Market market;  // Records as a new row or a new site starts them: numbers and no texts.
+  market.Facilities = {{.Key = 100, .SalesArea = 1000}, {.Key = 200, .SalesArea = 1000}};
+  market.Sectors = {{.Key = 100, .BasePop = 10, .PCE = 10}};
+  market.Barriers = {{.Key = 100}};
+  market.SisterPairs = {{.Key = 100, .Fac1 = 100, .Fac2 = 200}};
+  market.SiteEvaluations = {{}};
+  const FileBytes file = Encoded(market);
+  const int fac = file.Records(at::FacPos), extra = file.Records(at::FacExtraPos), sec = file.Records(at::SecPos);
+  const int bar = file.Records(at::BarPos), sisterBar = file.Records(at::SisterPos) + 20,
+            site = file.Records(at::SitePos);
+  const struct {
+    const char* text;
+    int offset, width;
+  } texts[] = {{"project number", 98, 22},
+               {"map path", 398, 66},
+               {"name", fac + 40, 16},
+               {"cross street", fac + 56, 22},
+               {"hours", fac + 90, 32},
+               {"comment", fac + 214, 8},
+               {"cross street end", fac + 236, 10},
+               {"address", extra, 30},
+               {"city", extra + 32, 25},
+               {"chain", extra + 126, 16},
+               {"sector comment", sec + 40, 20},
+               {"barrier comment", bar + 118, 32},
+               {"sister bar comment", sisterBar + 118, 32},
+               {"site items", site + 12, 18 * 64},
+               {"spare lines", file.Long(at::SpareLinesPos), 5 * 62},
+               {"history", file.Long(at::HistoryPos), 32 * 64},
+               {"extra column names", static_cast<int>(file.bytes.size()) - 120, 120}};
+  for (const auto& [text, offset, width] : texts)
+    EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
+}
+
+TEST(ModelFile, ASecondSaveIsTheSameAsTheFirstWhateverTheTextsHold) {
+  const struct {
+    QByteArray name, chain;
+    QString read;  // The chain.
+  } cases[] = {{"Drug", QByteArray("\0\0\0\v\0", 5), "\v"},
+               {"Drug", QByteArray("Acme\0\f", 6), QString("Acme") + QChar(0) + "\f"},
+               {"Drug", " \tAcme", "\tAcme"},
+               {"Drug", QByteArray("\0 ", 2), "Drug"},
+               {" Lead", "", "Lead"}};
+  for (const auto& [name, chain, read] : cases) {
+    FileBytes file = FileBytes::Town();
+    file.SetText(file.Records(at::FacPos) + 40, name.leftJustified(16, '\0'));
+    file.SetText(file.Records(at::FacExtraPos) + 126, chain.leftJustified(16, '\0'));
+    const FileBytes saved = file.Resaved();
+    EXPECT_EQ(saved.Read().Facilities[1].Extra.Chain, read) << chain.toHex().toStdString();
+    EXPECT_EQ(FirstDifference(saved.Resaved().bytes, saved.bytes), -1) << chain.toHex().toStdString();
+  }
 }
 
 TEST(ModelFile, SectionsStandWhereTheyShould) {

@@ -119,6 +119,11 @@ TEST(OldLayouts, AFileMayEndAfterItsHistory) {
   EXPECT_TRUE(model.SiteEvaluations.empty());
 }
 
+TEST(OldLayouts, TheExtraColumnNamesThatAnOldFileLacksAreSavedBlank) {
+  const QByteArray saved = EncodeModel(Aged("2006", 2, 4).Read());
+  EXPECT_EQ(saved.right(120), QByteArray(120, ' '));
+}
+
 TEST(OldLayouts, ShortSurveySetsAreRead) {
   FileBytes file = Aged("2007", 2, 4);
   const int start = static_cast<int>(file.bytes.size()), second = start + 4 + 1812;

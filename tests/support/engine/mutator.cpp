@@ -16,7 +16,11 @@ double Mutations::Garble(const QString& name, const QByteArray& sound, const Rea
     SCOPED_TRACE(name.toStdString() + " round " + std::to_string(round));
     QByteArray bytes = sound;
     for (int faults = 1 + Below(damage == Damage::Edits ? 3 : 6); faults > 0 && !bytes.isEmpty(); --faults) {
-      damage == Damage::Edits ? Edit(bytes) : Overwrite(bytes);
+      switch (damage) {
+        case Damage::Edits: Edit(bytes); break;
+        case Damage::Overwrites: Overwrite(bytes); break;
+        case Damage::Smudges: Smudge(bytes); break;
+      }
     }
     QFile file(Path(name));  // WriteFile would wait for the disk.
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
@@ -63,6 +67,16 @@ void Mutations::Overwrite(QByteArray& bytes) {
   const qsizetype spans[] = {500, 3000, bytes.size()};  // The header, the first records, anywhere.
   const qsizetype at = Below(std::min(OneOf(spans), bytes.size() - 3)) & ~1;
   qToLittleEndian(OneOf(values), bytes.data() + at);
+}
+
+void Mutations::Smudge(QByteArray& bytes) {
+  const char marks[] = {'\0', ' ', '\t', '\n', '\v', '\f', '\r', '\x1A', '\x85', '\xA0', 'A'};
+  // About where a text's padding begins.
+  qsizetype at = Below(bytes.size());
+  while (at + 1 < bytes.size() && !(bytes[at] != ' ' && bytes[at + 1] == ' ')) ++at;
+  at = std::max<qsizetype>(0, at - Below(4));
+  const qsizetype end = std::min(bytes.size(), at + 1 + Below(16));
+  for (qsizetype index = at; index < end; ++index) bytes[index] = OneOf(marks);
 }
 
 }  // namespace tarvo

@@ -15,6 +15,7 @@ namespace tarvo {
 enum class Damage {
   Edits,       // Cuts, insertions, changed bytes and wild numerals, which suit text.
   Overwrites,  // Wild binary numbers in place, so that fixed records keep their positions.
+  Smudges,     // Blanks, NULs and control characters in place at the ends of texts, where padding begins.
 };
 
 class Mutations : public testing::Test {
@@ -35,6 +36,7 @@ class Mutations : public testing::Test {
  private:
   void Edit(QByteArray& bytes);
   void Overwrite(QByteArray& bytes);
+  void Smudge(QByteArray& bytes);
 
   qsizetype Below(qsizetype limit) { return random_() % limit; }
   auto OneOf(const auto& choices) { return choices[Below(std::ssize(choices))]; }
