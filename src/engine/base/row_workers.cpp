@@ -17,6 +17,7 @@ constexpr std::chrono::milliseconds kProgressInterval(50);
 // A loop often follows another within microseconds, as the passes of a fit do, and a sleeping thread takes far
 // longer than that to wake. So a thread looks out for the next loop this long before it sleeps.
 constexpr std::chrono::microseconds kWatchBeforeSleep(200);
+constexpr int kLooksPerClock = 64;
 
 // Tells the processor that this thread is only waiting. Giving up the processor instead would let it stay with the
 // calling thread, which has rows to work, and not come back until that one waits.
@@ -29,8 +30,9 @@ void Pause() {
 // Returns whether `ready` came true while it watched.
 bool Watch(const auto& ready) {
   const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() > until) return false;
+  for (int looks = 1; !ready(); ++looks) {
+    // The clock costs far more than a look, and would take the core from a busy thread that shares it.
+    if (looks % kLooksPerClock == 0 && std::chrono::steady_clock::now() > until) return false;
     Pause();
   }
   return true;
