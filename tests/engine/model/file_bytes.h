@@ -24,6 +24,12 @@ inline constexpr int Release = 370, MaxSites = 376, MaxDist = 378, FacExtraPos =
 inline constexpr int NumFacGroups = 968, IPAWeight = 972;
 }  // namespace at
 
+// A text field of a record: what it is, where it begins in the file and how wide it is.
+struct TextAt {
+  const char* text;
+  int offset, width;
+};
+
 struct FileBytes {
   QByteArray bytes;
 

@@ -46,14 +46,11 @@ TEST_F(Installed, TheWriterReproducesTheShippedHeaderFile) {
 TEST_F(Installed, TextsThatTheFileLeftAsNulsAreWrittenBlank) {
   WriteHeaderFile(Start(shipped));
   const QByteArray written = ReadFile(path);
-  const struct {
-    const char* text;
-    int offset, width;
-  } texts[] = {{"project number", 98, 22},
-               {"analyst", 152, 32},
-               {"fallback map path", kSettings + 92, 66},
-               {"default file path", kSettings + 1246, 66},
-               {"extra column names", kSettings + 1446, 120}};
+  const TextAt texts[] = {{"project number", 98, 22},
+                          {"analyst", 152, 32},
+                          {"fallback map path", kSettings + 92, 66},
+                          {"default file path", kSettings + 1246, 66},
+                          {"extra column names", kSettings + 1446, 120}};
   for (const auto& [text, offset, width] : texts) {
     EXPECT_EQ(shipped.bytes.mid(offset, width), QByteArray(width, '\0')) << text;
     EXPECT_EQ(written.mid(offset, width), QByteArray(width, ' ')) << text;
