@@ -58,9 +58,13 @@ class ImagePasses {
  public:
   explicit ImagePasses(const Model& model) : sums_(model.SectorPullSum), demand_(model.SectorDemand) {
     const OverrideIndex images(model.ImageOverrides, model.Sectors);
+    std::vector<int> open;
     for (const int fac : model.Facilities.Indexes()) {
-      if (!model.FacClosed(fac)) contenders_.push_back(ContenderOf(model, fac, images));
+      if (!model.FacClosed(fac)) open.push_back(fac);
     }
+    contenders_.resize(open.size());
+    workers_.ForEachRow(std::ssize(open),
+                        [&](int at) { contenders_[at - 1] = ContenderOf(model, open[at - 1], images); });
     const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, workers_.Count());
     for (const int block : OneTo(blocks)) blockFirsts_.push_back(1 + sums_.size() * qint64{block - 1} / blocks);
     for (Contender& contender : contenders_) {
@@ -93,11 +97,12 @@ class ImagePasses {
 
   FitOutcome StoreNormalised(Model& model) {
     const float scale = imageSum_ > 1 ? 100.0 * outcome_.facilities / imageSum_ : 1;
-    for (const Contender& contender : contenders_) {
-      model.Facilities[contender.fac].Image = contender.image * scale;
-      const auto pulls = model.PullMatrix.EditRow(contender.fac);
-      for (const Reach& reach : contender.reaches) pulls[reach.sec - 1] = reach.pull * scale;
-    }
+    for (const Contender& contender : contenders_) model.Facilities[contender.fac].Image = contender.image * scale;
+    const Matrix::RowEditor pulls = model.PullMatrix.EditRows();
+    workers_.ForEachRow(std::ssize(contenders_), [&](int at) {
+      const Contender& contender = contenders_[at - 1];
+      for (const Reach& reach : contender.reaches) pulls[contender.fac][reach.sec - 1] = reach.pull * scale;
+    });
     for (const int sec : sums_.Indexes()) model.SectorPullSum[sec] = sums_[sec] * scale;
     model.MarkStale(Stale::Results);
     return outcome_;
