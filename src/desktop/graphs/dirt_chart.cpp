@@ -45,15 +45,18 @@ void Write(PicturePainter& painter, const QString& text, QPointF place, QPointF 
   painter.Text(painter.Scale().ToUser(box.topLeft()), text, color);
 }
 
-// The whole label, then ever shorter forms that keep its ends, as long as they keep a few of its letters.
-std::vector<QString> FormsOf(const QString& label, const QFontMetricsF& metrics) {
-  constexpr int kFewestLetters = 3;
-  std::vector<QString> forms{label};
-  const double whole = metrics.horizontalAdvance(label);
-  for (const double part : {0.8, 0.6, 0.4}) {
-    const QString form = metrics.elidedText(label, Qt::ElideMiddle, whole * part);
-    if (form.size() > kFewestLetters && form != forms.back()) forms.push_back(form);
+// The whole label; then, while a few of its letters stay, its name cut short with the key kept; then the key alone.
+std::vector<QString> FormsOf(const DirtPoint& point, const QFontMetricsF& metrics) {
+  constexpr int kFewestLetters = 4;
+  const QString tail = point.key.isEmpty() ? QString() : kKeyDash + point.key;
+  const QString name = point.DVLabel.endsWith(tail) ? point.DVLabel.chopped(tail.size()) : point.DVLabel;
+  std::vector<QString> forms{point.DVLabel};
+  const double whole = metrics.horizontalAdvance(name);
+  for (const double part : {0.75, 0.5}) {
+    const QString cut = metrics.elidedText(name, Qt::ElideRight, whole * part);
+    if (cut.size() > kFewestLetters && cut + tail != forms.back()) forms.push_back(cut + tail);
   }
+  if (!point.key.isEmpty()) forms.push_back(point.key);
   return forms;
 }
 
@@ -83,29 +86,35 @@ void DirtChart::Show(const DirtValues& values) {
 // Spots are found as if no label had been moved, so that moving one leaves the others where they are.
 void DirtChart::PlaceLabels() {
   const double radius = DotRadius();
-  LabelRoom room{.frame = FrameBox(), .clearance = radius + kGap};
-  for (const auto& [word, corner] : kQuadrants)
-    room.taken << TextBox(Sized(font(), kQuadrantPixels), word, Scale().ToPixel(CornerOf(frame_, corner)), corner);
-  for (const auto& [word, place, anchor] : AxisTitles())
-    room.taken << TextBox(font(), word, Scale().ToPixel(place), anchor);
+  const QFontMetricsF metrics(font());
+  LabelRoom room{.frame = FrameBox(), .clearance = radius + kGap, .spacing = metrics.horizontalAdvance(u' ')};
+  room.taken << WordBoxes();
   for (const DirtPoint& dot : dots_)
     room.taken << QRectF(Scale().ToPixel(PlaceOf(dot)), QSizeF(0, 0)).adjusted(-radius, -radius, radius, radius);
 
-  const QFontMetricsF metrics(font());
   std::vector<std::vector<QString>> forms;
   std::vector<DirtLabel> labels;
   for (const DirtPoint& dot : dots_) {
-    forms.push_back(FormsOf(dot.DVLabel, metrics));
+    forms.push_back(FormsOf(dot, metrics));
     DirtLabel& label = labels.emplace_back(DirtLabel{.dot = Scale().ToPixel(PlaceOf(dot))});
     for (const QString& form : forms.back())
       label.forms.emplace_back(metrics.horizontalAdvance(form), metrics.height());
   }
   beside_.clear();
   shown_.clear();
-  for (std::size_t dot = 0; const PlacedLabel& placed : PlaceDirtLabels(labels, room)) {
-    beside_.push_back(Scale().ToUser(placed.box.topLeft()));
-    shown_.push_back(forms[dot++][placed.form]);
+  for (std::size_t dot = 0; const std::optional<PlacedLabel>& placed : PlaceDirtLabels(labels, room)) {
+    beside_.push_back(placed ? Scale().ToUser(placed->box.topLeft()) : PlaceOf(dots_[dot]));
+    shown_.push_back(placed ? forms[dot][placed->form] : QString());
+    ++dot;
   }
+}
+
+QList<QRectF> DirtChart::WordBoxes() const {
+  QList<QRectF> boxes;
+  for (const auto& [word, corner] : kQuadrants)
+    boxes << TextBox(Sized(font(), kQuadrantPixels), word, Scale().ToPixel(CornerOf(frame_, corner)), corner);
+  for (const auto& [word, place, anchor] : AxisTitles()) boxes << TextBox(font(), word, Scale().ToPixel(place), anchor);
+  return boxes;
 }
 
 std::vector<DirtChart::Word> DirtChart::AxisTitles() const {
@@ -125,7 +134,8 @@ std::vector<QRectF> DirtChart::LabelBoxes() const {
   std::vector<QRectF> boxes;
   for (std::size_t dot = 0; const QPointF place : LabelPlaces()) {
     const QString& shown = shown_[dot++];
-    boxes.emplace_back(Scale().ToPixel(place), QSizeF(metrics.horizontalAdvance(shown), metrics.height()));
+    if (!shown.isEmpty())
+      boxes.emplace_back(Scale().ToPixel(place), QSizeF(metrics.horizontalAdvance(shown), metrics.height()));
   }
   return boxes;
 }
@@ -191,12 +201,16 @@ void DirtChart::MoveLabel(std::size_t dot, QPointF place) {
 }
 
 void DirtChart::mousePressEvent(QMouseEvent* event) {
-  if (!moveMode_ || dots_.empty()) return;
+  if (!moveMode_) return;
   const QPointF point = Scale().ToUser(event->position());
   const std::vector<QPointF> places = LabelPlaces();
-  const auto nearest =
-      std::ranges::min_element(places, {}, [&](QPointF place) { return QLineF(place, point).length(); });
-  lastMove_ = {static_cast<std::size_t>(nearest - places.begin()), *nearest};
+  std::optional<std::size_t> nearest;
+  for (std::size_t dot = 0; dot < places.size(); ++dot) {
+    const auto distance = [&](std::size_t label) { return QLineF(places[label], point).length(); };
+    if (!shown_[dot].isEmpty() && (!nearest || distance(dot) < distance(*nearest))) nearest = dot;
+  }
+  if (!nearest) return;
+  lastMove_ = {*nearest, places[*nearest]};
   holding_ = true;
 }
 

@@ -18,11 +18,13 @@ class DirtChart : public Picture {
   // The top left of each dot's label, in the chart's units.
   std::vector<QPointF> LabelPlaces() const;
 
-  // In pixels: the labels as they are shown, and the frame in which the dots stand.
+  // In pixels: the labels as they are shown, the frame in which the dots stand, and the words in and beside it that
+  // no label covers. A label with no room beside its dot is left out; its dot still shows.
   std::vector<QRectF> LabelBoxes() const;
   QRectF FrameBox() const;
+  QList<QRectF> WordBoxes() const;
 
-  // In move mode a press picks up the nearest label, and the release puts it down.
+  // In move mode a press picks up the nearest label shown, and the release puts it down.
   bool InMoveMode() const { return moveMode_; }
   void SetMoveMode(bool on);
 
@@ -60,7 +62,7 @@ class DirtChart : public Picture {
   std::vector<DirtPoint> dots_;
   DirtFrame frame_;
   std::vector<QPointF> beside_;  // Where each label stands until it is moved.
-  std::vector<QString> shown_;   // Each label, shortened where it would cover another.
+  std::vector<QString> shown_;   // Each label, shortened where it would cover another; empty where left out.
   std::map<std::size_t, QPointF> moved_;
   std::optional<Move> lastMove_;
   bool moveMode_ = false;

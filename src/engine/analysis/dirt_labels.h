@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <optional>
 #include <vector>
 
 namespace tarvo {
@@ -21,11 +22,14 @@ struct LabelRoom {
   QRectF frame;          // Every label stays inside.
   QList<QRectF> taken;   // Words and dots that no label may cover.
   double clearance = 0;  // From the centre of a dot to its label.
+  double spacing = 0;    // Between two labels side by side, so that they do not read as one.
 };
 
-// The labels with the most dots about them go first. Each takes the first spot beside its dot where it covers nothing:
-// every side with the whole label, then with shorter forms, then the same a line, and two lines, further out. Where
-// nothing is free, it covers as little as it can, and looks again once all the others stand.
-std::vector<PlacedLabel> PlaceDirtLabels(const std::vector<DirtLabel>& labels, const LabelRoom& room);
+// Each label takes the first spot beside its dot where it covers nothing: every side with the whole label, then with
+// shorter forms, then the same a line further out; only then the shortest form, beside the dot or a line out. The
+// labels with the most dots about them choose first; one that finds no room moves a neighbour or two to other spots
+// of theirs where that makes room, and is left out (none) where nothing does. Once all stand, each takes the best
+// spot that is still free.
+std::vector<std::optional<PlacedLabel>> PlaceDirtLabels(const std::vector<DirtLabel>& labels, const LabelRoom& room);
 
 }  // namespace tarvo

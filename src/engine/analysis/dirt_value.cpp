@@ -84,7 +84,8 @@ DirtValues DirtValueFacil(const Model& neutral, const Members& facilities) {
   for (const int fac : facilities) {
     const Facility& facility = neutral.Facilities[fac];
     const PerSize store = VolumesPerSize(neutral, fac).value_or(PerSize());
-    values.points.push_back({StoreName(facility) + "  - " + KeyText(facility.Key), store.modelled, store.Operations()});
+    const QString key = KeyText(facility.Key);
+    values.points.push_back({StoreName(facility) + kKeyDash + key, store.modelled, store.Operations(), key});
   }
   return values;
 }

@@ -10,10 +10,14 @@
 
 namespace tarvo {
 
+// Between a facility's name and its map key in its label.
+inline constexpr char kKeyDash[] = "  - ";
+
 struct DirtPoint {
   QString DVLabel;
   double DVValue = 0;
   double DVOperations = 0;
+  QString key;  // Of a facility, whose label ends with it; a chain has none.
 
   bool HasDot() const { return DVValue > 0; }
 };

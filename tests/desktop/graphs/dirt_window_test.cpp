@@ -3,6 +3,7 @@
 #include "graph_fixture.h"
 #include "support/desktop/picture_user.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -87,22 +88,34 @@ TEST_F(DirtWindow, APointWithoutADotHasNoLabelToPick) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre("There is no label move to undo"));
 }
 
+// From the smallest window up, where town's forty stores crowd. At 853 x 480 the window is a screen of 1280 x 720
+// magnified by half.
 TEST_F(DirtWindow, LabelsStayInsideTheFrameAndOffOneAnother) {
   app.Open("town.bal");
   Analyse();
   DirtChart& chart = Chart();
-  ASSERT_THAT(chart.LabelBoxes(), SizeIs(testing::Gt(10)));
+  const std::size_t dots = chart.LabelPlaces().size();
+  ASSERT_GT(dots, 10u);
   auto& window = User::Find<QWidget>("frmDirtValue");
-  for (const QSize size : {QSize(1280, 720), QSize(1600, 900), QSize(1920, 1080)}) {
+  for (const QSize size : {QSize(640, 480), QSize(853, 480), QSize(1280, 720), QSize(1600, 900), QSize(1920, 1080)}) {
     window.setWindowState(Qt::WindowNoState);
     window.resize(size);
     User::Settle();
+    const std::string shown = std::to_string(window.width()) + 'x' + std::to_string(window.height());
     const std::vector<QRectF> boxes = chart.LabelBoxes();
+    if (window.width() >= 1280) {
+      EXPECT_EQ(boxes.size(), dots) << shown;
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      EXPECT_TRUE(chart.FrameBox().contains(boxes[i])) << size.width() << ' ' << i;
-      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << size.width() << ' ' << i;
+      EXPECT_TRUE(chart.FrameBox().contains(boxes[i])) << shown << ' ' << i;
+      for (const QRectF& word : chart.WordBoxes()) EXPECT_FALSE(boxes[i].intersects(word)) << shown << ' ' << i;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << shown << ' ' << i;
     }
   }
+}
+
+TEST(SmallScreens, DirtLabelsStayApartOnThem) {
+  ExpectToPassOnSmallScreens("DirtWindow.LabelsStayInsideTheFrameAndOffOneAnother", 1);
 }
 
 TEST_F(DirtWindow, WritesABitmapUnderTheNameTypedAndPrints) {
