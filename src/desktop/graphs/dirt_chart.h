@@ -21,6 +21,7 @@ class DirtChart : public Picture {
   // In pixels: the labels as they are shown, and the frame in which the dots stand.
   std::vector<QRectF> LabelBoxes() const;
   QRectF FrameBox() const;
+  std::vector<QRectF> AxisTitleBoxes() const;  // Beside the frame, then under it.
 
   // In move mode a press picks up the nearest label, and the release puts it down.
   bool InMoveMode() const { return moveMode_; }
