@@ -113,14 +113,24 @@ QList<QRectF> DirtChart::WordBoxes() const {
   QList<QRectF> boxes;
   for (const auto& [word, corner] : kQuadrants)
     boxes << TextBox(Sized(font(), kQuadrantPixels), word, Scale().ToPixel(CornerOf(frame_, corner)), corner);
-  for (const auto& [word, place, anchor] : AxisTitles()) boxes << TextBox(font(), word, Scale().ToPixel(place), anchor);
+  for (const QRectF& title : AxisTitleBoxes()) boxes << title;
   return boxes;
 }
 
 std::vector<DirtChart::Word> DirtChart::AxisTitles() const {
   const auto& [x, y] = frame_;
+  // Where the chart is short, the title under the frame rises so as to stay whole.
+  const double textHeight = QFontMetricsF(font()).height() + kGap;
+  const double lowest = Scale().ToUser({0, height() - textHeight}).y();
   return {{"Operations", {x.min - x.step, (y.min + y.max) / 2}, {0, 0}},
-          {"Dirt Value", {(x.min + x.max) / 2, y.min - 0.6 * y.step}, {0.5, 0}}};
+          {"Dirt Value", {(x.min + x.max) / 2, std::max(y.min - 0.6 * y.step, lowest)}, {0.5, 0}}};
+}
+
+std::vector<QRectF> DirtChart::AxisTitleBoxes() const {
+  std::vector<QRectF> boxes;
+  for (const auto& [word, place, anchor] : AxisTitles())
+    boxes.push_back(TextBox(font(), word, Scale().ToPixel(place), anchor));
+  return boxes;
 }
 
 std::vector<QPointF> DirtChart::LabelPlaces() const {

@@ -23,6 +23,7 @@ class DirtChart : public Picture {
   std::vector<QRectF> LabelBoxes() const;
   QRectF FrameBox() const;
   QList<QRectF> WordBoxes() const;
+  std::vector<QRectF> AxisTitleBoxes() const;  // Beside the frame, then under it.
 
   // In move mode a press picks up the nearest label shown, and the release puts it down.
   bool InMoveMode() const { return moveMode_; }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeView>
@@ -23,8 +24,10 @@ constexpr QSize kFileDialogSize(820, 480);
 
 QString WithLineBreaks(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
 
+QString Caption(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
+
 int Exec(QDialog& prompt, const QString& title) {
-  prompt.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+  prompt.setWindowTitle(Caption(title));
   return RunModal(prompt);
 }
 
@@ -161,8 +164,12 @@ std::optional<QString> AskText(const QString& prompt, const QString& title, cons
   label->setBuddy(nullptr);  // Only a label with a buddy takes "&" for a mnemonic.
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  label->setMinimumWidth(kInputWidth);
-  label->setMinimumHeight(label->heightForWidth(kInputWidth));
+  // The dialog keeps to its layout's size, so a title that needs more room than the label widens the label.
+  dialog.setWindowTitle(Caption(title));
+  const QMargins margins = dialog.layout()->contentsMargins();
+  const int width = std::max(kInputWidth, CaptionWidth(dialog) - margins.left() - margins.right());
+  label->setMinimumWidth(width);
+  label->setMinimumHeight(label->heightForWidth(width));
   if (Exec(dialog, title) != QDialog::Accepted || dialog.textValue().isEmpty()) return {};
   return dialog.textValue();
 }

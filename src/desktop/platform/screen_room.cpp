@@ -1,5 +1,7 @@
 #include "desktop/platform/screen_room.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,7 +28,13 @@ QMargins FrameOf(const QWidget& window) {
 
 }  // namespace
 
-QRect RoomFor(const QWidget& window) { return window.screen()->availableGeometry().marginsRemoved(FrameOf(window)); }
+QRect RoomFor(const QWidget& window) {
+  const QRect room = window.screen()->availableGeometry().marginsRemoved(FrameOf(window));
+  // At a fractional scale the screen and the frame are each rounded to whole pixels, and may then seem a pixel larger
+  // than they are: a window manager that cannot fit the frame puts its title bar above the screen.
+  const qreal ratio = window.devicePixelRatioF();
+  return ratio == std::floor(ratio) ? room : room.marginsRemoved({1, 1, 1, 1});
+}
 
 bool OverflowsRoom(const QWidget& window) {
   const QSize room = RoomFor(window).size();

@@ -97,7 +97,8 @@ TEST_F(DirtWindow, LabelsStayInsideTheFrameAndOffOneAnother) {
   const std::size_t dots = chart.LabelPlaces().size();
   ASSERT_GT(dots, 10u);
   auto& window = User::Find<QWidget>("frmDirtValue");
-  for (const QSize size : {QSize(640, 480), QSize(853, 480), QSize(1280, 720), QSize(1600, 900), QSize(1920, 1080)}) {
+  for (const QSize size :
+       {QSize(640, 480), QSize(853, 440), QSize(853, 480), QSize(1280, 720), QSize(1600, 900), QSize(1920, 1080)}) {
     window.setWindowState(Qt::WindowNoState);
     window.resize(size);
     User::Settle();
@@ -116,6 +117,24 @@ TEST_F(DirtWindow, LabelsStayInsideTheFrameAndOffOneAnother) {
 
 TEST(SmallScreens, DirtLabelsStayApartOnThem) {
   ExpectToPassOnSmallScreens("DirtWindow.LabelsStayInsideTheFrameAndOffOneAnother", 1);
+}
+
+// On a magnified laptop screen the window is given less than its least size, and the chart less room still.
+TEST_F(DirtWindow, AxisTitlesStayInsideTheChart) {
+  app.Open("town.bal");
+  Analyse();
+  DirtChart& chart = Chart();
+  auto& window = User::Find<QWidget>("frmDirtValue");
+  window.setMinimumSize(0, 0);
+  for (const QSize size : {QSize(853, 440), QSize(1280, 720), QSize(1920, 1080)}) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(size);
+    User::Settle();
+    const std::vector<QRectF> titles = chart.AxisTitleBoxes();
+    ASSERT_THAT(titles, SizeIs(2));
+    for (const QRectF& title : titles) EXPECT_TRUE(QRectF(chart.rect()).contains(title)) << size.width();
+    EXPECT_GE(titles[1].top(), chart.FrameBox().bottom()) << size.width();
+  }
 }
 
 TEST_F(DirtWindow, WritesABitmapUnderTheNameTypedAndPrints) {

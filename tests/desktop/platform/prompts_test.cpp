@@ -49,17 +49,35 @@ TEST(FilePrompts, BlanksAroundATypedNameAreDropped) {
   }
 }
 
-TEST(MessagePrompts, AreWideEnoughForTheirTitle) {
+QStringList TitlesOfEveryLength() {
   const QString longTitle = "Save " + QString(6, u'/') + QString("folder name/").repeated(6) + "Tarvo.sys";
-  for (const QString& title : {longTitle, QString("Short"), QString("x").repeated(2000)}) {
+  return {longTitle, QString("Short"), QString("x").repeated(2000)};
+}
+
+// Answers a prompt with `answer` once it has checked that the title bar holds the whole title within the screen.
+Reply CheckingTheTitleFits(const QString& title, const Reply& answer) {
+  return [title, answer](QDialog& prompt) {
+    const int titleWidth = CaptionWidth(prompt);
+    EXPECT_GE(prompt.width(), titleWidth) << title.size();
+    EXPECT_LE(prompt.width(), prompt.screen()->availableGeometry().width()) << title.size();
+    answer(prompt);
+  };
+}
+
+TEST(MessagePrompts, AreWideEnoughForTheirTitle) {
+  for (const QString& title : TitlesOfEveryLength()) {
     User user;
-    user.Expect({[&](QDialog& box) {
-      const int titleWidth = CaptionWidth(box);
-      EXPECT_GE(box.width(), titleWidth) << title.size();
-      EXPECT_LE(box.width(), box.screen()->availableGeometry().width()) << title.size();
-      Yes()(box);
-    }});
+    user.Expect({CheckingTheTitleFits(title, Yes())});
     EXPECT_TRUE(AskYesNo("Are you sure?", title));
+  }
+}
+
+TEST(TextPrompts, AreWideEnoughForTheirTitle) {
+  const QStringList titles = TitlesOfEveryLength() << "Choose all facilities you want in the dirt value graph";
+  for (const QString& caption : titles) {
+    User user;
+    user.Expect({CheckingTheTitleFits(caption, Enter("*"))});
+    EXPECT_EQ(AskText("Please designate all facilities", caption), "*");
   }
 }
 
