@@ -21,8 +21,8 @@ void AlignmentReport(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RptImagePerform(model, AlignFacilities(model, RatingSet::Eleven)));
 }
 
-// At least 2,500 sites, each with the curve of a chain's closest store. Target: 5 s. Measured: 0.08 s on eight
-// threads, 0.29 s on one.
+// At least 2,500 sites, each with the curve of a chain's closest store. Target: 5 s. Measured: 0.06 s on eight
+// threads, 0.28 s on one.
 void SiteSearchOf2500Sites(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Tactics);
   SiteSearch search{.MultiLocSpacing = 10,
