@@ -70,11 +70,21 @@ void RowWorkers::ForEachRow(int rows, const std::function<void(int)>& row, const
 }
 
 void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row, const Progress& progress) {
+  Run(rows, row, progress, false);
+}
+
+void RowWorkers::ForEachSlot(const std::function<void(int slot)>& part) {
+  Run(
+      Count(), [&part](int, int slot) { part(slot); }, {}, true);
+}
+
+void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool bySlot) {
   if (rows <= 0) return;
   {
     const std::lock_guard lock(mutex_);
     row_ = &row;
     rows_ = rows;
+    bySlot_ = bySlot;
     next_ = 0;
     done_ = 0;
     failedRow_ = INT_MAX;
@@ -86,7 +96,8 @@ void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row
   }
   wake_.notify_all();
   int told = 0;
-  while (next_ < rows_) {
+  if (bySlot_) WorkRowAt(0, 0);
+  while (!bySlot_ && next_ < rows_) {
     WorkRow(0);
     if (progress) told = Tell(progress);
   }
@@ -114,7 +125,8 @@ void RowWorkers::Serve(int slot) {
       if (stopping_) return;
       seen = generation_;
     }
-    while (next_ < rows_) WorkRow(slot);
+    if (bySlot_) WorkRowAt(slot, slot);
+    while (!bySlot_ && next_ < rows_) WorkRow(slot);
     if (--busy_ == 0) {
       const std::lock_guard lock(mutex_);
       finished_.notify_all();
@@ -125,7 +137,10 @@ void RowWorkers::Serve(int slot) {
 // Works one row, if any is left. The calling thread tells the progress after each.
 void RowWorkers::WorkRow(int slot) {
   const int index = next_++;
-  if (index >= rows_) return;
+  if (index < rows_) WorkRowAt(index, slot);
+}
+
+void RowWorkers::WorkRowAt(int index, int slot) {
   try {
     (*row_)(index + 1, slot);
   } catch (...) {

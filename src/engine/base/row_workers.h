@@ -44,9 +44,15 @@ class RowWorkers {
   // scratch space that each thread reuses, row after row.
   void ForEachRowIn(int rows, const std::function<void(int row, int slot)>& row, const Progress& progress = {});
 
+  // Calls part(slot) once on each thread, with its own slot, from 0 to Count() - 1. Where loop after loop works on the
+  // same data, as the passes of a fit do, each thread then finds its part still in its own cache.
+  void ForEachSlot(const std::function<void(int slot)>& part);
+
  private:
+  void Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool bySlot);
   void Serve(int slot);
   void WorkRow(int slot);
+  void WorkRowAt(int index, int slot);
   void Fail(int row, std::exception_ptr failure);
   void WaitForThreads(const Progress& progress, int& told);
   int Tell(const Progress& progress);
@@ -59,6 +65,7 @@ class RowWorkers {
 
   const std::function<void(int, int)>* row_ = nullptr;
   int rows_ = 0;
+  bool bySlot_ = false;  // Each thread works the row of its slot, and only that.
   std::atomic<int> next_ = 0, done_ = 0;
   int failedRow_ = 0;
   std::exception_ptr failure_;

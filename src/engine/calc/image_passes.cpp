@@ -26,14 +26,20 @@ struct Reach {
 struct Contender {
   int fac;
   float image, target, volume;
-  std::vector<Reach> reaches;    // In the order of the sectors.
-  std::vector<int> blockStarts;  // The first reach in each block of sectors, and the end.
-  float ratio = 1;               // Of this pass.
+  std::vector<Reach> reaches;  // In the order of the sectors.
+  float ratio = 1;             // Of this pass.
+};
+
+// A block's own copy of a reach that follows its facility, scaled alike: the thread that scales the block's sums
+// then reads nothing that another thread wrote but the ratios.
+struct BlockReach {
+  int sec, contender;
+  float pull;
 };
 
 // The sums of the pulls are scaled on workers, a block of sectors each. Each sector still takes its facilities'
 // changes one after another in their order, so the blocks change no result.
-constexpr int kLeastSectorsInBlock = 256;
+constexpr int kLeastSectorsInBlock = 64;
 
 // Facilities are measured on workers in groups, fewer than the facilities, since handing out each costs time too.
 constexpr int kGroupsPerWorker = 4;
@@ -65,17 +71,13 @@ class ImagePasses {
     contenders_.resize(open.size());
     workers_.ForEachRow(std::ssize(open),
                         [&](int at) { contenders_[at - 1] = ContenderOf(model, open[at - 1], images); });
-    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, workers_.Count());
-    for (const int block : OneTo(blocks)) blockFirsts_.push_back(1 + sums_.size() * qint64{block - 1} / blocks);
     for (Contender& contender : contenders_) {
       for (Reach& reach : contender.reaches) {
         if (reach.overridden) overridden_.push_back(&reach);
       }
-      for (const int first : blockFirsts_)
-        contender.blockStarts.push_back(std::ranges::lower_bound(contender.reaches, first, {}, &Reach::sec) -
-                                        contender.reaches.begin());
-      contender.blockStarts.push_back(std::ssize(contender.reaches));
     }
+    SplitIntoBlocks();
+    SplitIntoGroups();
     const ModelHeader& header = model.ModelHdr;
     const int count = std::ssize(contenders_);
     outcome_ = {
@@ -114,6 +116,46 @@ class ImagePasses {
     reach.pull *= ratio;
   }
 
+  // Blocks of sectors that hold about as many reaches each: the stores crowd into some parts of a market.
+  void SplitIntoBlocks() {
+    std::vector<qint64> reachesBefore(sums_.size() + 1);  // Of the sectors before each; the last is the total.
+    for (const Contender& contender : contenders_) {
+      for (const Reach& reach : contender.reaches) ++reachesBefore[reach.sec];
+    }
+    for (std::size_t sec = 1; sec < reachesBefore.size(); ++sec) reachesBefore[sec] += reachesBefore[sec - 1];
+    const qint64 total = reachesBefore.back();
+    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, workers_.Count());
+    std::vector<int> firsts = {1};  // Sectors.
+    for (int sec = 2; sec <= sums_.size() && std::ssize(firsts) < blocks; ++sec) {
+      if (reachesBefore[sec - 1] * blocks >= total * std::ssize(firsts)) firsts.push_back(sec);
+    }
+    firsts.push_back(sums_.size() + 1);
+    blocks_.resize(firsts.size() - 1);
+    for (int at = 0; at < std::ssize(contenders_); ++at) {
+      std::size_t block = 0;
+      for (const Reach& reach : contenders_[at].reaches) {
+        while (reach.sec >= firsts[block + 1]) ++block;
+        if (!reach.overridden) blocks_[block].push_back({reach.sec, at, reach.pull});
+      }
+    }
+    ratios_.resize(contenders_.size());
+  }
+
+  // Groups of facilities, one for each thread, that hold about as many reaches each.
+  void SplitIntoGroups() {
+    qint64 total = 0;
+    for (const Contender& contender : contenders_) total += std::ssize(contender.reaches);
+    const int groups = workers_.Count();
+    groupFirsts_ = {0};
+    qint64 before = 0;
+    for (int at = 0; at < std::ssize(contenders_); ++at) {
+      if (std::ssize(groupFirsts_) < groups && before * groups >= total * std::ssize(groupFirsts_) && at > 0)
+        groupFirsts_.push_back(at);
+      before += std::ssize(contenders_[at].reaches);
+    }
+    groupFirsts_.resize(groups + 1, std::ssize(contenders_));
+  }
+
   // Returns the sum of the new images.
   float ScaleImages() {
     float imageSum = 0;
@@ -122,20 +164,19 @@ class ImagePasses {
       contender.image *= contender.ratio;
       imageSum += contender.image;
     }
-    workers_.ForEachRow(std::ssize(blockFirsts_), [this](int block) { ScaleBlock(block); });
+    for (std::size_t at = 0; at < contenders_.size(); ++at) ratios_[at] = contenders_[at].ratio;
+    workers_.ForEachSlot([this](int slot) {
+      if (slot < std::ssize(blocks_)) ScaleBlock(blocks_[slot]);
+    });
     return imageSum;
   }
 
-  // The pulls themselves are scaled by Measure, a facility on each worker, so that no two threads write the same
-  // stretch of memory.
-  void ScaleBlock(int block) {
-    for (const Contender& contender : contenders_) {
-      const auto reaches = std::span(contender.reaches)
-                               .subspan(contender.blockStarts[block - 1],
-                                        contender.blockStarts[block] - contender.blockStarts[block - 1]);
-      for (const Reach& reach : reaches) {
-        if (!reach.overridden) sums_[reach.sec] += (contender.ratio - 1.0) * reach.pull;
-      }
+  // The facilities' own pulls are scaled by Measure, a group of facilities on each thread, as these copies are here.
+  void ScaleBlock(std::vector<BlockReach>& block) {
+    for (BlockReach& reach : block) {
+      const float ratio = ratios_[reach.contender];
+      sums_[reach.sec] += (ratio - 1.0) * reach.pull;
+      reach.pull *= ratio;
     }
   }
 
@@ -156,10 +197,8 @@ class ImagePasses {
   }
 
   void Measure() {
-    const qint64 count = std::ssize(contenders_);
-    const int groups = std::min<qint64>(count, kGroupsPerWorker * workers_.Count());
-    workers_.ForEachRow(groups, [&](int group) {
-      for (qint64 at = count * (group - 1) / groups; at < count * group / groups; ++at) {
+    workers_.ForEachSlot([&](int slot) {
+      for (int at = groupFirsts_[slot]; at < groupFirsts_[slot + 1]; ++at) {
         Contender& contender = contenders_[at];
         for (Reach& reach : contender.reaches) {
           if (!reach.overridden) reach.pull *= contender.ratio;
@@ -180,7 +219,9 @@ class ImagePasses {
   std::vector<Contender> contenders_;
   std::vector<Reach*> overridden_;
   Table<float> sums_, demand_;
-  std::vector<int> blockFirsts_;  // Sectors.
+  std::vector<int> groupFirsts_;                 // Indexes of contenders_, with the end after the last group.
+  std::vector<std::vector<BlockReach>> blocks_;  // In the order of the facilities, then of the sectors.
+  std::vector<float> ratios_;                    // Of this pass, by contender.
   float imageSum_ = 0;
   FitOutcome outcome_;
 };

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <chrono>
+#include <set>
 #include <stdexcept>
 
 #include "support/engine/testing.h"
@@ -46,6 +47,33 @@ TEST(RowWorkers, WorkRowsAtTheSameTime) {
     if (arrived.wait_for(lock, std::chrono::seconds(20), [&] { return waiting == kWorkers; })) ++metAll;
   });
   EXPECT_EQ(metAll, kWorkers);
+}
+
+TEST(RowWorkers, WorkEachSlotOnceOnAThreadOfItsOwnAndKeepItThere) {
+  for (const int count : {1, 3, 8}) {
+    RowWorkers workers(count);
+    std::vector<std::thread::id> firstThreads(workers.Count());
+    for (int loop = 1; loop <= 50; ++loop) {
+      std::vector<std::atomic<int>> calls(workers.Count());
+      std::vector<std::thread::id> threads(workers.Count());
+      workers.ForEachSlot([&](int slot) {
+        ++calls[slot];
+        threads[slot] = std::this_thread::get_id();
+      });
+      for (int slot = 0; slot < workers.Count(); ++slot) {
+        ASSERT_EQ(calls[slot], 1) << count << " workers, slot " << slot;
+        if (loop == 1) firstThreads[slot] = threads[slot];
+        ASSERT_EQ(threads[slot], firstThreads[slot]) << count << " workers, slot " << slot;
+      }
+    }
+    EXPECT_EQ(firstThreads[0], std::this_thread::get_id());
+    EXPECT_EQ(std::set(firstThreads.begin(), firstThreads.end()).size(), firstThreads.size());
+  }
+  RowWorkers workers(4);
+  EXPECT_THROW(workers.ForEachSlot([](int slot) {
+    if (slot == 2) throw std::runtime_error("slot 2");
+  }),
+               std::runtime_error);
 }
 
 TEST(RowWorkers, GiveEachThreadItsOwnSlot) {
