@@ -27,7 +27,7 @@ void CheckVolumes(benchmark::State& state, const Model& model) {
   CheckAgainst(state, &ExpectedResult::volume, kVolumeTolerance, [&](int fac) { return model.FacVolume[fac]; });
 }
 
-// Target: 0.5 s on eight threads, and 350 MB. Measured: 0.25 s on eight, 1.17 s on one; 188 MB either way.
+// Target: 0.5 s on eight threads, and 350 MB. Measured: 0.24 s on eight, 1.17 s on one; 187 MB either way.
 void FirstMarket(benchmark::State& state) {
   NoFeedback silent;
   const Model opened = OpenedMetro();
@@ -38,7 +38,7 @@ void FirstMarket(benchmark::State& state) {
 }
 BENCHMARK(FirstMarket);
 
-// Target: 0.15 s. Measured: 0.015 s on eight threads, 0.06 s on one.
+// Target: 0.15 s. Measured: 0.014 s on eight threads, 0.06 s on one.
 void MarketAfterImageEdit(benchmark::State& state) {
   NoFeedback silent;
   Model model = CalculatedMetro(Mode::Balance);
@@ -50,7 +50,7 @@ void MarketAfterImageEdit(benchmark::State& state) {
 }
 BENCHMARK(MarketAfterImageEdit);
 
-// Target: 0.5 s. Measured: 0.08 s on eight threads, 0.07 s on fifteen, 0.24 s on one.
+// Target: 0.5 s. Measured: 0.057 s on eight threads, 0.23 s on one.
 void ImageAfterMarket(benchmark::State& state) {
   NoFeedback silent;
   const Model opened = OpenedMetro();

@@ -41,9 +41,6 @@ struct BlockReach {
 // changes one after another in their order, so the blocks change no result.
 constexpr int kLeastSectorsInBlock = 64;
 
-// Facilities are measured on workers in groups, fewer than the facilities, since handing out each costs time too.
-constexpr int kGroupsPerWorker = 4;
-
 Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
   const Facility& facility = model.Facilities[fac];
   Contender contender{.fac = fac,
