@@ -96,16 +96,8 @@ TEST_F(WholeEdits, TextsLeftEmptyAreSavedAsBlanks) {
 
   const FileBytes file{ReadFile(app.Path("blanks.bal"))};
   ASSERT_EQ(file.Short(at::NumFac), 41);
-  const int fac = file.Records(at::FacPos) + 40 * 266, extra = file.Records(at::FacExtraPos) + 40 * 166;
-  const TextAt texts[] = {{"name", fac + 40, 16},
-                          {"cross street", fac + 56, 22},
-                          {"hours", fac + 90, 32},
-                          {"comment", fac + 214, 8},
-                          {"address", extra, 30},
-                          {"city", extra + 32, 25},
-                          {"chain", extra + 126, 16},
-                          {"sector comment", file.Records(at::SecPos) + 40, 20},
-                          {"site item", file.Records(at::SitePos) + 12 + 64, 64}};
+  std::vector<TextAt> texts = RecordTexts(file, 41);
+  texts.push_back({"site item", file.Records(at::SitePos) + 12 + 64, 64});
   for (const auto& [text, offset, width] : texts)
     EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }

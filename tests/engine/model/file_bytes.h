@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QtEndian>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/model/model_file.h"
@@ -83,6 +84,17 @@ inline qsizetype FirstChange(const QByteArray& read, const QByteArray& saved) {
     if (read[at] != saved[at] && !(read[at] == 0 && saved[at] == ' ')) return at;
   }
   return -1;
+}
+
+// The texts of the facility `index`, from 1, in its two records, and of the first sector and site.
+inline std::vector<TextAt> RecordTexts(const FileBytes& file, int index) {
+  constexpr int kFacilityRecord = 266, kFacilityExtraRecord = 166;
+  const int fac = file.Records(at::FacPos) + (index - 1) * kFacilityRecord;
+  const int extra = file.Records(at::FacExtraPos) + (index - 1) * kFacilityExtraRecord;
+  return {{"name", fac + 40, 16},     {"cross street", fac + 56, 22},
+          {"hours", fac + 90, 32},    {"comment", fac + 214, 8},
+          {"address", extra, 30},     {"city", extra + 32, 25},
+          {"chain", extra + 126, 16}, {"sector comment", file.Records(at::SecPos) + 40, 20}};
 }
 
 }  // namespace tarvo

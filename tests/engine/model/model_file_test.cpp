@@ -73,26 +73,18 @@ TEST(ModelFile, EveryTextIsSavedPaddedWithBlanksThoughNothingWasPutInIt) {
   market.SisterPairs = {{.Key = 100, .Fac1 = 100, .Fac2 = 200}};
   market.SiteEvaluations = {{}};
   const FileBytes file = Encoded(market);
-  const int fac = file.Records(at::FacPos), extra = file.Records(at::FacExtraPos), sec = file.Records(at::SecPos);
-  const int bar = file.Records(at::BarPos), sisterBar = file.Records(at::SisterPos) + 20,
-            site = file.Records(at::SitePos);
-  const TextAt texts[] = {{"project number", 98, 22},
-                          {"map path", 398, 66},
-                          {"name", fac + 40, 16},
-                          {"cross street", fac + 56, 22},
-                          {"hours", fac + 90, 32},
-                          {"comment", fac + 214, 8},
-                          {"cross street end", fac + 236, 10},
-                          {"address", extra, 30},
-                          {"city", extra + 32, 25},
-                          {"chain", extra + 126, 16},
-                          {"sector comment", sec + 40, 20},
-                          {"barrier comment", bar + 118, 32},
-                          {"sister bar comment", sisterBar + 118, 32},
-                          {"site items", site + 12, 18 * 64},
-                          {"spare lines", file.Long(at::SpareLinesPos), 5 * 62},
-                          {"history", file.Long(at::HistoryPos), 32 * 64},
-                          {"extra column names", static_cast<int>(file.bytes.size()) - 120, 120}};
+  const int fac = file.Records(at::FacPos), bar = file.Records(at::BarPos);
+  const int sisterBar = file.Records(at::SisterPos) + 20, site = file.Records(at::SitePos);
+  std::vector<TextAt> texts = RecordTexts(file, 1);
+  texts.insert(texts.end(), {{"project number", 98, 22},
+                             {"map path", 398, 66},
+                             {"cross street end", fac + 236, 10},
+                             {"barrier comment", bar + 118, 32},
+                             {"sister bar comment", sisterBar + 118, 32},
+                             {"site items", site + 12, 18 * 64},
+                             {"spare lines", file.Long(at::SpareLinesPos), 5 * 62},
+                             {"history", file.Long(at::HistoryPos), 32 * 64},
+                             {"extra column names", static_cast<int>(file.bytes.size()) - 120, 120}});
   for (const auto& [text, offset, width] : texts)
     EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }
