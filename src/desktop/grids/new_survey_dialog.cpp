@@ -26,6 +26,7 @@ FrmNewCorr::FrmNewCorr(const Model& model, Add add, QWidget* parent)
       add_(std::move(add)),
       facility_(TextField("txtFacID")),
       sectors_(TextField("txtNumSec")) {
+  HideControlBox(*this);
   setLayout(Stack(
       {Fields({{"Facility ID", facility_}, {"Number of Sectors", sectors_}}), OkCancelRow([this] { Confirm(); })}));
   connect(findChild<QPushButton*>("cmdOK"), &QPushButton::pressed, this, [this] { refused_ = false; });

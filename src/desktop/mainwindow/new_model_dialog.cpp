@@ -22,6 +22,7 @@ FrmNewModel::FrmNewModel(const ModelHeader& header)
     : Dialog("FrmNewModel", "New Model"),
       facilities_(TextField("txtFacMax", BoundFields::kNumberWidth, ShortText(header.MaxFac))),
       sectors_(TextField("txtSecMax", BoundFields::kNumberWidth, ShortText(header.MaxSec))) {
+  HideControlBox(*this);
   QLabel* note = WrappedLabel(
       "Please check all the information on the Header Info and Project Info sheets before entering the facility and "
       "sector information.      The other infomation should be entered after the facilities and sectors.  ");

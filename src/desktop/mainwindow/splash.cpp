@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "desktop/platform/window.h"
+
 namespace tarvo {
 namespace {
 
@@ -52,6 +54,7 @@ QIcon ProgramIcon() {
 FrmSplash::FrmSplash(std::function<void()> next) : QWidget(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmSplash");
   setWindowTitle("Welcome to Tarvo ");
+  HideControlBox(*this);
   setFixedSize(kSplashSize);
   move(screen()->availableGeometry().center() - rect().center());
   show();

@@ -44,11 +44,18 @@ bool OverflowsRoom(const QWidget& window) {
 
 namespace {
 
+// A window manager sizes a maximised window itself, and may put its frame's borders beyond the screen; moving or
+// resizing it would take it out of that state.
+bool SizedByWindowManager(const QWidget& window) {
+  return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 void Fit(QWidget& window, bool placed) {
   const QRect room = RoomFor(window);
   const auto exceeds = [&room](QSize size) { return size.width() > room.width() || size.height() > room.height(); };
   // Only then, for a least size set here stays set, and no longer follows the layout.
   if (exceeds(window.minimumSize())) window.setMinimumSize(window.minimumSize().boundedTo(room.size()));
+  if (SizedByWindowManager(window)) return;
   if (exceeds(window.size())) window.resize(window.size().boundedTo(room.size()));
   if (!placed) return;
   QRect fitted = window.geometry();
@@ -60,8 +67,10 @@ void Fit(QWidget& window, bool placed) {
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
-// A window manager frames a window once it is on the screen, and the frame may be larger than the one assumed:
-// the window is fitted again when it first moves or grows within its own frame.
+// A window manager frames a window once it is on the screen, and the frame may be larger than the one assumed: the
+// window is fitted again once its own frame is known, when it first moves, grows or is painted within it. A window
+// placed before then (a dialog centres itself over its parent) is placed as if its frame were the one assumed, for
+// a window manager keeps it where it was placed and hangs the frame around it.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
@@ -73,18 +82,23 @@ class FrameWatch : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && !OwnFrame(window_).isNull()) {
-      window_.removeEventFilter(this);
-      QTimer::singleShot(0, &window_, [&window = window_] {
-        if (window.isVisible() && !RoomFor(window).contains(window.geometry())) Fit(window, true);
-      });
-      deleteLater();
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint) return false;
+    if (OwnFrame(window_).isNull()) {
+      if (type == QEvent::Move) FitAgain(window_);
+      return false;
     }
+    window_.removeEventFilter(this);
+    QTimer::singleShot(0, &window_, [&window = window_] { FitAgain(window); });
+    deleteLater();
     return false;
   }
 
  private:
+  static void FitAgain(QWidget& window) {
+    if (window.isVisible() && !RoomFor(window).contains(window.geometry())) Fit(window, true);
+  }
+
   QWidget& window_;
 };
 

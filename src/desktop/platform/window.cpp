@@ -48,13 +48,16 @@ void AllowOnlyMoving(const QWidget& window) {
 }
 
 // The window exists but is not mapped yet when it is told that it is shown: the window manager reads the hints then.
+// One that offers to close the window all the same is not heeded.
 class ControlBoxHider : public QObject {
  public:
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !event->spontaneous()) AllowOnlyMoving(*static_cast<QWidget*>(watched));
-    return false;
+    if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+    event->ignore();
+    return true;
   }
 };
 

@@ -13,7 +13,7 @@ namespace tarvo {
 int CaptionWidth(const QWidget& window);
 
 // Takes the minimise, maximise and close buttons and the system menu off the window's title bar, as far as the
-// window system allows. Only the window's own buttons close it then.
+// window system allows. Only the window's own buttons close it then, whatever the window system offers.
 void HideControlBox(QWidget& window);
 
 class Window : public QMainWindow {

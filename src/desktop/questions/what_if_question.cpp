@@ -78,7 +78,7 @@ class FrmWhatIf : public Dialog {
         key_(TextField("txtFacility", 9, draft.key)),
         count_(TextField("txtNumOfTac", 4, draft.count)),
         grid_(new Grid("spWhatIf")) {
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    HideControlBox(*this);
     key_->setAlignment(Qt::AlignRight);
     grid_->SetSheet(draft.tactics);
     QPushButton* run = Button("cmdRunReport", runCaption, [this] { Run(); });

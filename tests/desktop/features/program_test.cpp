@@ -15,9 +15,21 @@ namespace {
 
 constexpr int kPatienceMs = 60'000;
 
+// What a window tells its window manager that it may do, and which buttons its title bar shows.
+constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
+constexpr uint32_t kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
+
+// The screen that the program is shown on, and the window manager that frames its windows, if any.
+struct Screen {
+  QString windowManager;
+  QString scale = "1";
+};
+
 class Program : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start({}); }
+
+  void Start(const Screen& screen) {
     CopyProgramData(folder_.path());
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../tarvo", folder_.filePath("tarvo")));
 
@@ -25,7 +37,19 @@ class Program : public testing::Test {
     ASSERT_TRUE(server_.waitForReadyRead(kPatienceMs)) << server_.readAllStandardError().toStdString();
     environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
+    environment_.insert("QT_SCALE_FACTOR", screen.scale);
     environment_.insert("XDG_CONFIG_HOME", folder_.filePath("settings"));
+    connection_ = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(connection_));
+
+    if (!screen.windowManager.isEmpty()) {
+      QProcessEnvironment managing = environment_;
+      managing.insert("HOME", folder_.filePath("settings"));
+      manager_.setProcessEnvironment(managing);
+      manager_.start(screen.windowManager, QStringList());
+      ASSERT_TRUE(Await([&] { return !Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }))
+          << screen.windowManager.toStdString() << " does not run";
+    }
 
     tarvo_.setProcessEnvironment(environment_);
     tarvo_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -33,21 +57,54 @@ class Program : public testing::Test {
   }
 
   void TearDown() override {
-    for (QProcess* process : {&tarvo_, &server_}) {
+    for (QProcess* process : {&tarvo_, &manager_}) {
       process->terminate();
       process->waitForFinished();
     }
+    if (connection_) xcb_disconnect(connection_);
+    server_.terminate();
+    server_.waitForFinished();
   }
 
   // Waits for the window whose title matches, gives it the focus as a window manager would, and sends it `input`.
   bool InWindow(const QString& title, const QStringList& input) {
-    return Await([&] { return !(window_ = WindowsTitled(title).value(0)).isEmpty(); }) &&
-           Xdotool({"windowfocus", "--sync", window_}) && Xdotool(input);
+    return Await([&] { return !(window_ = WindowsTitled(title).value(0)).isEmpty(); }) && InWindowNamed(window_, input);
+  }
+
+  // The same for the window that the window manager gave this number.
+  bool InWindowNamed(const QString& window, const QStringList& input) {
+    window_ = window;
+    return Xdotool({"windowfocus", "--sync", window_}) && (input.isEmpty() || Xdotool(input));
   }
 
   // The same for a prompt, which the input must close.
   bool InPrompt(const QString& title, const QStringList& input) {
     return InWindow(title, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
+  }
+
+  // Types a name into a file dialog. Where a list of the names that it may complete pops up, it takes the first Return.
+  bool InFileDialog(const QString& title, const QString& name) {
+    if (!InWindow(title, {"type", name})) return false;
+    for (int tries = 0; tries < 3; ++tries) {
+      if (!Xdotool({"key", "Return"})) return false;
+      if (Await([&] { return !IsMapped(); }, 1000)) return true;
+    }
+    return false;
+  }
+
+  // Waits for the window manager to put another window than `other` in front; input then goes to that one.
+  bool InFrontOf(const QString& other) {
+    return Await([&] {
+      const std::vector<uint32_t> active = Property(Root(), "_NET_ACTIVE_WINDOW");
+      if (active.empty() || active[0] == 0 || QString::number(active[0]) == other) return false;
+      window_ = QString::number(active[0]);
+      return true;
+    });
+  }
+
+  // Sends `input` to the window last given input, which it must close.
+  bool Closes(const QStringList& input) {
+    return Xdotool({"windowfocus", "--sync", window_}) && Xdotool(input) && Await([&] { return !IsMapped(); });
   }
 
   struct Hints {
@@ -56,22 +113,35 @@ class Program : public testing::Test {
 
   // What the window last given input tells its window manager that it may do and show.
   Hints WindowHints() const {
-    xcb_connection_t* connection = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
-    const std::string_view name = "_MOTIF_WM_HINTS";
-    auto* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr);
-    auto* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window_.toUInt(), atom->atom, XCB_ATOM_ANY, 0, 5), nullptr);
+    const std::vector<uint32_t> values = Property(window_.toUInt(), "_MOTIF_WM_HINTS");
     Hints hints;
-    if (reply && xcb_get_property_value_length(reply) >= 12) {
-      const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    if (values.size() >= 3) {
       if (values[0] & 1) hints.functions = values[1];
       if (values[0] & 2) hints.decorations = values[2];
     }
-    std::free(reply);
-    std::free(atom);
-    xcb_disconnect(connection);
     return hints;
   }
+
+  bool IsMaximized() const {
+    const std::vector<uint32_t> state = Property(window_.toUInt(), "_NET_WM_STATE");
+    const auto holds = [&state, this](std::string_view name) {
+      return std::ranges::find(state, Atom(name)) != state.end();
+    };
+    return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
+  }
+
+  // How many pixels of the frame that the window manager put around the window stand above the screen.
+  int FrameAboveScreen() const {
+    const std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");  // Left, right, top, bottom.
+    auto* place = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window_.toUInt(), Root(), 0, 0), nullptr);
+    const int top = place ? place->dst_y : 0;
+    std::free(place);
+    return std::max(0, (frame.size() == 4 ? int(frame[2]) : 0) - top);
+  }
+
+  // The window last given input.
+  const QString& Current() const { return window_; }
 
   bool IsShown(const QString& title) {
     QThread::msleep(500);
@@ -82,8 +152,8 @@ class Program : public testing::Test {
   QProcess tarvo_;
 
  private:
-  static bool Await(const std::function<bool()>& condition) {
-    for (const QDeadlineTimer deadline(kPatienceMs); !deadline.hasExpired(); QThread::msleep(100)) {
+  static bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) {
+    for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(100)) {
       if (condition()) return true;
     }
     return false;
@@ -91,6 +161,38 @@ class Program : public testing::Test {
 
   QStringList WindowsTitled(const QString& title) {
     return SplitLines(Xdotool({"search", "--onlyvisible", "--name", title}).value_or(""));
+  }
+
+  bool IsMapped() const {
+    auto* attributes =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window_.toUInt()), nullptr);
+    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return mapped;
+  }
+
+  uint32_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+  xcb_atom_t Atom(std::string_view name) const {
+    auto* reply =
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, name.size(), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }
+
+  // A property of 32-bit values; none where the window has no such property.
+  std::vector<uint32_t> Property(uint32_t window, std::string_view name) const {
+    constexpr uint32_t kMostValues = 64;
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_ANY, 0, kMostValues), nullptr);
+    std::vector<uint32_t> values;
+    if (reply && reply->format == 32) {
+      const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      values.assign(first, first + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
   }
 
   // What it prints, when it succeeds.
@@ -102,7 +204,8 @@ class Program : public testing::Test {
     return tool.readAllStandardOutput();
   }
 
-  QProcess server_;
+  QProcess server_, manager_;
+  xcb_connection_t* connection_ = nullptr;
   QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
   QString window_;
 };
@@ -130,8 +233,6 @@ TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
 }
 
 TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
-  constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
-  constexpr uint32_t kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
   ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+g", "b"}));
@@ -143,6 +244,104 @@ TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
   EXPECT_EQ(*decorations & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u);
   EXPECT_TRUE(IsShown(picker)) << "Esc does not close it";
   EXPECT_TRUE(InPrompt(picker, {"key", "Return"})) << "Its button does";
+}
+
+// At a fractional scale, on a screen as small as the program allows.
+class ProgramUnder : public Program, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5"}); }
+
+  // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
+  // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
+  void ExpectNoControlBox(const QString& form) {
+    const auto [functions, decorations] = WindowHints();
+    ASSERT_TRUE(functions && decorations) << form.toStdString();
+    EXPECT_EQ(*functions & (kMinimize | kMaximize | kClose), 0u) << form.toStdString();
+    EXPECT_EQ(*decorations & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u) << form.toStdString();
+    ASSERT_TRUE(InWindow(form, {"key", "alt+F4"}));
+    ASSERT_TRUE(IsShown(form)) << form.toStdString() << " was closed from its frame";
+    EXPECT_EQ(FrameAboveScreen(), 0) << form.toStdString();
+    ASSERT_TRUE(Closes({"key", "Escape"})) << form.toStdString();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox"));
+
+TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndADialogKeepsItsTitleBarOnTheScreen) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  const QString main = Current();
+  EXPECT_TRUE(IsMaximized()) << "the main window";
+  ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+
+  struct Display {
+    const char* name;
+    QStringList command;
+    QString prompt = {};
+    QStringList answer = {};
+    QString file = {};  // The answer where the prompt is a file dialog.
+  };
+  const QStringList groups = {"key", "alt+d", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"};
+  const Display displays[] = {
+      {"path", {"key", "F3"}},
+      {"share", {"key", "F4"}},
+      {"groups", groups},
+      {"graph", {"key", "alt+g", "p"}, "^Which chains", {"key", "Return"}},
+      {"dirt value", {"key", "alt+g", "Up", "Up", "Return"}, "^Choose all facilities", {"type", "*\r"}},
+      {"lifestyle weights", {"key", "alt+l"}, "^Select faciilty", {"type", "1\r"}},
+      {"dBase table", {"key", "alt+f", "i", "s", "d"}, "^Open Sector Table$", {}, "import/sectors.dbf"},
+  };
+  for (const auto& [name, command, prompt, answer, file] : displays) {
+    ASSERT_TRUE(InWindowNamed(main, command)) << name;
+    if (!prompt.isEmpty()) {
+      const bool answered = file.isEmpty() ? InPrompt(prompt, answer) : InFileDialog(prompt, file);
+      ASSERT_TRUE(answered) << name;
+    }
+    ASSERT_TRUE(InFrontOf(main)) << name;
+    EXPECT_TRUE(IsMaximized()) << name;
+    ASSERT_TRUE(Closes({"key", "alt+F4"})) << name;
+  }
+
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Right", "Down", "Down", "Down", "Return"}));
+  ASSERT_TRUE(InWindow("^ User Defined Sector Report$", {}));
+  ASSERT_TRUE(IsShown("^ User Defined Sector Report$"));
+  EXPECT_EQ(FrameAboveScreen(), 0);
+}
+
+TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "n"}));
+  const QString main = Current();
+  ASSERT_TRUE(InWindow("^New Model$", {}));
+  ExpectNoControlBox("^New Model$");
+
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+  const QString correlation = "ctrl+shift+Tab";  // The page is the fifth from the end.
+  ASSERT_TRUE(
+      InWindowNamed(main, {"key", correlation, correlation, correlation, correlation, correlation, "Tab", "space"}));
+  ASSERT_TRUE(InWindow("^Add New Survey Information$", {}));
+  ExpectNoControlBox("^Add New Survey Information$");
+
+  ASSERT_TRUE(InWindowNamed(main, {"key", "F3"}));
+  ASSERT_TRUE(InFrontOf(main));
+  const QString path = Current();
+  const QStringList toDeleteBarrier(31, "Tab");  // From the facility field, past the options, to "Del Barr".
+  ASSERT_TRUE(InWindowNamed(path, QStringList{"key"} + toDeleteBarrier + QStringList{"space"}));
+  ASSERT_TRUE(InWindow("^tarvo select barrier$", {}));
+  ExpectNoControlBox("^tarvo select barrier$");
+  ASSERT_TRUE(InWindowNamed(path, {}));
+  ASSERT_TRUE(Closes({"key", "alt+F4"}));
+
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+d", "Down", "Down", "Down", "Return"}));
+  ASSERT_TRUE(InPrompt("^Fill in the market number", {"key", "Return"}));
+  ASSERT_TRUE(InWindow("^Map File Information$", {}));
+  ExpectNoControlBox("^Map File Information$");
+
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "alt+n"})) << "Save?";
+  ASSERT_TRUE(InFileDialog("^Open$", "town.p1"));
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "w"}));
+  ASSERT_TRUE(InWindow("^Tarvo  - What if$", {}));
+  ExpectNoControlBox("^Tarvo  - What if$");
 }
 
 }  // namespace

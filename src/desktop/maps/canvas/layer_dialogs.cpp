@@ -3,6 +3,7 @@
 #include "desktop/maps/canvas/dialog_parts.h"
 #include "desktop/maps/canvas/street_image.h"
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/window.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/paths.h"
@@ -21,7 +22,9 @@ constexpr int kFileFieldWidth = 340;
 class LayerDialog : public Dialog {
  protected:
   LayerDialog(const QString& name, const QString& caption, StreetMap& streets)
-      : Dialog(name, caption), streets_(streets) {}
+      : Dialog(name, caption), streets_(streets) {
+    HideControlBox(*this);
+  }
 
   // `firstElement` is the number that the controls of layer 1 carry in their names.
   void LayOut(const QString& filesHeading, const QString& saveCaption, int firstElement) {

@@ -31,6 +31,7 @@ bool CheckFit(const Model& model, int bar, BarrierUse use) {
 class FrmBarID : public Dialog {
  public:
   FrmBarID(const Model& model, BarrierUse use) : Dialog("FrmBarID", "tarvo select barrier") {
+    HideControlBox(*this);
     QStringList keys;
     for (const Barrier& barrier : model.Barriers) keys << KeyText(barrier.Key);
     list_ = Choice("cmbBarID", keys);
