@@ -51,9 +51,9 @@ struct Style {
   std::optional<Rgb> background;
   std::optional<Edges> borders;  // Added to the edges that the cell has.
   std::optional<bool> locked;
+  std::optional<bool> wholeText;  // Beside the other flags, where it takes no room of its own: styles are copied a lot.
   std::optional<Range> range;
   std::optional<int> maxLength;
-  std::optional<bool> wholeText;
 
   bool operator==(const Style&) const = default;
 };
