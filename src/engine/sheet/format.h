@@ -83,6 +83,9 @@ struct Format {
   auto operator<=>(const Format&) const = default;
 };
 
+// Equal formats give the same digest.
+std::uint64_t DigestOf(const Format& format);
+
 inline constexpr Style kBold{.bold = true};
 inline constexpr Style kLeft{.align = Align::Left};
 inline constexpr Style kRight{.align = Align::Right};
