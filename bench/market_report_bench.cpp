@@ -90,8 +90,8 @@ Sheet FacilitySales(const Model& model) {
   return RptSalesBySector(model, everything, SalesOf(model, everything));
 }
 
-// The largest report, and then a small one in its place: what the process keeps of the large one. Measured: 1 MB,
-// where the allocator kept 525 MB before it was asked to give them back.
+// The largest report, and then a small one in its place: what the process keeps of the large one once the program is
+// idle again. Measured: 1 MB, where the allocator kept 525 MB before it was asked to give them back.
 void LargeReportGivesWay(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Balance);
   Grid grid;
@@ -99,6 +99,7 @@ void LargeReportGivesWay(benchmark::State& state) {
   for (auto _ : state) {
     grid.SetSheet(FacilitySales(model));
     grid.SetSheet(Totals(model));
+    QCoreApplication::processEvents();
   }
   state.counters["kept_MB"] = ResidentMegabytes() - before;
 }

@@ -49,7 +49,10 @@ void DataGrid::ShowRecords(bool afresh) {
     ReadRecords();
     changed_ = holdsCursor_ = false;
     unstored_.clear();
-    if (afresh) view_->SetSheet({});
+    if (afresh) {
+      view_->SetSheet({});
+      fitted_.clear();
+    }
     RefreshLayout();
   } catch (const std::exception& error) {
     feedback_.Message(FailureText(" Load " + traits_.subject + "  - Error # ", error),
@@ -66,24 +69,43 @@ void DataGrid::MarkChanged() {
   MarkStale(Stale::Nothing);
 }
 
+// A column whose cells are as they were when it was last fitted keeps its width: fitting measures every cell.
 void DataGrid::RefreshLayout() {
   CatchUp();
-  view_->Edit([this](Sheet& sheet) { sheet = LaidOut(); });
-  if (!traits_.fitsColumns) return;
-  view_->FitColumns();
+  Sheet sheet = LaidOut();
+  if (!traits_.fitsColumns) return view_->Edit([&](Sheet& shown) { shown = std::move(sheet); });
+  const std::vector<std::uint64_t> digests = sheet.ColumnDigests();
+  std::vector<int> unfitted;
+  for (const int col : OneTo(sheet.Columns())) {
+    const bool known = fitted_.size() == digests.size() && fitted_[col - 1].digest == digests[col - 1];
+    if (known) sheet.ColumnAt(col).width = fitted_[col - 1].width;
+    if (!known) unfitted.push_back(col);
+  }
+  view_->Edit([&](Sheet& shown) { shown = std::move(sheet); });
+  for (auto first = unfitted.begin(); first != unfitted.end();) {
+    auto last = first;
+    while (std::next(last) != unfitted.end() && *std::next(last) == *last + 1) ++last;
+    view_->FitColumns(*first, *last);
+    first = std::next(last);
+  }
   view_->Edit(LeaveRoomToType);
+  fitted_.clear();
+  for (const int col : OneTo(view_->Cells().Columns()))
+    fitted_.push_back({digests[col - 1], view_->Cells().ColumnAt(col).width});
 }
 
 Sheet DataGrid::LaidOut() {
   DefineColumns();
   const GridRows& rows = Rows();
-  Sheet sheet(rows.Count(), rows.Columns());
+  // The rows come once the columns are styled, which then need not pass over them.
+  Sheet sheet(0, rows.Columns());
   sheet.look.frozenColumns = traits_.frozenColumns;
   for (const int col : OneTo(rows.Columns())) {
     const ColumnLook& look = rows.Look(col);
     sheet.ColumnAt(col) = {.heading = look.heading, .hidden = look.hidden};
     sheet.ApplyToColumn(col, look.style);
   }
+  sheet.SetRows(rows.Count());
   StyleSheet(sheet);
   for (const int row : rows.Indexes()) ShowRow(sheet, row);
   return sheet;

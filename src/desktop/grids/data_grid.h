@@ -160,6 +160,11 @@ class DataGrid : public QObject, public GridEditor {
   bool holdsCursor_ = false;
   QTimer justRefused_;        // One click can both leave the grid and start a command, and earns one message.
   std::set<Stale> unstored_;  // Marked again by the store, since the model may be calculated in between.
+  struct FittedColumn {
+    std::uint64_t digest;
+    double width;
+  };
+  std::vector<FittedColumn> fitted_;  // Of the last fit, by column.
 };
 
 }  // namespace tarvo

@@ -17,7 +17,8 @@ constexpr double kLargestFrozenShare = 0.7;  // Of the view; a larger part would
 constexpr int kSelectionAlpha = 60;
 constexpr Rgb kFrozenLine = 0xA8ADB5;
 
-// A sheet of so many cells takes eighty megabytes or more, which are given back to the system when it goes.
+// A sheet of so many cells takes eighty megabytes or more, which are given back to the system once it has gone and the
+// command that replaced it is done: a command that clears a large sheet to build another reuses its memory.
 constexpr qint64 kLargeSheetCells = 5'000'000;
 
 Block BlockOf(const QItemSelectionRange& range) {
@@ -111,6 +112,8 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), model_(new SheetMode
   setEditTriggers(NoEditTriggers);
   widening_.setSingleShot(true);
   connect(&widening_, &QTimer::timeout, this, [this] { Widen(sheet_.All()); });
+  givingBack_.setSingleShot(true);
+  connect(&givingBack_, &QTimer::timeout, this, [] { GiveBackFreedMemory(); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int section, int, int size) { ColumnDragged(section, size); });
 }
@@ -118,7 +121,7 @@ SheetView::SheetView(QWidget* parent) : QTableView(parent), model_(new SheetMode
 void SheetView::SetSheet(Sheet sheet) {
   const bool wasLarge = qint64{sheet_.Rows()} * sheet_.Columns() >= kLargeSheetCells;
   { const Sheet old = std::exchange(sheet_, std::move(sheet)); }
-  if (wasLarge) GiveBackFreedMemory();
+  if (wasLarge) givingBack_.start(0);
   selectionModel()->clear();
   Relayout();
   Widen(sheet_.All());

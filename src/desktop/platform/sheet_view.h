@@ -102,7 +102,8 @@ class SheetView : public QTableView {
   Sheet sheet_;
   SheetLayout layout_{sheet_, this};
   SheetModel* model_;
-  QTimer widening_;  // One pass over the cells serves a whole run of edits.
+  QTimer widening_;    // One pass over the cells serves a whole run of edits.
+  QTimer givingBack_;  // The memory of a large sheet that has gone, when the program is next idle.
   bool layingOut_ = false;
 };
 

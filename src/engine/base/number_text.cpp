@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace tarvo {
@@ -127,9 +128,34 @@ QString FacNumText(std::int32_t key) {
   return text.rightJustified(8).right(8);
 }
 
+namespace {
+
+constexpr int kMostQuickDecimals = 7;  // A single times 10^7 is still exact in a double.
+
+// n / 10^k for the fewest decimals k that read back as the single, and the nearest such n: the digits of its shortest
+// text. Nothing where another n with as many decimals might also read back as the single, or none does.
+std::optional<double> QuickDecimalValue(float value) {
+  const double exact = value;
+  double scale = 1;
+  for (int decimals = 1; decimals <= kMostQuickDecimals; ++decimals) {
+    scale *= 10;
+    const double scaled = exact * scale;
+    const double nearest = std::nearbyint(scaled);
+    if (std::abs(scaled - nearest) == 0.5) return {};
+    const auto readsBack = [&](double digits) { return static_cast<float>(digits / scale) == value; };
+    const bool found = readsBack(nearest);
+    if (readsBack(nearest - 1) || readsBack(nearest + 1)) return {};
+    if (found) return nearest / scale;
+  }
+  return {};
+}
+
+}  // namespace
+
 double DecimalValue(float value) {
   // Below 2^24 a whole single is its own decimal, and most values are such.
   if (!std::isfinite(value) || (value == std::trunc(value) && std::abs(value) < 0x1p24f)) return value;
+  if (const auto quick = QuickDecimalValue(value)) return *quick;
   char text[32];
   const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
   double decimal = value;

@@ -1,5 +1,9 @@
 #include "engine/sheet/format.h"
 
+#include <bit>
+
+#include "engine/base/digest.h"
+
 namespace tarvo {
 namespace {
 
@@ -30,6 +34,21 @@ Style operator|(Style base, const Style& top) {
   Overlay(base, top);
   if (top.borders) base.borders = base.borders.value_or(Edges()) | *top.borders;
   return base;
+}
+
+std::uint64_t DigestOf(const Format& format) {
+  const auto [kind, decimals, separators, currency, align, bold, underline, fontSize, foreground, background, borders,
+              locked, range, maxLength, wholeText] = format;
+  std::uint64_t digest = 0;
+  for (const std::uint64_t part :
+       {std::uint64_t(kind), std::uint64_t(decimals), std::uint64_t(separators), std::uint64_t(currency),
+        std::uint64_t(align), std::uint64_t(bold), std::uint64_t(underline),
+        std::uint64_t(std::bit_cast<std::uint32_t>(fontSize)), std::uint64_t(foreground), std::uint64_t(background),
+        std::uint64_t(borders), std::uint64_t(locked), std::bit_cast<std::uint64_t>(range.min),
+        std::bit_cast<std::uint64_t>(range.max), std::uint64_t(maxLength), std::uint64_t(wholeText)}) {
+    digest = MixedDigest(digest, part);
+  }
+  return digest;
 }
 
 Format Format::With(const Style& style) const {

@@ -51,9 +51,9 @@ struct Style {
   std::optional<Rgb> background;
   std::optional<Edges> borders;  // Added to the edges that the cell has.
   std::optional<bool> locked;
+  std::optional<bool> wholeText;  // Beside the other flags, where it takes no room of its own: styles are copied a lot.
   std::optional<Range> range;
   std::optional<int> maxLength;
-  std::optional<bool> wholeText;
 
   bool operator==(const Style&) const = default;
 };
@@ -82,6 +82,9 @@ struct Format {
   bool HasBorder(Edge edge) const { return borders & static_cast<int>(edge); }
   auto operator<=>(const Format&) const = default;
 };
+
+// Equal formats give the same digest.
+std::uint64_t DigestOf(const Format& format);
 
 inline constexpr Style kBold{.bold = true};
 inline constexpr Style kLeft{.align = Align::Left};

@@ -68,6 +68,10 @@ class Sheet {
   // The part of a block that lies inside the sheet.
   Block Clipped(const Block& block) const;
 
+  // By column: a digest of all that its fitted width depends on, its label and its cells' values and formats. Columns
+  // that are the same give the same digest, in this sheet or another, and any change gives another.
+  std::vector<std::uint64_t> ColumnDigests() const;
+
   Value At(int row, int col) const;
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }

@@ -253,6 +253,27 @@ TEST_F(SectorGridTest, ShowsDatesFormulasAndScaledFields) {
   EXPECT_TRUE(!sheet.ColumnAt(35).hidden && sheet.ColumnAt(36).hidden);
 }
 
+// A reload keeps the widths of the columns that did not change, and fits the others as a new grid would be.
+TEST_F(SectorGridTest, AReloadFitsEveryColumnAsANewGridDoes) {
+  Start();
+  const auto widths = [this] {
+    std::vector<double> widths;
+    for (const int col : OneTo(app.Cells(kSectors).Columns()))
+      widths.push_back(app.Cells(kSectors).ColumnAt(col).width);
+    return widths;
+  };
+  const std::function<void(Model&)> changes[] = {
+      [](Model& model) { model.Sectors[2].FloatPct = 1234.5678f; }, [](Model& model) { model.Sectors[2].FloatPct = 1; },
+      [](Model& model) { model.Sectors[3].PCE = 98765.4f; }, [](Model& model) { model.Sectors[3].PCE = 1; }};
+  for (int change = 0; const auto& make : changes) {
+    make(Data());
+    app.Work().TablesChanged(DataTable::Sectors);
+    const std::vector<double> reloaded = widths();
+    app.Work().ReplaceModel(Data(), {});
+    EXPECT_EQ(reloaded, widths()) << "change " << ++change;
+  }
+}
+
 TEST_F(SectorGridTest, BaseValuesFollowTheirRowInTactics) {
   market.Sectors[1].BasePCE = 7;
   Start(Mode::Tactics);

@@ -1,4 +1,9 @@
 #include "engine/base/number_text.h"
+
+#include <bit>
+#include <charconv>
+#include <random>
+
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "support/engine/testing.h"
@@ -45,6 +50,34 @@ TEST(NumberTexts, UseOnlyTheDigitsNeeded) {
   EXPECT_EQ(NumberText(-0.25), "-.25");
   EXPECT_EQ(KeyText(9999999), "99999.99");
   EXPECT_EQ(YearText2(2005), "05");
+}
+
+// What the single's shortest text reads as in a double, by the standard library.
+double ReadAsShortestText(float value) {
+  char text[32];
+  const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+  double read = 0;
+  std::from_chars(text, end, read);
+  return read;
+}
+
+TEST(DecimalValue, IsWhatTheShortestTextReadsAs) {
+  EXPECT_EQ(DecimalValue(0.1f), 0.1);
+  EXPECT_EQ(DecimalValue(-12.34f), -12.34);
+  EXPECT_EQ(DecimalValue(3.0f), 3.0);
+  // Values with few decimals, as typed, and singles taken at random across every size a value may have.
+  std::vector<float> values;
+  for (int hundredths = -200'000; hundredths <= 200'000; ++hundredths) values.push_back(hundredths / 100.0f);
+  for (int tenThousandths = 1; tenThousandths <= 100'000; ++tenThousandths) values.push_back(tenThousandths / 1e4f);
+  for (const float edge : {0x1p-126f, 0x1p-24f, 0.5f, 1.0f, 0x1p23f, 0x1p24f, 3.4e38f}) {
+    for (float near = edge, step = 0; step < 50; ++step) values.push_back(near = std::nextafter(near, 0.0f));
+  }
+  std::mt19937 random(7);
+  for (int drawn = 0; drawn < 300'000; ++drawn) {
+    const auto bits = static_cast<std::uint32_t>(random());
+    if (const float value = std::bit_cast<float>(bits); std::isfinite(value)) values.push_back(value);
+  }
+  for (const float value : values) ASSERT_EQ(DecimalValue(value), ReadAsShortestText(value)) << value;
 }
 
 TEST(FacNumText, LinesUpThePoints) {

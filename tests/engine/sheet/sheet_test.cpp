@@ -6,6 +6,8 @@
 namespace tarvo {
 namespace {
 
+using testing::ElementsAre;
+
 TEST(Sheet, KeepsFullPrecisionBehindWhatItShows) {
   Sheet sheet(0, 5);
   sheet.Append({Whole(1234.5), Fixed(0.126, 2), {9.9, {.kind = CellKind::Whole}}, 0, {}});
@@ -30,6 +32,28 @@ TEST(Sheet, ColumnFormatsReachStyledCellsAndNewRows) {
   EXPECT_EQ(sheet.Shown(2, 1), "2.0");
   EXPECT_TRUE(sheet.FormatAt(1, 1).bold);
   EXPECT_FALSE(sheet.FormatAt(2, 1).bold);
+}
+
+TEST(Sheet, ColumnDigestsTellChangedColumnsApart) {
+  // Styled in another order than `plain`, so that the formats are numbered differently.
+  const auto made = [](double number, const Style& style, const QString& heading) {
+    Sheet sheet(0, 3);
+    sheet.Append({"a", number, {"b", kBold}});
+    sheet.Append({{"c", style}, 1.5});
+    sheet.ApplyToColumn(2, NumberStyle(2));
+    sheet.ColumnAt(1).heading = heading;
+    return sheet.ColumnDigests();
+  };
+  Sheet plain(0, 3);
+  plain.ApplyToColumn(2, NumberStyle(2));
+  plain.Append({"a", 2.0, {"b", kBold}});
+  plain.Append({"c", 1.5});
+  plain.ColumnAt(1).heading = "Key";
+  const auto digests = made(2, {}, "Key");
+  EXPECT_EQ(plain.ColumnDigests(), digests);
+  EXPECT_THAT(made(2.01, {}, "Key"), ElementsAre(digests[0], testing::Ne(digests[1]), digests[2]));
+  EXPECT_THAT(made(2, kBold, "Key"), ElementsAre(testing::Ne(digests[0]), digests[1], digests[2]));
+  EXPECT_THAT(made(2, {}, "Name"), ElementsAre(testing::Ne(digests[0]), digests[1], digests[2]));
 }
 
 TEST(Sheet, SortsWholeRowsStablyWithEmptyCellsLast) {
