@@ -30,7 +30,7 @@ void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
   Installation saved = work.System();
   AdoptDefaults(saved, work.Data().ModelHdr);
   if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
-  WriteHeaderFile(saved);
+  if (const auto written = WriteHeaderFile(saved); !written) return ShowMessage(written.error());
   work.System() = std::move(saved);
 }
 

@@ -272,12 +272,12 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
 TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {
   const QByteArray model = ReadFile(app.Sample("town.bal"));
   const QString maxFac = app.TextOf("txtMaxFac"), folder = app.TextOf("txtDefaultPath_0");
-  for (const QString name : {"town.bal", "M074_maj.qzb"}) {
+  for (const auto& [name, reason] :
+       {std::pair("town.bal", "it is laid out as a model file, with 40 facilities and 300 sectors"),
+        {"M074_maj.qzb", "it has 6,392 bytes, and a header file has 4,144"}}) {
     app.Run("mnuFReadAltSysFile", {Enter(app.Sample(name))});
-    EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Sample(name) +
-                                                " cannot be a header file: its texts hold control characters.  The "
-                                                "header file in use is still " +
-                                                app.Path("Tarvo.sys") + "."));
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Sample(name) + " cannot be a header file: " + reason +
+                                                ".  The header file in use is still " + app.Path("Tarvo.sys") + "."));
   }
   EXPECT_EQ(std::tuple(app.TextOf("txtMaxFac"), app.TextOf("txtDefaultPath_0")), std::tuple(maxFac, folder));
   app.Run("mnuFSysSave", {yes});
