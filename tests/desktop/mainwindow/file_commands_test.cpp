@@ -57,8 +57,14 @@ TEST_F(FileCommands, StartUpAsksForAHeaderFileThatIsMissingOrShort) {
   WriteFile(app.Sample("Tarvo.sys"), "too short");
   app.Expect({Cancel()});
   EXPECT_FALSE(window.StartUp(app.Path("samples")));
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Could not find " + app.Sample("Tarvo.sys")),
+  const QString tooShort = "\n\nToo short to be a header file: " + app.Sample("Tarvo.sys");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Could not find " + app.Sample("Tarvo.sys") +
+                                                  "   Please locate the tarvo.sys file" + tooShort,
                                               " Unable to locate tarvo.sys file.  Exiting program."));
+  app.Expect({Enter(app.Sample("Tarvo.sys"))});
+  EXPECT_FALSE(window.StartUp(app.Path("samples")));
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre(HasText(tooShort), " Unable to locate tarvo.sys file.  Exiting program." + tooShort));
 
   QFile::rename(app.Path("Tarvo.sys"), app.Sample("alt.sys"));
   app.Expect({Enter(app.Sample("alt.sys"))});
