@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/base/failure.h"
+#include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
@@ -176,6 +177,8 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
     const auto written = WriteHeaderFile(astray);
     if (reason.startsWith("it is laid out") || reason.endsWith("a header file has 4,144")) {
       EXPECT_EQ(written.error(), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
+      EXPECT_EQ(SaveXtraCols(astray, {.count = 7}).error(), written.error());
+      EXPECT_EQ(astray.SysHeader.NumExtraCols, installation.SysHeader.NumExtraCols);
       EXPECT_EQ(ReadFile(other), file.bytes) << reason.toStdString();
     }
   }
