@@ -109,7 +109,10 @@ std::optional<QString> NotLaidOutAsAHeaderFile(const QByteArray& bytes, const QB
   return {};
 }
 
-QString ValueText(float value) { return std::isfinite(value) ? "is " + ShortText(value) : QString("is not a number"); }
+QString ValueText(float value) {
+  if (std::isnan(value)) return "is not a number";
+  return std::isinf(value) ? QString("is infinite") : "is " + ShortText(value);
+}
 
 // Why the records cannot be those of a header file: they hold what this program never writes there and the
 // header page would not take. Nothing when they may be.

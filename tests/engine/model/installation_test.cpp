@@ -71,6 +71,15 @@ TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
   EXPECT_EQ(settings.XColNames[2], "Income");
   WriteHeaderFile(installation);
   EXPECT_EQ(FirstChange(shipped.bytes, ReadFile(path)), -1);
+
+  // What followed the records is no longer there: the file is another now.
+  const QByteArray other = shipped.bytes.chopped(4) + "mess";
+  WriteFile(path, other);
+  EXPECT_EQ(WriteHeaderFile(installation).error(),
+            path +
+                " cannot be a header file: the bytes that follow its two records are not those that were read.  "
+                "Nothing was written to it.");
+  EXPECT_EQ(ReadFile(path), other);
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {
@@ -157,7 +166,7 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       {changed([](FileBytes& f) { f.SetSingle(at::LowImage, NAN); }),
        "its lower image limit is not a number, and it must be above 0"},
       {changed([](FileBytes& f) { f.SetSingle(at::LowImage, INFINITY); }),
-       "its lower image limit is not a number, and it must be above 0"},
+       "its lower image limit is infinite, and it must be above 0"},
       {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, -1); }),
        "its fit tolerance is -1, and it must be above 0"},
       {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, -1.2e25f); }),
