@@ -75,7 +75,7 @@ TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
   // What followed the records is no longer there: the file is another now.
   const QByteArray other = shipped.bytes.chopped(4) + "mess";
   WriteFile(path, other);
-  EXPECT_EQ(WriteHeaderFile(installation).error(),
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)),
             path +
                 " cannot be a header file: the bytes that follow its two records are not those that were read.  "
                 "Nothing was written to it.");
@@ -175,7 +175,7 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
        "its fit tolerance is not a number, and it must be above 0"},
   };
   for (const auto& [file, reason] : refused) {
-    EXPECT_EQ(read(file).error(),
+    EXPECT_EQ(RefusalOf(read(file)),
               other + " cannot be a header file: " + reason + ".  The header file in use is still " + path + ".");
     EXPECT_EQ(std::tie(installation.SysFilePath, installation.SysHeader, installation.SysSettings),
               std::tie(before.SysFilePath, before.SysHeader, before.SysSettings));
@@ -185,8 +185,8 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
     astray.SysFilePath = other;
     const auto written = WriteHeaderFile(astray);
     if (reason.startsWith("it is laid out") || reason.endsWith("a header file has 4,144")) {
-      EXPECT_EQ(written.error(), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
-      EXPECT_EQ(SaveXtraCols(astray, {.count = 7}).error(), written.error());
+      EXPECT_EQ(RefusalOf(written), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
+      EXPECT_EQ(RefusalOf(SaveXtraCols(astray, {.count = 7})), RefusalOf(written));
       EXPECT_EQ(astray.SysHeader.NumExtraCols, installation.SysHeader.NumExtraCols);
       EXPECT_EQ(ReadFile(other), file.bytes) << reason.toStdString();
     }

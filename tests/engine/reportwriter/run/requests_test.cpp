@@ -191,10 +191,10 @@ TEST_F(Requests, AnOutputIsNoHeaderFileAndIsNotSavedOverAsOne) {
   Installation installation = ReadInstallation(sys, feedback);
   const QString reason = " cannot be a header file: it has " + FixedText(output.size(), 0, true) +
                          " bytes, and a header file has 4,144.  ";
-  EXPECT_EQ(ReadAlternateHeaderFile(installation, path, market).error(),
+  EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(installation, path, market)),
             path + reason + "The header file in use is still " + sys + ".");
   installation.SysFilePath = path;
-  EXPECT_EQ(WriteHeaderFile(installation).error(), path + reason + "Nothing was written to it.");
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), path + reason + "Nothing was written to it.");
   EXPECT_EQ(ReadFile(path), output);
 }
 
