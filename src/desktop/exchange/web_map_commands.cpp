@@ -71,8 +71,8 @@ void ShowWebMap(Workspace& work, const WebMap& map, const LazyWindow<BrowserWind
   const QString path = map.pagePath(work.ModelStem(), work.DefaultFolder());
   try {
     map.writePage(work, path, MarketCentre(work.Data()));
-  } catch (const Failure&) {
-    return ShowMessage("form1 - sub " + map.menuItem + "_click - Problem with " + path);
+  } catch (const Failure& failure) {
+    return ShowMessage("form1 - sub " + map.menuItem + "_click - Problem with " + path + "\n\n" + failure.what());
   }
   window->Navigate(path);
 }

@@ -14,11 +14,11 @@ namespace {
 constexpr int kLeastMaxDist = 5, kGreatestMaxDist = 1000;
 constexpr QSize kModeButtonSize(120, 36);
 
-// For a value that must be above 0.
+// For a limit of the image fit.
 BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, const QString& message) {
   return [=, &value](float number) -> Verdict {
-    value = number > 0 ? number : *ParseSingle(substitute);
-    if (number > 0) return {};
+    value = IsFitLimit(number) ? number : *ParseSingle(substitute);
+    if (IsFitLimit(number)) return {};
     return FieldRefusal{.message = message, .text = substitute};
   };
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/platform/prompts.h"
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/model/forecast_file.h"
@@ -14,15 +15,16 @@ std::optional<QString> AskHeaderFile(const QString& folder) {
   return AskOpenFile({.filter = "System Files (*.sys)|*.sys| All files (*.*)|*.*", .folder = folder});
 }
 
-// A file that cannot be read is no better than a missing one.
-bool TryHeaderFile(Workspace& work, const QString& path) {
+// A file that cannot be read is no better than a missing one. Why it could not, unless it was read: after a
+// blank line, for the message that asks for another, unless it is simply not there.
+std::optional<QString> TryHeaderFile(Workspace& work, const QString& path) {
   try {
     work.System() = ReadInstallation(path, work.User());
-  } catch (const Failure&) {
-    return false;
+  } catch (const Failure& failure) {
+    return FileExists(path) ? "\n\n" + QString(failure.what()) : QString();
   }
   work.ShowDefaults();
-  return true;
+  return {};
 }
 
 void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
@@ -30,7 +32,7 @@ void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
   Installation saved = work.System();
   AdoptDefaults(saved, work.Data().ModelHdr);
   if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
-  WriteHeaderFile(saved);
+  if (const auto written = WriteHeaderFile(saved); !written) return ShowMessage(written.error());
   work.System() = std::move(saved);
 }
 
@@ -58,10 +60,13 @@ void SaveForecasts(Workspace& work) {
 
 bool LoadInstallation(Workspace& work, const QString& folder) {
   const QString path = AsFolder(folder) + kHeaderFileName;
-  if (TryHeaderFile(work, path)) return true;
-  ShowMessage("Could not find " + path + "   Please locate the tarvo.sys file");
-  if (const auto located = AskHeaderFile(folder); located && TryHeaderFile(work, *located)) return true;
-  ShowMessage(" Unable to locate tarvo.sys file.  Exiting program.");
+  const auto unread = TryHeaderFile(work, path);
+  if (!unread) return true;
+  ShowMessage("Could not find " + path + "   Please locate the tarvo.sys file" + *unread);
+  const auto located = AskHeaderFile(folder);
+  const std::optional<QString> locatedUnread = located ? TryHeaderFile(work, *located) : QString();
+  if (!locatedUnread) return true;
+  ShowMessage(" Unable to locate tarvo.sys file.  Exiting program." + *locatedUnread);
   return false;
 }
 

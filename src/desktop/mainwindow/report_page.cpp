@@ -48,8 +48,8 @@ void ReportPage::WriteToTabFile() {
   if (!path) return;
   try {
     WriteTabFile(*path, report_->Cells());
-  } catch (const Failure&) {
-    return ShowMessage(" error saving tab report file  ");
+  } catch (const Failure& failure) {
+    return ShowMessage(" error saving tab report file  \n\n" + QString(failure.what()));
   }
   ShowMessage("Report written to file " + *path);
 }

@@ -39,12 +39,13 @@ void ApplyXtraCols(Model& model, const ExtraColumns& columns) {
   model.ExtraColumnNames = columns.names;
 }
 
-void SaveXtraCols(Installation& installation, const ExtraColumns& columns) {
+std::expected<void, QString> SaveXtraCols(Installation& installation, const ExtraColumns& columns) {
   Installation saved = installation;
   saved.SysHeader.NumExtraCols = columns.count;
   saved.SysSettings.XColNames = columns.names;
-  WriteHeaderFile(saved);
+  if (auto written = WriteHeaderFile(saved); !written) return written;
   installation = std::move(saved);
+  return {};
 }
 
 }  // namespace tarvo

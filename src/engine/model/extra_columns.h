@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <expected>
 #include <optional>
 
 #include "engine/base/feedback.h"
@@ -24,7 +25,8 @@ std::optional<ExtraColumns> CheckXtraCols(const QString& count, const ExtraNames
 // Columns that were in use keep their values; those that come into use start at 0.
 void ApplyXtraCols(Model& model, const ExtraColumns& columns);
 
-// Makes them the defaults of new models and writes the header file. On Failure nothing has changed.
-void SaveXtraCols(Installation& installation, const ExtraColumns& columns);
+// Makes them the defaults of new models and writes the header file. On a refusal of the file, which gives the
+// reason, or a Failure nothing has changed.
+std::expected<void, QString> SaveXtraCols(Installation& installation, const ExtraColumns& columns);
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "engine/model/header_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
@@ -10,6 +11,7 @@
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/header_repairs.h"
+#include "engine/model/model_file.h"
 #include "engine/model/record_fields.h"
 #include "engine/model/signature.h"
 
@@ -60,17 +62,16 @@ class ControlBytes {
 
 struct HeaderRecords {
   Installation installation;
+  ModelHeader asRead;         // Before damaged numbers were set to 0.
   bool controlBytes = false;  // In a text field.
 };
 
-HeaderRecords ReadRecords(const QString& path) {
-  const QByteArray bytes = ReadFile(path);
-  if (bytes.size() < kHeaderFileSize) {
-    throw Failure(ErrorNumber::PastEndOfFile, "Too short to be a header file: " + path);
-  }
-  Installation installation{.SysFilePath = path};
+// The records at the start of `bytes`, which must be long enough to hold them.
+HeaderRecords ReadRecords(const QString& path, const QByteArray& bytes) {
+  Installation installation{.SysFilePath = path, .SysFileTail = bytes.mid(kHeaderFileSize)};
   PackedReader in(bytes);
   BothRecords(in, installation);
+  const ModelHeader asRead = installation.SysHeader;
   FiniteNumbers finite;
   BothRecords(finite, installation);
   ControlBytes controls(bytes);
@@ -78,13 +79,45 @@ HeaderRecords ReadRecords(const QString& path) {
 
   QString& folder = installation.SysSettings.DefaultFilePath;
   if (!folder.isEmpty()) folder = FieldText(AsFolder(folder), kPathWidth);
-  return {std::move(installation), controls.Found()};
+  return {std::move(installation), asRead, controls.Found()};
+}
+
+QByteArray ReadHeaderBytes(const QString& path) {
+  QByteArray bytes = ReadFile(path);
+  if (bytes.size() < kHeaderFileSize) {
+    throw Failure(ErrorNumber::PastEndOfFile, "Too short to be a header file: " + path);
+  }
+  return bytes;
+}
+
+QString Counted(int count, const QString& one, const QString& many) {
+  return ShortText(count) + " " + (count == 1 ? one : many);
+}
+
+// Why `bytes` are not laid out as a header file, which holds the two records and, if the one read held more,
+// what followed them then. Nothing when they are.
+std::optional<QString> NotLaidOutAsAHeaderFile(const QByteArray& bytes, const QByteArray& tail = {}) {
+  if (const auto model = ModelSectionsOf(bytes)) {
+    return "it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") + " and " +
+           Counted(model->NumSec, "sector", "sectors");
+  }
+  if (const qsizetype size = kHeaderFileSize + tail.size(); bytes.size() != size) {
+    return QString("it has %1 bytes, and a header file has %2")
+        .arg(FixedText(bytes.size(), 0, true), FixedText(size, 0, true));
+  }
+  if (!bytes.endsWith(tail)) return QString("the bytes that follow its two records are not those that were read");
+  return {};
+}
+
+QString ValueText(float value) {
+  if (std::isnan(value)) return "is not a number";
+  return std::isinf(value) ? QString("is infinite") : "is " + ShortText(value);
 }
 
 // Why the records cannot be those of a header file: they hold what this program never writes there and the
 // header page would not take. Nothing when they may be.
 std::optional<QString> NotAHeaderFile(const HeaderRecords& records) {
-  const ModelHeader& header = records.installation.SysHeader;
+  const ModelHeader& header = records.asRead;
   if (SignatureMode(header.Signature) == Mode::Tactics) return "it has the signature of a Tactics model";
   if (records.controlBytes) return "its texts hold control characters";
   for (const MaximumRange& range : kMaximumRanges) {
@@ -94,8 +127,12 @@ std::optional<QString> NotAHeaderFile(const HeaderRecords& records) {
         .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
   }
   if (!IsDefaultRadius(header.DefRadius)) {
-    return QString("its default radius is %1, not from %2 to %3")
-        .arg(ShortText(header.DefRadius), ShortText(kLeastRadius), ShortText(kGreatestRadius));
+    return QString("its default radius %1, not from %2 to %3")
+        .arg(ValueText(header.DefRadius), ShortText(kLeastRadius), ShortText(kGreatestRadius));
+  }
+  for (const FitLimit& limit : kFitLimits) {
+    const float value = header.*limit.field;
+    if (!IsFitLimit(value)) return QString("its %1 %2, and it must be above 0").arg(limit.name, ValueText(value));
   }
   return {};
 }
@@ -103,7 +140,7 @@ std::optional<QString> NotAHeaderFile(const HeaderRecords& records) {
 }  // namespace
 
 Installation ReadInstallation(const QString& path, Feedback& feedback) {
-  Installation installation = ReadRecords(path).installation;
+  Installation installation = ReadRecords(path, ReadHeaderBytes(path)).installation;
   installation.SysHeader.Version = ProgVersion;
   SetHeaderDefaults(installation.SysHeader);
   installation.ForecastStrategies = ReadForecasts(installation.ForecastFilePath(), feedback);
@@ -112,8 +149,9 @@ Installation ReadInstallation(const QString& path, Feedback& feedback) {
 
 std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                      const Model& open) {
-  HeaderRecords records = ReadRecords(path);
-  if (const auto reason = NotAHeaderFile(records)) {
+  const QByteArray bytes = ReadHeaderBytes(path);
+  HeaderRecords records = ReadRecords(path, bytes);
+  if (const auto reason = NotLaidOutAsAHeaderFile(bytes).or_else([&] { return NotAHeaderFile(records); })) {
     return std::unexpected(path + " cannot be a header file: " + *reason + ".  The header file in use is still " +
                            installation.SysFilePath + ".");
   }
@@ -125,14 +163,20 @@ std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation,
   return {};
 }
 
-void WriteHeaderFile(const Installation& installation) {
+std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
+  const QString& path = installation.SysFilePath;
+  if (FileExists(path)) {
+    if (const auto reason = NotLaidOutAsAHeaderFile(ReadFile(path), installation.SysFileTail)) {
+      return std::unexpected(path + " cannot be a header file: " + *reason + ".  Nothing was written to it.");
+    }
+  }
   Installation stamped = installation;
   StampSignature(stamped.SysHeader, Mode::Balance);
   PackedWriter out;
   BothRecords(out, stamped);
-  const QString& path = installation.SysFilePath;
-  if (FileExists(path)) out.Append(ReadFile(path).mid(kHeaderFileSize));
+  out.Append(installation.SysFileTail);
   WriteFile(path, out.Bytes());
+  return {};
 }
 
 void AdoptDefaults(Installation& installation, const ModelHeader& header) {

@@ -18,13 +18,15 @@ inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
 Installation ReadInstallation(const QString& path, Feedback& feedback);
 
 // Makes the file at `path` the header file in use; the strategies stay. A file that cannot be a header file
-// (a model, a street layer) is refused with the reason. On a refusal or a Failure nothing has changed.
+// (a model, a street layer, a report) is refused with the reason: a header file is its two records and nothing
+// else, and holds what Header Info would take. On a refusal or a Failure nothing has changed.
 // A file too old to name the extra columns takes the names of `open`.
 std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                      const Model& open);
 
-// Writes both records to SysFilePath under the current signature. What follows them in the file is kept.
-void WriteHeaderFile(const Installation& installation);
+// Writes both records to SysFilePath under the current signature, followed by what followed them when the file was
+// read. A file that is there and is no longer laid out as that header file is refused with the reason, and kept.
+std::expected<void, QString> WriteHeaderFile(const Installation& installation);
 
 // Takes from a model's header, whose month counts from 0, what the user can save as defaults.
 void AdoptDefaults(Installation& installation, const ModelHeader& header);

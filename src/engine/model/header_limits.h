@@ -1,4 +1,4 @@
-// The ranges that a header's maxima and default radius keep to, whether typed or read from a header file.
+// The ranges that a header's maxima, default radius and fit limits keep to, whether typed or read from a header file.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +41,18 @@ constexpr std::int16_t LeastMaximum(std::int16_t ModelHeader::*field) {
 inline constexpr float kLeastRadius = 0.1f, kGreatestRadius = 99.99f;
 
 constexpr bool IsDefaultRadius(float radius) { return radius >= kLeastRadius && radius <= kGreatestRadius; }
+
+// The lower image limit and the tolerance of the image fit, which must be above 0.
+struct FitLimit {
+  float ModelHeader::*field;
+  const char* name;
+};
+
+inline constexpr FitLimit kFitLimits[] = {
+    {&ModelHeader::LowImage, "lower image limit"},
+    {&ModelHeader::FitTolerance, "fit tolerance"},
+};
+
+constexpr bool IsFitLimit(float value) { return value > 0 && value <= std::numeric_limits<float>::max(); }
 
 }  // namespace tarvo

@@ -19,11 +19,11 @@ void KeepWithin(T& value, std::type_identity_t<T> low, std::type_identity_t<T> h
 }
 
 void RepairFitLimits(ModelHeader& header, Feedback& feedback) {
-  if (header.LowImage <= 0) {
+  if (!IsFitLimit(header.LowImage)) {
     feedback.Message("Zero image is not allowed.  It is being set to 1. ");
     header.LowImage = 1;
   }
-  if (header.FitTolerance <= 0) {
+  if (!IsFitLimit(header.FitTolerance)) {
     feedback.Message("Zero tolerance is not allowed.  A default of .005 is being substituted. ");
     header.FitTolerance = 0.005f;
   }

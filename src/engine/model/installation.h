@@ -1,6 +1,7 @@
 // What belongs to the installation and not to any one model: the header file and the forecast strategies.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -54,6 +55,7 @@ struct ForecastStrategy {
 
 struct Installation {
   QString SysFilePath;
+  QByteArray SysFileTail;  // What the file held after the two records; a save keeps it.
   ModelHeader SysHeader;
   SystemSettings SysSettings;
   Table<ForecastStrategy> ForecastStrategies;

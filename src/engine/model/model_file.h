@@ -39,4 +39,9 @@ enum class GroupSections { Written, Omitted };
 // The bytes of a file, with the header's signature and stamp as they are.
 QByteArray EncodeModel(const Model& model, GroupSections groups = GroupSections::Written);
 
+// The layout of a file whose header places a model's sections inside it: the spare lines followed by the history,
+// or records behind the size that a model's records have. Nothing for a file that holds no such section, as a
+// header file, whose positions mean nothing, does not.
+std::optional<FileLayout> ModelSectionsOf(QByteArrayView bytes);
+
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "desktop/platform/settings.h"
 #include "engine/base/files.h"
 #include "support/desktop/driver.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
@@ -105,11 +106,21 @@ TEST_F(WebMaps, TheEarthPageTakesItsKeyFromTheSettingsAndNeedsNoExtent) {
 }
 
 TEST_F(WebMaps, APageThatCannotBeWrittenOpensNoWindow) {
+  const QString missing = app.Path("missing/GMtemp.html"), full = app.Path("GEtemp.html");
   app.Work().System().SysSettings.DefaultFilePath = app.Path("missing/");
   app.Run("mnuDisplayGM");
-  EXPECT_THAT(app.TakeMessages(),
-              ElementsAre("form1 - sub mnuDisplayGM_click - Problem with " + app.Path("missing/GMtemp.html")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("form1 - sub mnuDisplayGM_click - Problem with " + missing +
+                                              "\n\nPath not found: " + missing));
   EXPECT_FALSE(app.IsShown("frmGM"));
+
+  app.Work().System().SysSettings.DefaultFilePath = app.Path("");
+  {
+    const FullDisk disk(16);
+    app.Run("mnuDisplayGE");
+  }
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("form1 - sub mnuDisplayGE_click - Problem with " + full + "\n\nFile too large: " + full));
+  EXPECT_FALSE(app.IsShown("frmGE"));
 }
 
 }  // namespace

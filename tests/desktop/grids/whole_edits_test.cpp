@@ -102,6 +102,65 @@ TEST_F(WholeEdits, TextsLeftEmptyAreSavedAsBlanks) {
     EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }
 
+TEST_F(WholeEdits, AModelTypedAsNumbersIsNoHeaderFileAndIsNotSavedOverAsOne) {
+  const QString inUse = app.Path("Tarvo.sys");
+  const auto refusal = [](const QString& path, int facilities, const QString& after) {
+    return path + " cannot be a header file: it is laid out as a model file, with " + ShortText(facilities) +
+           (facilities == 1 ? " facility" : " facilities") + " and 2 sectors.  " + after;
+  };
+  QByteArray typed;
+  for (const int facilities : {1, 2, 10}) {
+    if (app.Work().ModelLoaded()) {
+      app.Run("mnuFNewModel", {No(), app.Clicking("cmdOK")});
+    } else {
+      app.Run("mnuFNewModel", {app.Clicking("cmdOK")});
+    }
+    for (const int row : OneTo(2)) {
+      app.Focus(kSectors);
+      app.Run("mnuEGaddx", {Enter("1")});
+      for (const auto& [col, text] :
+           std::map<int, QString>{{1, "#"}, {4, "1000"}, {8, "10"}, {31, "-97.00#"}, {32, "40"}})
+        Put(kSectors, row, col, QString(text).replace('#', ShortText(row)));
+    }
+    app.Focus(kFacilities);
+    app.Run("mnuEGaddx", {Enter(ShortText(facilities))});
+    for (const int row : OneTo(facilities)) {
+      for (const auto& [col, text] : std::map<int, QString>{{1, "#"},
+                                                            {3, "9000"},
+                                                            {9, "100"},
+                                                            {13, "50"},
+                                                            {17, "-97.002"},
+                                                            {18, "40.001"},
+                                                            {19, "900"},
+                                                            {20, "900"}})
+        Put(kFacilities, row, col, QString(text).replace('#', ShortText(row)));
+    }
+    const QString path = app.Path(ShortText(facilities) + ".bal");
+    app.Run("mnuFSaveAs", {Enter(path)});
+    app.TakeMessages();
+    typed = ReadFile(path);
+    ASSERT_GT(typed.size(), 4144);
+
+    app.Run("mnuFReadAltSysFile", {Enter(path)});
+    EXPECT_THAT(app.TakeMessages(),
+                ElementsAre(refusal(path, facilities, "The header file in use is still " + inUse + ".")));
+    app.Run("mnuFSysSave", {Yes()});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
+    EXPECT_EQ(ReadFile(path), typed);
+    EXPECT_EQ(app.Work().System().SysFilePath, inUse);
+  }
+
+  // A header file that a model has replaced since it was read.
+  const QString other = app.Path("other.sys");
+  WriteFile(other, ReadFile(inUse));
+  app.Run("mnuFReadAltSysFile", {Enter(other)});
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  WriteFile(other, typed);
+  app.Run("mnuFSysSave", {Yes()});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", refusal(other, 10, "Nothing was written to it.")));
+  EXPECT_EQ(ReadFile(other), typed);
+}
+
 TEST_F(WholeEdits, TheRightButtonOffersTheEditMenuOnTablesOnly) {
   Start();
   QMenu& menu = *app.Work().MenuAction("mnuEdit").menu();

@@ -57,8 +57,14 @@ TEST_F(FileCommands, StartUpAsksForAHeaderFileThatIsMissingOrShort) {
   WriteFile(app.Sample("Tarvo.sys"), "too short");
   app.Expect({Cancel()});
   EXPECT_FALSE(window.StartUp(app.Path("samples")));
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Could not find " + app.Sample("Tarvo.sys")),
+  const QString tooShort = "\n\nToo short to be a header file: " + app.Sample("Tarvo.sys");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Could not find " + app.Sample("Tarvo.sys") +
+                                                  "   Please locate the tarvo.sys file" + tooShort,
                                               " Unable to locate tarvo.sys file.  Exiting program."));
+  app.Expect({Enter(app.Sample("Tarvo.sys"))});
+  EXPECT_FALSE(window.StartUp(app.Path("samples")));
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre(HasText(tooShort), " Unable to locate tarvo.sys file.  Exiting program." + tooShort));
 
   QFile::rename(app.Path("Tarvo.sys"), app.Sample("alt.sys"));
   app.Expect({Enter(app.Sample("alt.sys"))});
@@ -272,12 +278,12 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
 TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {
   const QByteArray model = ReadFile(app.Sample("town.bal"));
   const QString maxFac = app.TextOf("txtMaxFac"), folder = app.TextOf("txtDefaultPath_0");
-  for (const QString name : {"town.bal", "M074_maj.qzb"}) {
+  for (const auto& [name, reason] :
+       {std::pair("town.bal", "it is laid out as a model file, with 40 facilities and 300 sectors"),
+        {"M074_maj.qzb", "it has 6,392 bytes, and a header file has 4,144"}}) {
     app.Run("mnuFReadAltSysFile", {Enter(app.Sample(name))});
-    EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Sample(name) +
-                                                " cannot be a header file: its texts hold control characters.  The "
-                                                "header file in use is still " +
-                                                app.Path("Tarvo.sys") + "."));
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Sample(name) + " cannot be a header file: " + reason +
+                                                ".  The header file in use is still " + app.Path("Tarvo.sys") + "."));
   }
   EXPECT_EQ(std::tuple(app.TextOf("txtMaxFac"), app.TextOf("txtDefaultPath_0")), std::tuple(maxFac, folder));
   app.Run("mnuFSysSave", {yes});

@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"
+#include "support/engine/full_disk.h"
 #include "support/engine/tools.h"
 
 namespace tarvo {
@@ -55,6 +56,19 @@ TEST_F(ReportPageTest, WritesFiles) {
   Click("cmdWriteToTabFile", {Cancel()});
   EXPECT_THAT(TakeMessages(),
               ElementsAre("Report written to file " + Path("out.xls"), "Report written to file " + Path("out.tab")));
+}
+
+TEST_F(ReportPageTest, AFileThatTheDiskCannotTakeIsSaidWhyAndWhere) {
+  for (const auto& [button, name, failure] :
+       {std::tuple("cmdWriteToTabFile", "full.tab", " error saving tab report file  "),
+        {"cmdWriteToXLSFile", "full.xls", " error saving excel report file  "}}) {
+    {
+      const FullDisk disk(16);
+      Click(button, {Enter(Path(name))});
+    }
+    EXPECT_THAT(TakeMessages(), ElementsAre(QString(failure) + "\n\nFile too large: " + Path(name)));
+    EXPECT_FALSE(FileExists(Path(name)));
+  }
 }
 
 TEST_F(ReportPageTest, SaveGridUsesTheWholeReportCode) {

@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "engine/base/failure.h"
+#include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
+#include "engine/model/model_file.h"
 #include "file_bytes.h"
 #include "support/engine/market.h"
 
@@ -69,6 +71,15 @@ TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
   EXPECT_EQ(settings.XColNames[2], "Income");
   WriteHeaderFile(installation);
   EXPECT_EQ(FirstChange(shipped.bytes, ReadFile(path)), -1);
+
+  // What followed the records is no longer there: the file is another now.
+  const QByteArray other = shipped.bytes.chopped(4) + "mess";
+  WriteFile(path, other);
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)),
+            path +
+                " cannot be a header file: the bytes that follow its two records are not those that were read.  "
+                "Nothing was written to it.");
+  EXPECT_EQ(ReadFile(path), other);
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {
@@ -103,6 +114,17 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   EXPECT_EQ(Start(shipped).SysHeader.LifestyleMode, LifestyleCoding::DigitsOn);  // Start-up ignores the version.
 }
 
+// A model typed as numbers only and saved without calculating: its texts are blanks, as a header file's may be.
+FileBytes TypedModel(int facilities, int sectors) {
+  Market market;
+  for (const int fac : OneTo(facilities)) market.Store(static_cast<float>(fac), 0, "").Key = fac * 100;
+  for (const int sec : OneTo(sectors)) market.Area(0, static_cast<float>(sec));
+  QTemporaryDir folder;
+  const QString path = folder.filePath("typed.bal");
+  WriteData(market, path);
+  return {ReadFile(path)};
+}
+
 TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
   Installation installation = Start(shipped);
   const Installation before = installation;
@@ -117,9 +139,15 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
     return file;
   };
   const std::pair<FileBytes, QString> refused[] = {
-      {FileBytes::Town(), "its texts hold control characters"},
-      {FileBytes::Of("data/samples/M074_maj.qzb"), "its texts hold control characters"},  // A street layer
-      {FileBytes::Of("data/samples/town.p1"), "it has the signature of a Tactics model"},
+      {TypedModel(1, 1), "it is laid out as a model file, with 1 facility and 1 sector"},
+      {TypedModel(2, 3), "it is laid out as a model file, with 2 facilities and 3 sectors"},
+      {TypedModel(10, 0), "it is laid out as a model file, with 10 facilities and 0 sectors"},
+      {{TypedModel(1, 1).bytes.left(4144)}, "it is laid out as a model file, with 1 facility and 1 sector"},
+      {FileBytes::Town(), "it is laid out as a model file, with 40 facilities and 300 sectors"},
+      {FileBytes::Of("data/samples/town.p1"), "it is laid out as a model file, with 40 facilities and 300 sectors"},
+      {FileBytes::Of("data/samples/M074_maj.qzb"), "it has 6,392 bytes, and a header file has 4,144"},
+      {{shipped.bytes + "more"}, "it has 4,148 bytes, and a header file has 4,144"},
+      {changed([](FileBytes& f) { f.SetText(9, "T"); }), "it has the signature of a Tactics model"},
       {changed([](FileBytes& f) { f.SetText(kSettings + 1246, "C:\\\x02"); }), "its texts hold control characters"},
       {changed([](FileBytes& f) { f.SetShort(at::MaxSec, 0); }),
        "its maximum number of sectors is 0, not from 1 to 32767"},
@@ -131,13 +159,39 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
        "its default radius is 0.09, not from 0.1 to 99.99"},
       {changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 1e30f); }),
        "its default radius is 1E+30, not from 0.1 to 99.99"},
+      {changed([](FileBytes& f) { f.SetSingle(at::LowImage, -5); }),
+       "its lower image limit is -5, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::LowImage, 0); }),
+       "its lower image limit is 0, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::LowImage, NAN); }),
+       "its lower image limit is not a number, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::LowImage, INFINITY); }),
+       "its lower image limit is infinite, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, -1); }),
+       "its fit tolerance is -1, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, -1.2e25f); }),
+       "its fit tolerance is -1.2E+25, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, NAN); }),
+       "its fit tolerance is not a number, and it must be above 0"},
   };
   for (const auto& [file, reason] : refused) {
-    EXPECT_EQ(read(file).error(),
+    EXPECT_EQ(RefusalOf(read(file)),
               other + " cannot be a header file: " + reason + ".  The header file in use is still " + path + ".");
     EXPECT_EQ(std::tie(installation.SysFilePath, installation.SysHeader, installation.SysSettings),
               std::tie(before.SysFilePath, before.SysHeader, before.SysSettings));
+
+    // Nor is it written over, even by a save that takes it for the header file in use.
+    Installation astray = installation;
+    astray.SysFilePath = other;
+    const auto written = WriteHeaderFile(astray);
+    if (reason.startsWith("it is laid out") || reason.endsWith("a header file has 4,144")) {
+      EXPECT_EQ(RefusalOf(written), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
+      EXPECT_EQ(RefusalOf(SaveXtraCols(astray, {.count = 7})), RefusalOf(written));
+      EXPECT_EQ(astray.SysHeader.NumExtraCols, installation.SysHeader.NumExtraCols);
+      EXPECT_EQ(ReadFile(other), file.bytes) << reason.toStdString();
+    }
   }
+  EXPECT_TRUE(WriteHeaderFile(installation).has_value());
 
   // Texts padded with NULs, an older layout, and the edges of the ranges.
   const FileBytes accepted[] = {
@@ -146,6 +200,10 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       changed([](FileBytes& f) { f.SetShort(at::Version, 1).SetShort(at::MaxFac, 1).SetShort(at::MaxBar, 0); }),
       changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 0.1f).SetShort(at::MaxSites, 32767); }),
       changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 99.99f); }),
+      changed([](FileBytes& f) { f.SetSingle(at::LowImage, 1e-30f).SetSingle(at::FitTolerance, 1e-30f); }),
+      changed([](FileBytes& f) {
+        f.SetShort(at::NumFac, 3).SetLong(at::HistoryPos, 3000).SetLong(at::SpareLinesPos, 2690);
+      }),
   };
   for (const FileBytes& file : accepted) {
     EXPECT_TRUE(read(file).has_value());

@@ -16,6 +16,12 @@ namespace tarvo {
 
 MATCHER_P(HasText, part, "") { return QString(arg).contains(part); }
 
+// The reason that a command which may be refused gave, or "(done)" when it was not refused.
+template <class Result>
+QString RefusalOf(const Result& result) {
+  return result ? QStringLiteral("(done)") : QString(result.error());
+}
+
 class RecordedFeedback : public Feedback {
  public:
   QStringList messages;  // Questions too.

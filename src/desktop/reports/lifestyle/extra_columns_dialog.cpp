@@ -79,7 +79,9 @@ class FrmXtraSecCol : public Dialog {
     // While no model is loaded, the empty one that stands in shows the header file's columns.
     const bool toModel = destination.model || !work_.ModelLoaded();
     if (toModel && !work_.CheckLast()) return;
-    if (destination.headerFile) SaveXtraCols(work_.System(), *columns);
+    if (destination.headerFile) {
+      if (const auto saved = SaveXtraCols(work_.System(), *columns); !saved) return ShowMessage(saved.error());
+    }
     if (toModel) {
       ApplyXtraCols(work_.Data(), *columns);
       work_.TablesChanged(DataTable::Sectors);

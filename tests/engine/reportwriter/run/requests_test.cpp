@@ -2,12 +2,15 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/number_text.h"
 #include "engine/model/forecast_file.h"
+#include "engine/model/header_file.h"
 #include "engine/reportwriter/run/chain_list.h"
 #include "engine/reportwriter/run/request_run.h"
 #include "engine/reportwriter/run/what_if_rec.h"
 #include "support/engine/full_disk.h"
 #include "support/engine/market.h"
+#include "support/engine/project_files.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
@@ -175,6 +178,24 @@ TEST_F(Requests, AFullDiskIsNoFaultOfARow) {
         testing::ThrowsMessage<Failure>(testing::StrEq("File too large: " + path.toStdString())));
     EXPECT_EQ(ReadFile(path), "earlier\r\n");
   }
+}
+
+TEST_F(Requests, AnOutputIsNoHeaderFileAndIsNotSavedOverAsOne) {
+  Execute(QStringList{"$Pharmacy Tactics of 2009"} + QStringList(8, "T1") + QStringList(8, "T5"));
+  const QByteArray output = ReadFile(path);
+  ASSERT_GT(output.size(), 4144);
+  ASSERT_EQ(output[9], 'T') << output.left(80).toStdString();  // Where a model's signature has its mode.
+
+  const QString sys = folder.filePath("Tarvo.sys");
+  WriteFile(sys, ReadFile(ProjectFile("data/Tarvo.sys")));
+  Installation installation = ReadInstallation(sys, feedback);
+  const QString reason = " cannot be a header file: it has " + FixedText(output.size(), 0, true) +
+                         " bytes, and a header file has 4,144.  ";
+  EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(installation, path, market)),
+            path + reason + "The header file in use is still " + sys + ".");
+  installation.SysFilePath = path;
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), path + reason + "Nothing was written to it.");
+  EXPECT_EQ(ReadFile(path), output);
 }
 
 }  // namespace
