@@ -189,6 +189,34 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Performance Allignment Weights must total to 100"));
 }
 
+TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {
+  Market market = SmallMarket();
+  market.ModelHdr.PCEOver65 = 2.5f;
+  app.Load(market);
+  app.Work().System().SysSettings.MSCutoff = 2.5f;
+  app.Load(model);
+  for (QWidget* control : EditableControls()) {
+    const auto* field = qobject_cast<QLineEdit*>(control);
+    if (!field || field->parentWidget()->isHidden()) continue;  // The market date belongs to Tactics.
+    const QString name = field->objectName();
+    for (const QString typed : {"1,5", "12,34", "0,125", "x", ""}) {
+      SCOPED_TRACE(name.toStdString() + " " + typed.toStdString());
+      const QStringList messages = TypeAndLeave(name, typed);
+      const QString shown = field->text();
+      app.Load(model);  // Shows afresh what the model and the settings hold.
+      // A field that keeps the focus may be emptied, to ask for a number; any other text is what is in force.
+      if (!(HasFocus(name) && shown.isEmpty())) {
+        EXPECT_EQ(shown, field->text());
+      }
+      if (shown != typed && !typed.isEmpty()) {
+        EXPECT_THAT(messages, testing::Not(IsEmpty())) << "A text set aside says why";
+      }
+    }
+  }
+  EXPECT_EQ(header.PCEOver65, 2.5f);
+  EXPECT_EQ(app.Work().System().SysSettings.MSCutoff, 0) << "The cutoff takes the 0 that it shows";
+}
+
 TEST_F(HeaderPages, EditsMakeStaleWhatDependsOnThem) {
   const struct {
     const char* control;
