@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "desktop/platform/whole_pastes.h"
+#include "engine/sheet/typing.h"
+
 namespace tarvo {
 namespace {
 
@@ -71,6 +74,15 @@ QWidget* CellEditor::MakeLine(const QString& text, const Format& format) {
   if (numeric) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (!numeric && format.maxLength > 0) line_->setMaxLength(format.maxLength);
   line_->setText(text);
+  // Typing stops at the limit, but a paste that the cell would refuse whole is not cut to fit.
+  if (format.wholeText && format.maxLength > 0) {
+    const auto check = [format](const QString& whole) -> std::expected<QString, QString> {
+      const auto value = TypedValue(whole, format);
+      if (!value) return std::unexpected(value.error());
+      return value->Text();
+    };
+    TakePastesWhole(line_, check, [this](const QString& reason) { emit PasteRefused(reason); });
+  }
   return line_;
 }
 

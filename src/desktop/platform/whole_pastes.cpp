@@ -1,0 +1,106 @@
+#include "desktop/platform/whole_pastes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+
+#include "desktop/platform/prompts.h"
+#include "engine/sheet/typing.h"
+
+namespace tarvo {
+namespace {
+
+class PasteGuard : public QObject {
+ public:
+  PasteGuard(QLineEdit* line, PasteCheck check, std::function<void(const QString&)> refuse)
+      : QObject(line), line_(line), check_(std::move(check)), refuse_(std::move(refuse)) {
+    line->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+          return Paste(QApplication::clipboard()->text(), true, line_->cursorPosition());
+        }
+        return false;
+      case QEvent::ContextMenu: return ShowMenu(*static_cast<QContextMenuEvent*>(event));
+      case QEvent::MouseButtonRelease: {
+        // Where the window system has a selection, the middle button pastes it where the cursor was put.
+        const bool middle = static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        if (!middle || !QApplication::clipboard()->supportsSelection() || line_->isReadOnly()) return false;
+        return Paste(QApplication::clipboard()->text(QClipboard::Selection), false, line_->cursorPosition());
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() == line_ || !drop->mimeData()->hasText()) return false;  // Moved within the field.
+        const bool taken = Paste(drop->mimeData()->text(), false, line_->cursorPositionAt(drop->position().toPoint()));
+        if (taken) drop->ignore();
+        return taken;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  // True when the paste has been dealt with here, so that the field must not take it too.
+  bool Paste(const QString& pasted, bool overSelection, int at) {
+    if (line_->isReadOnly()) return false;
+    QString whole = line_->text();
+    if (overSelection && line_->hasSelectedText()) {
+      at = line_->selectionStart();
+      whole.remove(at, line_->selectedText().size());
+    }
+    whole.insert(at, pasted);
+    if (whole.size() <= line_->maxLength()) return false;
+    const std::expected<QString, QString> taken = check_(whole);
+    if (!taken) {
+      refuse_(taken.error());
+      return true;
+    }
+    line_->selectAll();
+    line_->insert(*taken);
+    return true;
+  }
+
+  bool ShowMenu(const QContextMenuEvent& event) {
+    QPointer<QMenu> menu = line_->createStandardContextMenu();
+    if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
+      paste->disconnect();
+      connect(paste, &QAction::triggered, this, [this] {
+        if (!Paste(QApplication::clipboard()->text(), true, line_->cursorPosition())) line_->paste();
+      });
+    }
+    menu->exec(event.globalPos());
+    delete menu;
+    return true;
+  }
+
+  QLineEdit* line_;
+  PasteCheck check_;
+  std::function<void(const QString&)> refuse_;
+};
+
+}  // namespace
+
+void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse) {
+  new PasteGuard(line, std::move(check), std::move(refuse));
+}
+
+void TakePastesWhole(QLineEdit* line, const QString& caption) {
+  const auto check = [line](const QString& whole) -> std::expected<QString, QString> {
+    const auto value = TypedValue(whole, {.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true});
+    if (!value) return std::unexpected(value.error());
+    return value->Text();
+  };
+  TakePastesWhole(line, check, [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
+}
+
+}  // namespace tarvo
