@@ -16,6 +16,15 @@
 namespace tarvo {
 namespace {
 
+// The field's own menu names its paste item by its caption, and later versions of the toolkit by its name too.
+QAction* PasteAction(const QMenu& menu) {
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == "edit-paste" || action->text().section(u'\t', 0, 0) == caption) return action;
+  }
+  return nullptr;
+}
+
 class PasteGuard : public QObject {
  public:
   PasteGuard(QLineEdit* line, PasteCheck check, std::function<void(const QString&)> refuse)
@@ -72,7 +81,7 @@ class PasteGuard : public QObject {
 
   bool ShowMenu(const QContextMenuEvent& event) {
     QPointer<QMenu> menu = line_->createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
+    if (QAction* paste = PasteAction(*menu)) {
       paste->disconnect();
       connect(paste, &QAction::triggered, this, [this] {
         if (!Paste(QApplication::clipboard()->text(), true, line_->cursorPosition())) line_->paste();
