@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPointer>
 
 #include "desktop/platform/prompts.h"
 #include "engine/sheet/typing.h"
@@ -36,59 +35,65 @@ class PasteGuard : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-          return Paste(QApplication::clipboard()->text(), true, line_->cursorPosition());
-        }
-        return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+        return Paste(QApplication::clipboard()->text(), true, line_->cursorPosition()) != Outcome::LeftToTheField;
       case QEvent::ContextMenu: return ShowMenu(*static_cast<QContextMenuEvent*>(event));
       case QEvent::MouseButtonRelease: {
         // Where the window system has a selection, the middle button pastes it where the cursor was put.
         const bool middle = static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-        if (!middle || !QApplication::clipboard()->supportsSelection() || line_->isReadOnly()) return false;
-        return Paste(QApplication::clipboard()->text(QClipboard::Selection), false, line_->cursorPosition());
+        if (!middle || !QApplication::clipboard()->supportsSelection()) return false;
+        return Paste(QApplication::clipboard()->text(QClipboard::Selection), false, line_->cursorPosition()) !=
+               Outcome::LeftToTheField;
       }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (drop->source() == line_ || !drop->mimeData()->hasText()) return false;  // Moved within the field.
-        const bool taken = Paste(drop->mimeData()->text(), false, line_->cursorPositionAt(drop->position().toPoint()));
-        if (taken) drop->ignore();
-        return taken;
+        const Outcome outcome =
+            Paste(drop->mimeData()->text(), false, line_->cursorPositionAt(drop->position().toPoint()));
+        if (outcome == Outcome::LeftToTheField) return false;
+        drop->setDropAction(outcome == Outcome::Taken ? Qt::CopyAction : Qt::IgnoreAction);
+        drop->accept();
+        return true;
       }
       default: return false;
     }
   }
 
  private:
-  // True when the paste has been dealt with here, so that the field must not take it too.
-  bool Paste(const QString& pasted, bool overSelection, int at) {
-    if (line_->isReadOnly()) return false;
+  enum class Outcome { LeftToTheField, Taken, Refused };
+
+  // A paste that the field holds as it is is left to the field.
+  Outcome Paste(const QString& pasted, bool overSelection, int at) {
+    if (line_->isReadOnly()) return Outcome::LeftToTheField;
     QString whole = line_->text();
     if (overSelection && line_->hasSelectedText()) {
       at = line_->selectionStart();
       whole.remove(at, line_->selectedText().size());
     }
     whole.insert(at, pasted);
-    if (whole.size() <= line_->maxLength()) return false;
+    if (whole.size() <= line_->maxLength()) return Outcome::LeftToTheField;
     const std::expected<QString, QString> taken = check_(whole);
     if (!taken) {
       refuse_(taken.error());
-      return true;
+      return Outcome::Refused;
     }
     line_->selectAll();
     line_->insert(*taken);
-    return true;
+    return Outcome::Taken;
   }
 
+  // The field's own menu, with its paste item passing through here.
   bool ShowMenu(const QContextMenuEvent& event) {
-    QPointer<QMenu> menu = line_->createStandardContextMenu();
+    QMenu* menu = line_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction* paste = PasteAction(*menu)) {
       paste->disconnect();
       connect(paste, &QAction::triggered, this, [this] {
-        if (!Paste(QApplication::clipboard()->text(), true, line_->cursorPosition())) line_->paste();
+        const Outcome outcome = Paste(QApplication::clipboard()->text(), true, line_->cursorPosition());
+        if (outcome == Outcome::LeftToTheField) line_->paste();
       });
     }
-    menu->exec(event.globalPos());
-    delete menu;
+    menu->popup(event.globalPos());
     return true;
   }
 

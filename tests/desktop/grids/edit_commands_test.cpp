@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 
 #include "desktop/grids/grid_fixture.h"
 
@@ -132,18 +131,14 @@ TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
       QApplication::sendEvent(box, &dropped);
     } else if (way == Way::Menu) {
       app.Key(Qt::Key_A, Qt::ControlModifier);
-      QTimer::singleShot(0, [] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* item : menu->actions()) {
-          if (item->text().startsWith("&Paste")) item->trigger();
-        }
-        menu->close();
-      });
       QContextMenuEvent asked(QContextMenuEvent::Keyboard, {1, 1}, box->mapToGlobal(QPoint(1, 1)));
       QApplication::sendEvent(box, &asked);
-      QApplication::setActiveWindow(box->window());  // The menu took the focus away.
-      box->setFocus();
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      EXPECT_TRUE(menu);
+      for (QAction* item : menu ? menu->actions() : QList<QAction*>()) {
+        if (item->text().startsWith("&Paste")) item->trigger();
+      }
+      if (menu) menu->close();
     } else {
       app.Key(Qt::Key_A, Qt::ControlModifier);
       app.Key(Qt::Key_V, Qt::ControlModifier);
