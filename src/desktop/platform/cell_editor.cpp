@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 
 #include "desktop/platform/whole_pastes.h"
-#include "engine/sheet/typing.h"
 
 namespace tarvo {
 namespace {
@@ -76,12 +75,7 @@ QWidget* CellEditor::MakeLine(const QString& text, const Format& format) {
   line_->setText(text);
   // Typing stops at the limit, but a paste that the cell would refuse whole is not cut to fit.
   if (format.wholeText && format.maxLength > 0) {
-    const auto check = [format](const QString& whole) -> std::expected<QString, QString> {
-      const auto value = TypedValue(whole, format);
-      if (!value) return std::unexpected(value.error());
-      return value->Text();
-    };
-    TakePastesWhole(line_, check, [this](const QString& reason) { emit PasteRefused(reason); });
+    TakePastesWhole(line_, TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
   }
   return line_;
 }

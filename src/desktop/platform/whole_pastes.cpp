@@ -108,13 +108,17 @@ void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const
   new PasteGuard(line, std::move(check), std::move(refuse));
 }
 
-void TakePastesWhole(QLineEdit* line, const QString& caption) {
-  const auto check = [line](const QString& whole) -> std::expected<QString, QString> {
-    const auto value = TypedValue(whole, {.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true});
+PasteCheck TypedAs(const Format& format) {
+  return [format](const QString& whole) -> std::expected<QString, QString> {
+    const auto value = TypedValue(whole, format);
     if (!value) return std::unexpected(value.error());
     return value->Text();
   };
-  TakePastesWhole(line, check, [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
+}
+
+void TakePastesWhole(QLineEdit* line, const QString& caption) {
+  TakePastesWhole(line, TypedAs({.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true}),
+                  [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
 }
 
 }  // namespace tarvo

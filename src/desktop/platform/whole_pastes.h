@@ -6,6 +6,8 @@
 #include <expected>
 #include <functional>
 
+#include "engine/sheet/format.h"
+
 class QLineEdit;
 
 namespace tarvo {
@@ -17,6 +19,9 @@ using PasteCheck = std::function<std::expected<QString, QString>(const QString& 
 // that the field holds within its maximum length goes ahead as usual. A longer one goes through `check`: the field
 // then holds what `check` gives, or stays as it was while `refuse` is told why.
 void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
+
+// As a cell of that format takes a text: the text it shows once it holds it.
+PasteCheck TypedAs(const Format& format);
 
 // For a field of a form, whose text is taken with blanks around it trimmed: a paste that is still too long is refused
 // with a message that names the field by `caption`.
