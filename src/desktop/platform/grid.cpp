@@ -309,7 +309,13 @@ CellPos Grid::PasteCorner() const {
 
 void Grid::ShowRefusal(const QString& reason) {
   refusal_->setText(reason);
+  refusal_->setWordWrap(false);
   refusal_->adjustSize();
+  // A reason wider than the grid is folded into lines as wide as the grid.
+  if (const int room = viewport()->width(); refusal_->width() > room) {
+    refusal_->setWordWrap(true);
+    refusal_->resize(room, refusal_->heightForWidth(room));
+  }
   refusal_->show();
   refusal_->raise();
   PlaceOverlays();
@@ -328,7 +334,7 @@ void Grid::PlaceOverlays() {
   cell.translate(viewport()->pos());
   const QRect view = viewport()->geometry();
   const bool fitsBelow = cell.bottom() + refusal_->height() < view.bottom();
-  refusal_->move(std::max(std::min(cell.left(), view.right() - refusal_->width()), 0),
+  refusal_->move(std::max(std::min(cell.left(), view.left() + view.width() - refusal_->width()), view.left()),
                  fitsBelow ? cell.bottom() + 1 : cell.top() - refusal_->height());
 }
 
