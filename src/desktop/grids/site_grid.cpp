@@ -4,6 +4,7 @@
 #include "desktop/platform/forms.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/whole_pastes.h"
 
 namespace tarvo {
 namespace {
@@ -45,6 +46,7 @@ SiteGrid::SiteGrid(Model& model, Feedback& feedback)
       year_(TextField("txtTrafYear", 6)) {
   View().ShowHeadings(false, false);
   year_->setMaxLength(FrmNewSite::kYearWidth);
+  TakePastesWhole(year_, "Traffic Cnt Year");
   connect(year_, &QLineEdit::textEdited, this, &DataGrid::MarkChanged);
 }
 

@@ -133,15 +133,23 @@ QGroupBox* HeaderPage::PotentialGroup() {
                                        }));
 }
 
-// A text that is no number stays in the field, for the command that needs the multiplier to object to.
+// Left holding a text that is no number, the field shows the multiplier in force again. A command that comes while
+// such a text is still being typed goes no further, since it would not use what the field shows.
 QLineEdit* HeaderPage::MultiplierField() {
+  static const QString kNoNumber = "PCE multiplier over 65 must be a number";
   const auto store = [this](const QString& text) -> Verdict {
     const auto multiplier = ParseSingle(text);
-    if (!multiplier) return {{.text = text}};
+    if (!multiplier) return FieldRefusal{kNoNumber};
     header_.PCEOver65 = *multiplier;
     return {};
   };
   multiplier_ = fields_.Text("txtPCEgt65", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PCEOver65), store);
+  work_.AddCheck([this] {
+    if (TypedMultiplier()) return true;
+    fields_.ReturnTo(multiplier_);
+    ShowMessage(kNoNumber);
+    return false;
+  });
   return multiplier_;
 }
 

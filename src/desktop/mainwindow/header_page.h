@@ -9,7 +9,7 @@ class HeaderPage : public QWidget {
  public:
   explicit HeaderPage(Workspace& work);
 
-  // The multiplier for people over 65: the one field that may be left holding a text that is no number.
+  // The multiplier for people over 65, as its field holds it.
   std::optional<float> TypedMultiplier() const { return ParseSingle(multiplier_->text()); }
   void ReturnToMultiplier() const { fields_.ReturnTo(multiplier_); }
 

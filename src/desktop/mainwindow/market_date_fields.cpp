@@ -26,6 +26,7 @@ void MarketDateFields::ShowStored() {
   const MonthYear date = model_.InTactics() ? model_.MarketDate() : MonthYear{.month = 0, .year = 0};
   fieldDate_ = model_.FieldDate();
   checkedYear_ = date.year == 0 ? QString() : ShortText(date.year);
+  yearRefused_ = false;
   month_->setCurrentIndex(date.month);
   year_->setText(checkedYear_);
   setVisible(model_.InTactics());
@@ -58,15 +59,17 @@ void MarketDateFields::CheckMonth() {
 }
 
 void MarketDateFields::CheckYear() {
-  if (std::exchange(checkedYear_, year_->text()) == year_->text()) return;
+  if (std::exchange(checkedYear_, year_->text()) == year_->text() && !yearRefused_) return;
   const MonthYear field = model_.FieldDate();
   const int month = month_->currentIndex();
   const auto year = ParseInt16(year_->text());
+  yearRefused_ = true;
   if (!year || !RoundToInt16(MonthsBetween(field, {month, *year}))) return Refuse("Invalid Market Year", year_);
   if (*year < field.year) return Refuse("Error - market year precedes field year", year_);
   if (*year == field.year && month < field.month) {
     return Refuse("Error - market date precedes field date. Please change YEAR", year_);
   }
+  yearRefused_ = false;
   if (month < 1) return Refuse("Invalid Market Month", month_);
   Store({month, *year});
 }

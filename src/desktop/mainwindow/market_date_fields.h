@@ -24,7 +24,10 @@ class MarketDateFields : public QGroupBox {
   BoundFields& page_;
   QComboBox* month_;
   QLineEdit* year_;
-  QString checkedYear_;  // The text last shown, accepted or refused: it is not judged twice.
+  // The text last shown or judged: it is not judged twice, unless it was refused, so that the field is never left
+  // holding a year that is not in force.
+  QString checkedYear_;
+  bool yearRefused_ = false;
   MonthYear fieldDate_;  // As it was when the header last changed.
 };
 

@@ -38,12 +38,15 @@ QStringList YearItems(int first, int last) {
   return items;
 }
 
-// A number field with its own answer to a text that is no number.
+// A number field with its own answer to a text that is no number. A refusal that shows a number puts it in force.
 QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const FieldRefusal& refusal) {
   return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
                      [&value, refusal](const QString& text) -> Verdict {
                        const std::optional<float> number = ParseSingle(text);
-                       if (!number) return refusal;
+                       if (!number) {
+                         if (refusal.text) value = ParseSingle(*refusal.text).value_or(value);
+                         return refusal;
+                       }
                        value = *number;
                        return {};
                      });

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "desktop/platform/whole_pastes.h"
+
 namespace tarvo {
 namespace {
 
@@ -71,6 +73,10 @@ QWidget* CellEditor::MakeLine(const QString& text, const Format& format) {
   if (numeric) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (!numeric && format.maxLength > 0) line_->setMaxLength(format.maxLength);
   line_->setText(text);
+  // Typing stops at the limit, but a paste that the cell would refuse whole is not cut to fit.
+  if (format.wholeText && format.maxLength > 0) {
+    TakePastesWhole(line_, TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
+  }
   return line_;
 }
 

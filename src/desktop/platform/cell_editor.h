@@ -32,6 +32,9 @@ class CellEditor : public QFrame {
   // The focus went to another control.
   void Left();
 
+  // A paste into the box was refused whole, since the cell would not take it: why.
+  void PasteRefused(const QString& reason);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

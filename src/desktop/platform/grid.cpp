@@ -109,7 +109,7 @@ void Grid::Paste() {
         if (const auto value = TypedValue(field, Cells().FormatAt(row, col))) {
           taken.push_back({row, col, *value});
         } else {
-          refuse(QString("Row %1, %2: %3").arg(ShortText(row), Cells().ColumnLabel(col).simplified(), value.error()));
+          refuse(CellRefusal({row, col}, value.error()));
         }
       } else if (!Cells().Has(row, col) && !field.isEmpty()) {
         refuse("The grid ends before the copied cells do.");
@@ -119,9 +119,16 @@ void Grid::Paste() {
     ++row;
   }
   Change(std::move(taken));
-  if (refused > 0)
-    ShowRefusal(QString("%1 %2 not pasted.  %3")
-                    .arg(ShortText(refused), refused == 1 ? "value was" : "values were", firstReason));
+  if (refused > 0) ShowRefusal(NotPasted(refused, firstReason));
+}
+
+QString Grid::CellRefusal(CellPos cell, const QString& reason) const {
+  return QString("Row %1, %2: %3").arg(ShortText(cell.row), Cells().ColumnLabel(cell.col).simplified(), reason);
+}
+
+QString Grid::NotPasted(int refused, const QString& firstReason) {
+  return QString("%1 %2 not pasted.  %3")
+      .arg(ShortText(refused), refused == 1 ? "value was" : "values were", firstReason);
 }
 
 // An entry is abandoned only when code has put something else in its place.
@@ -229,6 +236,8 @@ void Grid::OpenEditor(CellEditor::Mode mode) {
   scrollTo(currentIndex());
   editor_ = new CellEditor(editedValue_, format, mode, Layout().Face(format).Font(), viewport());
   connect(editor_, &CellEditor::Ended, this, &Grid::EndEdit);
+  connect(editor_, &CellEditor::PasteRefused, this,
+          [this](const QString& reason) { ShowRefusal(NotPasted(1, CellRefusal(edited_, reason))); });
   // Queued, because whoever hears of the change may open a message box, which must not interrupt a focus change.
   connect(
       editor_, &CellEditor::Left, editor_,
@@ -300,7 +309,13 @@ CellPos Grid::PasteCorner() const {
 
 void Grid::ShowRefusal(const QString& reason) {
   refusal_->setText(reason);
+  refusal_->setWordWrap(false);
   refusal_->adjustSize();
+  // A reason wider than the grid is folded into lines as wide as the grid.
+  if (const int room = viewport()->width(); refusal_->width() > room) {
+    refusal_->setWordWrap(true);
+    refusal_->resize(room, refusal_->heightForWidth(room));
+  }
   refusal_->show();
   refusal_->raise();
   PlaceOverlays();
@@ -319,7 +334,7 @@ void Grid::PlaceOverlays() {
   cell.translate(viewport()->pos());
   const QRect view = viewport()->geometry();
   const bool fitsBelow = cell.bottom() + refusal_->height() < view.bottom();
-  refusal_->move(std::max(std::min(cell.left(), view.right() - refusal_->width()), 0),
+  refusal_->move(std::max(std::min(cell.left(), view.left() + view.width() - refusal_->width()), view.left()),
                  fitsBelow ? cell.bottom() + 1 : cell.top() - refusal_->height());
 }
 

@@ -71,6 +71,8 @@ class Grid : public SheetView {
 
  private:
   bool IsWritable(CellPos cell) const;
+  QString CellRefusal(CellPos cell, const QString& reason) const;
+  static QString NotPasted(int refused, const QString& firstReason);
   bool MayLeave(const QModelIndex& to);
   void OpenEditor(CellEditor::Mode mode);
   void EndEdit(QKeyEvent* key);

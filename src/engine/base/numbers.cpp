@@ -43,8 +43,9 @@ std::optional<float> ToSingle(double value) {
 
 std::optional<double> ParseNumber(QStringView text) {
   if (const auto plain = PlainNumber(text)) return plain;
-  // A comma is a thousands separator only between groups of three digits: "1,500" but not "1,5".
-  static const QRegularExpression kDressed(R"(^[-+]?\$?((\d+|\d{1,3}(,\d{3})+)(\.\d*)?|\.\d+)([eE][-+]?\d+)?$)");
+  // A comma is a thousands separator only between groups of three digits, the first of which does not start with
+  // 0: "1,500" but not "1,5", "0,125" or "01,234".
+  static const QRegularExpression kDressed(R"(^[-+]?\$?((\d+|[1-9]\d{0,2}(,\d{3})+)(\.\d*)?|\.\d+)([eE][-+]?\d+)?$)");
   QString number = text.trimmed().toString();
   if (!kDressed.match(number).hasMatch()) return {};
   return PlainNumber(number.remove(u'$').remove(u','));

@@ -23,7 +23,7 @@ std::int32_t ClampToInt32(double value);
 std::optional<float> ToSingle(double value);
 
 // The one rule for "is numeric": blanks around it, a sign, a "$", commas that group the whole digits in
-// threes, a point and an exponent are all allowed. The result is always finite.
+// threes (the first group not starting with 0), a point and an exponent are all allowed. The result is always finite.
 std::optional<double> ParseNumber(QStringView text);
 
 // ParseNumber, narrowed; nothing when the text is no number or the number does not fit.

@@ -139,7 +139,7 @@ class ModelWriter {
   void WriteGroups(const GroupSlots& groups, std::int32_t& position, std::int16_t& count) {
     position = Here();
     count = kGroupSlots;
-    while (count > 0 && groups[count].trimmed().isEmpty()) --count;
+    while (count > 0 && Trimmed(groups[count]).isEmpty()) --count;
     if (count > 0) out_(std::int16_t{kGroupTextWidth});
     for (const int slot : OneTo(count)) out_.Text(Padded(groups[slot], kGroupTextWidth), kGroupTextWidth);
   }

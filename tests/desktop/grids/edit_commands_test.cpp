@@ -1,4 +1,8 @@
 #include <QClipboard>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 
 #include "desktop/grids/grid_fixture.h"
 
@@ -109,6 +113,49 @@ TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
   EXPECT_TRUE(Store());
   EXPECT_EQ(Data().FacilityGroups[1], ones(249) + "33");
   EXPECT_EQ(Data().FacilityGroups[2], "1-3");
+
+  // Into the open box, where typing stops at the limit: over all that it holds, or dropped in at its start.
+  enum class Way { Keys, Menu, Drop };
+  const auto pasteInto = [this](int row, const QString& text, Way way) {
+    app.SelectCell("spfacgrp", row, 1);
+    app.Key(Qt::Key_Return);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EXPECT_TRUE(box);
+    QApplication::clipboard()->setText(text);
+    if (way == Way::Drop) {
+      QMimeData dragged;
+      dragged.setText(text);
+      QDragEnterEvent entered({1, 1}, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+      QDropEvent dropped(QPointF(1, 1), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box, &entered);
+      QApplication::sendEvent(box, &dropped);
+    } else if (way == Way::Menu) {
+      app.Key(Qt::Key_A, Qt::ControlModifier);
+      QContextMenuEvent asked(QContextMenuEvent::Keyboard, {1, 1}, box->mapToGlobal(QPoint(1, 1)));
+      QApplication::sendEvent(box, &asked);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      EXPECT_TRUE(menu);
+      for (QAction* item : menu ? menu->actions() : QList<QAction*>()) {
+        if (item->text().startsWith("&Paste")) item->trigger();
+      }
+      if (menu) menu->close();
+    } else {
+      app.Key(Qt::Key_A, Qt::ControlModifier);
+      app.Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    const QString refusal = View("spfacgrp").Refusal();
+    app.Key(Qt::Key_Return);
+    return refusal;
+  };
+  const QString ends = ones(98) + "11,39";  // 201 characters.
+  EXPECT_EQ(pasteInto(2, ends, Way::Keys), refused.arg("2", "201", "200"));
+  EXPECT_EQ(pasteInto(2, ends, Way::Menu), refused.arg("2", "201", "200"));
+  EXPECT_EQ(pasteInto(2, ones(99) + "4", Way::Drop), refused.arg("2", "202", "200"));
+  EXPECT_EQ(pasteInto(1, ones(150) + ends, Way::Keys), refused.arg("1", "501", "500"));
+  EXPECT_EQ(pasteInto(2, "  " + ones(98) + "1,39 \n", Way::Keys), "") << "Within the limit once trimmed";
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().FacilityGroups[1], ones(249) + "33");
+  EXPECT_EQ(Data().FacilityGroups[2], ones(98) + "1,39");
 }
 
 TEST_F(EditGridTest, ABlockIsCheckedOnceItIsAllInAndEarnsOneMessage) {

@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "desktop/grids/grid_fixture.h"
 #include "engine/base/files.h"
 #include "support/desktop/printed.h"
@@ -133,6 +135,27 @@ TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
   app.Click("cmdDelSite", {Yes()});
   EXPECT_EQ(Shown("spSite", 3, 2), "Main and 5th");
   EXPECT_EQ(Data().SiteEvaluations.size(), 1);
+}
+
+TEST_F(SitePageTest, APastedIdOrYearIsTakenWholeOrRefused) {
+  market.ModelHdr.MaxSites = 2;
+  market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2007"});
+  Start();
+  const auto paste = [this](const QString& field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    app.Focus(field);
+    app.Key(Qt::Key_A, Qt::ControlModifier);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    return app.TextOf(field);
+  };
+  EXPECT_EQ(paste("txtTrafYear", "20123"), "2007");
+  EXPECT_EQ(paste("txtTrafYear", " 2012\n"), "2012");
+  app.Click("cmdAddSite");
+  EXPECT_EQ(paste("txtSite", "Northwest"), "");
+  EXPECT_EQ(paste("txtYear", "2009 "), "2009");
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("Traffic Cnt Year: The text is too long: it has 5 characters, and may have at most 4.",
+                          "Site ID: The text is too long: it has 9 characters, and may have at most 8."));
 }
 
 TEST_F(SitePageTest, PrintsOnOnePageWithWhatIsBeingTyped) {

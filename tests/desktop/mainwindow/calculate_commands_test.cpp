@@ -119,11 +119,13 @@ TEST(CalculateMenu, TheAgeMultiplierIsReadAsTyped) {
   market.Area(2, 2, 2000).Demographics.PctOver65 = 500;
   Driver app;
   app.Load(market);
+  const float pce = SectorCell(2, kPCECol);
   app.Type("txtPCEgt65", "x");
-  app.ShowPage(Page::Sectors);
   app.Run("mnuCalcPCEage");
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("must be filled in and numeric")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("PCE multiplier over 65 must be a number"));
   EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
+  EXPECT_TRUE(User::Find("txtPCEgt65").hasFocus());
+  EXPECT_EQ(SectorCell(2, kPCECol), pce);
 
   app.Type("txtPCEgt65", "0");
   app.Run("mnuCalcPCEage");

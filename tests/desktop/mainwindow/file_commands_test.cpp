@@ -270,9 +270,15 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
   EXPECT_EQ(next.SysHeader.PCEOver65, 3.25f);
   EXPECT_EQ(next.SysSettings.MSCutoff, 2.5f);
 
-  app.Type("txtPCEgt65", "x");
+  app.TakeMessages();
+  app.Type("txtPCEgt65", "1,5");
+  app.Run("mnuFSysSave");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("PCE multiplier over 65 must be a number"));
+  app.Key(Qt::Key_Tab);
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("PCE multiplier over 65 must be a number"));
+  EXPECT_EQ(app.TextOf("txtPCEgt65"), "3.25");
   app.Run("mnuFSysSave", {yes});
-  EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysHeader.PCEOver65, 1);
+  EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysHeader.PCEOver65, 3.25f);
 }
 
 TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {

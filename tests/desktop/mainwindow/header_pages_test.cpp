@@ -189,6 +189,48 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Performance Allignment Weights must total to 100"));
 }
 
+TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {
+  const auto walk = [this] {
+    for (QWidget* control : EditableControls()) {
+      const auto* field = qobject_cast<QLineEdit*>(control);
+      if (!field || field->parentWidget()->isHidden()) continue;  // The market date belongs to Tactics.
+      const QString name = field->objectName();
+      for (const QString typed : {"1,5", "0,125", "x", ""}) {
+        SCOPED_TRACE(name.toStdString() + " " + typed.toStdString());
+        QStringList messages = TypeAndLeave(name, typed);
+        if (HasFocus(name)) {
+          app.Key(Qt::Key_Tab);  // Brought back to it, the user leaves it again.
+          messages += app.TakeMessages();
+        }
+        const QString shown = field->text();
+        const bool asksAgain = HasFocus(name);  // Until the text is mended, the user cannot leave it.
+        app.Load(model);                        // Shows afresh what the model and the settings hold.
+        if (!asksAgain) {
+          EXPECT_EQ(shown, field->text());
+        }
+        if (shown != typed && !typed.isEmpty()) {
+          EXPECT_THAT(messages, testing::Not(IsEmpty())) << "A text set aside says why";
+        }
+      }
+    }
+  };
+  Market market = SmallMarket();
+  market.ModelHdr.PCEOver65 = 2.5f;
+  app.Load(market);
+  app.Work().System().SysSettings.MSCutoff = 2.5f;
+  app.Load(model);
+  walk();
+  EXPECT_EQ(header.PCEOver65, 2.5f);
+  EXPECT_EQ(app.Work().System().SysSettings.MSCutoff, 0) << "The cutoff takes the 0 that it shows";
+
+  SwitchToTactics();
+  app.Choose("CmbMktMonth", 6);
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "2011"), IsEmpty());
+  ASSERT_EQ(header.MarketMonths, 27);  // From March 2009 to June 2011.
+  walk();
+  EXPECT_EQ(header.MarketMonths, 27);
+}
+
 TEST_F(HeaderPages, EditsMakeStaleWhatDependsOnThem) {
   const struct {
     const char* control;

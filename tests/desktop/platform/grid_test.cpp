@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 
 #include "desktop/platform/forms.h"
@@ -137,6 +138,19 @@ TEST_F(GridTest, LeavingACellCanBeCancelled) {
   Key(Qt::Key_Down);
   ClickAt(Centre(3, 2));
   EXPECT_EQ(grid_.Active(), (CellPos{2, 1}));
+}
+
+TEST_F(GridTest, AReasonWiderThanTheGridIsFoldedWithinIt) {
+  window_.resize(320, 400);
+  Settle();
+  TypeInCell("grid", 1, 2, "100");
+  EXPECT_FALSE(grid_.CommitEdit());
+  const auto* shown = grid_.findChild<QLabel*>();
+  ASSERT_TRUE(shown && shown->isVisible());
+  EXPECT_THAT(grid_.Refusal(), HasText("Esc keeps the old value."));
+  const QRect room = grid_.viewport()->geometry();
+  EXPECT_TRUE(room.contains(shown->geometry())) << shown->geometry().width() << " in " << room.width();
+  EXPECT_GE(shown->height(), shown->heightForWidth(shown->width())) << "Every line of the reason is shown";
 }
 
 TEST_F(GridTest, PastedCellsObeyKindRangeAndLock) {

@@ -222,17 +222,25 @@ TEST_F(Mutations, OfModelFilesGiveOneMessageOrASoundModelThatCanBeCalculatedAndS
 
 // Whatever a save makes of a file that the reader takes, a second read and save leaves it as it is.
 TEST_F(Mutations, OfModelFilesSaveTheSameBytesTheSecondTimeAsTheFirst) {
-  const auto resaved = [&](const QString& path) -> std::optional<QByteArray> {
+  // The model as read, less where its file kept its sections and any distances that are not current, and the bytes
+  // that it is saved as.
+  const auto resaved = [&](const QString& path) -> std::optional<std::pair<Model, QByteArray>> {
     auto model = ReadData(path, feedback);
     if (!model) return {};
     SaveModel(*model, path);
-    return ReadFile(path);
+    model->ModelHdr.Layout = {};
+    if (!model->DistancesComputed) model->DistanceMatrix = {};
+    return std::pair(*std::move(model), ReadFile(path));
   };
   const auto read = [&](const QString& path) {
     const auto first = resaved(path);
     if (!first) return false;
     const auto second = resaved(path);
-    EXPECT_EQ(FirstDifference(second.value_or(""), *first), -1) << feedback.messages.join(u'|').toStdString();
+    const std::string messages = feedback.messages.join(u'|').toStdString();
+    EXPECT_TRUE(second) << messages;
+    if (!second) return true;
+    EXPECT_EQ(FirstDifference(second->second, first->second), -1) << messages;
+    EXPECT_TRUE(second->first == first->first) << "The model read back is not the one saved";
     return true;
   };
   for (const QString sample : {"town.bal", "town.p1"}) {

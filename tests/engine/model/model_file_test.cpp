@@ -89,22 +89,37 @@ TEST(ModelFile, EveryTextIsSavedPaddedWithBlanksThoughNothingWasPutInIt) {
     EXPECT_EQ(file.bytes.mid(offset, width), QByteArray(width, ' ')) << text;
 }
 
+// The model as read, less where its file kept its sections.
+Model Contents(const FileBytes& file) {
+  Model model = file.Read();
+  model.ModelHdr.Layout = {};
+  return model;
+}
+
 TEST(ModelFile, ASecondSaveIsTheSameAsTheFirstWhateverTheTextsHold) {
   const struct {
     QByteArray name, chain;
-    QString read;  // The chain.
+    QString read;           // The chain.
+    QByteArray group = {};  // In the last of the facility groups.
   } cases[] = {{"Drug", QByteArray("\0\0\0\v\0", 5), "\v"},
                {"Drug", QByteArray("Acme\0\f", 6), QString("Acme") + QChar(0) + "\f"},
                {"Drug", " \tAcme", "\tAcme"},
                {"Drug", QByteArray("\0 ", 2), "Drug"},
-               {" Lead", "", "Lead"}};
-  for (const auto& [name, chain, read] : cases) {
+               {" Lead", "", "Lead"},
+               {"Drug", "", "Drug", "\t"},
+               {"Drug", "", "Drug", QByteArray(" \f\0", 3)},
+               {"Drug", "", "Drug", "\xA0"}};
+  for (const auto& [name, chain, read, group] : cases) {
+    SCOPED_TRACE(chain.toHex().toStdString() + " " + group.toHex().toStdString());
     FileBytes file = FileBytes::Town();
     file.SetText(file.Records(at::FacPos) + 40, name.leftJustified(16, '\0'));
     file.SetText(file.Records(at::FacExtraPos) + 126, chain.leftJustified(16, '\0'));
+    const int lastGroup = file.Long(at::FacGrpPos) + 2 + (file.Short(at::NumFacGroups) - 1) * kGroupTextWidth;
+    if (!group.isEmpty()) file.SetText(lastGroup, group.leftJustified(kGroupTextWidth));
     const FileBytes saved = file.Resaved();
-    EXPECT_EQ(saved.Read().Facilities[1].Extra.Chain, read) << chain.toHex().toStdString();
-    EXPECT_EQ(FirstDifference(saved.Resaved().bytes, saved.bytes), -1) << chain.toHex().toStdString();
+    EXPECT_EQ(saved.Read().Facilities[1].Extra.Chain, read);
+    EXPECT_EQ(FirstDifference(saved.Resaved().bytes, saved.bytes), -1);
+    EXPECT_TRUE(Contents(saved) == Contents(file)) << "The model read back is not the one saved";
   }
 }
 

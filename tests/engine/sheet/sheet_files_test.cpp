@@ -120,6 +120,8 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {" 1,2 ", group, "1,2"},
       {"1,23", group, std::unexpected("The text is too long: it has 4 characters, and may have at most 3.")},
       {"1,5", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"0,125", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"01,234", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
   };

@@ -216,12 +216,13 @@ TEST_F(GroupTest, EveryParameterCommandAsksChangesAndConfirms) {
     const bool sectors = QString(test.item).contains("PS");
     Edit(sectors ? Sectors : Facilities, 1);
     app.Run(test.item, {Enter("x")});
-    app.Run(test.item, {Enter("1,5")});  // Not 15: the comma groups no thousands.
+    app.Run(test.item, {Enter("1,5")});    // Not 15: the comma groups no thousands.
+    app.Run(test.item, {Enter("0,125")});  // Nor 125: no group of thousands follows a 0.
     app.Run(test.item, {Enter("3.0")});
     const QString prompt = QString("Enter the %1 value for the group").arg(test.prompt);
     const QString group = sectors ? "sectors in sector group 1" : "facilities in facility group 1";
     const QString refusal = test.refusal + QString(" must be a number");
-    EXPECT_THAT(app.TakeMessages(), ElementsAre(prompt, refusal, prompt, refusal, prompt,
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(prompt, refusal, prompt, refusal, prompt, refusal, prompt,
                                                 HasText(" of " + group + " has been " + test.done + " 3.0")));
     EXPECT_EQ(test.field, test.value);
     EXPECT_THAT(app.TextOf(sectors ? "lblDisplaySec" : "lblDisplayFac"), HasText(test.shown));

@@ -1,0 +1,124 @@
+#include "desktop/platform/whole_pastes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include "desktop/platform/prompts.h"
+#include "engine/sheet/typing.h"
+
+namespace tarvo {
+namespace {
+
+// The field's own menu names its paste item by its caption, and later versions of the toolkit by its name too.
+QAction* PasteAction(const QMenu& menu) {
+  const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == "edit-paste" || action->text().section(u'\t', 0, 0) == caption) return action;
+  }
+  return nullptr;
+}
+
+class PasteGuard : public QObject {
+ public:
+  PasteGuard(QLineEdit* line, PasteCheck check, std::function<void(const QString&)> refuse)
+      : QObject(line), line_(line), check_(std::move(check)), refuse_(std::move(refuse)) {
+    line->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+        return Paste(QApplication::clipboard()->text(), true, line_->cursorPosition()) != Outcome::LeftToTheField;
+      case QEvent::ContextMenu: return ShowMenu(*static_cast<QContextMenuEvent*>(event));
+      case QEvent::MouseButtonRelease: {
+        // Where the window system has a selection, the middle button pastes it where the cursor was put.
+        const bool middle = static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        if (!middle || !QApplication::clipboard()->supportsSelection()) return false;
+        return Paste(QApplication::clipboard()->text(QClipboard::Selection), false, line_->cursorPosition()) !=
+               Outcome::LeftToTheField;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() == line_ || !drop->mimeData()->hasText()) return false;  // Moved within the field.
+        const Outcome outcome =
+            Paste(drop->mimeData()->text(), false, line_->cursorPositionAt(drop->position().toPoint()));
+        if (outcome == Outcome::LeftToTheField) return false;
+        drop->setDropAction(outcome == Outcome::Taken ? Qt::CopyAction : Qt::IgnoreAction);
+        drop->accept();
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  enum class Outcome { LeftToTheField, Taken, Refused };
+
+  // A paste that the field holds as it is is left to the field.
+  Outcome Paste(const QString& pasted, bool overSelection, int at) {
+    if (line_->isReadOnly()) return Outcome::LeftToTheField;
+    QString whole = line_->text();
+    if (overSelection && line_->hasSelectedText()) {
+      at = line_->selectionStart();
+      whole.remove(at, line_->selectedText().size());
+    }
+    whole.insert(at, pasted);
+    if (whole.size() <= line_->maxLength()) return Outcome::LeftToTheField;
+    const std::expected<QString, QString> taken = check_(whole);
+    if (!taken) {
+      refuse_(taken.error());
+      return Outcome::Refused;
+    }
+    line_->selectAll();
+    line_->insert(*taken);
+    return Outcome::Taken;
+  }
+
+  // The field's own menu, with its paste item passing through here.
+  bool ShowMenu(const QContextMenuEvent& event) {
+    QMenu* menu = line_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = PasteAction(*menu)) {
+      paste->disconnect();
+      connect(paste, &QAction::triggered, this, [this] {
+        const Outcome outcome = Paste(QApplication::clipboard()->text(), true, line_->cursorPosition());
+        if (outcome == Outcome::LeftToTheField) line_->paste();
+      });
+    }
+    menu->popup(event.globalPos());
+    return true;
+  }
+
+  QLineEdit* line_;
+  PasteCheck check_;
+  std::function<void(const QString&)> refuse_;
+};
+
+}  // namespace
+
+void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse) {
+  new PasteGuard(line, std::move(check), std::move(refuse));
+}
+
+PasteCheck TypedAs(const Format& format) {
+  return [format](const QString& whole) -> std::expected<QString, QString> {
+    const auto value = TypedValue(whole, format);
+    if (!value) return std::unexpected(value.error());
+    return value->Text();
+  };
+}
+
+void TakePastesWhole(QLineEdit* line, const QString& caption) {
+  TakePastesWhole(line, TypedAs({.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true}),
+                  [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
+}
+
+}  // namespace tarvo

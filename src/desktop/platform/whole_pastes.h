@@ -1,0 +1,30 @@
+// A line edit with a maximum length cuts whatever is pasted into it at that length. Where a cut would change what the
+// text means (a designation, a year, an identifier), the paste must be taken whole or refused.
+#pragma once
+
+#include <QString>
+#include <expected>
+#include <functional>
+
+#include "engine/sheet/format.h"
+
+class QLineEdit;
+
+namespace tarvo {
+
+// Given what a paste would leave in the field, whole: the text that the field takes in its place, or why it is refused.
+using PasteCheck = std::function<std::expected<QString, QString>(const QString& whole)>;
+
+// Watches every way of pasting into `line` (the paste keys, its context menu, the middle button and dropping). A paste
+// that the field holds within its maximum length goes ahead as usual. A longer one goes through `check`: the field
+// then holds what `check` gives, or stays as it was while `refuse` is told why.
+void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
+
+// As a cell of that format takes a text: the text it shows once it holds it.
+PasteCheck TypedAs(const Format& format);
+
+// For a field of a form, whose text is taken with blanks around it trimmed: a paste that is still too long is refused
+// with a message that names the field by `caption`.
+void TakePastesWhole(QLineEdit* line, const QString& caption);
+
+}  // namespace tarvo
