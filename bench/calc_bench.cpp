@@ -27,15 +27,17 @@ void CheckVolumes(benchmark::State& state, const Model& model) {
   CheckAgainst(state, &ExpectedResult::volume, kVolumeTolerance, [&](int fac) { return model.FacVolume[fac]; });
 }
 
-// Target: 0.5 s on eight threads, and 350 MB. Measured: 0.24 s on eight, 1.17 s on one; 187 MB either way.
-void FirstMarket(benchmark::State& state) {
+// The first Market, with all distances, of the market as it was opened.
+Model TimeFirstMarket(benchmark::State& state, const Model& opened) {
   NoFeedback silent;
-  const Model opened = OpenedMetro();
   Model model;
   for (auto _ : state) CalcMkt(model = opened, silent);
   state.counters["resident_MB"] = ResidentMegabytes();
-  CheckVolumes(state, model);
+  return model;
 }
+
+// Target: 0.5 s on eight threads, and 350 MB. Measured: 0.24 s on eight, 1.17 s on one; 187 MB either way.
+void FirstMarket(benchmark::State& state) { CheckVolumes(state, TimeFirstMarket(state, OpenedMetro())); }
 BENCHMARK(FirstMarket);
 
 // Target: 0.15 s. Measured: 0.014 s on eight threads, 0.06 s on one.
@@ -66,6 +68,16 @@ void ImageAfterMarket(benchmark::State& state) {
                [&](int fac) { return model.Facilities[fac].Image; });
 }
 BENCHMARK(ImageAfterMarket);
+
+// The first Market on the largest market a model can hold. No independent results come with it: the check is that
+// every open store takes some volume.
+void LargestFirstMarket(benchmark::State& state) {
+  const Model model = TimeFirstMarket(state, LargestMarket());
+  for (const int fac : model.Facilities.Indexes()) {
+    if (!model.FacClosed(fac) && !(model.FacVolume[fac] > 0)) state.SkipWithError("A store takes no volume");
+  }
+}
+BENCHMARK(LargestFirstMarket)->Iterations(2);
 
 // Routing, pulls and volume of a store that is not in the model.
 void OneTestSite(benchmark::State& state) {

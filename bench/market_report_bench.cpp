@@ -105,6 +105,24 @@ void LargeReportGivesWay(benchmark::State& state) {
 }
 BENCHMARK(LargeReportGivesWay)->Iterations(2);
 
+// Every store's sales in every sector of the largest market a model can hold, 128 million cells, and then a small
+// report in its place: the peak, and what the process holds after.
+void LargestFacilitySales(benchmark::State& state) {
+  Model model = LargestMarket();
+  model.ModelMode = Mode::Balance;
+  NoFeedback silent;
+  CalcMkt(model, silent);
+  Grid grid;
+  for (auto _ : state) {
+    grid.SetSheet({});
+    grid.SetSheet(FacilitySales(model));
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+  grid.SetSheet(Totals(model));
+  state.counters["resident_after_MB"] = ResidentMegabytes();
+}
+BENCHMARK(LargestFacilitySales)->Iterations(1);
+
 BENCHMARK_CAPTURE(MarketReport, Totals, Mode::Balance, Totals);
 BENCHMARK_CAPTURE(MarketReport, TotalsChange, Mode::Tactics, ChangedTotals);
 BENCHMARK_CAPTURE(MarketReport, SectorSummary, Mode::Balance, Sectors);
