@@ -20,7 +20,7 @@ void Tighten(QLayout& layout) {
 // As wide as its contents need, so that it only ever scrolls up and down, and that only in a low window.
 class ColumnArea : public QScrollArea {
  public:
-  ColumnArea() {
+  explicit ColumnArea(std::function<void(bool)> narrow) : narrow_(std::move(narrow)) {
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -32,6 +32,26 @@ class ColumnArea : public QScrollArea {
     return {widget() ? widget()->minimumSizeHint().width() + scrollBar : 0, 0};
   }
   QSize sizeHint() const override { return minimumSizeHint(); }
+
+ protected:
+  // Narrowed, the column is taller, and the part that scrolls lower: it stays narrow until the window is as high as
+  // the part was wide.
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (!widget()) return;
+    if (!narrowed_) wideHeight_ = widget()->minimumSizeHint().height();
+    const bool narrow = height() < wideHeight_;
+    if (narrow == narrowed_) return;
+    narrowed_ = narrow;
+    narrow_(narrow);
+    widget()->layout()->activate();
+    updateGeometry();  // A scroll area does not pass on that its contents' size changed.
+  }
+
+ private:
+  std::function<void(bool)> narrow_;
+  bool narrowed_ = false;
+  int wideHeight_ = 0;
 };
 
 // Gives the map all the height there is, and the column what is left of the width.
@@ -58,7 +78,15 @@ class MapAndColumn : public QWidget {
 }  // namespace
 
 MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, const ChainPalette& palette)
-    : Window(name, &work), work_(work), state_(state), palette_(palette), pane_(new MapPane), column_(new ColumnArea) {
+    : Window(name, &work),
+      work_(work),
+      state_(state),
+      palette_(palette),
+      pane_(new MapPane),
+      column_(Panel(Stack({}))),
+      middle_(new ColumnArea([this](bool narrow) { NarrowColumn(narrow); })) {
+  Tighten(*column_->layout());
+  column_->layout()->addWidget(middle_);
   setCentralWidget(new MapAndColumn(pane_, column_));
   work.KeepCaptionOn(*this);
   ConnectPicture();
@@ -93,13 +121,28 @@ void MapWindow::ConnectPicture() {
   });
 }
 
-void MapWindow::SetToolColumn(QLayout* column) {
-  QWidget* panel = Panel(column);
-  QFont small = font();
-  small.setPointSizeF(kColumnFontPoints);
-  panel->setFont(small);
-  for (QLayout* layout : panel->findChildren<QLayout*>()) Tighten(*layout);
-  column_->setWidget(panel);
+void MapWindow::SetToolColumn(const ToolColumn& column) {
+  const auto part = [this](const std::vector<FormItem>& items) {
+    QWidget* panel = Panel(Stack(items));
+    QFont small = font();
+    small.setPointSizeF(kColumnFontPoints);
+    panel->setFont(small);
+    for (QLayout* layout : panel->findChildren<QLayout*>()) Tighten(*layout);
+    return panel;
+  };
+  auto& parts = static_cast<QBoxLayout&>(*column_->layout());
+  if (!column.head.empty()) parts.insertWidget(0, head_ = part(column.head));
+  middle_->setWidget(part(column.middle));
+  if (!column.foot.empty()) parts.addWidget(part(column.foot));
+}
+
+// The foot keeps its layout: it is always in view, and should take little of the height.
+void MapWindow::NarrowColumn(bool narrow) {
+  for (QWidget* part : {head_, middle_->widget()}) {
+    if (!part) continue;
+    for (QLayout* layout : part->findChildren<QLayout*>())
+      if (auto* narrowing = dynamic_cast<Narrowing*>(layout)) narrowing->SetNarrow(narrow);
+  }
 }
 
 bool MapWindow::Open(bool withModMap) {
