@@ -1,6 +1,7 @@
 #include "desktop/maps/canvas/map_window.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "desktop/platform/prompts.h"
 
@@ -20,7 +21,7 @@ void Tighten(QLayout& layout) {
 // As wide as its contents need, so that it only ever scrolls up and down, and that only in a low window.
 class ColumnArea : public QScrollArea {
  public:
-  explicit ColumnArea(std::function<void(bool)> narrow) : narrow_(std::move(narrow)) {
+  ColumnArea() {
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -32,32 +33,15 @@ class ColumnArea : public QScrollArea {
     return {widget() ? widget()->minimumSizeHint().width() + scrollBar : 0, 0};
   }
   QSize sizeHint() const override { return minimumSizeHint(); }
-
- protected:
-  // Narrowed, the column is taller, and the part that scrolls lower: it stays narrow until the window is as high as
-  // the part was wide.
-  void resizeEvent(QResizeEvent* event) override {
-    QScrollArea::resizeEvent(event);
-    if (!widget()) return;
-    if (!narrowed_) wideHeight_ = widget()->minimumSizeHint().height();
-    const bool narrow = height() < wideHeight_;
-    if (narrow == narrowed_) return;
-    narrowed_ = narrow;
-    narrow_(narrow);
-    widget()->layout()->activate();
-    updateGeometry();  // A scroll area does not pass on that its contents' size changed.
-  }
-
- private:
-  std::function<void(bool)> narrow_;
-  bool narrowed_ = false;
-  int wideHeight_ = 0;
 };
 
-// Gives the map all the height there is, and the column what is left of the width.
+// Gives the map all the height there is, and the column what is left of the width. Where the window is too low for
+// the column, which then scrolls in any case, and the column also leaves the map less width than height, the column
+// is narrowed.
 class MapAndColumn : public QWidget {
  public:
-  MapAndColumn(MapPane* pane, QWidget* column) : pane_(pane) {
+  MapAndColumn(MapPane* pane, QWidget* column, QScrollArea* middle, std::function<void(bool)> narrow)
+      : pane_(pane), column_(column), middle_(middle), narrow_(std::move(narrow)) {
     auto* row = Across({pane, column});
     row->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
     row->setSpacing(2 * kWindowMargin);
@@ -67,12 +51,32 @@ class MapAndColumn : public QWidget {
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { pane_->setMaximumWidth(pane_->WidthFor(height() - 2 * kWindowMargin)); }
+  void resizeEvent(QResizeEvent*) override {
+    const int high = height() - 2 * kWindowMargin;
+    pane_->setMaximumWidth(pane_->WidthFor(high));
+    if (!middle_->widget()) return;
+    // What the column needs as it is laid out first; narrowed, it needs less width and more height.
+    if (!narrowed_) {
+      wide_ = column_->minimumSizeHint();
+      wide_.rheight() += middle_->widget()->minimumSizeHint().height();
+    }
+    const bool low = high < wide_.height();
+    const bool mapShort = width() - 4 * kWindowMargin - wide_.width() < pane_->WidthFor(high);
+    if ((low && mapShort) == narrowed_) return;
+    narrowed_ = !narrowed_;
+    // Once the layout that resized this has finished, or it would keep the sizes that it found.
+    QTimer::singleShot(0, this, [this, narrow = narrowed_] { narrow_(narrow); });
+  }
 
  private:
   static constexpr int kMapStretch = 100;
 
   MapPane* pane_;
+  QWidget* column_;
+  QScrollArea* middle_;
+  std::function<void(bool)> narrow_;
+  bool narrowed_ = false;
+  QSize wide_;
 };
 
 }  // namespace
@@ -84,10 +88,10 @@ MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, cons
       palette_(palette),
       pane_(new MapPane),
       column_(Panel(Stack({}))),
-      middle_(new ColumnArea([this](bool narrow) { NarrowColumn(narrow); })) {
+      middle_(new ColumnArea) {
   Tighten(*column_->layout());
   column_->layout()->addWidget(middle_);
-  setCentralWidget(new MapAndColumn(pane_, column_));
+  setCentralWidget(new MapAndColumn(pane_, column_, middle_, [this](bool narrow) { NarrowColumn(narrow); }));
   work.KeepCaptionOn(*this);
   ConnectPicture();
   Events().OnActivated([this] { Activated(); });
@@ -143,6 +147,8 @@ void MapWindow::NarrowColumn(bool narrow) {
     for (QLayout* layout : part->findChildren<QLayout*>())
       if (auto* narrowing = dynamic_cast<Narrowing*>(layout)) narrowing->SetNarrow(narrow);
   }
+  middle_->widget()->layout()->activate();
+  middle_->updateGeometry();  // A scroll area does not pass on that its contents' size changed.
 }
 
 bool MapWindow::Open(bool withModMap) {

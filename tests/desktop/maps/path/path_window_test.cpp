@@ -40,6 +40,16 @@ TEST_F(PathTest, KeepsItsClosingButtonsInViewAndTheMapAsHighAsTheWindow) {
   EXPECT_LT(below, 3 * picture.fontMetrics().height());
 }
 
+// Narrower tools would only scroll further, for a map that has its height already.
+TEST_F(PathTest, KeepsItsToolsSideBySideWhereTheMapHasItsHeightAnyway) {
+  Open();
+  QWidget& window = app.Find("FrmDP");
+  window.resize(1280, 600);
+  app.Settle();
+  EXPECT_GT(window.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(app.Find("OptFac_4").y(), app.Find("OptFac_0").y()) << "Size beside None";
+}
+
 TEST(SmallScreens, ThePathWindowKeepsItsButtonsAndItsMapInViewOnThem) {
   ExpectToPassOnSmallScreens("PathTest.KeepsItsClosingButtonsInViewAndTheMapAsHighAsTheWindow", 1);
 }
