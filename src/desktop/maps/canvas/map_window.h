@@ -49,8 +49,8 @@ struct ToolColumn {
   std::vector<FormItem> foot;
 };
 
-// A part of the tool column that can be laid out narrower. In a window too low for the whole column, the column
-// scrolls in any case: then each such part narrows it, and the map has the room.
+// A part of the head or the middle of the tool column that can be laid out narrower. In a window too low for the whole
+// column, which then scrolls in any case, and too narrow for the map to have the height, each such part narrows it.
 class Narrowing {
  public:
   virtual ~Narrowing() = default;
