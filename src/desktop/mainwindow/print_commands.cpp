@@ -1,5 +1,6 @@
 #include "desktop/mainwindow/print_commands.h"
 
+#include <QAbstractScrollArea>
 #include <QDate>
 #include <QScopeGuard>
 
@@ -43,6 +44,31 @@ PageNames NamesOf(Page page, const Workspace& work) {
 bool PrintsAsPicture(Page page) {
   return page == Page::HeaderInfo || page == Page::ProjectInfo || page == Page::MarketTotals;
 }
+
+// While it lives, a scroll area shows no scroll bar. A scroll area hides one that it no longer needs only once the
+// events that wait are handled, which is too late for a picture taken at once.
+class NoScrollBars {
+ public:
+  explicit NoScrollBars(QAbstractScrollArea* area)
+      : area_(area),
+        across_(area ? area->horizontalScrollBarPolicy() : Qt::ScrollBarAsNeeded),
+        down_(area ? area->verticalScrollBarPolicy() : Qt::ScrollBarAsNeeded) {
+    Set(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff);
+  }
+  ~NoScrollBars() { Set(across_, down_); }
+  NoScrollBars(const NoScrollBars&) = delete;
+  NoScrollBars& operator=(const NoScrollBars&) = delete;
+
+ private:
+  void Set(Qt::ScrollBarPolicy across, Qt::ScrollBarPolicy down) {
+    if (!area_) return;
+    area_->setHorizontalScrollBarPolicy(across);
+    area_->setVerticalScrollBarPolicy(down);
+  }
+
+  QAbstractScrollArea* area_;
+  Qt::ScrollBarPolicy across_, down_;
+};
 
 QString Footer(const Workspace& work) { return work.ModelPath() + "     " + QDate::currentDate().toString("M/d/yyyy"); }
 
@@ -104,7 +130,8 @@ class PrintCommands {
     job.Print(GridOf(page).Cells(), setup);
   }
 
-  // At one size whatever the screen's, so that the type on the paper is always as large.
+  // At one size whatever the screen's, so that the type on the paper is always as large. The page is whole at that
+  // size, without the scroll bars that it may need on the screen.
   QPixmap CaptureOnWhite() const {
     QPalette white;
     white.setColor(QPalette::Window, Qt::white);
@@ -113,6 +140,7 @@ class PrintCommands {
       pages_.setPalette({});
       pages_.resize(size);
     });
+    const NoScrollBars whole(qobject_cast<QAbstractScrollArea*>(pages_.currentWidget()));
     pages_.setPalette(white);
     pages_.resize(kPictureSize);
     QPixmap picture(pages_.size() * kPictureDensity);

@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <clocale>
 
+#include "desktop/platform/form_wheel.h"
+
 namespace tarvo {
 namespace {
 
@@ -21,6 +23,7 @@ Application::Application(int& argc, char** argv) : QApplication(WithSharedGraphi
   setPalette(style()->standardPalette());  // Grids and maps have colours of their own that assume a light ground.
   setFont(QFont("Arial", 10));
   std::setlocale(LC_NUMERIC, "C");  // For the C libraries that write numbers into files.
+  LetTheWheelScrollForms(*this);
 }
 
 }  // namespace tarvo

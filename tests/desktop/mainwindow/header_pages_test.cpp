@@ -4,6 +4,8 @@
 
 #include "desktop/grids/sector_columns.h"
 #include "support/desktop/driver.h"
+#include "support/desktop/screen_fit.h"
+#include "support/desktop/wheel.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
@@ -119,6 +121,25 @@ TEST_F(HeaderPages, SaveTakesWhatIsStillBeingTyped) {
     app.Open("town.p1");
     EXPECT_EQ(app.TextOf(field), text) << field;
   }
+}
+
+// The page gives the focus to its first field, the field month; a turn of the wheel over it is for the page all the
+// same, until the user puts the focus there.
+TEST_F(HeaderPages, TheWheelScrollsThePageUntilTheUserChoosesAList) {
+  app.Open("town.bal");
+  ASSERT_TRUE(HasFocus("CmbFldMo"));
+  TurnWheel(app.Find("CmbFldMo"));
+  EXPECT_EQ(app.Find<QComboBox>("CmbFldMo").currentText(), "10");
+  app.Key(Qt::Key_Tab);
+  EXPECT_EQ(model.FieldDate().month, 10);
+
+  app.Key(Qt::Key_Tab, Qt::ShiftModifier);
+  TurnWheel(app.Find("CmbFldMo"));
+  EXPECT_EQ(app.Find<QComboBox>("CmbFldMo").currentText(), "11");
+}
+
+TEST(SmallScreens, TheWheelScrollsTheHeaderPageOnThem) {
+  ExpectToPassOnSmallScreens("HeaderPages.TheWheelScrollsThePageUntilTheUserChoosesAList", 1);
 }
 
 TEST_F(HeaderPages, CommandsChangeNothingThroughUntouchedFields) {

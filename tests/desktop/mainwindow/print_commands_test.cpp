@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "desktop/platform/grid.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"
@@ -39,6 +41,26 @@ TEST(PrintCommands, PrintAllInputPrintsEveryFilledGridWhole) {
   EXPECT_THAT(Titles(pages), ElementsAre("", "Facility Data", "Sector Data", "", "Sector Groups"));
   EXPECT_THAT(pages, Contains(HasText(model.Facilities[model.NumFac()].Name)));
   EXPECT_EQ(app.ShownPage(), Page::HeaderInfo);
+}
+
+// The pages printed as pictures are printed whole, as in a window that has room for them: no scroll bar that a small
+// window needs shows on the paper.
+TEST(PrintCommands, PrintAllInputPrintsThePagesWholeFromASmallWindow) {
+  Driver app;
+  app.Open("town.bal");
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // Then the caret in the page's first field shows in every picture.
+  const QScopeGuard restore([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+  app.Run("mnuFPrintAllInput", {PrintToPdf(app.Path("roomy.pdf"))});
+  app.Work().MainWindow().resize(640, 400);
+  app.Settle();
+  app.Run("mnuFPrintAllInput", {PrintToPdf(app.Path("small.pdf"))});
+
+  const QList<QImage> roomy = PrintedPictures(app.Path("roomy.pdf")), small = PrintedPictures(app.Path("small.pdf"));
+  ASSERT_EQ(roomy.size(), 2);
+  ASSERT_EQ(small.size(), 2);
+  EXPECT_TRUE(roomy[0] == small[0]) << "Header Info";
+  EXPECT_TRUE(roomy[1] == small[1]) << "Project Info";
 }
 
 TEST(PrintCommands, PrintTakesTheShownPageWhereverTheFocusIs) {

@@ -1,11 +1,13 @@
 #include "support/desktop/printed.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include "support/engine/tools.h"
 
@@ -28,6 +30,15 @@ QStringList PrintedPages(const QString& path) {
   QStringList pages = ToolOutput("pdftotext", {"-layout", path, "-"}).split(u'\f');
   pages.removeLast();
   return pages;
+}
+
+QList<QImage> PrintedPictures(const QString& path) {
+  const QTemporaryDir folder;
+  ToolOutput("pdfimages", {"-png", path, folder.filePath("picture")});
+  QList<QImage> pictures;
+  for (const QString& name : QDir(folder.path()).entryList({"picture-*.png"}, QDir::Files, QDir::Name))
+    pictures << QImage(folder.filePath(name));
+  return pictures;
 }
 
 QSizeF PrintedPageSize(const QString& path, int page) {

@@ -4,6 +4,7 @@
 //   EXPECT_THAT(PrintedPages(app.Path("out.pdf")), ElementsAre(HasText("Map Key")));
 #pragma once
 
+#include <QImage>
 #include <QSizeF>
 
 #include "support/desktop/user.h"
@@ -19,6 +20,9 @@ Reply PrintToPdf(const QString& path, const PrintChoices& choices = {});
 
 // The text of each page, laid out as on the paper.
 QStringList PrintedPages(const QString& path);
+
+// The pictures on the pages, in order, at the resolution at which they were printed.
+QList<QImage> PrintedPictures(const QString& path);
 
 // In points. Pages count from 1.
 QSizeF PrintedPageSize(const QString& path, int page);

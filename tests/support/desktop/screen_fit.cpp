@@ -61,6 +61,14 @@ void ExpectFitsScreen(const QWidget& window) {
   }
 }
 
+void ExpectInViewAlways(const QWidget& window, const QStringList& buttons) {
+  for (const QString& name : buttons) {
+    const auto* button = window.findChild<const QPushButton*>(name);
+    ASSERT_TRUE(button) << name.toStdString();
+    EXPECT_TRUE(button->isVisible() && ShownWhole(*button) && !ScrollsIntoView(*button)) << name.toStdString();
+  }
+}
+
 void ExpectToPassOnSmallScreens(const QString& filter, int count) {
   constexpr int kRunMilliseconds = 300'000;
   for (const auto& [screen, scale] : {std::pair{"1280x720", "1"}, {"1280x720", "1.5"}}) {

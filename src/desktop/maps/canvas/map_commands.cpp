@@ -35,12 +35,50 @@ constexpr int kFunctionColumns = 4;
 
 }  // namespace
 
-QGridLayout* ControlGrid(int columns, const std::vector<QWidget*>& controls) {
-  auto* grid = new QGridLayout;
-  for (int column = 0; column < columns; ++column) grid->setColumnStretch(column, 1);
-  for (int cell = 0; cell < std::ssize(controls); ++cell)
-    if (controls[cell]) grid->addWidget(controls[cell], cell / columns, cell % columns);
-  return grid;
+ControlGrid::ControlGrid(int columns, std::vector<QWidget*> controls, Reading reading)
+    : columns_(columns), controls_(std::move(controls)), reading_(reading) {
+  Place(columns_);
+}
+
+void ControlGrid::Place(int columns) {
+  while (QLayoutItem* item = takeAt(0)) delete item;
+  for (int column = 0; column < std::max(columns, columnCount()); ++column) setColumnStretch(column, column < columns);
+  const int count = int(controls_.size());
+  const int rows = (count + columns - 1) / columns;
+  // Across, each row of the widest grid is broken into rows of its own, so that what it groups stays together.
+  const int rowsPerRow = (columns_ + columns - 1) / columns;
+  for (int cell = 0; cell < count; ++cell) {
+    if (!controls_[cell]) continue;
+    if (reading_ == Reading::Down) {
+      addWidget(controls_[cell], cell % rows, cell / rows);
+    } else {
+      const int along = cell % columns_;
+      addWidget(controls_[cell], cell / columns_ * rowsPerRow + along / columns, along % columns);
+    }
+  }
+}
+
+FoldingRow::FoldingRow(const std::vector<FormItem>& items) : QBoxLayout(LeftToRight) {
+  for (const FormItem& item : items) {
+    if (const auto* widget = std::get_if<QWidget*>(&item)) {
+      addWidget(*widget);
+    } else if (const auto* layout = std::get_if<QLayout*>(&item)) {
+      addLayout(*layout);
+    } else {
+      addStretch(1);
+    }
+  }
+}
+
+// The room between the parts grows across only; a box would turn it to grow downwards.
+void FoldingRow::SetNarrow(bool narrow) {
+  setDirection(narrow ? TopToBottom : LeftToRight);
+  for (int item = 0; item < count(); ++item) {
+    if (QSpacerItem* room = itemAt(item)->spacerItem()) {
+      room->changeSize(0, 0, narrow ? QSizePolicy::Minimum : QSizePolicy::Expanding, QSizePolicy::Minimum);
+      setStretch(item, narrow ? 0 : 1);
+    }
+  }
 }
 
 QPushButton* MapWindow::CommandButton(MapCommand command) {
@@ -60,7 +98,7 @@ QPushButton* MapWindow::CommandButton(MapCommand command) {
 QGroupBox* MapWindow::MapFunctions() {
   std::vector<QWidget*> buttons;
   for (const CommandEntry& entry : kCommands) buttons.push_back(CommandButton(entry.command));
-  return Group("Map Functions", ControlGrid(kFunctionColumns, buttons));
+  return Group("Map Functions", new ControlGrid(kFunctionColumns, buttons));
 }
 
 // A caption names what the next click will show.

@@ -1,6 +1,7 @@
 #include "desktop/maps/canvas/map_window.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "desktop/platform/prompts.h"
 
@@ -34,10 +35,13 @@ class ColumnArea : public QScrollArea {
   QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
-// Gives the map all the height there is, and the column what is left of the width.
+// Gives the map all the height there is, and the column what is left of the width. Where the window is too low for
+// the column, which then scrolls in any case, and the column also leaves the map less width than height, the column
+// is narrowed.
 class MapAndColumn : public QWidget {
  public:
-  MapAndColumn(MapPane* pane, QWidget* column) : pane_(pane) {
+  MapAndColumn(MapPane* pane, QWidget* column, QScrollArea* middle, std::function<void(bool)> narrow)
+      : pane_(pane), column_(column), middle_(middle), narrow_(std::move(narrow)) {
     auto* row = Across({pane, column});
     row->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin);
     row->setSpacing(2 * kWindowMargin);
@@ -47,19 +51,47 @@ class MapAndColumn : public QWidget {
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { pane_->setMaximumWidth(pane_->WidthFor(height() - 2 * kWindowMargin)); }
+  void resizeEvent(QResizeEvent*) override {
+    const int high = height() - 2 * kWindowMargin;
+    pane_->setMaximumWidth(pane_->WidthFor(high));
+    if (!middle_->widget()) return;
+    // What the column needs as it is laid out first; narrowed, it needs less width and more height.
+    if (!narrowed_) {
+      wide_ = column_->minimumSizeHint();
+      wide_.rheight() += middle_->widget()->minimumSizeHint().height();
+    }
+    const bool low = high < wide_.height();
+    const bool mapShort = width() - 4 * kWindowMargin - wide_.width() < pane_->WidthFor(high);
+    if ((low && mapShort) == narrowed_) return;
+    narrowed_ = !narrowed_;
+    // Once the layout that resized this has finished, or it would keep the sizes that it found.
+    QTimer::singleShot(0, this, [this, narrow = narrowed_] { narrow_(narrow); });
+  }
 
  private:
   static constexpr int kMapStretch = 100;
 
   MapPane* pane_;
+  QWidget* column_;
+  QScrollArea* middle_;
+  std::function<void(bool)> narrow_;
+  bool narrowed_ = false;
+  QSize wide_;
 };
 
 }  // namespace
 
 MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, const ChainPalette& palette)
-    : Window(name, &work), work_(work), state_(state), palette_(palette), pane_(new MapPane), column_(new ColumnArea) {
-  setCentralWidget(new MapAndColumn(pane_, column_));
+    : Window(name, &work),
+      work_(work),
+      state_(state),
+      palette_(palette),
+      pane_(new MapPane),
+      column_(Panel(Stack({}))),
+      middle_(new ColumnArea) {
+  Tighten(*column_->layout());
+  column_->layout()->addWidget(middle_);
+  setCentralWidget(new MapAndColumn(pane_, column_, middle_, [this](bool narrow) { NarrowColumn(narrow); }));
   work.KeepCaptionOn(*this);
   ConnectPicture();
   Events().OnActivated([this] { Activated(); });
@@ -93,13 +125,30 @@ void MapWindow::ConnectPicture() {
   });
 }
 
-void MapWindow::SetToolColumn(QLayout* column) {
-  QWidget* panel = Panel(column);
-  QFont small = font();
-  small.setPointSizeF(kColumnFontPoints);
-  panel->setFont(small);
-  for (QLayout* layout : panel->findChildren<QLayout*>()) Tighten(*layout);
-  column_->setWidget(panel);
+void MapWindow::SetToolColumn(const ToolColumn& column) {
+  const auto part = [this](const std::vector<FormItem>& items) {
+    QWidget* panel = Panel(Stack(items));
+    QFont small = font();
+    small.setPointSizeF(kColumnFontPoints);
+    panel->setFont(small);
+    for (QLayout* layout : panel->findChildren<QLayout*>()) Tighten(*layout);
+    return panel;
+  };
+  auto& parts = static_cast<QBoxLayout&>(*column_->layout());
+  if (!column.head.empty()) parts.insertWidget(0, head_ = part(column.head));
+  middle_->setWidget(part(column.middle));
+  if (!column.foot.empty()) parts.addWidget(part(column.foot));
+}
+
+// The foot keeps its layout: it is always in view, and should take little of the height.
+void MapWindow::NarrowColumn(bool narrow) {
+  for (QWidget* part : {head_, middle_->widget()}) {
+    if (!part) continue;
+    for (QLayout* layout : part->findChildren<QLayout*>())
+      if (auto* narrowing = dynamic_cast<Narrowing*>(layout)) narrowing->SetNarrow(narrow);
+  }
+  middle_->widget()->layout()->activate();
+  middle_->updateGeometry();  // A scroll area does not pass on that its contents' size changed.
 }
 
 bool MapWindow::Open(bool withModMap) {

@@ -3,8 +3,8 @@
 //
 //   FrmXY::FrmXY(Workspace& work, MapState& state) : MapWindow("FrmXY", work, state) {
 //     SetTools({&Zoom(), &Pan(), &rings_});
-//     SetToolColumn(Stack({rings_.ShowOn(Button("cmdRing", "Rings", [this] { ToggleTool(rings_); })), kStretch,
-//                          MapFunctions()}));
+//     SetToolColumn({.middle = {rings_.ShowOn(Button("cmdRing", "Rings", [this] { ToggleTool(rings_); })), kStretch},
+//                    .foot = {MapFunctions()}});
 //   }
 //
 // Nothing is ever erased: change the state, then Repaint.
@@ -41,8 +41,47 @@ enum class MapCommand {
   Exit,
 };
 
-// Buttons or options in rows of `columns` equal cells. A null leaves its cell empty.
-QGridLayout* ControlGrid(int columns, const std::vector<QWidget*>& controls);
+// The tools of a map window, from top to bottom. Where the window is too low for them all, the middle scrolls; the
+// head and the foot, with the buttons that close the window, stay in view.
+struct ToolColumn {
+  std::vector<FormItem> head;
+  std::vector<FormItem> middle;
+  std::vector<FormItem> foot;
+};
+
+// A part of the head or the middle of the tool column that can be laid out narrower. In a window too low for the whole
+// column, which then scrolls in any case, and too narrow for the map to have the height, each such part narrows it.
+class Narrowing {
+ public:
+  virtual ~Narrowing() = default;
+  virtual void SetNarrow(bool narrow) = 0;
+};
+
+// Buttons or options in `columns` equal cells to a row, in the order given: along each row, or down each column. A null
+// leaves its cell empty. Narrow, it has half the columns.
+class ControlGrid : public QGridLayout, public Narrowing {
+ public:
+  enum class Reading { Across, Down };
+
+  ControlGrid(int columns, std::vector<QWidget*> controls, Reading reading = Reading::Across);
+
+  void SetNarrow(bool narrow) override { Place(narrow ? (columns_ + 1) / 2 : columns_); }
+
+ private:
+  void Place(int columns);
+
+  int columns_;
+  std::vector<QWidget*> controls_;
+  Reading reading_;
+};
+
+// Side by side; narrow, one above the other.
+class FoldingRow : public QBoxLayout, public Narrowing {
+ public:
+  explicit FoldingRow(const std::vector<FormItem>& items);
+
+  void SetNarrow(bool narrow) override;
+};
 
 class MapWindow : public Window {
  public:
@@ -88,7 +127,7 @@ class MapWindow : public Window {
 
  protected:
   // The column is set in a small font with little spacing. At 1280 x 720 it has about 500 x 700 pixels.
-  void SetToolColumn(QLayout* column);
+  void SetToolColumn(const ToolColumn& column);
 
   // Every tool of the window, the zoom and the pan included. A press goes to the first one that is on.
   void SetTools(std::vector<MapTool*> tools) { tools_ = std::move(tools); }
@@ -131,6 +170,7 @@ class MapWindow : public Window {
   };
 
   void ConnectPicture();
+  void NarrowColumn(bool narrow);
   void Activated();
   void PutAway();
   void Toggle(bool& flag);
@@ -145,7 +185,9 @@ class MapWindow : public Window {
   ChainPalette palette_;
   Table<Rgb> facColors_;
   MapPane* pane_;
-  QScrollArea* column_;
+  QWidget* column_;
+  QWidget* head_ = nullptr;
+  QScrollArea* middle_;
   std::map<MapCommand, QPushButton*> buttons_;
   bool sisBarCaptionFollows_ = false;
 

@@ -38,8 +38,9 @@ FrmDG::FrmDG(Workspace& work, MapState& state) : MapWindow("FrmDG", work, state,
   SetTools({&Zoom(), &rectangle_, &Pan(), &remove_, &add_});
   Pan().FollowLiveBelow(kLivePanSectors);
   FollowSisBarsInCaption();
-  SetToolColumn(Stack({GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions(),
-                       MapFunctions()}));
+  SetToolColumn(
+      {.middle = {GroupChoice(), parameters_.lblDisplayFac, parameters_.lblDisplaySec, kStretch, GroupFunctions()},
+       .foot = {MapFunctions()}});
   CommandButton(MapCommand::Zoom)->setText("Zoom In");
   // A visit to the main window must not cost the clicks that are not saved yet.
   Events().OnEntered([this] {
@@ -65,7 +66,7 @@ QGroupBox* FrmDG::GroupChoice() {
 QGroupBox* FrmDG::GroupFunctions() {
   return Group(
       "Group Functions",
-      ControlGrid(
+      new ControlGrid(
           2, {Button("cmdRing", "Create Ring Group(s)", [this] { CreateRingGrps(editor_); }),
               rectangle_.ShowOn(Button("cmdRect", "Create Group Rectangle", [this] { rectangle_.Toggle(); })),
               Button("cmdExtFacGrp", "Create Extended Fac Grp", [this] { CreateExtendedGroup(editor_); }),

@@ -52,13 +52,10 @@ constexpr std::array kSectorOptionOrder{0,  1,  2,  3,  4,  5,  6,  22, 7,  8,  
                                         21, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
 
 // Filled column by column, so that the list reads downwards.
-QGridLayout* OptionGrid(const QButtonGroup& group, const auto& ids, int rows) {
-  QGridLayout* grid = ControlGrid(kOptionColumns, {});
-  for (int cell = 0; const int id : ids) {
-    grid->addWidget(group.button(id), cell % rows, cell / rows);
-    ++cell;
-  }
-  return grid;
+QGridLayout* OptionGrid(const QButtonGroup& group, const auto& ids) {
+  std::vector<QWidget*> options;
+  for (const int id : ids) options.push_back(group.button(id));
+  return new ControlGrid(kOptionColumns, std::move(options), ControlGrid::Reading::Down);
 }
 
 void DrawBar(PicturePainter& painter, QPointF node, double fraction) {
@@ -90,10 +87,10 @@ void NodeLabels::AddOption(QButtonGroup& group, const QString& array, const QStr
 }
 
 QGridLayout* NodeLabels::FacilityOptions() const {
-  return OptionGrid(facilityOptions_, std::views::iota(0, kFacilityOptions.size() + 1), 4);
+  return OptionGrid(facilityOptions_, std::views::iota(0, kFacilityOptions.size() + 1));
 }
 
-QGridLayout* NodeLabels::SectorOptions() const { return OptionGrid(sectorOptions_, kSectorOptionOrder, 9); }
+QGridLayout* NodeLabels::SectorOptions() const { return OptionGrid(sectorOptions_, kSectorOptionOrder); }
 
 void NodeLabels::Reset() {
   facilityOptions_.button(0)->setChecked(true);

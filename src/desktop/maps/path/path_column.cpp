@@ -36,10 +36,11 @@ QLayout* FrmDP::KeysAndExit() {
   keys->addWidget(Button("cmdFacZoom", "Fac Zoom", [this] { finder_.ZoomOn(Facilities); }), 0, 2);
   keys->addWidget(Button("cmdSecZoom", "Sec Zoom", [this] { finder_.ZoomOn(Sectors); }), 1, 2);
   keys->setColumnStretch(3, 1);
-  keys->addWidget(CommandButton(MapCommand::Print), 0, 4);
-  keys->addWidget(CommandButton(MapCommand::Exit), 0, 5);
-  keys->addWidget(Bold(Button("cmdSave", "Save Map", [this] { SaveMap(); })), 1, 4);
-  keys->addWidget(CommandButton(MapCommand::ModMap), 1, 5);
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(CommandButton(MapCommand::Print), 0, 0);
+  buttons->addWidget(CommandButton(MapCommand::Exit), 0, 1);
+  buttons->addWidget(Bold(Button("cmdSave", "Save Map", [this] { SaveMap(); })), 1, 0);
+  buttons->addWidget(CommandButton(MapCommand::ModMap), 1, 1);
 
   // A remark must not resize the column, and with it the map.
   info_.remark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -48,7 +49,7 @@ QLayout* FrmDP::KeysAndExit() {
   info_.remark->setIndent(kInfoIndent);
   QBoxLayout* info = Across({info_.facility, info_.sector});
   info->addWidget(info_.remark, 1);
-  return Stack({keys, info});
+  return Stack({new FoldingRow({keys, kStretch, buttons}), info});
 }
 
 QLayout* FrmDP::DisplayButtons() {
@@ -60,26 +61,29 @@ QLayout* FrmDP::DisplayButtons() {
                                 button("cmdNext", "next", &SectorDisplay::ShowNextSurvey)});
   surveys->setStretch(0, 2);
   for (const int step : {1, 2}) surveys->setStretch(step, 1);
-  return Stack({surveys, Across({button("CmdThematicOn", "Thematic Sector Nodes", &SectorDisplay::ShowTheme),
-                                 button("cmdThematicOff", "Thematic Off", &SectorDisplay::ShowPlain),
-                                 button("cmdShowSelSec", "Show Selected Sectors", &SectorDisplay::ShowSelection),
-                                 button("cmdShowAllSec", "Show All Sectors", &SectorDisplay::ShowPlain)})});
+  return Stack(
+      {surveys,
+       new ControlGrid(kButtonColumns, {button("CmdThematicOn", "Thematic Sector Nodes", &SectorDisplay::ShowTheme),
+                                        button("cmdThematicOff", "Thematic Off", &SectorDisplay::ShowPlain),
+                                        button("cmdShowSelSec", "Show Selected Sectors", &SectorDisplay::ShowSelection),
+                                        button("cmdShowAllSec", "Show All Sectors", &SectorDisplay::ShowPlain)})});
 }
 
 QGroupBox* FrmDP::FacilityFrame() {
   closedButton_ = Button("cmdShowClosedFacils", {}, [this] { ShowClosed(!showClosedFacs_); });
-  QLayout* buttons = ControlGrid(kButtonColumns, {changeFacility_.MakeButton("cmdChgFac", changeFacility_.Caption()),
-                                                  newFacility_.MakeButton("cmdNewFac", "New Facil"),
-                                                  renumber_.MakeButton("cmdReNum", "Re num"), closedButton_});
+  QLayout* buttons =
+      new ControlGrid(kButtonColumns, {changeFacility_.MakeButton("cmdChgFac", changeFacility_.Caption()),
+                                       newFacility_.MakeButton("cmdNewFac", "New Facil"),
+                                       renumber_.MakeButton("cmdReNum", "Re num"), closedButton_});
   return Frame("Frame1", "Facility Information", kFacilityColor, Stack({labels_.FacilityOptions(), buttons}));
 }
 
 QGroupBox* FrmDP::SectorFrame() {
   QLayout* buttons =
-      ControlGrid(kButtonColumns,
-                  {changeSector_.MakeButton("cmdChgSec", changeSector_.Caption()),
-                   Button("cmdLife", "Life style Color", [this] { sectors_.ShowLifestyles(); }),
-                   Button("cmdLifeOff", "Life  style  Off", [this] { sectors_.ShowPlain(); }), labels_.VarIconSize()});
+      new ControlGrid(kButtonColumns, {changeSector_.MakeButton("cmdChgSec", changeSector_.Caption()),
+                                       Button("cmdLife", "Life style Color", [this] { sectors_.ShowLifestyles(); }),
+                                       Button("cmdLifeOff", "Life  style  Off", [this] { sectors_.ShowPlain(); }),
+                                       labels_.VarIconSize()});
   return Frame("Frame2", "Sector Information", kSectorColor, Stack({labels_.SectorOptions(), buttons}));
 }
 
@@ -97,7 +101,7 @@ QGroupBox* FrmDP::EditFrame() {
                                 addWeights_.MakeButton("cmdAddWt", "Add bar wt"),
                                 Button("cmdDelBar", "Del Barr", [this] { DeleteChosenBarrier(); }),
                                 deleteCrosspoint_.MakeButton("cmdDelXpt", "Del  X pt")};
-  return Group("Locations and Barriers", ControlGrid(kToolColumns, buttons));
+  return Group("Locations and Barriers", new ControlGrid(kToolColumns, buttons));
 }
 
 QGroupBox* FrmDP::ViewFrame() {
@@ -105,7 +109,7 @@ QGroupBox* FrmDP::ViewFrame() {
   std::vector<QWidget*> buttons;
   for (const MapCommand command : {Zoom, ZoomOut, FullView, MoveMap, Redraw, FacKeys, SecKeys, Grid, Barriers, SisBars})
     buttons.push_back(CommandButton(command));
-  return Group("Map Functions", ControlGrid(kToolColumns, buttons));
+  return Group("Map Functions", new ControlGrid(kToolColumns, buttons));
 }
 
 }  // namespace tarvo

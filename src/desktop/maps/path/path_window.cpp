@@ -14,8 +14,8 @@ namespace tarvo {
 FrmDP::FrmDP(Workspace& work, MapState& state) : MapWindow("FrmDP", work, state) {
   SetTools({&Zoom(), &addBarrier_, &addCrosspoint_, &addWeights_, &Pan(), &deleteCrosspoint_, &moveSector_,
             &changeFacility_, &changeSector_, &moveFacility_, &newFacility_, &renumber_});
-  SetToolColumn(
-      Stack({KeysAndExit(), DisplayButtons(), FacilityFrame(), SectorFrame(), EditFrame(), ViewFrame(), kStretch}));
+  SetToolColumn({.head = {KeysAndExit()},
+                 .middle = {DisplayButtons(), FacilityFrame(), SectorFrame(), EditFrame(), ViewFrame(), kStretch}});
   Events().OnActivated([this] { ResetOnActivation(); });
   connect(&work, &Workspace::ModelReplaced, this, [this] { barriersChanged_ = false; });
 }

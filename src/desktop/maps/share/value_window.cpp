@@ -35,8 +35,8 @@ RecordChoice* ValueWindow::NewChoice(const QString& name, GroupKind kind, const 
 }
 
 void ValueWindow::SetControls(std::vector<FormItem> controls) {
-  controls.insert(controls.end(), {summary_, kStretch, MapFunctions()});
-  SetToolColumn(Stack(controls));
+  controls.insert(controls.end(), {summary_, kStretch});
+  SetToolColumn({.middle = controls, .foot = {MapFunctions()}});
 }
 
 void ValueWindow::Entered() {

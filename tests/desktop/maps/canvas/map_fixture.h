@@ -11,7 +11,7 @@ namespace tarvo {
 class PlainMapWindow : public MapWindow {
  public:
   PlainMapWindow(Workspace& work, MapState& state) : MapWindow("FrmPlain", work, state) {
-    SetToolColumn(Stack({kStretch, MapFunctions()}));
+    SetToolColumn({.middle = {kStretch}, .foot = {MapFunctions()}});
   }
 
   using MapWindow::SetTools;

@@ -6,6 +6,7 @@
 #include "engine/maps/map_colors.h"
 #include "path_fixture.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -22,6 +23,35 @@ TEST_F(PathTest, OpensCalculatedWithTheWholeColumnInASmallWindow) {
   EXPECT_FALSE(app.IsShown("cmdMap"));
   EXPECT_EQ(app.Find("FrmDP").findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
   EXPECT_GT(map.Shown().width(), 650);
+}
+
+// However low the window, the buttons that close it stay in view, and the map takes its height rather than leave it
+// empty below the ruler.
+TEST_F(PathTest, KeepsItsClosingButtonsInViewAndTheMapAsHighAsTheWindow) {
+  app.Load(market);
+  app.Run("mnuDisplayPath");
+  QWidget& window = app.Find("FrmDP");
+  QScrollBar& column = *window.findChild<QScrollArea*>()->verticalScrollBar();
+  column.setValue(column.maximum());
+  app.Settle();
+  ExpectInViewAlways(window, {"cmdPrint", "cmdExit", "cmdSave"});
+  const Picture& picture = map.Shown();
+  const int below = window.height() - picture.mapTo(&window, QPoint(0, picture.height())).y();
+  EXPECT_LT(below, 3 * picture.fontMetrics().height());
+}
+
+// Narrower tools would only scroll further, for a map that has its height already.
+TEST_F(PathTest, KeepsItsToolsSideBySideWhereTheMapHasItsHeightAnyway) {
+  Open();
+  QWidget& window = app.Find("FrmDP");
+  window.resize(1280, 600);
+  app.Settle();
+  EXPECT_GT(window.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(app.Find("OptFac_4").y(), app.Find("OptFac_0").y()) << "Size beside None";
+}
+
+TEST(SmallScreens, ThePathWindowKeepsItsButtonsAndItsMapInViewOnThem) {
+  ExpectToPassOnSmallScreens("PathTest.KeepsItsClosingButtonsInViewAndTheMapAsHighAsTheWindow", 1);
 }
 
 TEST_F(PathTest, EachOpeningFollowsTheModel) {

@@ -1,3 +1,6 @@
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "desktop/maps/share/profile_dialog.h"
 #include "desktop/maps/share/share_commands.h"
 #include "desktop/maps/share/value_window.h"
@@ -149,6 +152,18 @@ TEST_F(SharesTest, TheStreetsStayForThePlainCommandButNotTheirButton) {
   app.Run("mnuDisplayMktShr");
   EXPECT_TRUE(state->ShowMap);
   EXPECT_FALSE(app.Find("FrmDMS").findChild<QWidget*>("cmdMap")->isVisible());
+}
+
+TEST_F(SharesTest, KeepPrintAndExitOutOfWhatScrolls) {
+  for (const QString item : {"mnuDisplayMktShr", "mnuDisplayCross"}) {
+    SCOPED_TRACE(item.toStdString());
+    app.Run(item);
+    QWidget& window = *map.Shown().window();
+    QScrollBar& column = *window.findChild<QScrollArea*>()->verticalScrollBar();
+    column.setValue(column.maximum());
+    ExpectInViewAlways(window, {"cmdPrint", "cmdExit"});
+    app.Click("cmdExit");
+  }
 }
 
 TEST(ProfileDialog, FitsTheScreen) {
