@@ -49,31 +49,33 @@ TEST(RowWorkers, WorkRowsAtTheSameTime) {
   EXPECT_EQ(metAll, kWorkers);
 }
 
-TEST(RowWorkers, WorkEachSlotOnceOnAThreadOfItsOwnAndKeepItThere) {
+TEST(RowWorkers, WorkEachPartOnceLoopAfterLoop) {
   for (const int count : {1, 3, 8}) {
     RowWorkers workers(count);
-    std::vector<std::thread::id> firstThreads(workers.Count());
-    for (int loop = 1; loop <= 50; ++loop) {
-      std::vector<std::atomic<int>> calls(workers.Count());
-      std::vector<std::thread::id> threads(workers.Count());
-      workers.ForEachSlot([&](int slot) {
-        ++calls[slot];
-        threads[slot] = std::this_thread::get_id();
-      });
-      for (int slot = 0; slot < workers.Count(); ++slot) {
-        ASSERT_EQ(calls[slot], 1) << count << " workers, slot " << slot;
-        if (loop == 1) firstThreads[slot] = threads[slot];
-        ASSERT_EQ(threads[slot], firstThreads[slot]) << count << " workers, slot " << slot;
-      }
+    for (int loop = 1; loop <= 200; ++loop) {
+      const int parts = loop % 40;
+      std::vector<std::atomic<int>> calls(parts + 1);
+      workers.ForEachPart(parts, [&](int part) { ++calls[part]; });
+      std::vector<int> counts(calls.begin() + 1, calls.end());
+      ASSERT_THAT(counts, ::testing::Each(1)) << count << " workers, loop " << loop;
     }
-    EXPECT_EQ(firstThreads[0], std::this_thread::get_id());
-    EXPECT_EQ(std::set(firstThreads.begin(), firstThreads.end()).size(), firstThreads.size());
   }
-  RowWorkers workers(4);
-  EXPECT_THROW(workers.ForEachSlot([](int slot) {
-    if (slot == 2) throw std::runtime_error("slot 2");
-  }),
-               std::runtime_error);
+}
+
+TEST(RowWorkers, ThrowTheFirstFailingPartAfterWorkingThoseBefore) {
+  for (const int count : {1, 3, 8}) {
+    std::vector<std::atomic<int>> calls(101);
+    try {
+      RowWorkers(count).ForEachPart(100, [&](int part) {
+        ++calls[part];
+        if (part == 40 || part == 60 || part == 95) throw std::runtime_error(std::to_string(part));
+      });
+      ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_STREQ(failure.what(), "40") << count << " workers";
+    }
+    for (int part = 1; part <= 40; ++part) EXPECT_EQ(calls[part], 1) << count << " workers, part " << part;
+  }
 }
 
 TEST(RowWorkers, GiveEachThreadItsOwnSlot) {
