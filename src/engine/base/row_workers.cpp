@@ -22,9 +22,9 @@ constexpr int kMostWorkers = 256;
 // space that a large market may want.
 constexpr std::size_t kStackBytes = std::size_t{2} << 20;
 
-// Each thread that allocates would otherwise get an allocator arena of its own, 64 MB of address space each; the
-// rows allocate little, so a few arenas serve them all.
-constexpr int kMostArenas = 4;
+// Each thread that allocates would otherwise get an allocator arena of its own, 64 MB of address space each. Eight
+// serve the rows of a site search, which allocate the most, as fast as one for each thread; four would not.
+constexpr int kMostArenas = 8;
 
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
@@ -43,14 +43,16 @@ void Pause() {
 #endif
 }
 
-// Returns whether `ready` came true while it watched. Now and then it offers its core to any other thread that waits
-// for one, as on a busy machine; where none does, it goes straight on.
-bool Watch(const auto& ready) {
+// Returns whether `ready` came true while it watched. A worker that waits for the next loop offers its core now and
+// then to any other thread that waits for one, as on a busy machine; where none does, it goes straight on. The
+// calling thread keeps its core while it waits for the last rows: the loop goes on with it as soon as they are done.
+bool Watch(const auto& ready, bool offerCore) {
   const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
   for (int looks = 1; !ready(); ++looks) {
     if (looks % kLooksPerClock == 0) {
+      // The clock costs far more than a look, and would take the core from a busy thread that shares it.
       if (std::chrono::steady_clock::now() > until) return false;
-      sched_yield();
+      if (offerCore) sched_yield();
     }
     Pause();
   }
@@ -226,7 +228,7 @@ void RowWorkers::Serve(int slot) {
   unsigned long long seen = 0;
   while (true) {
     const auto called = [&] { return stopping_ || shape_ != seen; };
-    if (!Watch(called)) {
+    if (!Watch(called, true)) {
       std::unique_lock lock(mutex_);
       ++sleepers_;
       wake_.wait(lock, called);
@@ -289,7 +291,7 @@ void RowWorkers::Fail(int row, std::exception_ptr failure) {
 
 void RowWorkers::WaitForRows(int rows, const Progress& progress) {
   const auto done = [&] { return done_ == rows; };
-  if (Watch(done)) return;
+  if (Watch(done, false)) return;
   std::unique_lock lock(mutex_);
   while (!finished_.wait_for(lock, kProgressInterval, done)) {
     if (!progress) continue;

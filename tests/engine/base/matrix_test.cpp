@@ -10,6 +10,7 @@ using testing::ExitedWithCode;
 
 // A failed allocation is thrown, so that a command shows the out-of-memory message, and not a crash.
 TEST(Matrix, ThrowWhereThereIsNoRoomForItsCells) {
+  TARVO_SKIP_WITHOUT_ADDRESS_LIMIT();
   const auto large = [] {
     Matrix cells(20000, 20000);  // 1.6 GB
     EXPECT_EQ(cells(20000, 20000), 0);

@@ -1,6 +1,7 @@
 // Work in a child process that has little address space left, for the death tests of out-of-memory handling.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <QFile>
@@ -12,6 +13,13 @@ namespace tarvo {
 
 // What a child process ends with after WithinAddressSpace.
 enum SmallMemoryExit { kWorked = 0, kThrewBadAlloc = 3 };
+
+// The sanitizers reserve address space far beyond any limit that would show a failed allocation.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TARVO_SKIP_WITHOUT_ADDRESS_LIMIT() GTEST_SKIP() << "The sanitizer needs more address space than this leaves"
+#else
+#define TARVO_SKIP_WITHOUT_ADDRESS_LIMIT() static_cast<void>(0)
+#endif
 
 // The address space that the process holds now.
 inline rlim_t HeldAddressSpace() {
