@@ -109,7 +109,7 @@ class RowWorkers {
   std::vector<Cursor> cursors_;  // One for each run of rows; the runs share out the rows in order.
   const std::function<void(int, int)>* row_ = nullptr;
   std::atomic<int> done_ = 0;
-  std::atomic<int> firstFailed_ = 0;  // No row from this one on is started; none where it is past the last.
+  std::atomic<int> firstFailed_ = 0;  // No row from this one on is started: 0 for the progress, past the last for none.
   std::exception_ptr failure_;        // Of firstFailed_, under mutex_.
   int told_ = 0;
 
