@@ -17,8 +17,6 @@
 
 #include <thread>
 
-#include "engine/analysis/search_box.h"
-#include "engine/analysis/site_search.h"
 #include "engine/base/row_workers.h"
 #include "engine/calc/alignment.h"
 #include "engine/calc/fit.h"
@@ -117,13 +115,7 @@ void BusyFirstMarket(benchmark::State& state) {
 
 void BusySiteSearch(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Tactics);
-  SiteSearch search{.MultiLocSpacing = 10,
-                    .MultiLocDraw = 90,
-                    .MultiLocImage = {.fixed = 100},
-                    .MultiLocCurve = {.chain = model.Facilities[1].Extra.Chain},
-                    .MultiLocRadius = 2,
-                    .MultiLocSize = 10000};
-  while (SitesInSearchBox(model, search.MultiLocSpacing, 0).value().size() < 2500) search.MultiLocSpacing *= 0.99f;
+  const SiteSearch search = MetroSiteSearch(model);
   NoFeedback silent;
   UnderLoad(state, [&] { benchmark::DoNotOptimize(SearchSites(model, search, silent).value()); });
 }
