@@ -5,9 +5,10 @@
 // where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does.
 //
 // Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
-// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured while other work
-// kept the fifteen cores at a load of 13 to 18: Image 0.27 s on every core and 0.33 s on one with seven busy, 0.14 s
-// with two busy against 0.062 s with none; held to four cores 0.11 s by default, 0.10 s on four workers.
+// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured at a higher
+// priority than the other work on fifteen cores, at a load of about 8: Image 0.13 s on every core and 0.30 s on one
+// with seven busy, 0.099 s with two busy against 0.045 s with none; held to four cores 0.086 s by default, 0.084 s on
+// four workers.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>
