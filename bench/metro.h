@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/analysis/search_box.h"
+#include "engine/analysis/site_search.h"
 #include "engine/base/files.h"
 #include "engine/calc/market.h"
 #include "engine/model/key_index.h"
@@ -113,6 +115,18 @@ inline Model CalculatedMetro(Mode mode) {
   NoFeedback silent;
   CalcMkt(model, silent);
   return model;
+}
+
+// At least 2,500 sites, each with the curve of a chain's closest store.
+inline SiteSearch MetroSiteSearch(const Model& model) {
+  SiteSearch search{.MultiLocSpacing = 10,
+                    .MultiLocDraw = 90,
+                    .MultiLocImage = {.fixed = 100},
+                    .MultiLocCurve = {.chain = model.Facilities[1].Extra.Chain},
+                    .MultiLocRadius = 2,
+                    .MultiLocSize = 10000};
+  while (SitesInSearchBox(model, search.MultiLocSpacing, 0).value().size() < 2500) search.MultiLocSpacing *= 0.99f;
+  return search;
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <new>
 #include <span>
 
 namespace tarvo {
@@ -11,7 +12,10 @@ namespace tarvo {
 class Matrix {
  public:
   Matrix() = default;
-  Matrix(int rows, int columns) : rows_(rows), columns_(columns), cells_(qsizetype{rows} * columns, 0.0f) {}
+  // Throws std::bad_alloc where there is no room for the cells.
+  Matrix(int rows, int columns) : rows_(rows), columns_(columns), cells_(Cells(qsizetype{rows} * columns)) {
+    cells_.resize(qsizetype{rows} * columns, 0.0f);
+  }
 
   // For a caller that goes on to write every cell: the storage is reused when it fits and is not shared.
   void Reshape(int rows, int columns) {
@@ -22,11 +26,11 @@ class Matrix {
   int Columns() const { return columns_; }
 
   float operator()(int row, int column) const { return cells_.constData()[Offset(row, column)]; }
-  void Set(int row, int column, float value) { cells_.data()[Offset(row, column)] = value; }
+  void Set(int row, int column, float value) { Own()[Offset(row, column)] = value; }
 
   // Spans count from 0: column c is at [c - 1].
   std::span<const float> Row(int row) const { return {cells_.constData() + RowStart(row), std::size_t(columns_)}; }
-  std::span<float> EditRow(int row) { return {cells_.data() + RowStart(row), std::size_t(columns_)}; }
+  std::span<float> EditRow(int row) { return {Own() + RowStart(row), std::size_t(columns_)}; }
 
   // Rows that several threads may write at once, each its own. The cells stop being shared here, so call it on the
   // thread that hands out the rows, before it does.
@@ -43,7 +47,7 @@ class Matrix {
     float* cells_;
     int rows_, columns_;
   };
-  RowEditor EditRows() { return {cells_.data(), rows_, columns_}; }
+  RowEditor EditRows() { return {Own(), rows_, columns_}; }
 
   auto begin() const { return cells_.begin(); }
   auto end() const { return cells_.end(); }
@@ -51,6 +55,24 @@ class Matrix {
   bool operator==(const Matrix&) const = default;
 
  private:
+  // Room for `count` cells, and no more. A list that cannot be allocated would otherwise be null, not thrown.
+  static QList<float> Cells(qsizetype count) {
+    QList<float> cells;
+    cells.reserve(count);
+    if (cells.capacity() < count) throw std::bad_alloc();
+    return cells;
+  }
+
+  // The cells, no longer shared with a copy.
+  float* Own() {
+    if (!cells_.isDetached()) {
+      QList<float> own = Cells(cells_.size());
+      own.append(cells_.constBegin(), cells_.constEnd());
+      cells_.swap(own);
+    }
+    return cells_.data();
+  }
+
   qsizetype RowStart(int row) const {
     Q_ASSERT(row >= 1 && row <= rows_);
     return qsizetype{row - 1} * columns_;

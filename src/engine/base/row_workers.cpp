@@ -1,15 +1,30 @@
 #include "engine/base/row_workers.h"
 
+#include <malloc.h>
+#include <sched.h>
+
+#include <QFile>
+#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <system_error>
+#include <cmath>
+#include <new>
+#include <thread>
 
 namespace tarvo {
 namespace {
 
 constexpr int kMostWorkers = 256;
+
+// Rows keep their scratch space on the heap, so a worker needs little stack; the default of 8 MB would be address
+// space that a large market may want.
+constexpr std::size_t kStackBytes = std::size_t{2} << 20;
+
+// Each thread that allocates would otherwise get an allocator arena of its own, 64 MB of address space each. Eight
+// serve the rows of a site search, which allocate the most, as fast as one for each thread; four would not.
+constexpr int kMostArenas = 8;
 
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
@@ -19,43 +34,142 @@ constexpr std::chrono::milliseconds kProgressInterval(50);
 constexpr std::chrono::microseconds kWatchBeforeSleep(200);
 constexpr int kLooksPerClock = 64;
 
-// Tells the processor that this thread is only waiting. Giving up the processor instead would let it stay with the
-// calling thread, which has rows to work, and not come back until that one waits.
+constexpr unsigned long long kLowHalf = 0xffffffffULL;
+
+// Tells the processor that this thread is only waiting.
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
 #endif
 }
 
-// Returns whether `ready` came true while it watched.
-bool Watch(const auto& ready) {
+// Returns whether `ready` came true while it watched. A worker that waits for the next loop offers its core now and
+// then to any other thread that waits for one, as on a busy machine; where none does, it goes straight on. The
+// calling thread keeps its core while it waits for the last rows: the loop goes on with it as soon as they are done.
+bool Watch(const auto& ready, bool offerCore) {
   const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
   for (int looks = 1; !ready(); ++looks) {
-    // The clock costs far more than a look, and would take the core from a busy thread that shares it.
-    if (looks % kLooksPerClock == 0 && std::chrono::steady_clock::now() > until) return false;
+    if (looks % kLooksPerClock == 0) {
+      // The clock costs far more than a look, and would take the core from a busy thread that shares it.
+      if (std::chrono::steady_clock::now() > until) return false;
+      if (offerCore) sched_yield();
+    }
     Pause();
   }
   return true;
 }
 
+// The rows of one run: [first, end) of 0 to rows.
+int RunStart(int rows, int runs, int run) { return static_cast<int>(static_cast<long long>(rows) * run / runs); }
+
+std::optional<long long> NumberIn(const QString& text) {
+  bool ok = false;
+  const long long number = text.trimmed().toLongLong(&ok);
+  return ok ? std::optional(number) : std::nullopt;
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// Whole cores in `quota` of every `period`, rounded up; none for no limit.
+std::optional<int> CoresIn(std::optional<long long> quota, std::optional<long long> period) {
+  if (!quota || !period || *quota <= 0 || *period <= 0) return std::nullopt;
+  return static_cast<int>(std::min<long long>((*quota + *period - 1) / *period, INT_MAX));
+}
+
+// The limit of one control group folder, of either version.
+std::optional<int> FolderCores(const QString& folder) {
+  const QStringList max = FileText(folder + "/cpu.max").simplified().split(' ');
+  if (max.size() == 2) return CoresIn(NumberIn(max[0]), NumberIn(max[1]));
+  return CoresIn(NumberIn(FileText(folder + "/cpu.cfs_quota_us")), NumberIn(FileText(folder + "/cpu.cfs_period_us")));
+}
+
+// The least limit of a group and those above it.
+std::optional<int> PathCores(const QString& mount, QString path) {
+  std::optional<int> least;
+  while (true) {
+    if (const auto cores = FolderCores(mount + path)) least = std::min(least.value_or(INT_MAX), *cores);
+    if (path.isEmpty() || path == "/") return least;
+    path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
+  }
+}
+
 }  // namespace
+
+std::optional<int> ControlGroupCores(const QString& cgroups, const QString& membership) {
+  std::optional<int> least;
+  for (const QString& line : membership.split('\n', Qt::SkipEmptyParts)) {
+    const QStringList fields = line.split(':');
+    if (fields.size() < 3) continue;
+    const QString path = fields.mid(2).join(':').trimmed();
+    QStringList mounts;
+    if (fields[1].isEmpty()) {
+      mounts = {cgroups, cgroups + "/unified"};
+    } else if (fields[1].split(',').contains("cpu")) {
+      mounts = {cgroups + "/" + fields[1], cgroups + "/cpu"};
+    }
+    for (const QString& mount : mounts) {
+      if (const auto cores = PathCores(mount, path)) least = std::min(least.value_or(INT_MAX), *cores);
+    }
+  }
+  return least;
+}
+
+int UsableCores() {
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+  if (const auto limit = ControlGroupCores("/sys/fs/cgroup", FileText("/proc/self/cgroup"))) {
+    cores = std::min(cores, *limit);
+  }
+  return std::max(cores, 1);
+}
 
 int WorkerCount() {
   bool given = false;
   const int wanted = qEnvironmentVariableIntValue("TARVO_WORKERS", &given);
   if (given && wanted >= 1) return std::min(wanted, kMostWorkers);
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostWorkers);
+  return std::min(UsableCores(), kMostWorkers);
 }
 
-RowWorkers::RowWorkers(int count) {
+WorkerThread::WorkerThread(std::function<void()> body) : body_(std::move(body)) {
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) throw std::bad_alloc();
+  pthread_attr_setstacksize(&attributes, kStackBytes);
+  const auto run = [](void* self) -> void* {
+    static_cast<WorkerThread*>(self)->body_();
+    return nullptr;
+  };
+  const int error = pthread_create(&thread_, &attributes, run, this);
+  pthread_attr_destroy(&attributes);
+  if (error != 0) throw std::bad_alloc();
+}
+
+WorkerThread::~WorkerThread() { pthread_join(thread_, nullptr); }
+
+std::unique_ptr<WorkerThread> StartWorkerThread(std::function<void()> body) {
+  return std::make_unique<WorkerThread>(std::move(body));
+}
+
+RowWorkers::RowWorkers(int count, const ThreadStarter& start)
+    : count_(std::clamp(count, 1, kMostWorkers)), cursors_(count_) {
+  static const bool fewArenas = mallopt(M_ARENA_MAX, kMostArenas);
+  Q_UNUSED(fewArenas);
+  threads_.reserve(count_ - 1);
   try {
-    for (int slot = 1; slot < count; ++slot) threads_.emplace_back([this, slot] { Serve(slot); });
-  } catch (const std::system_error&) {
-    // The system has no more threads to give; the loops make do with those that started.
+    for (int slot = 1; slot < count_; ++slot) threads_.push_back(start([this, slot] { Serve(slot); }));
+  } catch (...) {
+    Stop();
+    throw std::bad_alloc();
   }
 }
 
-RowWorkers::~RowWorkers() {
+RowWorkers::~RowWorkers() { Stop(); }
+
+void RowWorkers::Stop() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -70,117 +184,131 @@ void RowWorkers::ForEachRow(int rows, const std::function<void(int)>& row, const
 }
 
 void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row, const Progress& progress) {
-  Run(rows, row, progress, false);
+  Run(rows, row, progress, 1);
 }
 
-void RowWorkers::ForEachSlot(const std::function<void(int slot)>& part) {
+void RowWorkers::ForEachPart(int parts, const std::function<void(int)>& part) {
   Run(
-      Count(), [&part](int, int slot) { part(slot); }, {}, true);
+      parts, [&part](int p, int) { part(p); }, {}, Count());
 }
 
-void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool bySlot) {
+// A loop is known by a number in the high half of shape_ and of each cursor: even for rows handed out in order from
+// one cursor, odd for runs of parts, one for each thread. A thread that comes late, after its loop is over, finds that
+// the cursors are at the end of its loop's runs, or have gone on to another loop, and so takes no row.
+void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, int runs) {
   if (rows <= 0) return;
-  {
-    const std::lock_guard lock(mutex_);
-    row_ = &row;
-    rows_ = rows;
-    bySlot_ = bySlot;
-    next_ = 0;
-    done_ = 0;
-    failedRow_ = INT_MAX;
-    failure_ = nullptr;
-    if (rows > 1 && !threads_.empty()) {
-      busy_ = static_cast<int>(threads_.size());
-      ++generation_;
+  if (threads_.empty() || rows == 1) {
+    for (int r = 1; r <= rows; ++r) {
+      row(r, 0);
+      if (progress) progress(r);
     }
+    return;
   }
-  wake_.notify_all();
-  int told = 0;
-  if (bySlot_) WorkRowAt(0, 0);
-  while (!bySlot_ && next_ < rows_) {
-    WorkRow(0);
-    if (progress) told = Tell(progress);
+  row_ = &row;
+  done_ = 0;
+  firstFailed_ = INT_MAX;
+  failure_ = nullptr;
+  told_ = 0;
+  const unsigned long long loop = (((shape_ >> 32) + 2) & ~1ULL) | (runs > 1 ? 1 : 0);
+  for (int run = 0; run < runs; ++run) cursors_[run].next = loop << 32 | RunStart(rows, runs, run);
+  const unsigned long long shape = loop << 32 | static_cast<unsigned>(rows);
+  shape_ = shape;
+  if (sleepers_ > 0) {
+    { const std::lock_guard lock(mutex_); }
+    wake_.notify_all();
   }
-  WaitForThreads(progress, told);
-  if (progress && told != done_) Tell(progress);
-  std::exception_ptr failure;
-  {
-    const std::lock_guard lock(mutex_);
-    row_ = nullptr;
-    failure = std::exchange(failure_, nullptr);
-  }
-  if (failure) std::rethrow_exception(failure);
+  WorkLoop(shape, 0, &progress);
+  WaitForRows(rows, progress);
+  if (progress && told_ != rows) Tell(progress);
+  row_ = nullptr;
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void RowWorkers::Serve(int slot) {
-  long seen = 0;
+  unsigned long long seen = 0;
   while (true) {
-    const auto called = [&] { return stopping_ || generation_ != seen; };
-    {
-      if (!Watch(called)) {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, called);
-      }
-      const std::lock_guard lock(mutex_);
-      if (stopping_) return;
-      seen = generation_;
+    const auto called = [&] { return stopping_ || shape_ != seen; };
+    if (!Watch(called, true)) {
+      std::unique_lock lock(mutex_);
+      ++sleepers_;
+      wake_.wait(lock, called);
+      --sleepers_;
     }
-    if (bySlot_) WorkRowAt(slot, slot);
-    while (!bySlot_ && next_ < rows_) WorkRow(slot);
-    if (--busy_ == 0) {
-      const std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    seen = shape_;
+    if (WorkLoop(seen, slot, nullptr)) {
+      { const std::lock_guard lock(mutex_); }
       finished_.notify_all();
     }
   }
 }
 
-// Works one row, if any is left. The calling thread tells the progress after each.
-void RowWorkers::WorkRow(int slot) {
-  const int index = next_++;
-  if (index < rows_) WorkRowAt(index, slot);
-}
-
-void RowWorkers::WorkRowAt(int index, int slot) {
-  try {
-    (*row_)(index + 1, slot);
-  } catch (...) {
-    Fail(index + 1, std::current_exception());
+// Works the rows that this thread can claim; returns whether it finished the last.
+bool RowWorkers::WorkLoop(unsigned long long shape, int slot, const Progress* progress) {
+  const int rows = static_cast<int>(shape & kLowHalf);
+  for (int index; (index = Claim(shape, slot)) >= 0;) {
+    const int row = index + 1;
+    if (row < firstFailed_) {
+      try {
+        (*row_)(row, slot);
+      } catch (...) {
+        Fail(row, std::current_exception());
+      }
+    }
+    if (++done_ == rows) return true;
+    if (progress && *progress) Tell(*progress);
   }
-  ++done_;
+  return false;
 }
 
-// Rows are handed out in order, so every row before this one has started and will finish: of the rows that throw,
-// the first is the same whatever the number of threads.
+// Returns the index of a row that no other thread works, or -1 where none is left. A thread works its own run first,
+// then those of the threads after it.
+int RowWorkers::Claim(unsigned long long shape, int slot) {
+  const unsigned long long loop = shape >> 32;
+  const int rows = static_cast<int>(shape & kLowHalf);
+  const int runs = loop & 1 ? count_ : 1;
+  for (int step = 0; step < runs; ++step) {
+    const int run = (slot + step) % runs;
+    const unsigned long long end = RunStart(rows, runs, run + 1);
+    std::atomic<unsigned long long>& next = cursors_[run].next;
+    unsigned long long at = next;
+    while (at >> 32 == loop && (at & kLowHalf) < end) {
+      if (next.compare_exchange_weak(at, at + 1)) return static_cast<int>(at & kLowHalf);
+    }
+    if (at >> 32 != loop) return -1;
+  }
+  return -1;
+}
+
+// Of the rows that throw, the first is the same whatever the number of threads: every row before it is worked.
 void RowWorkers::Fail(int row, std::exception_ptr failure) {
   const std::lock_guard lock(mutex_);
-  if (row < failedRow_) {
-    failedRow_ = row;
+  if (row < firstFailed_) {
+    firstFailed_ = row;
     failure_ = std::move(failure);
   }
-  next_ = rows_;
 }
 
-void RowWorkers::WaitForThreads(const Progress& progress, int& told) {
-  const auto idle = [this] { return busy_ == 0; };
-  if (Watch(idle)) return;
+void RowWorkers::WaitForRows(int rows, const Progress& progress) {
+  const auto done = [&] { return done_ == rows; };
+  if (Watch(done, false)) return;
   std::unique_lock lock(mutex_);
-  if (!progress) return finished_.wait(lock, idle);
-  while (!finished_.wait_for(lock, kProgressInterval, idle)) {
+  while (!finished_.wait_for(lock, kProgressInterval, done)) {
+    if (!progress) continue;
     lock.unlock();
-    told = Tell(progress);
+    Tell(progress);
     lock.lock();
   }
 }
 
-// Returns the count that it told.
-int RowWorkers::Tell(const Progress& progress) {
+void RowWorkers::Tell(const Progress& progress) {
   const int done = done_;
   try {
     progress(done);
   } catch (...) {
     Fail(0, std::current_exception());
   }
-  return done;
+  told_ = done;
 }
 
 void ForEachRow(int rows, const std::function<void(int)>& row, const RowWorkers::Progress& progress) {

@@ -3,21 +3,54 @@
 // A row writes only what is its own (its row of a matrix, its slot of a table) and reads only what no row writes.
 // Then the results are the same to the bit whatever the number of threads. Sums over rows are no rows: they are
 // taken afterwards on the calling thread, in a fixed order.
+//
+// Rows go out one at a time to whichever thread asks, and a loop is done when its rows are: it never waits for a
+// thread that has not come to it, as one that waits for a core of a busy machine.
 #pragma once
 
+#include <pthread.h>
+
+#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace tarvo {
 
-// The threads that a loop may use, the calling thread included: TARVO_WORKERS in the environment, or else the
-// machine's cores.
+// The threads that a loop may use, the calling thread included: TARVO_WORKERS in the environment, or else the cores
+// that the process may use.
 int WorkerCount();
+
+// The cores that the process may use: those that its affinity allows, and no more than the processor time that its
+// control group allows, in whole cores.
+int UsableCores();
+
+// The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.
+// `cgroups` is where the control groups are mounted, `membership` the text of /proc/self/cgroup.
+std::optional<int> ControlGroupCores(const QString& cgroups, const QString& membership);
+
+// A thread with a small stack, joined when it is destroyed.
+class WorkerThread {
+ public:
+  // Throws std::bad_alloc where the system has no thread to give.
+  explicit WorkerThread(std::function<void()> body);
+  ~WorkerThread();
+  WorkerThread(const WorkerThread&) = delete;
+  WorkerThread& operator=(const WorkerThread&) = delete;
+
+ private:
+  std::function<void()> body_;
+  pthread_t thread_;
+};
+
+// Starts a thread that runs `body`.
+using ThreadStarter = std::function<std::unique_ptr<WorkerThread>(std::function<void()> body)>;
+std::unique_ptr<WorkerThread> StartWorkerThread(std::function<void()> body);
 
 // Threads kept for loop after loop, as in a fit of many passes. It serves one loop at a time, for the thread that
 // made it; a row must not start a loop on the same workers.
@@ -28,12 +61,13 @@ class RowWorkers {
   using Progress = std::function<void(int done)>;
 
   // Starts count - 1 threads, which wait for rows until this is destroyed. The calling thread is the other one.
-  explicit RowWorkers(int count = WorkerCount());
+  // Where a thread cannot be started, stops those that were and throws std::bad_alloc.
+  explicit RowWorkers(int count = WorkerCount(), const ThreadStarter& start = StartWorkerThread);
   ~RowWorkers();
   RowWorkers(const RowWorkers&) = delete;
   RowWorkers& operator=(const RowWorkers&) = delete;
 
-  int Count() const { return static_cast<int>(threads_.size()) + 1; }
+  int Count() const { return count_; }
 
   // Calls row(r) once for each r from 1 to `rows`, and returns when all are done. Rows are handed out in order.
   // When one throws, no further row is started, and the exception of the first row that threw is thrown here once
@@ -44,33 +78,42 @@ class RowWorkers {
   // scratch space that each thread reuses, row after row.
   void ForEachRowIn(int rows, const std::function<void(int row, int slot)>& row, const Progress& progress = {});
 
-  // Calls part(slot) once on each thread, with its own slot, from 0 to Count() - 1. Where loop after loop works on the
-  // same data, as the passes of a fit do, each thread then finds its part still in its own cache.
-  void ForEachSlot(const std::function<void(int slot)>& part);
+  // Calls part(p) once for each p from 1 to `parts`. Each thread starts on a run of parts of its own, the same loop
+  // after loop, so that where loops work on the same data, as the passes of a fit do, it finds its parts still in
+  // its cache; a thread that is done with its run takes the parts that are left in the others'. When parts throw,
+  // every part before the first of them is worked, and its exception is thrown here.
+  void ForEachPart(int parts, const std::function<void(int part)>& part);
 
  private:
-  void Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool bySlot);
-  void Serve(int slot);
-  void WorkRow(int slot);
-  void WorkRowAt(int index, int slot);
-  void Fail(int row, std::exception_ptr failure);
-  void WaitForThreads(const Progress& progress, int& told);
-  int Tell(const Progress& progress);
+  struct alignas(64) Cursor {
+    std::atomic<unsigned long long> next;  // The loop in the high half, the next row in it in the low.
+  };
 
+  void Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, int runs);
+  void Serve(int slot);
+  bool WorkLoop(unsigned long long shape, int slot, const Progress* progress);
+  int Claim(unsigned long long shape, int slot);
+  void Fail(int row, std::exception_ptr failure);
+  void WaitForRows(int rows, const Progress& progress);
+  void Tell(const Progress& progress);
+  void Stop();
+
+  int count_ = 1;
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  std::atomic<long> generation_ = 0;  // Of the current loop; a thread that has seen it waits for the next.
   std::atomic<bool> stopping_ = false;
-  std::atomic<int> busy_ = 0;  // Threads still in the current loop.
+  std::atomic<int> sleepers_ = 0;  // Threads that sleep, or are about to, until the next loop.
 
+  // The current loop: its number in the high half, in the low how many rows it has.
+  std::atomic<unsigned long long> shape_ = 0;
+  std::vector<Cursor> cursors_;  // One for each run of rows; the runs share out the rows in order.
   const std::function<void(int, int)>* row_ = nullptr;
-  int rows_ = 0;
-  bool bySlot_ = false;  // Each thread works the row of its slot, and only that.
-  std::atomic<int> next_ = 0, done_ = 0;
-  int failedRow_ = 0;
-  std::exception_ptr failure_;
+  std::atomic<int> done_ = 0;
+  std::atomic<int> firstFailed_ = 0;  // No row from this one on is started: 0 for the progress, past the last for none.
+  std::exception_ptr failure_;        // Of firstFailed_, under mutex_.
+  int told_ = 0;
 
-  std::vector<std::jthread> threads_;
+  std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
 // For a single loop: as many threads as WorkerCount() allows, but no more than there are rows.

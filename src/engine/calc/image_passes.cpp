@@ -37,9 +37,13 @@ struct BlockReach {
   float pull;
 };
 
-// The sums of the pulls are scaled on workers, a block of sectors each. Each sector still takes its facilities'
+// The sums of the pulls are scaled on workers, a block of sectors at a time. Each sector still takes its facilities'
 // changes one after another in their order, so the blocks change no result.
 constexpr int kLeastSectorsInBlock = 64;
+
+// Blocks of sectors and groups of facilities for each thread: small enough that the threads with a core take over
+// the work of one that waits for a core, large enough that each thread keeps to the same data pass after pass.
+constexpr int kPartsPerThread = 4;
 
 Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
   const Facility& facility = model.Facilities[fac];
@@ -121,7 +125,7 @@ class ImagePasses {
     }
     for (std::size_t sec = 1; sec < reachesBefore.size(); ++sec) reachesBefore[sec] += reachesBefore[sec - 1];
     const qint64 total = reachesBefore.back();
-    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, workers_.Count());
+    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, kPartsPerThread * workers_.Count());
     std::vector<int> firsts = {1};  // Sectors.
     for (int sec = 2; sec <= sums_.size() && std::ssize(firsts) < blocks; ++sec) {
       if (reachesBefore[sec - 1] * blocks >= total * std::ssize(firsts)) firsts.push_back(sec);
@@ -138,11 +142,11 @@ class ImagePasses {
     ratios_.resize(contenders_.size());
   }
 
-  // Groups of facilities, one for each thread, that hold about as many reaches each.
+  // Groups of facilities that hold about as many reaches each.
   void SplitIntoGroups() {
     qint64 total = 0;
     for (const Contender& contender : contenders_) total += std::ssize(contender.reaches);
-    const int groups = workers_.Count();
+    const int groups = kPartsPerThread * workers_.Count();
     groupFirsts_ = {0};
     qint64 before = 0;
     for (int at = 0; at < std::ssize(contenders_); ++at) {
@@ -162,13 +166,11 @@ class ImagePasses {
       imageSum += contender.image;
     }
     for (std::size_t at = 0; at < contenders_.size(); ++at) ratios_[at] = contenders_[at].ratio;
-    workers_.ForEachSlot([this](int slot) {
-      if (slot < std::ssize(blocks_)) ScaleBlock(blocks_[slot]);
-    });
+    workers_.ForEachPart(std::ssize(blocks_), [this](int block) { ScaleBlock(blocks_[block - 1]); });
     return imageSum;
   }
 
-  // The facilities' own pulls are scaled by Measure, a group of facilities on each thread, as these copies are here.
+  // The facilities' own pulls are scaled by Measure, a group of facilities at a time, as these copies are here.
   void ScaleBlock(std::vector<BlockReach>& block) {
     for (BlockReach& reach : block) {
       const float ratio = ratios_[reach.contender];
@@ -194,8 +196,8 @@ class ImagePasses {
   }
 
   void Measure() {
-    workers_.ForEachSlot([&](int slot) {
-      for (int at = groupFirsts_[slot]; at < groupFirsts_[slot + 1]; ++at) {
+    workers_.ForEachPart(std::ssize(groupFirsts_) - 1, [&](int group) {
+      for (int at = groupFirsts_[group - 1]; at < groupFirsts_[group]; ++at) {
         Contender& contender = contenders_[at];
         for (Reach& reach : contender.reaches) {
           if (!reach.overridden) reach.pull *= contender.ratio;

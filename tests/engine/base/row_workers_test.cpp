@@ -1,10 +1,17 @@
 #include "engine/base/row_workers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <chrono>
+#include <new>
 #include <set>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
+#include "support/engine/small_memory.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
@@ -49,31 +56,33 @@ TEST(RowWorkers, WorkRowsAtTheSameTime) {
   EXPECT_EQ(metAll, kWorkers);
 }
 
-TEST(RowWorkers, WorkEachSlotOnceOnAThreadOfItsOwnAndKeepItThere) {
+TEST(RowWorkers, WorkEachPartOnceLoopAfterLoop) {
   for (const int count : {1, 3, 8}) {
     RowWorkers workers(count);
-    std::vector<std::thread::id> firstThreads(workers.Count());
-    for (int loop = 1; loop <= 50; ++loop) {
-      std::vector<std::atomic<int>> calls(workers.Count());
-      std::vector<std::thread::id> threads(workers.Count());
-      workers.ForEachSlot([&](int slot) {
-        ++calls[slot];
-        threads[slot] = std::this_thread::get_id();
-      });
-      for (int slot = 0; slot < workers.Count(); ++slot) {
-        ASSERT_EQ(calls[slot], 1) << count << " workers, slot " << slot;
-        if (loop == 1) firstThreads[slot] = threads[slot];
-        ASSERT_EQ(threads[slot], firstThreads[slot]) << count << " workers, slot " << slot;
-      }
+    for (int loop = 1; loop <= 200; ++loop) {
+      const int parts = loop % 40;
+      std::vector<std::atomic<int>> calls(parts + 1);
+      workers.ForEachPart(parts, [&](int part) { ++calls[part]; });
+      std::vector<int> counts(calls.begin() + 1, calls.end());
+      ASSERT_THAT(counts, ::testing::Each(1)) << count << " workers, loop " << loop;
     }
-    EXPECT_EQ(firstThreads[0], std::this_thread::get_id());
-    EXPECT_EQ(std::set(firstThreads.begin(), firstThreads.end()).size(), firstThreads.size());
   }
-  RowWorkers workers(4);
-  EXPECT_THROW(workers.ForEachSlot([](int slot) {
-    if (slot == 2) throw std::runtime_error("slot 2");
-  }),
-               std::runtime_error);
+}
+
+TEST(RowWorkers, ThrowTheFirstFailingPartAfterWorkingThoseBefore) {
+  for (const int count : {1, 3, 8}) {
+    std::vector<std::atomic<int>> calls(101);
+    try {
+      RowWorkers(count).ForEachPart(100, [&](int part) {
+        ++calls[part];
+        if (part == 40 || part == 60 || part == 95) throw std::runtime_error(std::to_string(part));
+      });
+      ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_STREQ(failure.what(), "40") << count << " workers";
+    }
+    for (int part = 1; part <= 40; ++part) EXPECT_EQ(calls[part], 1) << count << " workers, part " << part;
+  }
 }
 
 TEST(RowWorkers, GiveEachThreadItsOwnSlot) {
@@ -152,6 +161,110 @@ TEST(WorkerCount, FollowsTheEnvironment) {
   }
   qputenv("TARVO_WORKERS", before);
   if (before.isEmpty()) qunsetenv("TARVO_WORKERS");
+}
+
+TEST(WorkerCount, FollowsTheCoresThatTheProcessMayUse) {
+  const QByteArray before = qgetenv("TARVO_WORKERS");
+  qunsetenv("TARVO_WORKERS");
+  cpu_set_t all, two;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&two);
+  for (int core = 0, held = 0; core < CPU_SETSIZE && held < 2; ++core) {
+    if (CPU_ISSET(core, &all)) CPU_SET(core, &two), ++held;
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  const int held = WorkerCount();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(held, std::min(2, CPU_COUNT(&all)));
+  if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
+}
+
+TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
+  const QTemporaryDir mount;
+  const auto write = [&](const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(mount.filePath(path)).path());
+    QFile file(mount.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  write("app/job/cpu.max", "250000 100000\n");  // 2.5 cores
+  write("app/cpu.max", "max 100000\n");
+  write("wide/cpu.max", "800000 100000\n");
+  write("wide/narrow/cpu.max", "max 100000\n");
+  write("cpu,cpuacct/box/cpu.cfs_quota_us", "150000\n");
+  write("cpu,cpuacct/box/cpu.cfs_period_us", "100000\n");
+  write("cpu,cpuacct/free/cpu.cfs_quota_us", "-1\n");
+  write("cpu,cpuacct/free/cpu.cfs_period_us", "100000\n");
+  const struct {
+    const char* membership;
+    std::optional<int> cores;
+  } cases[] = {{"0::/app/job\n", 3},
+               {"0::/wide/narrow\n", 8},
+               {"0::/elsewhere\n", std::nullopt},
+               {"4:memory:/box\n2:cpu,cpuacct:/box\n", 2},
+               {"2:cpu,cpuacct:/free\n", std::nullopt},
+               {"", std::nullopt}};
+  for (const auto& [membership, cores] : cases) {
+    EXPECT_EQ(ControlGroupCores(mount.path(), membership), cores) << membership;
+  }
+}
+
+// A starter that starts the threads of `threads`, and fails on the next.
+struct FailingStarter {
+  int threads;
+  std::atomic<int> started = 0, running = 0;
+
+  ThreadStarter Start() {
+    return [this](std::function<void()> body) {
+      if (started == threads) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      ++started;
+      return StartWorkerThread([this, body = std::move(body)] {
+        ++running;
+        body();
+        --running;
+      });
+    };
+  }
+};
+
+TEST(RowWorkers, StopTheThreadsAndThrowWhereOneCannotStart) {
+  for (const int threads : {0, 1, 5}) {
+    FailingStarter starter{threads};
+    EXPECT_THROW(RowWorkers(8, starter.Start()), std::bad_alloc) << threads;
+    EXPECT_EQ(starter.started, threads);
+    EXPECT_EQ(starter.running, 0) << "threads left running after " << threads;
+  }
+}
+
+TEST(RowWorkers, BringAFailedAllocationOnAWorkerToTheCallingThread) {
+  RowWorkers workers(4);
+  const auto caller = std::this_thread::get_id();
+  std::atomic<int> elsewhere = 0;
+  EXPECT_THROW(workers.ForEachRow(200,
+                                  [&](int) {
+                                    if (std::this_thread::get_id() == caller)
+                                      return std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                    ++elsewhere;
+                                    throw std::bad_alloc();
+                                  }),
+               std::bad_alloc);
+  EXPECT_GT(elsewhere, 0);
+}
+
+// Where the address space runs out, a loop on many threads throws std::bad_alloc, which a command shows as the
+// out-of-memory message; it does not end the program.
+TEST(RowWorkers, ThrowWhereTheAddressSpaceRunsOut) {
+  TARVO_SKIP_WITHOUT_ADDRESS_LIMIT();
+  const auto rowsBeyondTheRoom = [] {
+    for (int count = 2; count <= 64; count *= 2) {
+      RowWorkers workers(count);
+      workers.ForEachRow(count * 4, [](int) {
+        std::vector<char> room(std::size_t{48} << 20, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      });
+    }
+  };
+  EXPECT_EXIT(ExitAfterWorkWithin(rlim_t{400} << 20, rowsBeyondTheRoom), testing::ExitedWithCode(kThrewBadAlloc), "");
 }
 
 }  // namespace

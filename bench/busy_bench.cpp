@@ -1,0 +1,144 @@
+// The calculation on a machine that other work keeps busy, and on a process held to a few cores: the image fit, the
+// first market and the site search, on every core that the process may use and on one.
+//
+// "busy" is how many cores a child process keeps spinning while the measurement runs; "workers" is TARVO_WORKERS,
+// where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does.
+//
+// Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
+// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured at a higher
+// priority than the other work on fifteen cores, at a load of about 8: Image 0.13 s on every core and 0.30 s on one
+// with seven busy, 0.099 s with two busy against 0.045 s with none; held to four cores 0.086 s by default, 0.084 s on
+// four workers.
+#include <benchmark/benchmark.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/base/row_workers.h"
+#include "engine/calc/alignment.h"
+#include "engine/calc/fit.h"
+#include "engine/calc/floats.h"
+#include "metro.h"
+#include "support/engine/workers.h"
+
+namespace tarvo {
+namespace {
+
+// A child process that keeps `cores` cores busy for as long as this lives.
+class BusyCores {
+ public:
+  explicit BusyCores(int cores) {
+    if (cores <= 0) return;
+    child_ = fork();
+    if (child_ == 0) Spin(cores);
+  }
+  ~BusyCores() {
+    if (child_ <= 0) return;
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+ private:
+  [[noreturn]] static void Spin(int cores) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    for (int more = 1; more < cores; ++more) {
+      pthread_t thread;
+      pthread_create(&thread, nullptr, SpinForever, nullptr);
+    }
+    SpinForever(nullptr);
+    _exit(0);
+  }
+
+  static void* SpinForever(void*) {
+    while (true) asm volatile("" ::: "memory");
+  }
+
+  pid_t child_ = -1;
+};
+
+// Holds the calling thread, and the threads that it starts, to the first `cores` cores for as long as this lives.
+class HeldToCores {
+ public:
+  explicit HeldToCores(int cores) {
+    if (cores <= 0) return;
+    sched_getaffinity(0, sizeof before_, &before_);
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (int core = 0; core < cores; ++core) CPU_SET(core, &held);
+    held_ = sched_setaffinity(0, sizeof held, &held) == 0;
+  }
+  ~HeldToCores() {
+    if (held_) sched_setaffinity(0, sizeof before_, &before_);
+  }
+  HeldToCores(const HeldToCores&) = delete;
+  HeldToCores& operator=(const HeldToCores&) = delete;
+
+ private:
+  cpu_set_t before_;
+  bool held_ = false;
+};
+
+// Runs `work` once an iteration under the load and limits of the benchmark's arguments: busy, workers, cores.
+void UnderLoad(benchmark::State& state, const auto& work) {
+  const HeldToCores held(static_cast<int>(state.range(2)));
+  const WorkersSetting workers(static_cast<int>(state.range(1)));
+  const BusyCores busy(static_cast<int>(state.range(0)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Until the load has spread over the cores.
+  for (auto _ : state) work();
+  state.counters["workers"] = WorkerCount();
+}
+
+void BusyImage(benchmark::State& state) {
+  NoFeedback silent;
+  const Model opened = OpenedMetro();
+  Model model = CalculatedMetro(Mode::Balance);
+  UnderLoad(state, [&] {
+    model.Facilities = opened.Facilities;
+    model.Sectors = opened.Sectors;
+    AdjustFloat(model, silent);
+    FitImage(model, silent);
+    CalcIPA(model, silent);
+  });
+}
+
+void BusyFirstMarket(benchmark::State& state) {
+  NoFeedback silent;
+  const Model opened = OpenedMetro();
+  Model model;
+  UnderLoad(state, [&] { CalcMkt(model = opened, silent); });
+}
+
+void BusySiteSearch(benchmark::State& state) {
+  const Model model = CalculatedMetro(Mode::Tactics);
+  const SiteSearch search = MetroSiteSearch(model);
+  NoFeedback silent;
+  UnderLoad(state, [&] { benchmark::DoNotOptimize(SearchSites(model, search, silent).value()); });
+}
+
+// Idle, two cores busy and half of them, each on every core and on one.
+void Loads(benchmark::internal::Benchmark* benchmark) {
+  const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+  benchmark->ArgNames({"busy", "workers", "cores"});
+  for (const int busy : {0, 2, half}) {
+    for (const int workers : {0, 1}) benchmark->Args({busy, workers, 0});
+  }
+}
+
+// Held to four cores, by default and with four workers.
+void FourCores(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"busy", "workers", "cores"});
+  for (const int workers : {0, 4}) benchmark->Args({0, workers, 4});
+}
+
+BENCHMARK(BusyImage)->Apply(Loads)->Apply(FourCores)->UseRealTime();
+BENCHMARK(BusyFirstMarket)->Apply(Loads)->UseRealTime();
+BENCHMARK(BusySiteSearch)->Apply(Loads)->UseRealTime();
+
+}  // namespace
+}  // namespace tarvo
