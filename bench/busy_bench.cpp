@@ -5,36 +5,45 @@
 // where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does.
 //
 // Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
-// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured at a higher
-// priority than the other work on fifteen cores, at a load of about 8: Image 0.13 s on every core and 0.30 s on one
-// with seven busy, 0.099 s with two busy against 0.045 s with none; held to four cores 0.086 s by default, 0.084 s on
-// four workers.
+// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured on an idle machine
+// of fifteen cores: Image 0.067 s on every core and 0.24 s on one with seven busy, 0.047 s with two busy against
+// 0.041 s with none; held to four cores 0.082 s by default, 0.081 s on four workers.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <thread>
+#include <vector>
 
 #include "engine/base/row_workers.h"
 #include "engine/calc/alignment.h"
 #include "engine/calc/fit.h"
 #include "engine/calc/floats.h"
+#include "busy_cores.h"
 #include "metro.h"
 #include "support/engine/workers.h"
 
 namespace tarvo {
 namespace {
 
-// A child process that keeps `cores` cores busy for as long as this lives.
+// A process of its own that keeps `cores` cores busy for as long as this lives. Not a fork of this one: a fork
+// would share this process's memory until it is written, and every page that the measurement wrote would then be
+// copied first, which is no load that a user's machine puts on the program.
 class BusyCores {
  public:
   explicit BusyCores(int cores) {
     if (cores <= 0) return;
-    child_ = fork();
-    if (child_ == 0) Spin(cores);
+    QByteArray setting = QByteArray(kSpinSetting) + '=' + QByteArray::number(cores);
+    std::vector<char*> environment{setting.data()};
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    environment.push_back(nullptr);
+    char program[] = "/proc/self/exe";
+    char* arguments[] = {program, nullptr};
+    if (posix_spawn(&child_, program, nullptr, nullptr, arguments, environment.data()) != 0) child_ = -1;
   }
   ~BusyCores() {
     if (child_ <= 0) return;
@@ -45,20 +54,6 @@ class BusyCores {
   BusyCores& operator=(const BusyCores&) = delete;
 
  private:
-  [[noreturn]] static void Spin(int cores) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    for (int more = 1; more < cores; ++more) {
-      pthread_t thread;
-      pthread_create(&thread, nullptr, SpinForever, nullptr);
-    }
-    SpinForever(nullptr);
-    _exit(0);
-  }
-
-  static void* SpinForever(void*) {
-    while (true) asm volatile("" ::: "memory");
-  }
-
   pid_t child_ = -1;
 };
 

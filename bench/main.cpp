@@ -3,9 +3,11 @@
 
 #include <QLoggingCategory>
 
+#include "busy_cores.h"
 #include "desktop/platform/application.h"
 
 int main(int argc, char** argv) {
+  tarvo::SpinWhereAsked();
   benchmark::Initialize(&argc, argv);
   QLoggingCategory::setFilterRules("default.warning=false");  // The offscreen platform remarks on every window.
   const tarvo::Application application(argc, argv);
