@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "busy_cores.h"
 #include "engine/base/row_workers.h"
 #include "engine/calc/alignment.h"
 #include "engine/calc/fit.h"
 #include "engine/calc/floats.h"
-#include "busy_cores.h"
 #include "metro.h"
 #include "support/engine/workers.h"
 
