@@ -45,6 +45,10 @@ void CalculateImageCommand(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     work.ReplaceModel(opened, {});
+    // After Open and Market the workspace alone holds the matrices; the copy would share them with `opened`, and
+    // the command would time their copying.
+    Model& model = work.Data();
+    for (Matrix* matrix : {&model.PullMatrix, &model.ShareMatrix, &model.VolumeMatrix}) matrix->EditRow(1);
     QCoreApplication::processEvents();
     state.ResumeTiming();
     work.MenuAction("mnuCalcImage").trigger();

@@ -119,6 +119,7 @@ void LargestFacilitySales(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
   grid.SetSheet(Totals(model));
+  QCoreApplication::processEvents();  // The large sheet's memory goes back once the program is idle.
   state.counters["resident_after_MB"] = ResidentMegabytes();
 }
 BENCHMARK(LargestFacilitySales)->Iterations(1);

@@ -45,16 +45,6 @@ Block Sheet::Used() const {
   return used;
 }
 
-Value Sheet::At(int row, int col) const {
-  if (!Has(row, col)) return {};
-  const Cell& cell = rows_[row].cells[col];
-  if (cell.holds == Cell::Holds::Number) return cell.number;
-  if (cell.holds == Cell::Holds::Text) return rows_[row].texts[static_cast<int>(cell.number)];
-  return {};
-}
-
-const Format& Sheet::FormatAt(int row, int col) const { return formats_[Has(row, col) ? FormatIdAt(row, col) : 0]; }
-
 void Sheet::Set(int row, int col, const Value& value) {
   if (!Has(row, col)) return;
   Line& line = rows_[row];
@@ -194,11 +184,6 @@ void Sheet::SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order) {
 Block Sheet::Clipped(const Block& block) const {
   return {std::max(block.row, 1), std::max(block.col, 1), std::min(block.row2, Rows()),
           std::min(block.col2, Columns())};
-}
-
-Sheet::FormatId Sheet::FormatIdAt(int row, int col) const {
-  const FormatId own = rows_[row].cells[col].format;
-  return own == kColumnFormat ? columns_[col].format : own;
 }
 
 Sheet::FormatId Sheet::Restyled(FormatId format, const Style& style) {

@@ -72,11 +72,19 @@ class Sheet {
   // that are the same give the same digest, in this sheet or another, and any change gives another.
   std::vector<std::uint64_t> ColumnDigests() const;
 
-  Value At(int row, int col) const;
+  // Inline, with FormatAt, for the loops that visit every cell of a large sheet.
+  Value At(int row, int col) const {
+    if (!Has(row, col)) return {};
+    const Line& line = rows_[row];
+    const Cell& cell = line.cells[col];
+    if (cell.holds == Cell::Holds::Number) return cell.number;
+    if (cell.holds == Cell::Holds::Text) return line.texts[static_cast<int>(cell.number)];
+    return {};
+  }
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }
   QString Shown(int row, int col) const { return At(row, col).Shown(FormatAt(row, col)); }
-  const Format& FormatAt(int row, int col) const;
+  const Format& FormatAt(int row, int col) const { return formats_[Has(row, col) ? FormatIdAt(row, col) : 0]; }
   const Format& ColumnFormat(int col) const { return formats_[columns_[col].format]; }
 
   // Set leaves the format alone; Put also styles the cell.
@@ -154,7 +162,10 @@ class Sheet {
   };
 
   Line BlankLine() const { return {.cells = Table<Cell>(Columns())}; }
-  FormatId FormatIdAt(int row, int col) const;
+  FormatId FormatIdAt(int row, int col) const {
+    const FormatId own = rows_[row].cells[col].format;
+    return own == kColumnFormat ? columns_[col].format : own;
+  }
   FormatId Restyled(FormatId format, const Style& style);
 
   Table<Line> rows_;

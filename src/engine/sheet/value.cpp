@@ -6,8 +6,7 @@
 
 namespace tarvo {
 
-double Value::Number() const {
-  if (const auto* number = std::get_if<double>(&content_)) return *number;
+double Value::TextNumber() const {
   if (const auto* text = std::get_if<QString>(&content_)) return ParseNumber(*text).value_or(0);
   return 0;
 }

@@ -26,7 +26,10 @@ class Value {
   bool IsText() const { return std::holds_alternative<QString>(content_); }
 
   // A text gives the number it reads as; anything else that is no number gives 0.
-  double Number() const;
+  double Number() const {
+    if (const auto* number = std::get_if<double>(&content_)) return *number;
+    return TextNumber();
+  }
 
   // A number in its shortest form.
   QString Text() const;
@@ -37,6 +40,8 @@ class Value {
   bool operator==(const Value&) const = default;
 
  private:
+  double TextNumber() const;
+
   std::variant<std::monostate, double, QString> content_;
 };
 
