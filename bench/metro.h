@@ -37,6 +37,19 @@ MapKey KeysAbove(const Table<Record>& records) {
 // Metro laid out four times side by side, each time with five stores of every nine and eight sectors of every nine:
 // 2,000 stores and 32,000 sectors, as many as the model file can hold. Barriers, overrides and sister pairs come
 // along with their records; surveys, site evaluations and groups stay behind.
+// Appends to `to` the records of `from` that `kept` keeps, their keys raised by `keyStep` and moved east by `shift`.
+template <typename Record>
+void AppendShifted(const Table<Record>& from, const auto& kept, MapKey keyStep, float Record::*longitude, float shift,
+                   Table<Record>& to) {
+  for (const int index : from.Indexes()) {
+    if (!kept(index)) continue;
+    Record record = from[index];
+    record.Key += keyStep;
+    record.*longitude += shift;
+    to.Append(record);
+  }
+}
+
 inline Model LargestMarket() {
   constexpr int kTimes = 4;
   const Model metro = OpenedMetro();
@@ -58,20 +71,8 @@ inline Model LargestMarket() {
   large.ExtraColumnNames = metro.ExtraColumnNames;
   for (int time = 0; time < kTimes; ++time) {
     const float shift = step * time;
-    for (const int fac : metro.Facilities.Indexes()) {
-      if (!keptStore(fac)) continue;
-      Facility store = metro.Facilities[fac];
-      store.Key += facStep * time;
-      store.Long += shift;
-      large.Facilities.Append(store);
-    }
-    for (const int sec : metro.Sectors.Indexes()) {
-      if (!keptSector(sec)) continue;
-      Sector sector = metro.Sectors[sec];
-      sector.Key += secStep * time;
-      sector.Lon += shift;
-      large.Sectors.Append(sector);
-    }
+    AppendShifted(metro.Facilities, keptStore, facStep * time, &Facility::Long, shift, large.Facilities);
+    AppendShifted(metro.Sectors, keptSector, secStep * time, &Sector::Lon, shift, large.Sectors);
     for (Barrier barrier : metro.Barriers) {
       barrier.Key += barStep * time;
       barrier.Lon1 += shift;
