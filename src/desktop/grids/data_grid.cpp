@@ -4,6 +4,7 @@
 
 #include "desktop/platform/forms.h"
 #include "engine/base/failure.h"
+#include "engine/base/row_workers.h"
 
 namespace tarvo {
 namespace {
@@ -53,7 +54,7 @@ void DataGrid::ShowRecords(bool afresh) {
       view_->SetSheet({});
       fitted_.clear();
     }
-    RefreshLayout();
+    LayOut();
   } catch (const std::exception& error) {
     feedback_.Message(FailureText(" Load " + traits_.subject + "  - Error # ", error),
                       " Error in Sub " + traits_.loader + ' ');
@@ -69,9 +70,13 @@ void DataGrid::MarkChanged() {
   MarkStale(Stale::Nothing);
 }
 
-// A column whose cells are as they were when it was last fitted keeps its width: fitting measures every cell.
 void DataGrid::RefreshLayout() {
   CatchUp();
+  LayOut();
+}
+
+// A column whose cells are as they were when it was last fitted keeps its width: fitting measures every cell.
+void DataGrid::LayOut() {
   Sheet sheet = LaidOut();
   if (!traits_.fitsColumns) return view_->Edit([&](Sheet& shown) { shown = std::move(sheet); });
   const std::vector<std::uint64_t> digests = sheet.ColumnDigests();
@@ -88,7 +93,8 @@ void DataGrid::RefreshLayout() {
     view_->FitColumns(*first, *last);
     first = std::next(last);
   }
-  view_->Edit(LeaveRoomToType);
+  // Kept widths were fitted to the same cells, and fitting measures more than widening would.
+  view_->EditFitted(LeaveRoomToType);
   fitted_.clear();
   for (const int col : OneTo(view_->Cells().Columns()))
     fitted_.push_back({digests[col - 1], view_->Cells().ColumnAt(col).width});
@@ -107,23 +113,33 @@ Sheet DataGrid::LaidOut() {
   }
   sheet.SetRows(rows.Count());
   StyleSheet(sheet);
-  for (const int row : rows.Indexes()) ShowRow(sheet, row);
+  ShowRows(sheet, 1, rows.Count());
   return sheet;
 }
 
 void DataGrid::ShowRows(int firstRow) {
   view_->Edit([&](Sheet& sheet) {
     sheet.SetRows(Rows().Count());
-    for (int row = firstRow; row <= sheet.Rows(); ++row) ShowRow(sheet, row);
+    ShowRows(sheet, firstRow, sheet.Rows());
   });
 }
 
-void DataGrid::ShowRow(Sheet& sheet, int row) const {
+// A row's values come from its record alone and go into its own cells, so a large grid reads them on every core.
+// Its styles are formats that the whole sheet shares, and are applied row after row on this thread.
+void DataGrid::ShowRows(Sheet& sheet, int firstRow, int lastRow) const {
   const GridRows& rows = Rows();
-  for (const int col : OneTo(rows.Columns())) sheet.Set(row, col, rows.At(row, col));
-  sheet.ResetFormats({row, 1, row, sheet.Columns()});
-  StyleRow(sheet, row);
+  const int count = std::max(lastRow - firstRow + 1, 0);
+  ForEachLightRow(count, rows.Columns(), [&](int at) {
+    const int row = firstRow + at - 1;
+    for (const int col : OneTo(rows.Columns())) sheet.Set(row, col, rows.At(row, col));
+  });
+  for (int row = firstRow; row <= lastRow; ++row) {
+    sheet.ResetFormats({row, 1, row, sheet.Columns()});
+    StyleRow(sheet, row);
+  }
 }
+
+void DataGrid::ShowRow(Sheet& sheet, int row) const { ShowRows(sheet, row, row); }
 
 void DataGrid::ShowValues(int row) {
   for (const int col : OneTo(Rows().Columns())) {

@@ -144,7 +144,9 @@ class DataGrid : public QObject, public GridEditor {
   enum class Occasion { Leaving, Command };
 
   void ShowRecords(bool afresh);
+  void LayOut();
   Sheet LaidOut();
+  void ShowRows(Sheet& sheet, int firstRow, int lastRow) const;
   void ShowRow(Sheet& sheet, int row) const;
   void ShowValues(int row);
   void TakeEdits(std::vector<CellWrite> edits);

@@ -127,6 +127,8 @@ bool DataGrids::Store(Page page) {
 
 void DataGrids::PutFacResults() { grids_->facilities.PutFacResults(); }
 
+void DataGrids::ReloadFacilitiesWithResults() { grids_->facilities.ReloadWithResults(); }
+
 DataGrid* DataGrids::GridOf(Page page) const {
   const auto found = std::ranges::find(placed_, page, &Placed::page);
   return found == placed_.end() ? nullptr : found->grid;

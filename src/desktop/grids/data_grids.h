@@ -65,8 +65,9 @@ class DataGrids : public QObject {
   // Checks and stores a page's grid even if it is unchanged. True for a page without one.
   bool Store(Page page);
 
-  // Writes the calculated columns of the facility grid.
+  // Writes the calculated columns of the facility grid; or loads the grid again with them.
   void PutFacResults();
+  void ReloadFacilitiesWithResults();
 
   // Null where the page has no data grid.
   DataGrid* GridOf(Page page) const;

@@ -1,5 +1,7 @@
 #include "desktop/grids/facility_grid.h"
 
+#include <QScopedValueRollback>
+
 #include "desktop/platform/forms.h"
 #include "engine/calc/sister_bars.h"
 #include "engine/model/facility_repairs.h"
@@ -52,15 +54,25 @@ void FacilityGrid::ReadRecords() {
   for (const Facility& facility : model_.Facilities) records.Append({facility});
   rows_.Load(std::move(records));
   RestoreOrder();
+  if (readsResults_) TakeResults();
 }
 
 void FacilityGrid::PutFacResults() {
   CatchUp();
+  TakeResults();
+  ShowRows();
+}
+
+void FacilityGrid::ReloadWithResults() {
+  const QScopedValueRollback withResults(readsResults_, true);
+  Reload();
+}
+
+void FacilityGrid::TakeResults() {
   const Table<FacilityResult> results = FacilityResults(model_);
   for (const int row : rows_.Indexes()) {
     rows_[row].result = results.Has(RecordOf(row)) ? results[RecordOf(row)] : FacilityResult();
   }
-  ShowRows();
 }
 
 std::optional<Refusal> FacilityGrid::Check() {

@@ -21,6 +21,9 @@ class FacilityGrid : public KeyedGrid {
   // Fills the calculated columns from the model's results.
   void PutFacResults();
 
+  // Reload and PutFacResults in one, which lays the grid out once.
+  void ReloadWithResults();
+
   // Closes the facility of `row` and opens an identical one with its overrides and sister pairs.
   void CloseAndReplace(int row);
 
@@ -47,6 +50,7 @@ class FacilityGrid : public KeyedGrid {
   void AfterEdits(const std::vector<CellWrite>& edits) override;
   void StyleRow(Sheet& sheet, int row) const override;
 
+  void TakeResults();
   std::optional<Refusal> CheckRow(int row) const;
   MapKey KeyBesideNeighbour(int row) const;
   void OfferDotAdjustment(const Facility& facility);
@@ -54,6 +58,7 @@ class FacilityGrid : public KeyedGrid {
   RecordRows<FacilityRow> rows_;
   std::function<bool(MapKey)> hasSister_;
   QLabel* radius_;
+  bool readsResults_ = false;
 };
 
 }  // namespace tarvo

@@ -50,8 +50,7 @@ void LogFloat(Workspace& work) {
 // Fits
 
 void ShowFit(Workspace& work) {
-  work.TablesChanged(DataTable::Facilities);
-  work.Grids().PutFacResults();
+  work.FacilitiesRecalculated();
   work.CheckTotals();
 }
 

@@ -109,6 +109,11 @@ void Workspace::TablesChanged(DataTables tables, Stale stale) {
   emit RecordsChanged();
 }
 
+void Workspace::FacilitiesRecalculated() {
+  grids_.ReloadFacilitiesWithResults();
+  emit RecordsChanged();
+}
+
 void Workspace::HeaderChanged() {
   grids_.UpdateLayouts();
   emit HeaderEdited();

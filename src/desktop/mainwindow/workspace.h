@@ -88,6 +88,9 @@ class Workspace : public QObject {
   // After changing records: their grids follow, and the next calculation goes back as far as `stale`.
   void TablesChanged(DataTables tables, Stale stale = Stale::Nothing);
 
+  // After a calculation that changed the facilities, such as a fit: their grid follows, with its results.
+  void FacilitiesRecalculated();
+
   // After changing the header or the mode: the header pages and the grids' layouts follow.
   void HeaderChanged();
 

@@ -137,6 +137,11 @@ void SheetView::Edit(const std::function<void(Sheet&)>& change) {
   SheetChanged(false);
 }
 
+void SheetView::EditFitted(const std::function<void(Sheet&)>& change) {
+  Edit(change);
+  widening_.stop();
+}
+
 void SheetView::Set(int row, int col, const Value& value) {
   sheet_.Set(row, col, value);
   Widen(sheet_.Clipped({row, col, row, col}));

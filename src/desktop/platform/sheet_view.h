@@ -37,6 +37,9 @@ class SheetView : public QTableView {
   void Edit(const std::function<void(Sheet&)>& change);
   void Set(int row, int col, const Value& value);
 
+  // Edit, for a change after which every column is as wide as its cells need: none of them is measured again.
+  void EditFitted(const std::function<void(Sheet&)>& change);
+
   // {0, 0} in a sheet without cells.
   CellPos Active() const { return PosOf(currentIndex()); }
 

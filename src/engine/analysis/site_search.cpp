@@ -136,9 +136,9 @@ std::expected<std::vector<TestSite>, SearchRefusal> SearchSites(const Model& mod
   for (const MapPoint place : *places) {
     if (!IsExcluded(model, search, place)) sites.push_back({place, curves.At(place), images.At(place)});
   }
-  RowWorkers workers(std::min<int>(WorkerCount(), std::ssize(sites)));
-  SiteTrials trials(model, search, workers.Count());
-  workers.ForEachRowIn(
+  const LentWorkers workers(std::ssize(sites));
+  SiteTrials trials(model, search, workers->Count());
+  workers->ForEachRowIn(
       std::ssize(sites),
       [&](int row, int slot) {
         TestSite& site = sites[row - 1];

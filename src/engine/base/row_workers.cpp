@@ -122,9 +122,9 @@ int UsableCores() {
   cpu_set_t set;
   CPU_ZERO(&set);
   if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
-  if (const auto limit = ControlGroupCores("/sys/fs/cgroup", FileText("/proc/self/cgroup"))) {
-    cores = std::min(cores, *limit);
-  }
+  // A control group keeps its limit while the program runs, and reading it takes longer than many a loop: once will do.
+  static const std::optional<int> limit = ControlGroupCores("/sys/fs/cgroup", FileText("/proc/self/cgroup"));
+  if (limit) cores = std::min(cores, *limit);
   return std::max(cores, 1);
 }
 
@@ -311,9 +311,63 @@ void RowWorkers::Tell(const Progress& progress) {
   told_ = done;
 }
 
+namespace {
+
+// The kept set, made on first use and made again when WorkerCount() changes. A loop has it while `keptInUse` is
+// set; a loop that starts meanwhile, on another thread or inside one of its rows, makes a set of its own.
+struct KeptWorkers {
+  std::atomic<bool> inUse = false;
+  std::unique_ptr<RowWorkers> workers;
+
+  KeptWorkers() {
+    // A child made by fork has none of the threads, and must neither use nor join them.
+    pthread_atfork(nullptr, nullptr, [] { static_cast<void>(Kept().workers.release()); });
+  }
+  static KeptWorkers& Kept() {
+    static KeptWorkers kept;
+    return kept;
+  }
+};
+
+}  // namespace
+
+LentWorkers::LentWorkers(int mostThreads) {
+  KeptWorkers& kept = KeptWorkers::Kept();
+  const int count = WorkerCount();
+  if (kept.inUse.exchange(true)) {
+    own_ = std::make_unique<RowWorkers>(std::min(count, std::max(mostThreads, 1)));
+    workers_ = own_.get();
+    return;
+  }
+  try {
+    if (!kept.workers || kept.workers->Count() != count) {
+      kept.workers.reset();
+      kept.workers = std::make_unique<RowWorkers>(count);
+    }
+  } catch (...) {
+    kept.inUse = false;
+    throw;
+  }
+  workers_ = kept.workers.get();
+}
+
+LentWorkers::~LentWorkers() {
+  if (!own_) KeptWorkers::Kept().inUse = false;
+}
+
 void ForEachRow(int rows, const std::function<void(int)>& row, const RowWorkers::Progress& progress) {
-  RowWorkers workers(std::min(WorkerCount(), rows));
-  workers.ForEachRow(rows, row, progress);
+  const LentWorkers workers(rows);
+  workers->ForEachRow(rows, row, progress);
+}
+
+void ForEachLightRow(int rows, int items, const std::function<void(int)>& row) {
+  // Waking the threads costs about as much as this many steps on one.
+  constexpr qint64 kStepsWorthThreads = 20'000;
+  if (qint64{rows} * items < kStepsWorthThreads) {
+    for (int at = 1; at <= rows; ++at) row(at);
+  } else {
+    ForEachRow(rows, row);
+  }
 }
 
 }  // namespace tarvo

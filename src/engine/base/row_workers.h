@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -116,7 +117,29 @@ class RowWorkers {
   std::vector<std::unique_ptr<WorkerThread>> threads_;
 };
 
-// For a single loop: as many threads as WorkerCount() allows, but no more than there are rows.
+// Workers for a loop, or for a run of loops such as a fit's passes. They are the set that the program keeps for this,
+// with as many threads as WorkerCount() allows, where no other loop is using it; otherwise a set of their own, with no
+// more threads than `mostThreads`. Keeping the threads spares each loop starting them, about half a millisecond.
+class LentWorkers {
+ public:
+  explicit LentWorkers(int mostThreads = INT_MAX);
+  ~LentWorkers();
+  LentWorkers(const LentWorkers&) = delete;
+  LentWorkers& operator=(const LentWorkers&) = delete;
+
+  RowWorkers& operator*() const { return *workers_; }
+  RowWorkers* operator->() const { return workers_; }
+
+ private:
+  std::unique_ptr<RowWorkers> own_;
+  RowWorkers* workers_;
+};
+
+// For a single loop, on lent workers: as many threads as WorkerCount() allows.
 void ForEachRow(int rows, const std::function<void(int row)>& row, const RowWorkers::Progress& progress = {});
+
+// For a single loop of light rows, each of about `items` small steps such as cells: on the calling thread alone where
+// there are too few steps in all to pay for waking threads.
+void ForEachLightRow(int rows, int items, const std::function<void(int row)>& row);
 
 }  // namespace tarvo

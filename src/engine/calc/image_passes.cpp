@@ -52,15 +52,21 @@ Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) 
                       .target = static_cast<float>(double{facility.Draw} * facility.ObsVol / 100),
                       .volume = model.FacVolume[fac]};
   const auto pulls = model.PullMatrix.Row(fac);
+  contender.reaches.reserve(std::ranges::count_if(pulls, [](float pull) { return pull != 0; }));
+  // The overrides are in sector order too.
+  const std::span<const SectorOverride> overrides = images.Of(facility.Key);
+  auto next = overrides.begin();
   for (const int sec : model.Sectors.Indexes()) {
-    if (pulls[sec - 1] != 0)
-      contender.reaches.push_back({sec, pulls[sec - 1], images.InForce(facility.Key, sec).has_value()});
+    if (pulls[sec - 1] == 0) continue;
+    while (next != overrides.end() && next->sec < sec) ++next;
+    const bool overridden = next != overrides.end() && next->sec == sec && next->InForce();
+    contender.reaches.push_back({sec, pulls[sec - 1], overridden});
   }
   return contender;
 }
 
 class ImagePasses {
-  RowWorkers workers_;
+  LentWorkers workers_;
 
  public:
   explicit ImagePasses(const Model& model) : sums_(model.SectorPullSum), demand_(model.SectorDemand) {
@@ -70,8 +76,8 @@ class ImagePasses {
       if (!model.FacClosed(fac)) open.push_back(fac);
     }
     contenders_.resize(open.size());
-    workers_.ForEachRow(std::ssize(open),
-                        [&](int at) { contenders_[at - 1] = ContenderOf(model, open[at - 1], images); });
+    workers_->ForEachRow(std::ssize(open),
+                         [&](int at) { contenders_[at - 1] = ContenderOf(model, open[at - 1], images); });
     for (Contender& contender : contenders_) {
       for (Reach& reach : contender.reaches) {
         if (reach.overridden) overridden_.push_back(&reach);
@@ -102,7 +108,7 @@ class ImagePasses {
     const float scale = imageSum_ > 1 ? 100.0 * outcome_.facilities / imageSum_ : 1;
     for (const Contender& contender : contenders_) model.Facilities[contender.fac].Image = contender.image * scale;
     const Matrix::RowEditor pulls = model.PullMatrix.EditRows();
-    workers_.ForEachRow(std::ssize(contenders_), [&](int at) {
+    workers_->ForEachRow(std::ssize(contenders_), [&](int at) {
       const Contender& contender = contenders_[at - 1];
       for (const Reach& reach : contender.reaches) pulls[contender.fac][reach.sec - 1] = reach.pull * scale;
     });
@@ -125,20 +131,25 @@ class ImagePasses {
     }
     for (std::size_t sec = 1; sec < reachesBefore.size(); ++sec) reachesBefore[sec] += reachesBefore[sec - 1];
     const qint64 total = reachesBefore.back();
-    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, kPartsPerThread * workers_.Count());
+    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, kPartsPerThread * workers_->Count());
     std::vector<int> firsts = {1};  // Sectors.
     for (int sec = 2; sec <= sums_.size() && std::ssize(firsts) < blocks; ++sec) {
       if (reachesBefore[sec - 1] * blocks >= total * std::ssize(firsts)) firsts.push_back(sec);
     }
     firsts.push_back(sums_.size() + 1);
     blocks_.resize(firsts.size() - 1);
-    for (int at = 0; at < std::ssize(contenders_); ++at) {
-      std::size_t block = 0;
-      for (const Reach& reach : contenders_[at].reaches) {
-        while (reach.sec >= firsts[block + 1]) ++block;
-        if (!reach.overridden) blocks_[block].push_back({reach.sec, at, reach.pull});
+    workers_->ForEachRow(std::ssize(blocks_), [&](int number) {
+      const int first = firsts[number - 1], end = firsts[number];
+      std::vector<BlockReach>& block = blocks_[number - 1];
+      block.reserve(reachesBefore[end - 1] - reachesBefore[first - 1]);
+      for (int at = 0; at < std::ssize(contenders_); ++at) {
+        const std::vector<Reach>& reaches = contenders_[at].reaches;
+        for (auto reach = std::ranges::lower_bound(reaches, first, {}, &Reach::sec);
+             reach != reaches.end() && reach->sec < end; ++reach) {
+          if (!reach->overridden) block.push_back({reach->sec, at, reach->pull});
+        }
       }
-    }
+    });
     ratios_.resize(contenders_.size());
   }
 
@@ -146,7 +157,7 @@ class ImagePasses {
   void SplitIntoGroups() {
     qint64 total = 0;
     for (const Contender& contender : contenders_) total += std::ssize(contender.reaches);
-    const int groups = kPartsPerThread * workers_.Count();
+    const int groups = kPartsPerThread * workers_->Count();
     groupFirsts_ = {0};
     qint64 before = 0;
     for (int at = 0; at < std::ssize(contenders_); ++at) {
@@ -166,7 +177,7 @@ class ImagePasses {
       imageSum += contender.image;
     }
     for (std::size_t at = 0; at < contenders_.size(); ++at) ratios_[at] = contenders_[at].ratio;
-    workers_.ForEachPart(std::ssize(blocks_), [this](int block) { ScaleBlock(blocks_[block - 1]); });
+    workers_->ForEachPart(std::ssize(blocks_), [this](int block) { ScaleBlock(blocks_[block - 1]); });
     return imageSum;
   }
 
@@ -196,7 +207,7 @@ class ImagePasses {
   }
 
   void Measure() {
-    workers_.ForEachPart(std::ssize(groupFirsts_) - 1, [&](int group) {
+    workers_->ForEachPart(std::ssize(groupFirsts_) - 1, [&](int group) {
       for (int at = groupFirsts_[group - 1]; at < groupFirsts_[group]; ++at) {
         Contender& contender = contenders_[at];
         for (Reach& reach : contender.reaches) {

@@ -25,7 +25,7 @@ std::span<const SectorOverride> OverrideIndex::Of(MapKey facKey) const {
 
 std::optional<float> OverrideIndex::InForce(MapKey facKey, int sec) const {
   const SectorOverride* found = Find(facKey, sec);
-  if (!found || found->value < kLeastGiven) return {};
+  if (!found || !found->InForce()) return {};
   return found->value;
 }
 

@@ -16,6 +16,9 @@ inline constexpr float kLeastGiven = 0.001f;
 struct SectorOverride {
   int sec = 0;
   float value = 0;
+
+  // Whether it replaces the facility's own value.
+  bool InForce() const { return value >= kLeastGiven; }
 };
 
 // A snapshot of one override table. Of several entries for one facility and sector the first counts.

@@ -72,24 +72,65 @@ void PullCalculator::FillReaches(const PullSource& source, std::span<float> reac
   }
 }
 
+namespace {
+
+// The pulls of a row that are not 0 lie in [first, first + count): in a large market most pulls are 0.
+struct NonZeroSpan {
+  int first = 0;
+  int count = 0;
+};
+
+NonZeroSpan NonZeroSpanOf(std::span<const float> pulls) {
+  const auto isSet = [](float pull) { return pull != 0; };
+  const auto first = std::ranges::find_if(pulls, isSet);
+  if (first == pulls.end()) return {};
+  const auto last = std::ranges::find_if(pulls.rbegin(), pulls.rend(), isSet).base();
+  return {static_cast<int>(first - pulls.begin()), static_cast<int>(last - first)};
+}
+
+// Each sector adds its open facilities' pulls in their order, whichever thread takes its block of sectors. A pull
+// of 0 changes no sum, so only each row's span is read.
+void SumPulls(Model& model, const std::vector<NonZeroSpan>& spans) {
+  constexpr int kSectorsInBlock = 128;
+  Table<float>& sums = model.SectorPullSum = Table<float>(model.NumSec());
+  std::vector<int> open;
+  for (const int fac : model.Facilities.Indexes()) {
+    if (!model.FacClosed(fac)) open.push_back(fac);
+  }
+  const int blocks = (model.NumSec() + kSectorsInBlock - 1) / kSectorsInBlock;
+  ForEachLightRow(blocks, kSectorsInBlock * static_cast<int>(open.size()), [&](int block) {
+    const int start = (block - 1) * kSectorsInBlock;
+    const int end = std::min(start + kSectorsInBlock, model.NumSec());
+    const std::span<float> all(sums.begin(), sums.end());
+    for (const int fac : open) {
+      const NonZeroSpan& span = spans[fac - 1];
+      const int first = std::max(start, span.first), last = std::min(end, span.first + span.count);
+      if (first >= last) continue;
+      const auto part = all.subspan(first, last - first);
+      std::ranges::transform(model.PullMatrix.Row(fac).subspan(first, last - first), part, part.begin(), std::plus());
+    }
+  });
+}
+
+}  // namespace
+
 void RecalcPullPowers(Model& model, Feedback& feedback) {
   model.MarkStale(Stale::Pulls);
   const PullCalculator calculator(model);
   model.PullMatrix.Reshape(model.NumFac(), model.NumSec());
   const Matrix::RowEditor pulls = model.PullMatrix.EditRows();
+  std::vector<NonZeroSpan> spans(model.NumFac());
   ForEachRow(
       model.NumFac(),
-      [&](int fac) { calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), pulls[fac]); },
+      [&](int fac) {
+        calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), pulls[fac]);
+        spans[fac - 1] = NonZeroSpanOf(pulls[fac]);
+      },
       [&](int done) { feedback.Progress(QString("Calculating pulling powers  %1/%2").arg(done).arg(model.NumFac())); });
-  SumPulls(model);
+  SumPulls(model, spans);
   model.PullsComputed = true;
 }
 
-void SumPulls(Model& model) {
-  Table<float>& sums = model.SectorPullSum = Table<float>(model.NumSec());
-  for (const int fac : model.Facilities.Indexes()) {
-    if (!model.FacClosed(fac)) std::ranges::transform(model.PullMatrix.Row(fac), sums, sums.begin(), std::plus());
-  }
-}
+void SumPulls(Model& model) { SumPulls(model, std::vector(model.NumFac(), NonZeroSpan{0, model.NumSec()})); }
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/base/digest.h"
+#include "engine/base/row_workers.h"
 
 namespace tarvo {
 
@@ -16,21 +17,19 @@ std::vector<std::uint64_t> Sheet::ColumnDigests() const {
   std::vector<std::uint64_t> formats;
   formats.reserve(formats_.size());
   for (const Format& format : formats_) formats.push_back(DigestOf(format));
-  std::vector<std::uint64_t> digests;
-  for (const int col : columns_.Indexes()) {
-    const std::uint64_t label = qHash(ColumnLabel(col));
-    digests.push_back(MixedDigest(MixedDigest(label, columns_[col].hidden), formats[columns_[col].format]));
-  }
-  for (const Line& line : rows_) {
-    for (const int col : columns_.Indexes()) {
+  std::vector<std::uint64_t> digests(Columns());
+  ForEachLightRow(Columns(), Rows(), [&](int col) {
+    const FormatId own = columns_[col].format;
+    std::uint64_t digest = MixedDigest(MixedDigest(qHash(ColumnLabel(col)), columns_[col].hidden), formats[own]);
+    for (const Line& line : rows_) {
       const Cell& cell = line.cells[col];
-      std::uint64_t& digest = digests[col - 1];
       digest = MixedDigest(digest, static_cast<std::uint64_t>(cell.holds));
       digest = MixedDigest(digest, cell.holds == Cell::Holds::Text ? qHash(line.texts[static_cast<int>(cell.number)])
                                                                    : std::bit_cast<std::uint64_t>(cell.number));
-      digest = MixedDigest(digest, formats[cell.format == kColumnFormat ? columns_[col].format : cell.format]);
+      digest = MixedDigest(digest, formats[cell.format == kColumnFormat ? own : cell.format]);
     }
-  }
+    digests[col - 1] = digest;
+  });
   return digests;
 }
 

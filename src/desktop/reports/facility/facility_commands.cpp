@@ -48,8 +48,7 @@ void AlignmentReport(Workspace& work) {
 
   const Alignment alignment = AlignFacilities(model, RatingSet::Eleven);
   StoreRanks(model, alignment);
-  work.TablesChanged(DataTable::Facilities);
-  work.Grids().PutFacResults();
+  work.FacilitiesRecalculated();
   work.ShowReport(RptImagePerform(model, alignment));
 }
 
