@@ -313,15 +313,16 @@ void RowWorkers::Tell(const Progress& progress) {
 
 namespace {
 
-// The kept set, made on first use and made again when WorkerCount() changes. A loop has it while `keptInUse` is
-// set; a loop that starts meanwhile, on another thread or inside one of its rows, makes a set of its own.
+// The kept set, made on first use and made again when WorkerCount() changes. A loop has it while `inUse` is set; a
+// loop that starts meanwhile, on another thread or inside one of its rows, makes a set of its own.
 struct KeptWorkers {
   std::atomic<bool> inUse = false;
   std::unique_ptr<RowWorkers> workers;
+  RowWorkers* forsaken = nullptr;  // Held, so that a leak check does not count them.
 
   KeptWorkers() {
     // A child made by fork has none of the threads, and must neither use nor join them.
-    pthread_atfork(nullptr, nullptr, [] { static_cast<void>(Kept().workers.release()); });
+    pthread_atfork(nullptr, nullptr, [] { Kept().forsaken = Kept().workers.release(); });
   }
   static KeptWorkers& Kept() {
     static KeptWorkers kept;

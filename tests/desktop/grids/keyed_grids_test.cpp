@@ -229,6 +229,28 @@ TEST_F(FacilityGridTest, ResultsAndTheSortedOrderOutlastAStore) {
   EXPECT_EQ(ColumnText(kFacilities, 2), "Cedar Birch Acme");
 }
 
+// A grid this large reads its rows on several threads, and styles them after.
+TEST_F(FacilityGridTest, ALargeGridShowsAndStylesEveryRow) {
+  constexpr Rgb kClosedGrey = 0xD2D2D2;
+  market.ModelHdr.MaxFac = 500;
+  for (const int store : OneTo(400)) {
+    Facility& facility = market.Store(store % 20, store / 20.0f + 3, "Store " + QString::number(store));
+    facility.ObsVol = 1000 + store;
+    facility.Closed = store % 9 == 0;
+  }
+  Start();
+  const Sheet& sheet = app.Cells(kFacilities);
+  ASSERT_GE(sheet.Rows() * sheet.Columns(), 20'000);
+  for (const int row : OneTo(sheet.Rows())) {
+    const Facility& facility = Data().Facilities[row];
+    EXPECT_EQ(sheet.Number(row, FacCol::kKey), facility.Key / 100.0) << row;
+    EXPECT_EQ(sheet.Text(row, 2), facility.Name) << row;
+    EXPECT_EQ(sheet.Number(row, 3), facility.ObsVol) << row;
+    EXPECT_EQ(sheet.Number(row, FacCol::kRecord), row) << row;
+    EXPECT_EQ(sheet.FormatAt(row, 2).background == kClosedGrey, facility.Closed) << row;
+  }
+}
+
 TEST_F(SectorGridTest, ShowsDatesFormulasAndScaledFields) {
   market.ModelHdr.NumExtraCols = 1;
   market.ModelHdr.MarketMonths = 15;

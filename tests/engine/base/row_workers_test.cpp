@@ -13,6 +13,7 @@
 
 #include "support/engine/small_memory.h"
 #include "support/engine/testing.h"
+#include "support/engine/workers.h"
 
 namespace tarvo {
 namespace {
@@ -207,6 +208,50 @@ TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
   for (const auto& [membership, cores] : cases) {
     EXPECT_EQ(ControlGroupCores(mount.path(), membership), cores) << membership;
   }
+}
+
+TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
+  const WorkersSetting four(4);
+  RowWorkers* kept = nullptr;
+  {
+    const LentWorkers first;
+    kept = &*first;
+    EXPECT_EQ(first->Count(), 4);
+    const LentWorkers meanwhile(2);
+    EXPECT_NE(&*meanwhile, kept);
+    EXPECT_EQ(meanwhile->Count(), 2);
+  }
+  EXPECT_EQ(&*LentWorkers(), kept);
+  for (const int count : {3, 1, 6}) {
+    const WorkersSetting setting(count);
+    std::atomic<int> sum = 0;
+    const LentWorkers workers;
+    workers->ForEachRow(100, [&](int row) { sum += row; });
+    EXPECT_EQ(workers->Count(), count);
+    EXPECT_EQ(sum, 5050) << count;
+  }
+}
+
+TEST(LentWorkers, LetARowStartALoopOfItsOwn) {
+  const WorkersSetting four(4);
+  std::atomic<int> sum = 0;
+  ForEachRow(8, [&](int outer) { ForEachRow(10, [&](int inner) { sum += outer * inner; }); });
+  EXPECT_EQ(sum, 36 * 55);
+}
+
+// A child made by fork has only the thread that forked; it must not wait for the others when it ends.
+TEST(LentWorkers, LeaveAForkedChildFreeToLoopAndToEnd) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
+#endif
+  const WorkersSetting four(4);
+  ForEachRow(64, [](int) {});
+  const auto loopAndEnd = [] {
+    std::atomic<int> sum = 0;
+    ForEachRow(100, [&](int row) { sum += row; });
+    std::exit(sum == 5050 ? kWorked : 1);
+  };
+  EXPECT_EXIT(loopAndEnd(), testing::ExitedWithCode(kWorked), "");
 }
 
 // A starter that starts the threads of `threads`, and fails on the next.

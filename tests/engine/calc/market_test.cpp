@@ -7,6 +7,7 @@
 #include "engine/calc/totals.h"
 #include "support/engine/market.h"
 #include "support/engine/testing.h"
+#include "support/engine/workers.h"
 
 namespace tarvo {
 namespace {
@@ -121,6 +122,20 @@ TEST(CalcMkt, RecomputesOnlyWhatIsStaleAndLeavesCopiesAlone) {
   EXPECT_TRUE(market.PullsComputed);
   Calculate(market);
   EXPECT_THAT(market.FacVolume, ElementsAre(0, 8000));
+}
+
+// Metro's stores reach into a few of its 9,000 sectors, which are summed a block at a time on several threads.
+TEST(CalcMkt, SumsEachSectorsPullsOverTheOpenFacilitiesInTheirOrder) {
+  Model metro = Metro();
+  for (const int fac : {1, 450, metro.NumFac()}) metro.Facilities[fac].Closed = true;
+  metro = Calculated(std::move(metro));
+  for (const int sec : metro.Sectors.Indexes()) {
+    float sum = 0;
+    for (const int fac : metro.Facilities.Indexes()) {
+      if (!metro.Facilities[fac].Closed) sum += metro.PullMatrix(fac, sec);
+    }
+    ASSERT_EQ(metro.SectorPullSum[sec], sum) << "sector " << sec;
+  }
 }
 
 TEST(CalcMkt, SurvivesAModelWithoutSectors) {

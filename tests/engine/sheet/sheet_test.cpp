@@ -56,6 +56,31 @@ TEST(Sheet, ColumnDigestsTellChangedColumnsApart) {
   EXPECT_THAT(made(2, {}, "Name"), ElementsAre(testing::Ne(digests[0]), digests[1], digests[2]));
 }
 
+// A sheet this large is digested on several threads.
+TEST(Sheet, ColumnDigestsOfALargeSheetAreThoseOfEachColumnAlone) {
+  constexpr int kRows = 3000, kColumns = 12, kChanged = 7;
+  const auto cell = [](int row, int col) {
+    return col % 3 == 0 ? Value(QString::number(row)) : Value(row + col / 8.0);
+  };
+  const auto made = [&](int columns, int firstCol, int changedRow) {
+    Sheet sheet(kRows, columns);
+    for (int col = 1; col <= columns; ++col) {
+      sheet.ColumnAt(col).heading = QString::number(firstCol + col - 1);
+      for (int row = 1; row <= kRows; ++row) sheet.Set(row, col, cell(row, firstCol + col - 1));
+    }
+    if (changedRow > 0) sheet.Set(changedRow, kChanged - firstCol + 1, -1.0);
+    return sheet.ColumnDigests();
+  };
+  const auto digests = made(kColumns, 1, 0);
+  for (const int col : {1, kChanged, kColumns}) EXPECT_THAT(made(1, col, 0), ElementsAre(digests[col - 1])) << col;
+  for (const int row : {1, kRows / 2, kRows}) {
+    auto changed = digests;
+    changed[kChanged - 1] = made(1, kChanged, row).front();
+    EXPECT_NE(changed[kChanged - 1], digests[kChanged - 1]) << row;
+    EXPECT_EQ(made(kColumns, 1, row), changed) << row;
+  }
+}
+
 TEST(Sheet, SortsWholeRowsStablyWithEmptyCellsLast) {
   Sheet sheet(0, 2);
   sheet.Append({{}, "empty"});

@@ -114,6 +114,9 @@ TEST_F(FacilityCommands, AlignmentPutsTheRanksIntoTheRowsOfASortedGrid) {
   EXPECT_EQ(grid.Number(1, 1), 2);
   EXPECT_EQ(grid.Number(1, 11), 1);
   EXPECT_EQ(grid.Number(1, 12), 3);
+  // The calculated volume of the store in the row, by its draw of 100.
+  EXPECT_NEAR(grid.Number(1, 5), app.Data().FacVolume[2], 0.5);
+  EXPECT_TRUE(grid.At(2, 5).IsNumber());
 }
 
 TEST_F(FacilityCommands, RefusedReportsSayWhyAndWriteNothing) {
