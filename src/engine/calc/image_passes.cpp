@@ -52,7 +52,6 @@ Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) 
                       .target = static_cast<float>(double{facility.Draw} * facility.ObsVol / 100),
                       .volume = model.FacVolume[fac]};
   const auto pulls = model.PullMatrix.Row(fac);
-  contender.reaches.reserve(std::ranges::count_if(pulls, [](float pull) { return pull != 0; }));
   // The overrides are in sector order too.
   const std::span<const SectorOverride> overrides = images.Of(facility.Key);
   auto next = overrides.begin();

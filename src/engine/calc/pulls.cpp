@@ -51,14 +51,23 @@ inline float PullCalculator::Pull(const PullSource& source, int sec, Terms terms
   return double{lifestyle} * Attraction(header_, source.size, terms.image) * decay;
 }
 
-void PullCalculator::Fill(const PullSource& source, std::span<const float> distances, std::span<float> pulls) const {
-  for (const int sec : sectorRadii_.Indexes())
-    pulls[sec - 1] = Pull(source, sec, OwnTerms(source, sec), distances[sec - 1]);
-  if (!source.key) return;
-  for (const OverrideIndex* overrides : {&images_, &curves_, &radii_}) {
-    for (const auto [sec, value] : overrides->Of(*source.key))
-      pulls[sec - 1] = Pull(source, sec, OverriddenTerms(source, sec), distances[sec - 1]);
+PullSpan PullCalculator::Fill(const PullSource& source, std::span<const float> distances,
+                              std::span<float> pulls) const {
+  int first = sectorRadii_.size(), last = -1;  // Indexes of the spans.
+  const auto put = [&](int sec, float pull) {
+    pulls[sec - 1] = pull;
+    if (pull == 0) return;
+    first = std::min(first, sec - 1);
+    last = std::max(last, sec - 1);
+  };
+  for (const int sec : sectorRadii_.Indexes()) put(sec, Pull(source, sec, OwnTerms(source, sec), distances[sec - 1]));
+  if (source.key) {
+    for (const OverrideIndex* overrides : {&images_, &curves_, &radii_}) {
+      for (const auto [sec, value] : overrides->Of(*source.key))
+        put(sec, Pull(source, sec, OverriddenTerms(source, sec), distances[sec - 1]));
+    }
   }
+  return last < first ? PullSpan() : PullSpan{first, last - first + 1};
 }
 
 void PullCalculator::FillReaches(const PullSource& source, std::span<float> reaches) const {
@@ -74,23 +83,9 @@ void PullCalculator::FillReaches(const PullSource& source, std::span<float> reac
 
 namespace {
 
-// The pulls of a row that are not 0 lie in [first, first + count): in a large market most pulls are 0.
-struct NonZeroSpan {
-  int first = 0;
-  int count = 0;
-};
-
-NonZeroSpan NonZeroSpanOf(std::span<const float> pulls) {
-  const auto isSet = [](float pull) { return pull != 0; };
-  const auto first = std::ranges::find_if(pulls, isSet);
-  if (first == pulls.end()) return {};
-  const auto last = std::ranges::find_if(pulls.rbegin(), pulls.rend(), isSet).base();
-  return {static_cast<int>(first - pulls.begin()), static_cast<int>(last - first)};
-}
-
 // Each sector adds its open facilities' pulls in their order, whichever thread takes its block of sectors. A pull
 // of 0 changes no sum, so only each row's span is read.
-void SumPulls(Model& model, const std::vector<NonZeroSpan>& spans) {
+void SumPulls(Model& model, const std::vector<PullSpan>& spans) {
   constexpr int kSectorsInBlock = 128;
   Table<float>& sums = model.SectorPullSum = Table<float>(model.NumSec());
   std::vector<int> open;
@@ -103,7 +98,7 @@ void SumPulls(Model& model, const std::vector<NonZeroSpan>& spans) {
     const int end = std::min(start + kSectorsInBlock, model.NumSec());
     const std::span<float> all(sums.begin(), sums.end());
     for (const int fac : open) {
-      const NonZeroSpan& span = spans[fac - 1];
+      const PullSpan& span = spans[fac - 1];
       const int first = std::max(start, span.first), last = std::min(end, span.first + span.count);
       if (first >= last) continue;
       const auto part = all.subspan(first, last - first);
@@ -119,18 +114,17 @@ void RecalcPullPowers(Model& model, Feedback& feedback) {
   const PullCalculator calculator(model);
   model.PullMatrix.Reshape(model.NumFac(), model.NumSec());
   const Matrix::RowEditor pulls = model.PullMatrix.EditRows();
-  std::vector<NonZeroSpan> spans(model.NumFac());
+  std::vector<PullSpan> spans(model.NumFac());
   ForEachRow(
       model.NumFac(),
       [&](int fac) {
-        calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), pulls[fac]);
-        spans[fac - 1] = NonZeroSpanOf(pulls[fac]);
+        spans[fac - 1] = calculator.Fill(PullSourceOf(model, fac), model.DistanceMatrix.Row(fac), pulls[fac]);
       },
       [&](int done) { feedback.Progress(QString("Calculating pulling powers  %1/%2").arg(done).arg(model.NumFac())); });
   SumPulls(model, spans);
   model.PullsComputed = true;
 }
 
-void SumPulls(Model& model) { SumPulls(model, std::vector(model.NumFac(), NonZeroSpan{0, model.NumSec()})); }
+void SumPulls(Model& model) { SumPulls(model, std::vector(model.NumFac(), PullSpan{0, model.NumSec()})); }
 
 }  // namespace tarvo

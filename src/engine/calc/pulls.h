@@ -47,13 +47,21 @@ struct PullSource {
 
 PullSource PullSourceOf(const Model& model, int fac);
 
+// Where a row of pulls is not 0: at [first, first + count), though some of those may be 0 too. In a large market
+// most of a facility's pulls are 0, and a sum over its row need read only its span.
+struct PullSpan {
+  int first = 0;
+  int count = 0;
+};
+
 // A snapshot of the header, the sectors and the overrides, good for any number of facilities and trials.
 class PullCalculator {
  public:
   explicit PullCalculator(const Model& model);
 
-  // Both spans have sector s at [s - 1]; the distances are as the router gives them.
-  void Fill(const PullSource& source, std::span<const float> distances, std::span<float> pulls) const;
+  // Both spans have sector s at [s - 1]; the distances are as the router gives them. Returns where the pulls are
+  // not 0.
+  PullSpan Fill(const PullSource& source, std::span<const float> distances, std::span<float> pulls) const;
 
   // For each sector, the distance beyond which a source without overrides has no pull there.
   void FillReaches(const PullSource& source, std::span<float> reaches) const;
