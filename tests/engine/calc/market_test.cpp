@@ -1,5 +1,8 @@
 #include "engine/calc/market.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/calc/pulls.h"
 #include "engine/calc/router.h"
 #include "engine/calc/sister_bars.h"
@@ -122,6 +125,24 @@ TEST(CalcMkt, RecomputesOnlyWhatIsStaleAndLeavesCopiesAlone) {
   EXPECT_TRUE(market.PullsComputed);
   Calculate(market);
   EXPECT_THAT(market.FacVolume, ElementsAre(0, 8000));
+}
+
+// With curve 50 and radius 2 a pull falls 30 degrees a mile and ends at 6 miles; the override of the radius takes the
+// fifth sector in again, at 7 miles and 15 degrees a mile.
+TEST(Pull, IsNotZeroOnlyWithinTheSpanOfItsRow) {
+  Market market;
+  market.Store(0, 0);
+  for (const float x : {9, 1, 8, 2, 7}) market.Area(x, 0);
+  market.RadiusOverrides = {{100, 500, 4}};
+  Calculate(market);
+  const PullCalculator calculator(market);
+  std::vector<float> pulls(market.NumSec());
+  const PullSpan span = calculator.Fill(PullSourceOf(market, 1), market.DistanceMatrix.Row(1), pulls);
+  const double degree = std::numbers::pi / 180;
+  EXPECT_THAT(pulls, ElementsAre(0, FloatEq(1000 * (1 + std::cos(30 * degree))), 0, FloatEq(1500),
+                                 FloatEq(1000 * (1 + std::cos(105 * degree)))));
+  EXPECT_EQ(std::pair(span.first, span.count), std::pair(1, 4));
+  EXPECT_THAT(market.SectorPullSum, ElementsAre(0, pulls[1], 0, pulls[3], pulls[4]));
 }
 
 // Metro's stores reach into a few of its 9,000 sectors, which are summed a block at a time on several threads.
