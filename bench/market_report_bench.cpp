@@ -91,7 +91,8 @@ Sheet FacilitySales(const Model& model) {
 }
 
 // The largest report, and then a small one in its place: what the process keeps of the large one once the program is
-// idle again. Measured: 1 MB, where the allocator kept 525 MB before it was asked to give them back.
+// idle again. Measured: none, the process ends smaller than it began; the allocator kept 525 MB before it was asked to
+// give them back.
 void LargeReportGivesWay(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Balance);
   Grid grid;
