@@ -154,7 +154,7 @@ bool AdjustFloat(Model& model, Feedback& feedback) {
   const float fixedAmount = FixedFloatAmount(model);
   const float freeAmount = totals.MktFloat - fixedAmount;
   if (freeAmount <= kLeastFloatToScale) return true;
-  const float ratio = (double{totals.ExplainedFloat()} - fixedAmount) / (totals.MktFloat - fixedAmount);
+  const float ratio = (double{totals.ExplainedFloat()} - fixedAmount) / freeAmount;
   for (Sector& sector : model.Sectors) {
     if (sector.FixFloat) continue;
     sector.FloatPct *= ratio;
