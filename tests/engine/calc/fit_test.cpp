@@ -38,18 +38,28 @@ TEST(FitImage, MeetsTheObservedVolumesWithImagesAveraging100) {
               ElementsAre("Model is Fit!  Avg sales displacement =.\r\r" + QString(25, u' ') + "0:300"));
 }
 
+// The fit holds a pair at the general image level exactly when the pulls hold it at its override: else the model it
+// leaves would give other volumes than the fit found once its pulls are worked out again.
 TEST(FitImage, LeavesThePullsThatTheFittedImagesAndOverridesGive) {
-  Market market = Neighbours(7500);
-  market.Facilities[1].ObsVol = 16000;
-  market.Facilities[2].ObsVol = 14000;
-  market.Area(1, 0);
-  market.Area(2, 0);
-  market.ImageOverrides = {{900, 100, 50}, {200, 300, 150}, {100, 200, 80}, {100, 100, 0}};
-  NoFeedback silent;
-  FitImage(market, silent);
-  market.MarkStale(Stale::Pulls);
-  CalcMkt(market, silent);
-  EXPECT_NEAR(market.FacVolume[1], 16000, 0.1);
+  const Table<OverrideEntry> overrides[] = {
+      {{900, 100, 50}, {200, 300, 150}, {100, 200, 80}, {100, 100, 0}},
+      {{100, 100, 0}},                    // No override, as in the pulls.
+      {{200, 300, 150}, {100, 200, 80}},  // Out of the order of the stores, which the pulls do not ask for.
+  };
+  for (const Table<OverrideEntry>& entries : overrides) {
+    Market market = Neighbours(7500);
+    market.Facilities[1].ObsVol = 16000;
+    market.Facilities[2].ObsVol = 14000;
+    market.Area(1, 0);
+    market.Area(2, 0);
+    market.ImageOverrides = entries;
+    NoFeedback silent;
+    FitImage(market, silent);
+    market.MarkStale(Stale::Pulls);
+    CalcMkt(market, silent);
+    EXPECT_NEAR(market.FacVolume[1], 16000, 0.1) << entries.size();
+    EXPECT_NEAR(market.FacVolume[2], 14000, 0.1) << entries.size();
+  }
 }
 
 TEST(FitImage, ReportsImagesOutOfLimits) {
