@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTreeView>
 
+#include "desktop/platform/file_icons.h"
 #include "desktop/platform/hourglass.h"
 #include "desktop/platform/screen_room.h"
 #include "desktop/platform/window.h"
@@ -100,8 +101,10 @@ class FileDialog : public QFileDialog {
 
 std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode mode) {
   const bool opening = mode == QFileDialog::AcceptOpen;
+  NameOnlyIconProvider icons;  // Made first, as the dialog's listing may ask it for icons till the dialog is gone.
   FileDialog dialog(PromptParent());
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setIconProvider(&icons);  // Once the dialog has its own widgets, which would otherwise ignore it.
   dialog.setAcceptMode(mode);
   dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!query.filter.isEmpty()) dialog.setNameFilters(NameFilters(query.filter));
