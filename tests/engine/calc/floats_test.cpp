@@ -90,8 +90,9 @@ TEST(Floats, AdjustingKeepsFixedFloatsAndOnlyReportsLeakage) {
 
 // The store leaves 4,000 of the potential of 20,000 unexplained, and sector 1's fixed 5 % holds 500 of it. The floats
 // hold 500 + 290.0000095 (2.9 is 2.9000001 as a single), which leaves 290 free as a single: the ratio is 3,500 / 290 =
-// 12.0689659 as a single, and sector 2's float 2.9000001 x 12.0689659 = 35.0000038, the single next above 35. Divided
-// by the free amount unrounded, the ratio would be 12.0689650 and the float 35.
+// 12.0689659 as a single, and sector 2's float 2.9000001 x 12.0689659 = 35.0000023, which is 35.0000038 as a single,
+// the one next above 35. Divided by the free amount unrounded, the ratio would be 12.0689650 and the float 34.9999995,
+// which is 35.
 TEST(Floats, AdjustingDividesByTheFreeFloatAsASingle) {
   Market market = TwoSectors();
   market.Sectors[1].FixFloat = true;
