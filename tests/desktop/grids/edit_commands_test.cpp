@@ -94,6 +94,24 @@ TEST_F(EditGridTest, PasteObeysRangesAndLocksAndIsStored) {
   EXPECT_FALSE(Data().PullsComputed);
 }
 
+TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
+  market.Store(4, 2, "Dale");
+  Start();
+  int comment = 1;
+  while (Driver::Cells(kFacilities).ColumnAt(comment).heading != "comment") ++comment;
+  const QStringList comments = {"Rx", "\"", "\"", "late"};
+  for (int row = 1; const QString& text : comments) Put(kFacilities, row++, comment, text);
+  Highlight(kFacilities, {{1, comment, 4, comment}});
+  app.Key(Qt::Key_C, Qt::ControlModifier);
+  app.SelectCell(kFacilities, 1, comment);
+  app.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ColumnText(kFacilities, comment), comments.join(u' '));
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(View(kFacilities).Refusal(), "");
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().Facilities[3].Comment, "\"");
+}
+
 TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
   const auto ones = [](int count) { return QString("1,").repeated(count); };
   market.FacilityGroups[1] = ones(100) + "2";  // Longer than one may type, so it may grow to the slot's 500.

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <random>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
@@ -98,6 +99,44 @@ TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {
   EXPECT_THAT(SplitTabText(ReadTextFile(path)),
               ElementsAre(ElementsAre("Café", ""), ElementsAre("", ""), ElementsAre("1,234.6", "a \"b\"\nc")));
   EXPECT_THAT(SplitTabText("\"Joe's\"\t\"5\n6\t"), ElementsAre(ElementsAre("\"Joe's\"", "\"5"), ElementsAre("6", "")));
+}
+
+// Texts made of the characters that tab text gives a meaning to, with a letter and a blank between.
+TEST(TabText, WhatIsCopiedReadsBackAsTheSameCells) {
+  const QString pieces[] = {"\"", "\"", "\t", "\r", "\n", "\r\n", "a", " ", "\"\""};
+  std::mt19937 random(2024);
+  const auto text = [&] {
+    QString made;
+    for (int length = std::uniform_int_distribution(0, 5)(random); length > 0; --length)
+      made += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+    return made;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const int rows = std::uniform_int_distribution(1, 4)(random);
+    const int cols = std::uniform_int_distribution(1, 4)(random);
+    Sheet sheet(rows, cols);
+    QList<QStringList> cells;
+    for (const int row : OneTo(rows)) {
+      cells << QStringList();
+      for (const int col : OneTo(cols)) sheet.Set(row, col, cells.back().emplace_back(text()));
+    }
+    const QString copied = TabText(sheet, sheet.All(), Digits::All);
+    ASSERT_EQ(SplitTabText(copied), cells) << copied.toStdString();
+  }
+}
+
+// As a spreadsheet writes them: a quoted text may hold doubled quotes, and quotes that do not enclose a field are text.
+TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
+  const struct {
+    const char* text;
+    QList<QStringList> fields;
+  } cases[] = {
+      {"\"a \"\"b\"\"\nc\"\td\r\n", {{"a \"b\"\nc", "d"}}},
+      {"\"\"\"x\"\"\"\t\"\r\n", {{"\"x\"", "\""}}},
+      {"\"Joe's\"\t\"5\n6\t", {{"\"Joe's\"", "\"5"}, {"6", ""}}},
+      {"5\"\t\"\"\r\n\"\r\n", {{"5\"", "\"\""}, {"\""}}},
+  };
+  for (const auto& [text, fields] : cases) EXPECT_EQ(SplitTabText(text), fields) << text;
 }
 
 TEST(Typing, ACellTakesWhatItsFormatAllows) {
