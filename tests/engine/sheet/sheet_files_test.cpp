@@ -144,8 +144,11 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
   const Format rating{.kind = CellKind::Whole, .range = {.min = 0}};
   const Format state{.kind = CellKind::Text, .maxLength = 2};
   const Format group{.kind = CellKind::Text, .maxLength = 3, .wholeText = true};
+  const Format share{.kind = CellKind::Number, .range = {0, 100}};
+  const Format type{.kind = CellKind::Text, .maxLength = 3};
+  const QString nul(QChar(0));
   const struct {
-    const char* typed;
+    QString typed;
     Format format;
     std::expected<Value, QString> result;
   } cases[] = {
@@ -163,8 +166,22 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"01,234", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
+      {"B12", Format{.kind = CellKind::Text, .maxLength = 2, .wholeText = true},
+       std::unexpected("The text is too long: it has 3 characters, and may have at most 2.")},
+      {"1\n2", group, std::unexpected("The text holds 2 lines, and may have only one.")},
+      {"1,2\r\n", group, "1,2"},
+      {"1" + nul + "2", group, std::unexpected("The text holds a control character at character 2, which it may not.")},
+      {"ab\x7F", type, std::unexpected("The text holds a control character at character 3, which it may not.")},
+      {"a\tb\nc", type, "a b"},
+      {"   abc", type, "abc"},
+      {" ab", type, " ab"},
+      {"1e-50", share,
+       std::unexpected("1e-50 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.")},
+      {"-0", share, 0},
+      {"1.2e-38", share, 1.2e-38},
   };
-  for (const auto& [typed, format, result] : cases) EXPECT_TRUE(TypedValue(typed, format) == result) << typed;
+  for (const auto& [typed, format, result] : cases)
+    EXPECT_TRUE(TypedValue(typed, format) == result) << typed.toStdString();
 }
 
 }  // namespace
