@@ -29,7 +29,7 @@ constexpr float kNearestToZero = std::numeric_limits<float>::min();
 std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {
   const auto number = ParseNumber(text);
   if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) {
-    if (*number == 0 || std::abs(*number) >= kNearestToZero) return *number + 0.0;  // -0 is 0.
+    if (*number == 0 || std::abs(*number) >= kNearestToZero) return *number;
     return std::unexpected(
         QString("%1 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.").arg(text.trimmed()));
   }
