@@ -120,6 +120,8 @@ constexpr Style AmountCell(double max, int decimals = 0) {
 
 constexpr Style WholeCell(double min, double max) { return {.kind = CellKind::Whole, .range = Range{min, max}}; }
 constexpr Style TextCell(int maxLength = 0) { return {.kind = CellKind::Text, .maxLength = maxLength}; }
+// A code or a number that is written as text: a cut would turn it into another, so one too long is refused whole.
+constexpr Style CodeCell(int maxLength) { return {.kind = CellKind::Text, .wholeText = true, .maxLength = maxLength}; }
 
 inline constexpr Style kKeyCell = DecimalCell(2, 0, 99'999.99);
 inline constexpr Style kRadiusCell = DecimalCell(2, 0, 99.99);

@@ -72,7 +72,7 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
       {"longitude", LongitudeCell(header), &Sector::Lon, Stale::Distances},
       {"latitude", LatitudeCell(header), &Sector::Lat, Stale::Distances},
       SecColumn("", {}).Hidden(),
-      {"Lifestyle Segment", TextCell(2) | kCentre, Segment(), Stale::Pulls},
+      {"Lifestyle Segment", CodeCell(2) | kCentre, Segment(), Stale::Pulls},
   };
 }
 

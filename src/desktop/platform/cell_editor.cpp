@@ -73,10 +73,9 @@ QWidget* CellEditor::MakeLine(const QString& text, const Format& format) {
   if (numeric) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (!numeric && format.maxLength > 0) line_->setMaxLength(format.maxLength);
   line_->setText(text);
-  // Typing stops at the limit, but a paste that the cell would refuse whole is not cut to fit.
-  if (format.wholeText && format.maxLength > 0) {
-    TakePastesWhole(line_, TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
-  }
+  // Typing stops at the limit, but a paste is taken as the cell would take it: a long one loses its surrounding blanks
+  // before it is cut, and one that the cell keeps whole is not cut to fit, nor its lines joined.
+  if (!numeric) TakePastesWhole(line_, TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
   return line_;
 }
 

@@ -36,6 +36,15 @@ bool Returns(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
+// The control that a click on `part` lands in: a spin box's field or a list's button belongs to its control.
+QWidget* ControlAt(QObject* part) {
+  for (auto* widget = qobject_cast<QWidget*>(part); widget; widget = widget->parentWidget()) {
+    if (WheelChangesValue(*widget)) return widget;
+    if (widget->isWindow()) break;
+  }
+  return nullptr;
+}
+
 class FormWheel : public QObject {
  public:
   using QObject::QObject;
@@ -43,6 +52,11 @@ class FormWheel : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    // A click chooses a control even where the focus was in it already, and no focus event says so.
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+      if (QWidget* control = ControlAt(watched)) chosen_ = control;
+      return false;
+    }
     if ((type != QEvent::Show && type != QEvent::FocusIn && type != QEvent::Wheel) || !WheelChangesValue(*watched))
       return false;
     auto& control = static_cast<QWidget&>(*watched);

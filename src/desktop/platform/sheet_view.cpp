@@ -266,6 +266,15 @@ void SheetView::scrollContentsBy(int dx, int dy) {
   Repaint();
 }
 
+// The base class puts the headings' offsets back to the scroll bars' values, and then repaints only the columns that it
+// knows to have changed: the rest would stay painted at the offsets that the headings had.
+void SheetView::updateGeometries() {
+  const QPoint was(horizontalOffset(), verticalOffset());
+  QTableView::updateGeometries();
+  AlignOffsets();
+  if (QPoint(horizontalOffset(), verticalOffset()) != was) Repaint();
+}
+
 void SheetView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
   if (sheet_.All().IsEmpty()) return;
   selectionModel()->select({IndexOf(NearestCell(rect.topLeft())), IndexOf(NearestCell(rect.bottomRight()))}, command);
@@ -312,7 +321,6 @@ void SheetView::Relayout() {
   SizeSections(*horizontalHeader(), layout_.Columns());
   SizeSections(*verticalHeader(), layout_.Rows());
   updateGeometries();
-  AlignOffsets();
   if (!currentIndex().isValid()) SetActive(1, 1);
   Repaint();
 }

@@ -77,6 +77,7 @@ class SheetView : public QTableView {
 
   void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
   void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
   QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

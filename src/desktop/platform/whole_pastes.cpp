@@ -62,7 +62,7 @@ class PasteGuard : public QObject {
  private:
   enum class Outcome { LeftToTheField, Taken, Refused };
 
-  // A paste that the field holds as it is is left to the field.
+  // A paste of one line that the field holds as it is is left to the field.
   Outcome Paste(const QString& pasted, bool overSelection, int at) {
     if (line_->isReadOnly()) return Outcome::LeftToTheField;
     QString whole = line_->text();
@@ -71,7 +71,8 @@ class PasteGuard : public QObject {
       whole.remove(at, line_->selectedText().size());
     }
     whole.insert(at, pasted);
-    if (whole.size() <= line_->maxLength()) return Outcome::LeftToTheField;
+    const bool oneLine = !pasted.contains(u'\n') && !pasted.contains(u'\r');
+    if (whole.size() <= line_->maxLength() && oneLine) return Outcome::LeftToTheField;
     const std::expected<QString, QString> taken = check_(whole);
     if (!taken) {
       refuse_(taken.error());

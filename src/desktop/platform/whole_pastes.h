@@ -1,5 +1,6 @@
-// A line edit with a maximum length cuts whatever is pasted into it at that length. Where a cut would change what the
-// text means (a designation, a year, an identifier), the paste must be taken whole or refused.
+// A line edit with a maximum length cuts whatever is pasted into it at that length, and joins the lines of a paste.
+// Where that would change what the text means (a designation, a year, an identifier), the paste must be taken whole or
+// refused.
 #pragma once
 
 #include <QString>
@@ -16,8 +17,9 @@ namespace tarvo {
 using PasteCheck = std::function<std::expected<QString, QString>(const QString& whole)>;
 
 // Watches every way of pasting into `line` (the paste keys, its context menu, the middle button and dropping). A paste
-// that the field holds within its maximum length goes ahead as usual. A longer one goes through `check`: the field
-// then holds what `check` gives, or stays as it was while `refuse` is told why.
+// of one line that the field holds within its maximum length goes ahead as usual. A longer one, or one of several
+// lines, which the field would join with blanks, goes through `check`: the field then holds what `check` gives, or
+// stays as it was while `refuse` is told why.
 void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
 
 // As a cell of that format takes a text: the text it shows once it holds it.

@@ -9,7 +9,8 @@ namespace tarvo {
 namespace {
 
 bool IsSeparator(QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; }
-bool NeedsQuotes(QStringView text) { return std::ranges::any_of(text, IsSeparator); }
+// A field that begins with a quote is quoted too, or it could be read as opening a quoted field that ends further on.
+bool NeedsQuotes(QStringView text) { return text.startsWith(u'"') || std::ranges::any_of(text, IsSeparator); }
 
 QString TabLine(const Sheet& sheet, int row, const Block& block, Digits digits) {
   QStringList fields;
@@ -22,7 +23,8 @@ QString TabLine(const Sheet& sheet, int row, const Block& block, Digits digits) 
   return fields.join(u'\t');
 }
 
-// Quotes count only around a field that needs them; any others belong to the text.
+// Quotes count only around a field that needs them; any others belong to the text. A field that needs them begins with
+// a doubled quote or holds a separator, so the test may look at it before its quotes are undoubled.
 QString TakeField(const QString& text, qsizetype& at) {
   static const QRegularExpression kQuoted(R"re("((?:[^"]++|"")*+)"(?=[\t\r\n]|$))re");
   if (at < text.size() && text[at] == u'"') {

@@ -10,7 +10,8 @@ namespace tarvo {
 
 enum class Digits { Shown, All };
 
-// One line per row, ending in CR LF, without the hidden columns. A cell that holds a tab or a line break is quoted.
+// One line per row, ending in CR LF, without the hidden columns. A cell that holds a tab or a line break, or that
+// begins with a quote, is quoted, with its quotes doubled.
 QString TabText(const Sheet& sheet, const Block& block, Digits digits = Digits::Shown);
 
 // The fields of each line. Lines end in CR LF, LF or CR.

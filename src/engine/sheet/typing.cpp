@@ -1,6 +1,9 @@
 #include "engine/sheet/typing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/base/numbers.h"
 
@@ -19,17 +22,46 @@ QString Demand(const QString& what, const Range& range) {
   return QString("Enter %1.").arg(what);
 }
 
+// A number cell's value is kept as a single, which holds no number nearer 0 than this but 0 itself, or holds it
+// only roughly: such a number would become another one, or 0, without a word.
+constexpr float kNearestToZero = std::numeric_limits<float>::min();
+
 std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {
   const auto number = ParseNumber(text);
-  if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) return *number;
+  if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) {
+    if (*number == 0 || std::abs(*number) >= kNearestToZero) return *number;
+    return std::unexpected(
+        QString("%1 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.").arg(text.trimmed()));
+  }
   return std::unexpected(Demand(whole ? "a whole number" : "a number", range));
 }
 
+bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Tabs and line breaks are blanks to a cell of one line; any other control character is refused, as the files would
+// cut the text there or lose it.
+std::optional<QString> ControlRefusal(const QString& text) {
+  const auto control = std::ranges::find_if(
+      text, [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && !IsLineBreak(c); });
+  if (control == text.end()) return std::nullopt;
+  return QString("The text holds a control character at character %1, which it may not.")
+      .arg(ShortText(control - text.begin() + 1));
+}
+
+// A text that the cell keeps whole is one line: lines joined by blanks would read as another text. One that is cut
+// loses its surrounding blanks first, so that the cut never keeps blanks in place of what was written.
 std::expected<Value, QString> TypedText(QString text, const Format& format) {
-  if (format.kind != CellKind::MultiLine) text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\t', u' ');
-  if (format.wholeText) text = text.trimmed();
+  if (const auto refusal = ControlRefusal(text)) return std::unexpected(*refusal);
+  if (format.wholeText) {
+    text = text.trimmed();
+    if (const auto breaks = text.count(u'\n') + text.count(u'\r') - text.count("\r\n"); breaks > 0) {
+      return std::unexpected(QString("The text holds %1 lines, and may have only one.").arg(ShortText(breaks + 1)));
+    }
+  }
+  if (format.kind != CellKind::MultiLine)
+    text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
   if (format.maxLength <= 0 || text.size() <= format.maxLength) return text;
-  if (!format.wholeText) return text.left(format.maxLength);
+  if (!format.wholeText) return text.trimmed().left(format.maxLength);
   return std::unexpected(QString("The text is too long: it has %1 characters, and may have at most %2.")
                              .arg(ShortText(text.size()), ShortText(format.maxLength)));
 }

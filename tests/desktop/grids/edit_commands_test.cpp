@@ -94,6 +94,24 @@ TEST_F(EditGridTest, PasteObeysRangesAndLocksAndIsStored) {
   EXPECT_FALSE(Data().PullsComputed);
 }
 
+TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
+  market.Store(4, 2, "Dale");
+  Start();
+  int comment = 1;
+  while (Driver::Cells(kFacilities).ColumnAt(comment).heading != "comment") ++comment;
+  const QStringList comments = {"Rx", "\"", "\"", "late"};
+  for (int row = 1; const QString& text : comments) Put(kFacilities, row++, comment, text);
+  Highlight(kFacilities, {{1, comment, 4, comment}});
+  app.Key(Qt::Key_C, Qt::ControlModifier);
+  app.SelectCell(kFacilities, 1, comment);
+  app.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(ColumnText(kFacilities, comment), comments.join(u' '));
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(View(kFacilities).Refusal(), "");
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().Facilities[3].Comment, "\"");
+}
+
 TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
   const auto ones = [](int count) { return QString("1,").repeated(count); };
   market.FacilityGroups[1] = ones(100) + "2";  // Longer than one may type, so it may grow to the slot's 500.
@@ -156,6 +174,59 @@ TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
   EXPECT_TRUE(Store());
   EXPECT_EQ(Data().FacilityGroups[1], ones(249) + "33");
   EXPECT_EQ(Data().FacilityGroups[2], ones(98) + "1,39");
+}
+
+// Onto the cell, and into its open editor over all that it holds: each is taken as typing would take it, or refused.
+TEST_F(EditGridTest, APasteIsNeitherCutNorJoinedIntoAnotherValue) {
+  market.FacilityGroups[1] = "1-2";
+  market.Sectors[1].FloatPct = 5;
+  Start();
+  int type = 1;
+  while (Driver::Cells(kFacilities).ColumnAt(type).heading != "facil type") ++type;
+  const auto pasteOnto = [this](const QString& grid, int row, int col, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    app.SelectCell(grid, row, col);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    return View(grid).Refusal().section("  ", 1);
+  };
+  const auto pasteInto = [this](const QString& grid, int row, int col, const QString& text) {
+    app.SelectCell(grid, row, col);
+    app.Key(Qt::Key_Return);
+    QApplication::clipboard()->setText(text);
+    app.Key(Qt::Key_A, Qt::ControlModifier);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    const QString refusal = View(grid).Refusal().section("  ", 1);
+    app.Key(Qt::Key_Return);
+    return refusal;
+  };
+  const QString segment =
+      "Row 1, Lifestyle Segment: The text is too long: it has 3 characters, and may have at most 2.";
+  EXPECT_EQ(pasteOnto(kSectors, 1, SecCol::kLifestyle, "B12"), segment);
+  EXPECT_EQ(pasteInto(kSectors, 1, SecCol::kLifestyle, "C34"), segment);
+  const QString group =
+      "Row 1, Group Description (ex. 1,2,6-9,My Name,20,22-45): The text holds 2 lines, and may have "
+      "only one.";
+  EXPECT_EQ(pasteInto("spfacgrp", 1, 1, "1,2,3\n4,5,39"), group);
+  EXPECT_EQ(pasteInto("spfacgrp", 2, 1, "1,3\r\n"), "");
+  EXPECT_EQ(pasteOnto("spfacgrp", 1, 1, "\"1,2,3\n4,5,39\""), group);
+  EXPECT_THAT(pasteOnto("spfacgrp", 1, 1, QString("1,2") + QChar(0) + "3"),
+              HasText("The text holds a control character at character 4, which it may not."));
+  EXPECT_EQ(pasteOnto(kFacilities, 1, type, "     ABCDEF"), "");
+  EXPECT_EQ(pasteInto(kFacilities, 2, type, "  XYZ"), "");
+  EXPECT_EQ(pasteInto(kFacilities, 3, type, "     ABCDEF"), "");
+  app.TypeInCell(kSectors, 1, SecCol::kFloatPct, "1e-50");
+  app.Key(Qt::Key_Return);
+  EXPECT_THAT(View(kSectors).Refusal(), HasText("1e-50 is too near 0 to be kept: enter 0, or a number"));
+  app.Key(Qt::Key_Escape);
+  EXPECT_TRUE(Store());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(Data().Sectors[1].Lifestyle, "O8");
+  EXPECT_EQ(Data().FacilityGroups[1], "1-2");
+  EXPECT_EQ(Data().FacilityGroups[2], "1,3");
+  EXPECT_EQ(Data().Facilities[1].Extra.FacType, "ABCDE");
+  EXPECT_EQ(Data().Facilities[2].Extra.FacType, "  XYZ");
+  EXPECT_EQ(Data().Facilities[3].Extra.FacType, "ABCDE");
+  EXPECT_EQ(Data().Sectors[1].FloatPct, 5);
 }
 
 TEST_F(EditGridTest, ABlockIsCheckedOnceItIsAllInAndEarnsOneMessage) {

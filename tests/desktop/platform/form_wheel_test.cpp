@@ -66,5 +66,29 @@ TEST(FormWheel, ScrollsTheFormOverAControlUntilTheUserPutsTheFocusInIt) {
   }
 }
 
+// The page or the dialog may have put the focus there itself: a click chooses the control all the same.
+TEST(FormWheel, AClickChoosesTheControlThatAlreadyHasTheFocus) {
+  for (const QString control : {"cmbKind", "spnCount", "sldLevel"}) {
+    SCOPED_TRACE(control.toStdString());
+    TallForm form;
+    QWidget& widget = User::Find(control);
+    widget.setFocus();
+    User::Settle();
+    const QPoint middle = widget.rect().center();
+    QWidget* clicked = widget.childAt(middle) ? widget.childAt(middle) : &widget;
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(&widget, middle));
+    User::Settle();
+    if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+    User::Settle();
+    ASSERT_FALSE(QApplication::activePopupWidget());
+    ASSERT_TRUE(widget.hasFocus());
+    const int value = form.Value(control);
+    const int scrolled = form.Scrolled();
+    TurnWheel(widget);
+    EXPECT_NE(form.Value(control), value);
+    EXPECT_EQ(form.Scrolled(), scrolled);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -203,6 +203,47 @@ TEST_F(GridTest, FrozenCellsStayInPlaceAndEditsKeepTheView) {
   EXPECT_EQ(grid_.Active(), CellPos());
 }
 
+// What the window shows, as painted: a part that was not painted again keeps its old pixels.
+QImage Painted(QWidget& widget) {
+  const QImage window = widget.screen()->grabWindow(widget.window()->winId()).toImage();
+  const double ratio = window.devicePixelRatio();
+  const QRect place(widget.mapTo(widget.window(), QPoint()), widget.size());
+  return window.copy(QRect((QPointF(place.topLeft()) * ratio).toPoint(), (QSizeF(place.size()) * ratio).toSize()));
+}
+
+// The rows of pixels above `end` that are not the ground, in a strip one pixel wide.
+std::vector<int> LinesAt(const QImage& image, double x, int end, QRgb ground) {
+  std::vector<int> lines;
+  const double ratio = image.devicePixelRatio();
+  for (int y = 0; y < std::min(qRound(end * ratio), image.height()); ++y) {
+    if ((image.pixel(qRound(x * ratio), y) & RGB_MASK) != (ground & RGB_MASK)) lines.push_back(y);
+  }
+  return lines;
+}
+
+TEST_F(GridTest, RowsLineUpAcrossTheFrozenPartAfterAColumnWidensAtTheEnd) {
+  Sheet sheet(60, 12);
+  sheet.look.frozenColumns = 2;
+  grid_.SetSheet(sheet);
+  for (const int step : {0, 1, 2, 3}) {
+    grid_.verticalScrollBar()->setValue(grid_.verticalScrollBar()->maximum() - step * 3);
+    Settle();
+    const int widened = 4;
+    grid_.Edit([&](Sheet& cells) { cells.Put(1, widened, Whole(std::pow(10.0, 8 + 2 * step))); });
+    Settle();
+    const QRect last = grid_.visualRect(grid_.IndexOf({60, 1}));
+    const auto linesOf = [&](int col) {
+      return LinesAt(Painted(*grid_.viewport()), grid_.visualRect(grid_.IndexOf({60, col})).left() + 2, last.bottom(),
+                     qRgb(255, 255, 255));
+    };
+    const std::vector<int> frozen = linesOf(1);
+    ASSERT_GT(frozen.size(), 10u);
+    EXPECT_EQ(linesOf(3), frozen) << step;
+    EXPECT_EQ(linesOf(widened + 1), frozen) << step;
+    EXPECT_EQ(LinesAt(Painted(*grid_.verticalHeader()->viewport()), 1, last.bottom(), 0xEEEFF1), frozen) << step;
+  }
+}
+
 TEST_F(GridTest, AColumnKeepsTheWidthItIsDraggedToUntilItIsFitted) {
   QWidget* headings = grid_.horizontalHeader()->viewport();
   const QPoint edge(grid_.columnWidth(0) - 1, 5);

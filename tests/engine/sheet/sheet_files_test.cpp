@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <random>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
@@ -100,13 +101,54 @@ TEST_F(SheetFiles, ATabFileHoldsWhatIsShown) {
   EXPECT_THAT(SplitTabText("\"Joe's\"\t\"5\n6\t"), ElementsAre(ElementsAre("\"Joe's\"", "\"5"), ElementsAre("6", "")));
 }
 
+// Texts made of the characters that tab text gives a meaning to, with a letter and a blank between.
+TEST(TabText, WhatIsCopiedReadsBackAsTheSameCells) {
+  const QString pieces[] = {"\"", "\"", "\t", "\r", "\n", "\r\n", "a", " ", "\"\""};
+  std::mt19937 random(2024);
+  const auto text = [&] {
+    QString made;
+    for (int length = std::uniform_int_distribution(0, 5)(random); length > 0; --length)
+      made += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+    return made;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const int rows = std::uniform_int_distribution(1, 4)(random);
+    const int cols = std::uniform_int_distribution(1, 4)(random);
+    Sheet sheet(rows, cols);
+    QList<QStringList> cells;
+    for (const int row : OneTo(rows)) {
+      cells << QStringList();
+      for (const int col : OneTo(cols)) sheet.Set(row, col, cells.back().emplace_back(text()));
+    }
+    const QString copied = TabText(sheet, sheet.All(), Digits::All);
+    ASSERT_EQ(SplitTabText(copied), cells) << copied.toStdString();
+  }
+}
+
+// As a spreadsheet writes them: a quoted text may hold doubled quotes, and quotes that do not enclose a field are text.
+TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
+  const struct {
+    const char* text;
+    QList<QStringList> fields;
+  } cases[] = {
+      {"\"a \"\"b\"\"\nc\"\td\r\n", {{"a \"b\"\nc", "d"}}},
+      {"\"\"\"x\"\"\"\t\"\r\n", {{"\"x\"", "\""}}},
+      {"\"Joe's\"\t\"5\n6\t", {{"\"Joe's\"", "\"5"}, {"6", ""}}},
+      {"5\"\t\"\"\r\n\"\r\n", {{"5\"", "\"\""}, {"\""}}},
+  };
+  for (const auto& [text, fields] : cases) EXPECT_EQ(SplitTabText(text), fields) << text;
+}
+
 TEST(Typing, ACellTakesWhatItsFormatAllows) {
   const Format curve{.kind = CellKind::Number, .range = {1, 99.99}};
   const Format rating{.kind = CellKind::Whole, .range = {.min = 0}};
   const Format state{.kind = CellKind::Text, .maxLength = 2};
   const Format group{.kind = CellKind::Text, .maxLength = 3, .wholeText = true};
+  const Format share{.kind = CellKind::Number, .range = {0, 100}};
+  const Format type{.kind = CellKind::Text, .maxLength = 3};
+  const QString nul(QChar(0));
   const struct {
-    const char* typed;
+    QString typed;
     Format format;
     std::expected<Value, QString> result;
   } cases[] = {
@@ -124,8 +166,22 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"01,234", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
+      {"B12", Format{.kind = CellKind::Text, .maxLength = 2, .wholeText = true},
+       std::unexpected("The text is too long: it has 3 characters, and may have at most 2.")},
+      {"1\n2", group, std::unexpected("The text holds 2 lines, and may have only one.")},
+      {"1,2\r\n", group, "1,2"},
+      {"1" + nul + "2", group, std::unexpected("The text holds a control character at character 2, which it may not.")},
+      {"ab\x7F", type, std::unexpected("The text holds a control character at character 3, which it may not.")},
+      {"a\tb\nc", type, "a b"},
+      {"   abc", type, "abc"},
+      {" ab", type, " ab"},
+      {"1e-50", share,
+       std::unexpected("1e-50 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.")},
+      {"-0", share, 0},
+      {"1.2e-38", share, 1.2e-38},
   };
-  for (const auto& [typed, format, result] : cases) EXPECT_TRUE(TypedValue(typed, format) == result) << typed;
+  for (const auto& [typed, format, result] : cases)
+    EXPECT_TRUE(TypedValue(typed, format) == result) << typed.toStdString();
 }
 
 }  // namespace
