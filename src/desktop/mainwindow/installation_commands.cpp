@@ -30,7 +30,7 @@ std::optional<QString> TryHeaderFile(Workspace& work, const QString& path) {
 void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
   if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
   Installation saved = work.System();
-  AdoptDefaults(saved, work.Data().ModelHdr);
+  AdoptDefaults(saved, work.Data().ModelHdr, work.User());
   if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
   if (const auto written = WriteHeaderFile(saved); !written) return ShowMessage(written.error());
   work.System() = std::move(saved);
