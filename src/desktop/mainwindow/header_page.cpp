@@ -166,13 +166,13 @@ QGroupBox* HeaderPage::CalculationGroup() {
   const auto orOne = OrSubstitute(header_.LowImage, "1", "Zero image is not allowed.  One is being substituted. ");
   const auto lowImage = [this, orOne](float limit) -> Verdict {
     if (!IsFitLimit(limit) || limit <= header_.HiImage) return orOne(limit);
-    return FieldRefusal{"lower limit image must not be above the upper limit image (" + ShortText(header_.HiImage) +
+    return FieldRefusal{"Lower limit image must not be above the upper limit image (" + ShortText(header_.HiImage) +
                         ")"};
   };
   const auto hiImage = [this](float limit) -> Verdict {
-    if (!kHiImage.Allows(limit)) return FieldRefusal{"upper limit image " + RuleOf(kHiImage)};
+    if (!kHiImage.Allows(limit)) return FieldRefusal{"Upper limit image " + RuleOf(kHiImage)};
     if (limit < header_.LowImage) {
-      return FieldRefusal{"upper limit image must not be below the lower limit image (" + ShortText(header_.LowImage) +
+      return FieldRefusal{"Upper limit image must not be below the lower limit image (" + ShortText(header_.LowImage) +
                           ")"};
     }
     header_.HiImage = limit;

@@ -294,7 +294,7 @@ std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
   return {};
 }
 
-void AdoptDefaults(Installation& installation, const ModelHeader& header, Feedback& feedback) {
+QStringList AdoptDefaults(Installation& installation, const ModelHeader& header) {
   ModelHeader& defaults = installation.SysHeader;
   const auto adopt = [&](auto... fields) { ((defaults.*fields = header.*fields), ...); };
   using H = ModelHeader;
@@ -313,13 +313,15 @@ void AdoptDefaults(Installation& installation, const ModelHeader& header, Feedba
   for (const CountRange& range : kCountRanges) {
     if (range.maximum) KeepWithinMaximum(defaults.Layout.*range.count, defaults.*range.maximum);
   }
+  QStringList blanked;
   for (const auto& [text, name] : kAdoptedTexts) {
     if (BlankControlCharacters(defaults.*text)) {
-      feedback.Message(QString(name) +
-                       " holds control characters, which a header file cannot keep: they are saved "
-                       "there as blanks.");
+      blanked << QString(name) +
+                     " held control characters, which a header file cannot keep: they were saved there as "
+                     "blanks.";
     }
   }
+  return blanked;
 }
 
 Model DefaultModel(const Installation& installation) {

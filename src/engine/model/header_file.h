@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <expected>
 
@@ -30,8 +31,9 @@ std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation,
 std::expected<void, QString> WriteHeaderFile(const Installation& installation);
 
 // Takes from a model's header, whose month counts from 0, what the user can save as defaults. Control characters,
-// which a model's texts may hold and a header file's do not, become blanks, and `feedback` is told so.
-void AdoptDefaults(Installation& installation, const ModelHeader& header, Feedback& feedback);
+// which a model's texts may hold and a header file's do not, become blanks; what it returns tells the user so, once
+// the records are saved.
+[[nodiscard]] QStringList AdoptDefaults(Installation& installation, const ModelHeader& header);
 
 // The empty model that stands while none is open: the header file's defaults.
 Model DefaultModel(const Installation& installation);

@@ -131,7 +131,7 @@ TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
   model.ModelHdr.Analyst = "R.\tVenn";
   app.Run("mnuFSysSave", {yes});
   EXPECT_THAT(app.TakeMessages(),
-              ElementsAre("Are you sure?", HasText("The analyst of record holds control characters")));
+              ElementsAre("Are you sure?", HasText("The analyst of record held control characters")));
   RecordedFeedback feedback;
   const Installation next = ReadInstallation(path, feedback);
   EXPECT_EQ(std::tuple(next.SysHeader.DefRadius, next.SysHeader.Analyst), std::tuple(1.5f, "R. Venn"));

@@ -166,9 +166,9 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
     const char *field, *typed, *message, *shown;
     bool keepsFocus = false;
   } cases[] = {
-      {"txtHiImg", "0", "upper limit image must be above 0", "400"},
-      {"txtHiImg", "9.5", "upper limit image must not be below the lower limit image (10)", "400"},
-      {"txtLowImg", "401", "lower limit image must not be above the upper limit image (400)", "10"},
+      {"txtHiImg", "0", "Upper limit image must be above 0", "400"},
+      {"txtHiImg", "9.5", "Upper limit image must not be below the lower limit image (10)", "400"},
+      {"txtLowImg", "401", "Lower limit image must not be above the upper limit image (400)", "10"},
       {"txtScale", "-0.5", "Map Scale must not be below 0", "1"},
       {"txtRgnPCE", "-12", "Region PCE must not be below 0", "0"},
       {"txtLowDraw", "-1", "Low Draw  must not be below 0", "0"},

@@ -292,11 +292,12 @@ TEST_F(Installed, NoTextIsTakenForAHeaderFile) {
 // What Save Header Info takes from a model it writes only where the header file reader takes it back.
 TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
   const Installation before = Start(shipped);
+  QStringList blanked;
   const auto save = [&](auto change) {
     Installation installation = before;
     ModelHeader shown = Market().ModelHdr;
     change(shown);
-    AdoptDefaults(installation, shown, feedback);
+    blanked = AdoptDefaults(installation, shown);
     return std::pair(WriteHeaderFile(installation), installation);
   };
   const std::pair<void (*)(ModelHeader&), QString> refused[] = {
@@ -313,8 +314,8 @@ TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
     EXPECT_EQ(RefusalOf(written),
               "The header cannot be saved to " + path + ": " + reason + ".  Nothing was written to it.");
     EXPECT_EQ(ReadFile(path), shipped.bytes) << reason.toStdString();
+    EXPECT_THAT(blanked, testing::IsEmpty());
   }
-  EXPECT_THAT(feedback.messages, testing::IsEmpty());
 
   // A control character becomes a blank, and the user is told; counts held from the file keep within the maxima.
   Installation held = before;
@@ -325,16 +326,16 @@ TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
     h.MaxFac = 20;
   });
   ASSERT_TRUE(written.has_value());
-  EXPECT_THAT(feedback.messages,
-              ElementsAre("The project number holds control characters, which a header file cannot keep: they are "
+  EXPECT_THAT(blanked,
+              ElementsAre("The project number held control characters, which a header file cannot keep: they were "
                           "saved there as blanks.",
-                          "The analyst of record holds control characters, which a header file cannot keep: they are "
+                          "The analyst of record held control characters, which a header file cannot keep: they were "
                           "saved there as blanks."));
   Installation reread = before;
   ASSERT_TRUE(ReadAlternateHeaderFile(reread, path, Market()));
   EXPECT_EQ(std::tuple(reread.SysHeader.Analyst, reread.SysHeader.ProjNumber, reread.SysHeader.MaxFac),
             std::tuple("R. Venn", "P-1", 20));
-  AdoptDefaults(held, Market().ModelHdr, feedback);
+  EXPECT_THAT(AdoptDefaults(held, Market().ModelHdr), testing::IsEmpty());
   EXPECT_EQ(held.SysHeader.Layout.NumFac, Market().ModelHdr.MaxFac);
   EXPECT_TRUE(WriteHeaderFile(held));
 }
@@ -346,8 +347,7 @@ TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {
   shown.DistUnit = DistanceUnit::Kilometres;
   shown.MapScale = 3;
   shown.Inflation = 4;
-  AdoptDefaults(installation, shown, feedback);
-  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+  EXPECT_THAT(AdoptDefaults(installation, shown), testing::IsEmpty());
   const ModelHeader& after = installation.SysHeader;
   EXPECT_EQ(std::tuple(after.FieldMonth, after.MaxFac, after.DistFactor, after.MapScale),
             std::tuple(3, 100, 0.625f, 3));
