@@ -194,22 +194,19 @@ std::optional<QString> NotAHeaderRecord(const HeaderRecords& records) {
   return WrongSingle(records.settings, kSettingsSingles);
 }
 
-// Why `bytes` cannot be a header file, which holds two records and nothing else. Nothing when they may be one;
-// then `records` holds what they hold.
-std::optional<QString> NotAHeaderFile(const QString& path, const QByteArray& bytes,
-                                      std::optional<HeaderRecords>* records = nullptr) {
+// What the records of a header file hold, which is two records and nothing else; or why `bytes` cannot be one.
+std::expected<HeaderRecords, QString> HeaderRecordsOf(const QString& path, const QByteArray& bytes) {
   if (const auto model = ModelSectionsOf(bytes)) {
-    return "it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") + " and " +
-           Counted(model->NumSec, "sector", "sectors");
+    return std::unexpected("it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") +
+                           " and " + Counted(model->NumSec, "sector", "sectors"));
   }
   if (bytes.size() != kHeaderFileSize) {
-    return QString("it has %1 bytes, and a header file has %2")
-        .arg(FixedText(bytes.size(), 0, true), FixedText(kHeaderFileSize, 0, true));
+    return std::unexpected(QString("it has %1 bytes, and a header file has %2")
+                               .arg(FixedText(bytes.size(), 0, true), FixedText(kHeaderFileSize, 0, true)));
   }
-  HeaderRecords read = ReadRecords(path, bytes);
-  if (auto reason = NotAHeaderRecord(read)) return reason;
-  if (records) *records = std::move(read);
-  return {};
+  HeaderRecords records = ReadRecords(path, bytes);
+  if (auto reason = NotAHeaderRecord(records)) return std::unexpected(*reason);
+  return records;
 }
 
 // A model may hold more records than the header file's maxima now allow; the counts mean nothing there.
@@ -242,11 +239,8 @@ bool BlankControlCharacters(QString& text) {
 
 // The records of the header file at `path`. Throws Failure when it is unreadable or too short.
 std::expected<Installation, QString> ReadHeaderFile(const QString& path) {
-  const QByteArray bytes = ReadHeaderBytes(path);
-  std::optional<HeaderRecords> records;
-  if (const auto reason = NotAHeaderFile(path, bytes, &records)) {
-    return std::unexpected(path + " cannot be a header file: " + *reason + ".");
-  }
+  auto records = HeaderRecordsOf(path, ReadHeaderBytes(path));
+  if (!records) return std::unexpected(path + " cannot be a header file: " + records.error() + ".");
   return std::move(records->installation);
 }
 
@@ -265,8 +259,9 @@ Installation ReadInstallation(const QString& path, Feedback& feedback) {
 std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                      const Model& open) {
   auto read = ReadHeaderFile(path);
-  if (!read)
+  if (!read) {
     return std::unexpected(read.error() + "  The header file in use is still " + installation.SysFilePath + ".");
+  }
   Installation& alternate = *read;
   if (alternate.SysHeader.Version < ProgVersion) alternate.SysSettings.XColNames = open.ExtraColumnNames;
   SetHeaderDefaults(alternate.SysHeader);
@@ -281,13 +276,14 @@ std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
   StampSignature(stamped.SysHeader, Mode::Balance);
   PackedWriter out;
   BothRecords(out, stamped);
-  if (const auto reason = NotAHeaderFile(path, out.Bytes())) {
-    return std::unexpected("The header cannot be saved to " + path + ": " + *reason + ".  Nothing was written to it.");
+  if (const auto own = HeaderRecordsOf(path, out.Bytes()); !own) {
+    return std::unexpected("The header cannot be saved to " + path + ": " + own.error() +
+                           ".  Nothing was written to it.");
   }
   // Another program may have put something else there since it was read.
   if (FileExists(path)) {
-    if (const auto reason = NotAHeaderFile(path, ReadFile(path))) {
-      return std::unexpected(path + " cannot be a header file: " + *reason + ".  Nothing was written to it.");
+    if (const auto there = HeaderRecordsOf(path, ReadFile(path)); !there) {
+      return std::unexpected(path + " cannot be a header file: " + there.error() + ".  Nothing was written to it.");
     }
   }
   WriteFile(path, out.Bytes());
