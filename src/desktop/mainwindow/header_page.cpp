@@ -23,6 +23,17 @@ BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, 
   };
 }
 
+// For a single that the header file keeps within a range.
+BoundFields::Store<float> Within(float& value, const SingleRange& range, const QString& caption,
+                                 std::function<void()> changed = {}) {
+  return [=, &value](float number) -> Verdict {
+    if (!range.Allows(number)) return FieldRefusal{caption + " " + RuleOf(range)};
+    value = number;
+    if (changed) changed();
+    return {};
+  };
+}
+
 Verdict StoreFieldMonth(ModelHeader& header, int month) {
   header.FieldMonth = static_cast<std::int16_t>(std::max(month, 1) - 1);
   if (month < 1) return FieldRefusal{"Field month must be between 1 and 12"};
@@ -107,11 +118,7 @@ QGroupBox* HeaderPage::UnitsGroup() {
     model.ModelHdr.SizeKey = key;
     work_.TablesChanged(DataTable::Facilities, Stale::Pulls);
   };
-  const auto storeScale = [this](float scale) {
-    header_.MapScale = scale;
-    model_.MarkStale(Stale::Pulls);
-    return Verdict();
-  };
+  const auto storeScale = Within(header_.MapScale, kMapScale, "Map Scale", [this] { model_.MarkStale(Stale::Pulls); });
   return Group(
       "Units",
       Fields({
@@ -125,7 +132,8 @@ QGroupBox* HeaderPage::UnitsGroup() {
 
 QGroupBox* HeaderPage::PotentialGroup() {
   return Group("Per Capita Potential", Fields({
-                                           fields_.Number("txtRgnPCE", "Region PCE", header_.RegionPCE),
+                                           fields_.Number("txtRgnPCE", "Region PCE", header_.RegionPCE,
+                                                          Within(header_.RegionPCE, kRegionPCE, "Region PCE")),
                                            fields_.Number("txtRgnHHS", "Region HH Siz", header_.RegionHHSize),
                                            fields_.Number("txtRgnHHI", "Region HH Inc", header_.RegionHHIncome),
                                            {"PCE multiplier over 65", MultiplierField()},
@@ -154,7 +162,22 @@ QLineEdit* HeaderPage::MultiplierField() {
 }
 
 QGroupBox* HeaderPage::CalculationGroup() {
-  const auto lowImage = OrSubstitute(header_.LowImage, "1", "Zero image is not allowed.  One is being substituted. ");
+  // The lower limit may not pass the upper, nor the upper fall below the lower.
+  const auto orOne = OrSubstitute(header_.LowImage, "1", "Zero image is not allowed.  One is being substituted. ");
+  const auto lowImage = [this, orOne](float limit) -> Verdict {
+    if (!IsFitLimit(limit) || limit <= header_.HiImage) return orOne(limit);
+    return FieldRefusal{"Lower limit image must not be above the upper limit image (" + ShortText(header_.HiImage) +
+                        ")"};
+  };
+  const auto hiImage = [this](float limit) -> Verdict {
+    if (!kHiImage.Allows(limit)) return FieldRefusal{"Upper limit image " + RuleOf(kHiImage)};
+    if (limit < header_.LowImage) {
+      return FieldRefusal{"Upper limit image must not be below the lower limit image (" + ShortText(header_.LowImage) +
+                          ")"};
+    }
+    header_.HiImage = limit;
+    return {};
+  };
   const auto tolerance = OrSubstitute(header_.FitTolerance, ".005",
                                       "Zero tolerance is not allowed.  A default of .005 is being substituted. ");
   return Group(
@@ -165,7 +188,7 @@ QGroupBox* HeaderPage::CalculationGroup() {
           {"Max Distance", fields_.Text("txtMaxDist", BoundFields::kNumberWidth, BoundFields::TextOf(header_.MaxDist),
                                         std::bind_front(StoreMaxDist, std::ref(model_)))},
           fields_.Number("txtLowImg", "lower limit image", header_.LowImage, lowImage),
-          fields_.Number("txtHiImg", "upper limit image", header_.HiImage),
+          fields_.Number("txtHiImg", "upper limit image", header_.HiImage, hiImage),
           fields_.Number("txtTolerance", "Fit Tolerance", header_.FitTolerance, tolerance),
       }));
 }

@@ -30,10 +30,11 @@ std::optional<QString> TryHeaderFile(Workspace& work, const QString& path) {
 void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
   if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
   Installation saved = work.System();
-  AdoptDefaults(saved, work.Data().ModelHdr);
+  const QStringList blanked = AdoptDefaults(saved, work.Data().ModelHdr);
   if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
   if (const auto written = WriteHeaderFile(saved); !written) return ShowMessage(written.error());
   work.System() = std::move(saved);
+  for (const QString& note : blanked) ShowMessage(note);
 }
 
 void ReadAlternate(Workspace& work) {

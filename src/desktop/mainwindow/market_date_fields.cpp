@@ -26,7 +26,6 @@ void MarketDateFields::ShowStored() {
   const MonthYear date = model_.InTactics() ? model_.MarketDate() : MonthYear{.month = 0, .year = 0};
   fieldDate_ = model_.FieldDate();
   checkedYear_ = date.year == 0 ? QString() : ShortText(date.year);
-  yearRefused_ = false;
   month_->setCurrentIndex(date.month);
   year_->setText(checkedYear_);
   setVisible(model_.InTactics());
@@ -59,17 +58,15 @@ void MarketDateFields::CheckMonth() {
 }
 
 void MarketDateFields::CheckYear() {
-  if (std::exchange(checkedYear_, year_->text()) == year_->text() && !yearRefused_) return;
+  if (std::exchange(checkedYear_, year_->text()) == year_->text()) return;
   const MonthYear field = model_.FieldDate();
   const int month = month_->currentIndex();
   const auto year = ParseInt16(year_->text());
-  yearRefused_ = true;
-  if (!year || !RoundToInt16(MonthsBetween(field, {month, *year}))) return Refuse("Invalid Market Year", year_);
-  if (*year < field.year) return Refuse("Error - market year precedes field year", year_);
+  if (!year || !RoundToInt16(MonthsBetween(field, {month, *year}))) return RefuseYear("Invalid Market Year");
+  if (*year < field.year) return RefuseYear("Error - market year precedes field year");
   if (*year == field.year && month < field.month) {
-    return Refuse("Error - market date precedes field date. Please change YEAR", year_);
+    return RefuseYear("Error - market date precedes field date. Please change YEAR");
   }
-  yearRefused_ = false;
   if (month < 1) return Refuse("Invalid Market Month", month_);
   Store({month, *year});
 }
@@ -82,6 +79,12 @@ void MarketDateFields::Store(MonthYear date) {
   ApplyInflation(model_);
   work_.HeaderChanged();
   work_.TablesChanged(DataTable::Sectors);
+}
+
+// The field shows the market date in force again, and the user is brought back to it.
+void MarketDateFields::RefuseYear(const QString& message) {
+  ShowStored();
+  Refuse(message, year_);
 }
 
 void MarketDateFields::Refuse(const QString& message, QWidget* control) {

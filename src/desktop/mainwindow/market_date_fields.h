@@ -17,6 +17,7 @@ class MarketDateFields : public QGroupBox {
   void CheckMonth();
   void CheckYear();
   void Store(MonthYear date);
+  void RefuseYear(const QString& message);
   void Refuse(const QString& message, QWidget* control);
 
   Workspace& work_;
@@ -27,7 +28,6 @@ class MarketDateFields : public QGroupBox {
   // The text last shown or judged: it is not judged twice, unless it was refused, so that the field is never left
   // holding a year that is not in force.
   QString checkedYear_;
-  bool yearRefused_ = false;
   MonthYear fieldDate_;  // As it was when the header last changed.
 };
 

@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/calc/population.h"
 #include "engine/model/header_edits.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/header_repairs.h"
 #include "engine/model/terms.h"
 
@@ -39,14 +40,17 @@ QStringList YearItems(int first, int last) {
 }
 
 // A number field with its own answer to a text that is no number. A refusal that shows a number puts it in force.
-QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const FieldRefusal& refusal) {
+// A number outside `range` is refused, and the field shows the value in force.
+QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const FieldRefusal& refusal,
+                       const SingleRange& range, const QString& caption) {
   return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
-                     [&value, refusal](const QString& text) -> Verdict {
+                     [&value, refusal, range, caption](const QString& text) -> Verdict {
                        const std::optional<float> number = ParseSingle(text);
                        if (!number) {
                          if (refusal.text) value = ParseSingle(*refusal.text).value_or(value);
                          return refusal;
                        }
+                       if (!range.Allows(*number)) return FieldRefusal{caption + " " + RuleOf(range)};
                        value = *number;
                        return {};
                      });
@@ -165,14 +169,16 @@ void ProjectPage::ShowLifestyles() { lifestyles_->setCurrentIndex(static_cast<in
 
 QGroupBox* ProjectPage::ReportsGroup() {
   SystemSettings& settings = system_.SysSettings;
-  const FieldRefusal noDraw{.message = "Low " + TermDraw + " must be numeric", .keepsFocus = true, .text = QString()};
-  const FieldRefusal noCutoff{.message = "Market Share Cutoff must be numeric", .keepsFocus = true, .text = "0"};
+  const QString lowDraw = "Low " + TermDraw, cutoff = "Market Share Cutoff";
+  const FieldRefusal noDraw{.message = lowDraw + " must be numeric", .keepsFocus = true};
+  const FieldRefusal noCutoff{.message = cutoff + " must be numeric", .keepsFocus = true, .text = "0"};
   const auto includeAddresses = [&settings](bool include) { settings.IncludeAddresses = include; };
   return Group(
       "Reports",
       Fields({
-          {"Low " + TermDraw + " (for reports)*", SingleField(fields_, "txtLowDraw", settings.LowDraw, noDraw)},
-          {"Market Share Cutoff *", SingleField(fields_, "txtMScut", settings.MSCutoff, noCutoff)},
+          {lowDraw + " (for reports)*",
+           SingleField(fields_, "txtLowDraw", settings.LowDraw, noDraw, kLowDraw, lowDraw)},
+          {cutoff + " *", SingleField(fields_, "txtMScut", settings.MSCutoff, noCutoff, kMSCutoff, cutoff)},
           {"Include Addresses *", AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"},
                                                                       settings.IncludeAddresses, includeAddresses))},
           {"Price store IPA adjust %",

@@ -62,24 +62,27 @@ class ControlBytes {
 
 struct HeaderRecords {
   Installation installation;
-  ModelHeader asRead;         // Before damaged numbers were set to 0.
+  ModelHeader header;         // As read, before damaged numbers were set to 0.
+  SystemSettings settings;    // Likewise.
   bool controlBytes = false;  // In a text field.
 };
 
-// The records at the start of `bytes`, which must be long enough to hold them.
+// The records of a file that holds them and nothing else.
 HeaderRecords ReadRecords(const QString& path, const QByteArray& bytes) {
-  Installation installation{.SysFilePath = path, .SysFileTail = bytes.mid(kHeaderFileSize)};
+  Installation installation{.SysFilePath = path};
   PackedReader in(bytes);
   BothRecords(in, installation);
-  const ModelHeader asRead = installation.SysHeader;
+  HeaderRecords records{.header = installation.SysHeader, .settings = installation.SysSettings};
   FiniteNumbers finite;
   BothRecords(finite, installation);
   ControlBytes controls(bytes);
   BothRecords(controls, std::as_const(installation));
+  records.controlBytes = controls.Found();
 
   QString& folder = installation.SysSettings.DefaultFilePath;
   if (!folder.isEmpty()) folder = FieldText(AsFolder(folder), kPathWidth);
-  return {std::move(installation), asRead, controls.Found()};
+  records.installation = std::move(installation);
+  return records;
 }
 
 QByteArray ReadHeaderBytes(const QString& path) {
@@ -94,68 +97,172 @@ QString Counted(int count, const QString& one, const QString& many) {
   return ShortText(count) + " " + (count == 1 ? one : many);
 }
 
-// Why `bytes` are not laid out as a header file, which holds the two records and, if the one read held more,
-// what followed them then. Nothing when they are.
-std::optional<QString> NotLaidOutAsAHeaderFile(const QByteArray& bytes, const QByteArray& tail = {}) {
-  if (const auto model = ModelSectionsOf(bytes)) {
-    return "it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") + " and " +
-           Counted(model->NumSec, "sector", "sectors");
-  }
-  if (const qsizetype size = kHeaderFileSize + tail.size(); bytes.size() != size) {
-    return QString("it has %1 bytes, and a header file has %2")
-        .arg(FixedText(bytes.size(), 0, true), FixedText(size, 0, true));
-  }
-  if (!bytes.endsWith(tail)) return QString("the bytes that follow its two records are not those that were read");
-  return {};
-}
-
 QString ValueText(float value) {
   if (std::isnan(value)) return "is not a number";
   return std::isinf(value) ? QString("is infinite") : "is " + ShortText(value);
 }
 
-// Why the records cannot be those of a header file: they hold what this program never writes there and the
-// header page would not take. Nothing when they may be.
-std::optional<QString> NotAHeaderFile(const HeaderRecords& records) {
-  const ModelHeader& header = records.asRead;
-  if (SignatureMode(header.Signature) == Mode::Tactics) return "it has the signature of a Tactics model";
-  if (records.controlBytes) return "its texts hold control characters";
+// How many records of each table the file counts. They mean nothing in a header file, which keeps them as it was
+// given them, but as in a model file they lie within the table's maximum.
+struct CountRange {
+  std::int16_t FileLayout::*count;
+  const char* records;
+  std::int16_t ModelHeader::*maximum = nullptr;
+  int most = kHighestMaximum;
+};
+
+constexpr CountRange kCountRanges[] = {
+    {&FileLayout::NumFac, "facilities", &ModelHeader::MaxFac},
+    {&FileLayout::NumSec, "sectors", &ModelHeader::MaxSec},
+    {&FileLayout::NumBar, "barriers", &ModelHeader::MaxBar},
+    {&FileLayout::NumCurveOvr, "curve overrides", &ModelHeader::MaxCurveOvr},
+    {&FileLayout::NumImageOvr, "image overrides", &ModelHeader::MaxImageOvr},
+    {&FileLayout::NumRadiusOvr, "radius overrides", &ModelHeader::MaxRadiusOvr},
+    {&FileLayout::NumCorr, "correlation sets"},
+    {&FileLayout::NumSister, "sister pairs"},
+    {&FileLayout::NumSites, "site evaluations"},
+    {&FileLayout::NumFacGroups, "facility groups", nullptr, kGroupSlots},
+    {&FileLayout::NumSecGroups, "sector groups", nullptr, kGroupSlots},
+};
+
+// What a file of the header's age counts in the places that later layouts gave to a table.
+bool Counts(const FileVintage& vintage, std::int16_t FileLayout::*count) {
+  if (count == &FileLayout::NumSites) return vintage.HasSites();
+  if (count == &FileLayout::NumFacGroups || count == &FileLayout::NumSecGroups) return vintage.HasGroupSlots();
+  return true;
+}
+
+std::optional<QString> WrongSignature(const ModelHeader& header) {
+  const auto mode = SignatureMode(header.Signature);
+  if (mode == Mode::Tactics) return "it has the signature of a Tactics model";
+  if (!mode) return "it does not have the signature of a Balance model, which a header file has";
+  if (header.Version < 0 || header.Version > ProgVersion) {
+    return QString("its version is %1, and a header file's is from 0 to %2")
+        .arg(ShortText(header.Version), ShortText(ProgVersion));
+  }
+  return {};
+}
+
+std::optional<QString> WrongMaximum(const ModelHeader& header) {
   for (const MaximumRange& range : kMaximumRanges) {
     const std::int16_t maximum = header.*range.field;
     if (maximum >= range.least) continue;
     return QString("its maximum number of %1 is %2, not from %3 to %4")
         .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
   }
-  if (!IsDefaultRadius(header.DefRadius)) {
-    return QString("its default radius %1, not from %2 to %3")
-        .arg(ValueText(header.DefRadius), ShortText(kLeastRadius), ShortText(kGreatestRadius));
-  }
-  for (const FitLimit& limit : kFitLimits) {
-    const float value = header.*limit.field;
-    if (!IsFitLimit(value)) return QString("its %1 %2, and it must be above 0").arg(limit.name, ValueText(value));
+  return {};
+}
+
+std::optional<QString> WrongCount(const ModelHeader& header) {
+  const FileVintage vintage(header);
+  for (const CountRange& range : kCountRanges) {
+    const int count = header.Layout.*range.count;
+    const int most = range.maximum ? header.*range.maximum : range.most;
+    if (!Counts(vintage, range.count) || (count >= 0 && count <= most)) continue;
+    return QString("its number of %1 is %2, not from 0 to %3").arg(range.records, ShortText(count), ShortText(most));
   }
   return {};
+}
+
+template <class Record, std::size_t N>
+std::optional<QString> WrongSingle(const Record& record, const SingleLimit<Record> (&limits)[N]) {
+  for (const auto& [field, range] : limits) {
+    const float value = record.*field;
+    if (range.Allows(value)) continue;
+    const QString name = range.name;
+    if (range.HasGreatest()) {
+      return QString("its %1 %2, not from %3 to %4")
+          .arg(name, ValueText(value), ShortText(range.least), ShortText(range.greatest));
+    }
+    return QString("its %1 %2, and it %3").arg(name, ValueText(value), RuleOf(range));
+  }
+  return {};
+}
+
+// Why the records cannot be those of a header file: they hold what this program never writes there and the
+// header pages would not take. Nothing when they may be.
+std::optional<QString> NotAHeaderRecord(const HeaderRecords& records) {
+  const ModelHeader& header = records.header;
+  if (auto reason = WrongSignature(header)) return reason;
+  if (records.controlBytes) return "its texts hold control characters";
+  if (auto reason = WrongMaximum(header).or_else([&] { return WrongCount(header); })) return reason;
+  if (auto reason = WrongSingle(header, kHeaderSingles)) return reason;
+  if (header.HiImage < header.LowImage) {
+    return QString("its upper image limit is %1, below its lower image limit of %2")
+        .arg(ShortText(header.HiImage), ShortText(header.LowImage));
+  }
+  return WrongSingle(records.settings, kSettingsSingles);
+}
+
+// What the records of a header file hold, which is two records and nothing else; or why `bytes` cannot be one.
+std::expected<HeaderRecords, QString> HeaderRecordsOf(const QString& path, const QByteArray& bytes) {
+  if (const auto model = ModelSectionsOf(bytes)) {
+    return std::unexpected("it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") +
+                           " and " + Counted(model->NumSec, "sector", "sectors"));
+  }
+  if (bytes.size() != kHeaderFileSize) {
+    return std::unexpected(QString("it has %1 bytes, and a header file has %2")
+                               .arg(FixedText(bytes.size(), 0, true), FixedText(kHeaderFileSize, 0, true)));
+  }
+  HeaderRecords records = ReadRecords(path, bytes);
+  if (auto reason = NotAHeaderRecord(records)) return std::unexpected(*reason);
+  return records;
+}
+
+// A model may hold more records than the header file's maxima now allow; the counts mean nothing there.
+void KeepWithinMaximum(std::int16_t& count, std::int16_t maximum) {
+  count = std::clamp<std::int16_t>(count, 0, std::max<std::int16_t>(maximum, 0));
+}
+
+// The texts that a header file takes from a model, which may have any character in them.
+struct AdoptedText {
+  QString ModelHeader::*text;
+  const char* name;
+};
+
+constexpr AdoptedText kAdoptedTexts[] = {
+    {&ModelHeader::ProjNumber, "The project number"},     {&ModelHeader::StudyLocation, "The study location"},
+    {&ModelHeader::Analyst, "The analyst of record"},     {&ModelHeader::ClientDesc, "The client description"},
+    {&ModelHeader::MapPath, "The default map file path"},
+};
+
+// Whether there were any.
+bool BlankControlCharacters(QString& text) {
+  bool found = false;
+  for (QChar& character : text) {
+    if (character.unicode() >= u' ' && character.unicode() != 0x7F) continue;
+    character = u' ';
+    found = true;
+  }
+  return found;
+}
+
+// The records of the header file at `path`. Throws Failure when it is unreadable or too short.
+std::expected<Installation, QString> ReadHeaderFile(const QString& path) {
+  auto records = HeaderRecordsOf(path, ReadHeaderBytes(path));
+  if (!records) return std::unexpected(path + " cannot be a header file: " + records.error() + ".");
+  return std::move(records->installation);
 }
 
 }  // namespace
 
 Installation ReadInstallation(const QString& path, Feedback& feedback) {
-  Installation installation = ReadRecords(path, ReadHeaderBytes(path)).installation;
+  auto read = ReadHeaderFile(path);
+  if (!read) throw Failure(ErrorNumber::BadFileName, read.error());
+  Installation& installation = *read;
   installation.SysHeader.Version = ProgVersion;
   SetHeaderDefaults(installation.SysHeader);
   installation.ForecastStrategies = ReadForecasts(installation.ForecastFilePath(), feedback);
-  return installation;
+  return std::move(installation);
 }
 
 std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                      const Model& open) {
-  const QByteArray bytes = ReadHeaderBytes(path);
-  HeaderRecords records = ReadRecords(path, bytes);
-  if (const auto reason = NotLaidOutAsAHeaderFile(bytes).or_else([&] { return NotAHeaderFile(records); })) {
-    return std::unexpected(path + " cannot be a header file: " + *reason + ".  The header file in use is still " +
-                           installation.SysFilePath + ".");
+  auto read = ReadHeaderFile(path);
+  if (!read) {
+    return std::unexpected(read.error() + "  The header file in use is still " + installation.SysFilePath + ".");
   }
-  Installation& alternate = records.installation;
+  Installation& alternate = *read;
   if (alternate.SysHeader.Version < ProgVersion) alternate.SysSettings.XColNames = open.ExtraColumnNames;
   SetHeaderDefaults(alternate.SysHeader);
   alternate.ForecastStrategies = installation.ForecastStrategies;
@@ -165,21 +272,25 @@ std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation,
 
 std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
   const QString& path = installation.SysFilePath;
-  if (FileExists(path)) {
-    if (const auto reason = NotLaidOutAsAHeaderFile(ReadFile(path), installation.SysFileTail)) {
-      return std::unexpected(path + " cannot be a header file: " + *reason + ".  Nothing was written to it.");
-    }
-  }
   Installation stamped = installation;
   StampSignature(stamped.SysHeader, Mode::Balance);
   PackedWriter out;
   BothRecords(out, stamped);
-  out.Append(installation.SysFileTail);
+  if (const auto own = HeaderRecordsOf(path, out.Bytes()); !own) {
+    return std::unexpected("The header cannot be saved to " + path + ": " + own.error() +
+                           ".  Nothing was written to it.");
+  }
+  // Another program may have put something else there since it was read.
+  if (FileExists(path)) {
+    if (const auto there = HeaderRecordsOf(path, ReadFile(path)); !there) {
+      return std::unexpected(path + " cannot be a header file: " + there.error() + ".  Nothing was written to it.");
+    }
+  }
   WriteFile(path, out.Bytes());
   return {};
 }
 
-void AdoptDefaults(Installation& installation, const ModelHeader& header) {
+QStringList AdoptDefaults(Installation& installation, const ModelHeader& header) {
   ModelHeader& defaults = installation.SysHeader;
   const auto adopt = [&](auto... fields) { ((defaults.*fields = header.*fields), ...); };
   using H = ModelHeader;
@@ -195,6 +306,18 @@ void AdoptDefaults(Installation& installation, const ModelHeader& header) {
     SetUnitFactors(defaults);
   }
   StampSignature(defaults, Mode::Balance);
+  for (const CountRange& range : kCountRanges) {
+    if (range.maximum) KeepWithinMaximum(defaults.Layout.*range.count, defaults.*range.maximum);
+  }
+  QStringList blanked;
+  for (const auto& [text, name] : kAdoptedTexts) {
+    if (BlankControlCharacters(defaults.*text)) {
+      blanked << QString(name) +
+                     " held control characters, which a header file cannot keep: they were saved there as "
+                     "blanks.";
+    }
+  }
+  return blanked;
 }
 
 Model DefaultModel(const Installation& installation) {

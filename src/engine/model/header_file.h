@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <expected>
 
@@ -14,22 +15,25 @@ namespace tarvo {
 inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
 
 // At start-up: the header file at `path` and the forecast strategies beside it. Throws Failure when the
-// header file is unreadable or too short.
+// header file is unreadable or too short, or cannot be a header file (as ReadAlternateHeaderFile refuses it).
 Installation ReadInstallation(const QString& path, Feedback& feedback);
 
 // Makes the file at `path` the header file in use; the strategies stay. A file that cannot be a header file
 // (a model, a street layer, a report) is refused with the reason: a header file is its two records and nothing
-// else, and holds what Header Info would take. On a refusal or a Failure nothing has changed.
+// else, with a Balance signature, a version, maxima and counts as this program writes them, and values that the
+// header pages would take. On a refusal or a Failure nothing has changed.
 // A file too old to name the extra columns takes the names of `open`.
 std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                      const Model& open);
 
-// Writes both records to SysFilePath under the current signature, followed by what followed them when the file was
-// read. A file that is there and is no longer laid out as that header file is refused with the reason, and kept.
+// Writes both records to SysFilePath under the current signature. Records that would not be read back, and a file
+// that is there and cannot be a header file, are refused with the reason; the file is kept as it was.
 std::expected<void, QString> WriteHeaderFile(const Installation& installation);
 
-// Takes from a model's header, whose month counts from 0, what the user can save as defaults.
-void AdoptDefaults(Installation& installation, const ModelHeader& header);
+// Takes from a model's header, whose month counts from 0, what the user can save as defaults. Control characters,
+// which a model's texts may hold and a header file's do not, become blanks; what it returns tells the user so, once
+// the records are saved.
+[[nodiscard]] QStringList AdoptDefaults(Installation& installation, const ModelHeader& header);
 
 // The empty model that stands while none is open: the header file's defaults.
 Model DefaultModel(const Installation& installation);

@@ -1,10 +1,12 @@
-// The ranges that a header's maxima, default radius and fit limits keep to, whether typed or read from a header file.
+// The ranges that the values of the header file keep to, whether typed or read from a header file.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <limits>
 
 #include "engine/model/header.h"
+#include "engine/model/installation.h"
 
 namespace tarvo {
 
@@ -37,22 +39,54 @@ constexpr std::int16_t LeastMaximum(std::int16_t ModelHeader::*field) {
   return 0;
 }
 
+// A single of the header file's records, whether typed or read: a finite number of at least `least` (above it unless
+// `leastAllowed`) and at most `greatest`.
+struct SingleRange {
+  const char* name;  // As a reason names it, such as "upper image limit".
+  float least = 0;
+  bool leastAllowed = true;
+  float greatest = std::numeric_limits<float>::max();
+
+  constexpr bool Allows(float value) const {
+    return (leastAllowed ? value >= least : value > least) && value <= greatest;
+  }
+  constexpr bool HasGreatest() const { return greatest < std::numeric_limits<float>::max(); }
+};
+
+// What a value must be, to follow a name: "must be above 0", "must not be below 0", "must be from 0.1 to 99.99".
+QString RuleOf(const SingleRange& range);
+
 // The radius of a facility that has none of its own, in the distance unit.
 inline constexpr float kLeastRadius = 0.1f, kGreatestRadius = 99.99f;
+inline constexpr SingleRange kDefaultRadius{"default radius", kLeastRadius, true, kGreatestRadius};
 
-constexpr bool IsDefaultRadius(float radius) { return radius >= kLeastRadius && radius <= kGreatestRadius; }
+constexpr bool IsDefaultRadius(float radius) { return kDefaultRadius.Allows(radius); }
 
-// The lower image limit and the tolerance of the image fit, which must be above 0.
-struct FitLimit {
-  float ModelHeader::*field;
-  const char* name;
+// The image limits and the tolerance of the image fit must be above 0; the upper limit is not below the lower.
+inline constexpr SingleRange kLowImage{"lower image limit", 0, false}, kHiImage{"upper image limit", 0, false};
+inline constexpr SingleRange kFitTolerance{"fit tolerance", 0, false};
+
+constexpr bool IsFitLimit(float value) { return kFitTolerance.Allows(value); }
+
+// A map scale of 0 stands for 1.
+inline constexpr SingleRange kMapScale{"map scale"}, kRegionPCE{"Region PCE"};
+inline constexpr SingleRange kLowDraw{"Low Draw"}, kMSCutoff{"Market Share Cutoff"};
+
+template <class Record>
+struct SingleLimit {
+  float Record::*field;
+  SingleRange range;
 };
 
-inline constexpr FitLimit kFitLimits[] = {
-    {&ModelHeader::LowImage, "lower image limit"},
-    {&ModelHeader::FitTolerance, "fit tolerance"},
+inline constexpr SingleLimit<ModelHeader> kHeaderSingles[] = {
+    {&ModelHeader::DefRadius, kDefaultRadius}, {&ModelHeader::LowImage, kLowImage},
+    {&ModelHeader::HiImage, kHiImage},         {&ModelHeader::FitTolerance, kFitTolerance},
+    {&ModelHeader::MapScale, kMapScale},       {&ModelHeader::RegionPCE, kRegionPCE},
 };
 
-constexpr bool IsFitLimit(float value) { return value > 0 && value <= std::numeric_limits<float>::max(); }
+inline constexpr SingleLimit<SystemSettings> kSettingsSingles[] = {
+    {&SystemSettings::LowDraw, kLowDraw},
+    {&SystemSettings::MSCutoff, kMSCutoff},
+};
 
 }  // namespace tarvo

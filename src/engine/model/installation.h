@@ -55,7 +55,6 @@ struct ForecastStrategy {
 
 struct Installation {
   QString SysFilePath;
-  QByteArray SysFileTail;  // What the file held after the two records; a save keeps it.
   ModelHeader SysHeader;
   SystemSettings SysSettings;
   Table<ForecastStrategy> ForecastStrategies;

@@ -7,6 +7,7 @@
 #include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
 #include "support/engine/full_disk.h"
+#include "support/engine/market.h"
 
 namespace tarvo {
 namespace {
@@ -70,6 +71,70 @@ TEST_F(FileCommands, StartUpAsksForAHeaderFileThatIsMissingOrShort) {
   app.Expect({Enter(app.Sample("alt.sys"))});
   EXPECT_TRUE(window.StartUp(app.Path("")));
   EXPECT_EQ(work.System().ForecastFilePath(), app.Sample("fcst.txt"));
+}
+
+// What the command that reads another header file refuses, start-up refuses too, and says why.
+TEST_F(FileCommands, StartUpTakesNoFileThatCannotBeAHeaderFile) {
+  const QString beside = app.Sample("Tarvo.sys"), layer = app.Sample("M074_maj.qzb"), model = app.Sample("town.bal");
+  const QByteArray text = QByteArray("Store volumes by sector, Harlow Basin ").leftJustified(4142, '-') + "\r\n";
+  const auto refusal = [](const QString& path, const QString& reason) {
+    return "\n\n" + path + " cannot be a header file: " + reason + ".";
+  };
+  WriteFile(beside, text);
+  const QString asText = refusal(beside, "it does not have the signature of a Balance model, which a header file has");
+  const std::pair<QString, QString> located[] = {
+      {model, refusal(model, "it is laid out as a model file, with 40 facilities and 300 sectors")},
+      {layer, refusal(layer, "it has 6,392 bytes, and a header file has 4,144")},
+      {beside, asText},
+  };
+  for (const auto& [path, reason] : located) {
+    const QByteArray before = ReadFile(path);
+    app.Expect({Enter(path)});
+    EXPECT_FALSE(window.StartUp(app.Path("samples")));
+    EXPECT_THAT(app.TakeMessages(),
+                ElementsAre("Could not find " + beside + "   Please locate the tarvo.sys file" + asText,
+                            " Unable to locate tarvo.sys file.  Exiting program." + reason));
+    EXPECT_EQ(ReadFile(path), before);
+  }
+}
+
+// A header file that was read and has since been replaced on disk by something else is not written over.
+TEST_F(FileCommands, SaveHeaderInfoLooksAgainAtTheFileOnDisk) {
+  const QString path = work.System().SysFilePath;
+  for (const QByteArray& other : {QByteArray(4144, 'A'), QByteArray("Harlow Basin").leftJustified(4142, ' ') + "\r\n",
+                                  ReadFile(app.Sample("town.bal"))}) {
+    WriteFile(path, other);
+    app.Run("mnuFSysSave", {yes});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", AllOf(HasText(path + " cannot be a header file: "),
+                                                                       HasText(".  Nothing was written to it."))));
+    EXPECT_EQ(ReadFile(path), other);
+  }
+}
+
+// A model may hold what a header file may not; Save Header Info writes only what start-up will read back.
+TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
+  const QString path = work.System().SysFilePath;
+  const QByteArray before = ReadFile(path);
+  for (const float radius : {0.0f, 150.0f}) {
+    Model odd = SampleModel("town.bal");
+    odd.ModelHdr.DefRadius = radius;
+    app.Load(odd);
+    app.Run("mnuFSysSave", {yes});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", "The header cannot be saved to " + path +
+                                                                     ": its default radius is " + ShortText(radius) +
+                                                                     ", not from 0.1 to 99.99.  Nothing was written "
+                                                                     "to it."));
+    EXPECT_EQ(ReadFile(path), before);
+  }
+  app.Type("txtRadius", "1.5");
+  app.Key(Qt::Key_Tab);
+  model.ModelHdr.Analyst = "R.\tVenn";
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("Are you sure?", HasText("The analyst of record held control characters")));
+  RecordedFeedback feedback;
+  const Installation next = ReadInstallation(path, feedback);
+  EXPECT_EQ(std::tuple(next.SysHeader.DefRadius, next.SysHeader.Analyst), std::tuple(1.5f, "R. Venn"));
 }
 
 TEST_F(FileCommands, OpeningAndSavingChangesNoRecord) {
@@ -279,6 +344,20 @@ TEST_F(FileCommands, HeaderInfoBecomesTheDefaultsOfTheNextRun) {
   EXPECT_EQ(app.TextOf("txtPCEgt65"), "3.25");
   app.Run("mnuFSysSave", {yes});
   EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysHeader.PCEOver65, 3.25f);
+
+  // A low draw that is no number leaves the one in force, which the field shows and the save stores.
+  app.TakeMessages();
+  app.Type("txtLowDraw", "15");
+  app.Key(Qt::Key_Tab);
+  for (const char* typed : {"0,5", "0,125", "1.234,5"}) {
+    app.Type("txtLowDraw", typed);
+    app.Key(Qt::Key_Tab);
+    EXPECT_THAT(app.TakeMessages(), ElementsAre("Low Draw  must be numeric")) << typed;
+    EXPECT_EQ(app.TextOf("txtLowDraw"), "15") << typed;
+    app.Run("mnuFSysSave", {yes});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?")) << typed;
+    EXPECT_EQ(ReadInstallation(app.Path("Tarvo.sys"), feedback).SysSettings.LowDraw, 15) << typed;
+  }
 }
 
 TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {

@@ -166,6 +166,13 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
     const char *field, *typed, *message, *shown;
     bool keepsFocus = false;
   } cases[] = {
+      {"txtHiImg", "0", "Upper limit image must be above 0", "400"},
+      {"txtHiImg", "9.5", "Upper limit image must not be below the lower limit image (10)", "400"},
+      {"txtLowImg", "401", "Lower limit image must not be above the upper limit image (400)", "10"},
+      {"txtScale", "-0.5", "Map Scale must not be below 0", "1"},
+      {"txtRgnPCE", "-12", "Region PCE must not be below 0", "0"},
+      {"txtLowDraw", "-1", "Low Draw  must not be below 0", "0"},
+      {"txtMScut", "-2.5", "Market Share Cutoff must not be below 0", "1"},
       {"txtMaxFac", "1", "facilities must greater than the current number of facilities", "20"},
       {"txtMaxFac", "0", "facilities must be a number greater than 0", "20"},
       {"txtMaxFac", "40000", "must not be more than 32767", "20"},
@@ -185,7 +192,7 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtIPAwt_3", "x", "Each weight must be a number between 0 and 100", "1", true},
       {"txtPrcAdj", "100.1", " The adjustment % must be between 10 and 100", "100"},
       {"txtMScut", "x", "Market Share Cutoff must be numeric", "0", true},
-      {"txtLowDraw", "x", "Low Draw  must be numeric", "", true},
+      {"txtLowDraw", "x", "Low Draw  must be numeric", "0", true},
   };
   Market market = SmallMarket();
   market.ModelHdr.MaxFac = 20;
@@ -202,6 +209,9 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_EQ(header.LowImage, 1);
   EXPECT_EQ(header.FitTolerance, 0.005f);
   EXPECT_EQ(header.IPAWeight[2], 1);
+  EXPECT_EQ(std::tuple(header.HiImage, header.MapScale, header.RegionPCE), std::tuple(400, 1, 0));
+  EXPECT_THAT(TypeAndLeave("txtHiImg", "1"), IsEmpty()) << "The lower limit is 1 by now";
+  EXPECT_THAT(TypeAndLeave("txtScale", "0"), IsEmpty());
 
   EXPECT_THAT(TypeAndLeave("txtLowDraw", "50"), IsEmpty());
   EXPECT_THAT(TypeAndLeave("txtMaxFac", "2.5"), IsEmpty());
@@ -216,7 +226,7 @@ TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {
       const auto* field = qobject_cast<QLineEdit*>(control);
       if (!field || field->parentWidget()->isHidden()) continue;  // The market date belongs to Tactics.
       const QString name = field->objectName();
-      for (const QString typed : {"1,5", "0,125", "x", ""}) {
+      for (const QString typed : {"1,5", "0,125", "0,5", "1.234,5", "x", ""}) {
         SCOPED_TRACE(name.toStdString() + " " + typed.toStdString());
         QStringList messages = TypeAndLeave(name, typed);
         if (HasFocus(name)) {
@@ -224,11 +234,8 @@ TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {
           messages += app.TakeMessages();
         }
         const QString shown = field->text();
-        const bool asksAgain = HasFocus(name);  // Until the text is mended, the user cannot leave it.
-        app.Load(model);                        // Shows afresh what the model and the settings hold.
-        if (!asksAgain) {
-          EXPECT_EQ(shown, field->text());
-        }
+        app.Load(model);  // Shows afresh what the model and the settings hold.
+        EXPECT_EQ(shown, field->text()) << "Also in a field that asks again";
         if (shown != typed && !typed.isEmpty()) {
           EXPECT_THAT(messages, testing::Not(IsEmpty())) << "A text set aside says why";
         }
@@ -239,9 +246,11 @@ TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {
   market.ModelHdr.PCEOver65 = 2.5f;
   app.Load(market);
   app.Work().System().SysSettings.MSCutoff = 2.5f;
+  app.Work().System().SysSettings.LowDraw = 15;
   app.Load(model);
   walk();
   EXPECT_EQ(header.PCEOver65, 2.5f);
+  EXPECT_EQ(app.Work().System().SysSettings.LowDraw, 15);
   EXPECT_EQ(app.Work().System().SysSettings.MSCutoff, 0) << "The cutoff takes the 0 that it shows";
 
   SwitchToTactics();

@@ -18,11 +18,12 @@ inline constexpr int Version = 26, MaxFac = 28, NumFac = 30, NumSites = 32, FacP
 inline constexpr int SecPos = 42, MaxBar = 46, NumBar = 48, BarPos = 50, CurveOvrPos = 58, ImageOvrPos = 66;
 inline constexpr int RadiusOvrPos = 74, MaxCorr = 78, NumCorr = 80, CorrPos = 82, FacGrpPos = 86, SecGrpPos = 90;
 inline constexpr int GenGrpPos = 94, ProjNumber = 98, FieldMonth = 216, Pop2Years = 222, Pop3Years = 224;
-inline constexpr int DistUnit = 226, SizeUnit = 228, DefRadius = 244, MapScale = 252, LowImage = 262;
+inline constexpr int DistUnit = 226, SizeUnit = 228, DefRadius = 244, MapScale = 252, HiImage = 258, LowImage = 262;
 inline constexpr int LifestyleMode = 286, FitTolerance = 290, SpareLinesPos = 316, FacVolPos = 320;
-inline constexpr int DistPos = 324, HistoryPos = 328, MaxSister = 346, SisterPos = 350, TradeAreaPos = 354;
+inline constexpr int DistPos = 324, HistoryPos = 328, MaxSister = 346, NumSister = 348, SisterPos = 350;
+inline constexpr int TradeAreaPos = 354, RegionPCE = 358;
 inline constexpr int Release = 370, MaxSites = 376, MaxDist = 378, FacExtraPos = 466, PriceAdjust = 470, SitePos = 472;
-inline constexpr int NumFacGroups = 968, IPAWeight = 972;
+inline constexpr int NumFacGroups = 968, NumSecGroups = 970, IPAWeight = 972;
 }  // namespace at
 
 // A text field of a record: what it is, where it begins in the file and how wide it is.

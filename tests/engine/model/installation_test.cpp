@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 
 #include "engine/base/failure.h"
 #include "engine/model/extra_columns.h"
@@ -59,8 +60,8 @@ TEST_F(Installed, TextsThatTheFileLeftAsNulsAreWrittenBlank) {
   }
 }
 
-TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
-  shipped.SetText(kSettings, QByteArray(3120, '\x81')).bytes += "more";
+TEST_F(Installed, SettingsAndReservedBytesAreKept) {
+  shipped.SetText(kSettings, QByteArray(3120, '\x81'));
   shipped.SetSingle(kSettings, 15).SetSingle(kSettings + 4, 2).SetShort(kSettings + 10, 1);
   shipped.SetText(kSettings + 1246, QByteArray("C:\\Models\\").leftJustified(66))
       .SetText(kSettings + 1458, "Income      ");
@@ -72,27 +73,27 @@ TEST_F(Installed, SettingsReservedBytesAndWhatFollowsAreKept) {
   WriteHeaderFile(installation);
   EXPECT_EQ(FirstChange(shipped.bytes, ReadFile(path)), -1);
 
-  // What followed the records is no longer there: the file is another now.
-  const QByteArray other = shipped.bytes.chopped(4) + "mess";
+  // The file has grown since it was read: it is another now.
+  const QByteArray other = shipped.bytes + "more";
   WriteFile(path, other);
-  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)),
-            path +
-                " cannot be a header file: the bytes that follow its two records are not those that were read.  "
-                "Nothing was written to it.");
+  EXPECT_EQ(
+      RefusalOf(WriteHeaderFile(installation)),
+      path + " cannot be a header file: it has 4,148 bytes, and a header file has 4,144.  Nothing was written to it.");
   EXPECT_EQ(ReadFile(path), other);
+  EXPECT_THROW(Start({other}), Failure) << "Nor does start-up take it";
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {
   shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::IPAWeight, 15).SetShort(at::DistUnit, 0);
-  shipped.SetShort(at::Pop2Years, 5).SetShort(at::MaxBar, -4).SetShort(at::FieldMonth, 6).SetShort(at::NumFac, 9);
-  shipped.SetSingle(kSettings, NAN);
+  shipped.SetShort(at::Pop2Years, 5).SetShort(at::FieldMonth, 6).SetShort(at::NumFac, 9).SetSingle(at::MapScale, 0);
   const Installation installation = Start(shipped);
   const ModelHeader header = DefaultModel(installation).ModelHdr;
   EXPECT_EQ(std::tuple(header.ReportStyle, header.Release, header.PriceAdjust, header.IPAWeight[1]),
             std::tuple(1, 0, 100, 20));
   EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale), std::tuple(0.625f, 1.6f));
+  EXPECT_EQ(Start(shipped.SetShort(at::DistUnit, 1)).SysHeader.MapScale, 1) << "A map scale of 0 stands for 1";
   EXPECT_EQ(std::tuple(header.Pop2Years, header.Pop3Years, header.FieldMonth), std::tuple(1, 3, 5));
-  EXPECT_EQ(std::tuple(header.MaxBar, header.Layout.NumFac, installation.SysSettings.LowDraw), std::tuple(0, 0, 0));
+  EXPECT_EQ(header.Layout.NumFac, 0);
   EXPECT_EQ(feedback.messages, QStringList());
 }
 
@@ -173,6 +174,50 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
        "its fit tolerance is -1.2E+25, and it must be above 0"},
       {changed([](FileBytes& f) { f.SetSingle(at::FitTolerance, NAN); }),
        "its fit tolerance is not a number, and it must be above 0"},
+      {{QByteArray(4144, 'A')}, "it does not have the signature of a Balance model, which a header file has"},
+      {{QByteArray("QZK RX  LB : TARVO 2007** ab").leftJustified(4143, 'c') + "\n"},
+       "its version is 25185, and a header file's is from 0 to 2"},
+      {changed([](FileBytes& f) { f.SetText(0, "Street layer 12, Harlow   "); }),
+       "it does not have the signature of a Balance model, which a header file has"},
+      {changed([](FileBytes& f) { f.SetShort(at::Version, 3); }),
+       "its version is 3, and a header file's is from 0 to 2"},
+      {changed([](FileBytes& f) { f.SetShort(at::Version, -1); }),
+       "its version is -1, and a header file's is from 0 to 2"},
+      {changed([](FileBytes& f) { f.SetShort(at::NumFac, 1001); }),
+       "its number of facilities is 1001, not from 0 to 1000"},
+      {changed([](FileBytes& f) { f.SetShort(at::NumBar, -1); }), "its number of barriers is -1, not from 0 to 200"},
+      {changed([](FileBytes& f) { f.SetShort(at::NumSister, -2); }),
+       "its number of sister pairs is -2, not from 0 to 32767"},
+      {changed([](FileBytes& f) { f.SetShort(at::NumSecGroups, 51); }),
+       "its number of sector groups is 51, not from 0 to 50"},
+      {changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 0); }), "its default radius is 0, not from 0.1 to 99.99"},
+      {changed([](FileBytes& f) { f.SetSingle(at::DefRadius, 150); }),
+       "its default radius is 150, not from 0.1 to 99.99"},
+      {changed([](FileBytes& f) { f.SetSingle(at::HiImage, NAN); }),
+       "its upper image limit is not a number, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::HiImage, INFINITY); }),
+       "its upper image limit is infinite, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::HiImage, 0); }),
+       "its upper image limit is 0, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::HiImage, -400); }),
+       "its upper image limit is -400, and it must be above 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::HiImage, 9.5f); }),
+       "its upper image limit is 9.5, below its lower image limit of 10"},
+      {changed([](FileBytes& f) { f.SetSingle(at::MapScale, -1); }), "its map scale is -1, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::MapScale, NAN); }),
+       "its map scale is not a number, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::RegionPCE, NAN); }),
+       "its Region PCE is not a number, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(at::RegionPCE, -12); }),
+       "its Region PCE is -12, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(kSettings, NAN); }),
+       "its Low Draw is not a number, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(kSettings, -0.5f); }),
+       "its Low Draw is -0.5, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(kSettings + 4, NAN); }),
+       "its Market Share Cutoff is not a number, and it must not be below 0"},
+      {changed([](FileBytes& f) { f.SetSingle(kSettings + 4, -1); }),
+       "its Market Share Cutoff is -1, and it must not be below 0"},
   };
   for (const auto& [file, reason] : refused) {
     EXPECT_EQ(RefusalOf(read(file)),
@@ -184,12 +229,15 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
     Installation astray = installation;
     astray.SysFilePath = other;
     const auto written = WriteHeaderFile(astray);
-    if (reason.startsWith("it is laid out") || reason.endsWith("a header file has 4,144")) {
-      EXPECT_EQ(RefusalOf(written), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
-      EXPECT_EQ(RefusalOf(SaveXtraCols(astray, {.count = 7})), RefusalOf(written));
-      EXPECT_EQ(astray.SysHeader.NumExtraCols, installation.SysHeader.NumExtraCols);
-      EXPECT_EQ(ReadFile(other), file.bytes) << reason.toStdString();
-    }
+    EXPECT_EQ(RefusalOf(written), other + " cannot be a header file: " + reason + ".  Nothing was written to it.");
+    EXPECT_EQ(RefusalOf(SaveXtraCols(astray, {.count = 7})), RefusalOf(written));
+    EXPECT_EQ(astray.SysHeader.NumExtraCols, installation.SysHeader.NumExtraCols);
+    EXPECT_EQ(ReadFile(other), file.bytes) << reason.toStdString();
+
+    // Start-up takes it no more than the command does.
+    EXPECT_THAT([&] { ReadInstallation(other, feedback); },
+                testing::ThrowsMessage<Failure>(other.toStdString() +
+                                                " cannot be a header file: " + reason.toStdString() + "."));
   }
   EXPECT_TRUE(WriteHeaderFile(installation).has_value());
 
@@ -204,11 +252,92 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       changed([](FileBytes& f) {
         f.SetShort(at::NumFac, 3).SetLong(at::HistoryPos, 3000).SetLong(at::SpareLinesPos, 2690);
       }),
+      changed(
+          [](FileBytes& f) { f.SetShort(at::Version, 0).SetShort(at::NumFac, 1000).SetShort(at::NumSecGroups, 50); }),
+      changed(
+          [](FileBytes& f) { f.SetSingle(at::HiImage, 10).SetSingle(at::MapScale, 0).SetSingle(at::RegionPCE, 0); }),
+      changed([](FileBytes& f) { f.SetSingle(kSettings, 0).SetSingle(kSettings + 4, 0); }),
+      changed([](FileBytes& f) { f.SetText(9, "?").SetText(8, "B"); }),  // An older signature's mode letter.
   };
   for (const FileBytes& file : accepted) {
     EXPECT_TRUE(read(file).has_value());
     EXPECT_EQ(installation.SysFilePath, other);
   }
+}
+
+// A text of one line, or a letter over and over, may have a header file's size; none is taken for one.
+TEST_F(Installed, NoTextIsTakenForAHeaderFile) {
+  Installation installation = Start(shipped);
+  std::mt19937 random(24);
+  std::uniform_int_distribution<int> printable(' ', '~');
+  std::vector<QByteArray> texts;
+  for (char letter = ' '; letter <= '~'; ++letter) texts.emplace_back(4144, letter);
+  for (int line = 0; line < 120; ++line) {
+    QByteArray text(4142, ' ');
+    for (char& character : text) character = static_cast<char>(printable(random));
+    texts.push_back(text + "\r\n");
+  }
+  const QString other = folder.filePath("text.sys");
+  for (const QByteArray& text : texts) {
+    WriteFile(other, text);
+    EXPECT_FALSE(ReadAlternateHeaderFile(installation, other, Market())) << text.left(40).toStdString();
+    Installation astray = installation;
+    astray.SysFilePath = other;
+    EXPECT_FALSE(WriteHeaderFile(astray));
+    EXPECT_EQ(ReadFile(other), text);
+  }
+  EXPECT_EQ(installation.SysFilePath, path);
+}
+
+// What Save Header Info takes from a model it writes only where the header file reader takes it back.
+TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
+  const Installation before = Start(shipped);
+  QStringList blanked;
+  const auto save = [&](auto change) {
+    Installation installation = before;
+    ModelHeader shown = Market().ModelHdr;
+    change(shown);
+    blanked = AdoptDefaults(installation, shown);
+    return std::pair(WriteHeaderFile(installation), installation);
+  };
+  const std::pair<void (*)(ModelHeader&), QString> refused[] = {
+      {[](ModelHeader& h) { h.DefRadius = 0; }, "its default radius is 0, not from 0.1 to 99.99"},
+      {[](ModelHeader& h) { h.DefRadius = 150; }, "its default radius is 150, not from 0.1 to 99.99"},
+      {[](ModelHeader& h) { h.HiImage = 0; }, "its upper image limit is 0, and it must be above 0"},
+      {[](ModelHeader& h) { h.HiImage = 5; }, "its upper image limit is 5, below its lower image limit of 10"},
+      {[](ModelHeader& h) { h.MapScale = -2; }, "its map scale is -2, and it must not be below 0"},
+      {[](ModelHeader& h) { h.RegionPCE = NAN; }, "its Region PCE is not a number, and it must not be below 0"},
+      {[](ModelHeader& h) { h.MaxBar = -4; }, "its maximum number of barriers is -4, not from 0 to 32767"},
+  };
+  for (const auto& [change, reason] : refused) {
+    const auto [written, installation] = save(change);
+    EXPECT_EQ(RefusalOf(written),
+              "The header cannot be saved to " + path + ": " + reason + ".  Nothing was written to it.");
+    EXPECT_EQ(ReadFile(path), shipped.bytes) << reason.toStdString();
+    EXPECT_THAT(blanked, testing::IsEmpty());
+  }
+
+  // A control character becomes a blank, and the user is told; counts held from the file keep within the maxima.
+  Installation held = before;
+  held.SysHeader.Layout.NumFac = 300;
+  const auto [written, installation] = save([](ModelHeader& h) {
+    h.Analyst = "R.\tVenn";
+    h.ProjNumber = "P-1\x1f";
+    h.MaxFac = 20;
+  });
+  ASSERT_TRUE(written.has_value());
+  EXPECT_THAT(blanked,
+              ElementsAre("The project number held control characters, which a header file cannot keep: they were "
+                          "saved there as blanks.",
+                          "The analyst of record held control characters, which a header file cannot keep: they were "
+                          "saved there as blanks."));
+  Installation reread = before;
+  ASSERT_TRUE(ReadAlternateHeaderFile(reread, path, Market()));
+  EXPECT_EQ(std::tuple(reread.SysHeader.Analyst, reread.SysHeader.ProjNumber, reread.SysHeader.MaxFac),
+            std::tuple("R. Venn", "P-1", 20));
+  EXPECT_THAT(AdoptDefaults(held, Market().ModelHdr), testing::IsEmpty());
+  EXPECT_EQ(held.SysHeader.Layout.NumFac, Market().ModelHdr.MaxFac);
+  EXPECT_TRUE(WriteHeaderFile(held));
 }
 
 TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {
@@ -218,7 +347,7 @@ TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {
   shown.DistUnit = DistanceUnit::Kilometres;
   shown.MapScale = 3;
   shown.Inflation = 4;
-  AdoptDefaults(installation, shown);
+  EXPECT_THAT(AdoptDefaults(installation, shown), testing::IsEmpty());
   const ModelHeader& after = installation.SysHeader;
   EXPECT_EQ(std::tuple(after.FieldMonth, after.MaxFac, after.DistFactor, after.MapScale),
             std::tuple(3, 100, 0.625f, 3));
