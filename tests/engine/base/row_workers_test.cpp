@@ -151,7 +151,8 @@ TEST(RowWorkers, StopWhenTheProgressThrows) {
 
 TEST(WorkerCount, FollowsTheEnvironment) {
   const QByteArray before = qgetenv("TARVO_WORKERS");
-  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  // Not the machine's cores: a process may be held to fewer, by taskset, a container or a runner's quota.
+  const int cores = UsableCores();
   const struct {
     const char* setting;
     int count;
