@@ -181,6 +181,26 @@ TEST(WorkerCount, FollowsTheCoresThatTheProcessMayUse) {
   if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
 }
 
+TEST(FreeCores, AreThoseThatOtherWorkLeaves) {
+  const struct {
+    int usable, online, others, free;
+  } cases[] = {{15, 15, 0, 15},
+               {15, 15, 7, 8},
+               {15, 15, 15, 1},
+               {15, 15, 40, 1},
+               {8, 8, 2, 6},
+               {1, 15, 0, 1},
+               // Held to four cores of fifteen: the others are spread over all of them.
+               {4, 15, 7, 2},
+               {4, 15, 15, 1},
+               {4, 15, 0, 4},
+               // A count that was read as the threads of this program went to sleep.
+               {8, 8, -3, 8}};
+  for (const auto& [usable, online, others, free] : cases) {
+    EXPECT_EQ(FreeCores(usable, online, others), free) << usable << " of " << online << ", " << others << " busy";
+  }
+}
+
 TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
   const QTemporaryDir mount;
   const auto write = [&](const QString& path, const QByteArray& text) {
@@ -233,6 +253,48 @@ TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
   }
 }
 
+// Threads that keep every core busy, for as long as this lives.
+class Spinners {
+ public:
+  explicit Spinners(int count) {
+    for (int at = 0; at < count; ++at) {
+      threads_.emplace_back([this] {
+        ++running_;
+        while (!stop_) std::atomic_signal_fence(std::memory_order_seq_cst);
+      });
+    }
+    while (running_ < count) std::this_thread::yield();
+  }
+  ~Spinners() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> running_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+// A thread that waits for a core would hold up the loop, which would then be slower than on the calling thread alone.
+TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
+  const QByteArray before = qgetenv("TARVO_WORKERS");
+  qunsetenv("TARVO_WORKERS");
+  {
+    const Spinners busy(2 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    std::atomic<int> sum = 0;
+    {
+      const LentWorkers workers;
+      EXPECT_EQ(workers->Count(), 1);
+      workers->ForEachRow(100, [&](int row) { sum += row; });
+    }
+    EXPECT_EQ(sum, 5050);
+    const WorkersSetting four(4);
+    EXPECT_EQ(LentWorkers()->Count(), 4) << "TARVO_WORKERS decides where it is set";
+  }
+  if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
+}
+
 TEST(LentWorkers, LetARowStartALoopOfItsOwn) {
   const WorkersSetting four(4);
   std::atomic<int> sum = 0;
@@ -273,13 +335,70 @@ struct FailingStarter {
   }
 };
 
-TEST(RowWorkers, StopTheThreadsAndThrowWhereOneCannotStart) {
+// As under a limit of threads or of address space: the loops go on with the threads that could be started.
+TEST(RowWorkers, GoOnWithTheThreadsThatCouldBeStarted) {
   for (const int threads : {0, 1, 5}) {
     FailingStarter starter{threads};
-    EXPECT_THROW(RowWorkers(8, starter.Start()), std::bad_alloc) << threads;
-    EXPECT_EQ(starter.started, threads);
+    {
+      RowWorkers workers(8, starter.Start());
+      EXPECT_EQ(starter.started, threads);
+      ASSERT_EQ(workers.Count(), threads + 1);
+      std::vector<std::atomic<int>> rows(1001), parts(101);
+      std::atomic<int> outside = 0;
+      workers.ForEachRowIn(1000, [&](int row, int slot) {
+        ++rows[row];
+        if (slot >= workers.Count()) ++outside;
+      });
+      workers.ForEachPart(100, [&](int part) { ++parts[part]; });
+      EXPECT_THAT(std::vector<int>(rows.begin() + 1, rows.end()), ::testing::Each(1)) << threads;
+      EXPECT_THAT(std::vector<int>(parts.begin() + 1, parts.end()), ::testing::Each(1)) << threads;
+      EXPECT_EQ(outside, 0);
+    }
     EXPECT_EQ(starter.running, 0) << "threads left running after " << threads;
   }
+}
+
+TEST(RowWorkers, UseNoMoreThreadsThanTheyAreLet) {
+  RowWorkers workers(6);
+  const struct { int let, used; } cases[] = {{3, 3}, {1, 1}, {0, 1}, {6, 6}, {20, 6}, {2, 2}};
+  for (const auto [let, used] : cases) {
+    workers.Use(let);
+    EXPECT_EQ(workers.Count(), used) << let;
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::vector<std::atomic<int>> rows(301), parts(61);
+    for (int loop = 0; loop < 20; ++loop) {
+      workers.ForEachRowIn(300, [&](int row, int slot) {
+        if (loop == 0) ++rows[row];
+        const std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        EXPECT_LT(slot, used);
+      });
+      workers.ForEachPart(60, [&](int part) {
+        if (loop == 0) ++parts[part];
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+        const std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      });
+    }
+    EXPECT_LE(std::ssize(threads), used) << let;
+    EXPECT_THAT(std::vector<int>(rows.begin() + 1, rows.end()), ::testing::Each(1)) << let;
+    EXPECT_THAT(std::vector<int>(parts.begin() + 1, parts.end()), ::testing::Each(1)) << let;
+  }
+}
+
+// Each thread that allocates would otherwise hold an allocator arena of its own, 64 MB of address space, as long as
+// the program runs; under a limit of address space a large market would find no room for its matrices.
+TEST(RowWorkers, TakeNoAllocatorArenasOfTheirOwn) {
+  TARVO_SKIP_WITHOUT_ADDRESS_LIMIT();
+  const rlim_t before = HeldAddressSpace();
+  RowWorkers workers(8);
+  workers.ForEachRow(64, [](int) {
+    std::vector<char> room(1000, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  });
+  // The threads' stacks are 2 MB each.
+  EXPECT_LT(HeldAddressSpace() - before, rlim_t{40} << 20);
 }
 
 TEST(RowWorkers, BringAFailedAllocationOnAWorkerToTheCallingThread) {
