@@ -409,7 +409,13 @@ LentWorkers::LentWorkers(int mostThreads) {
     kept.inUse = false;
     throw;
   }
-  workers_ = kept.workers.get();
+  if (kept.workers->Count() < count) {
+    // Not every thread could be started, as under a limit of threads: those that were serve this loop alone. Kept,
+    // they would hold what the rest of the program needs, as the window system's own threads that draw.
+    own_ = std::move(kept.workers);
+    kept.inUse = false;
+  }
+  workers_ = own_ ? own_.get() : kept.workers.get();
   workers_->Use(std::min(ThreadsForALoop(workers_->Awake()), mostThreads));
 }
 

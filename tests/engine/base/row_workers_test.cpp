@@ -317,6 +317,26 @@ TEST(LentWorkers, LeaveAForkedChildFreeToLoopAndToEnd) {
   EXPECT_EXIT(loopAndEnd(), testing::ExitedWithCode(kWorked), "");
 }
 
+// Kept, threads that a limit let start would hold what the rest of the program needs, as the window system's own
+// threads that draw; Qt's wait for one that it could not start.
+TEST(LentWorkers, GiveBackTheThreadsWhereNotAllCouldBeStarted) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
+#endif
+  const WorkersSetting eight(8);
+  const auto loopUnderALimit = [] {
+    if (!StartNoMoreThreads(3)) std::_Exit(10);
+    std::atomic<int> sum = 0;
+    ForEachRow(100, [&](int row) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      sum += row;
+    });
+    if (sum != 5050) std::_Exit(11);
+    std::_Exit(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1 ? kWorked : 12);
+  };
+  EXPECT_EXIT(loopUnderALimit(), testing::ExitedWithCode(kWorked), "");
+}
+
 // A starter that starts the threads of `threads`, and fails on the next.
 struct FailingStarter {
   int threads;

@@ -1,7 +1,4 @@
 // Worker threads change no result: the market and its fit come out the same to the bit on one thread and on eight.
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/base/row_workers.h"
@@ -48,8 +45,7 @@ TEST(Workers, CalculateTheSameMarket) {
 TEST(Workers, FitTheSameImages) { ExpectSameOnOneAndEight(SampleModel(), Fitted); }
 
 // As under `ulimit -u` of an ordinary user: the system starts no further thread. The market and its fit go on with
-// the calling thread alone, to the same bits. Run in a child process, which gives up being root, as whom no limit
-// of threads holds.
+// the calling thread alone, to the same bits.
 TEST(Workers, FitTheSameImagesWhereNoThreadCanBeStarted) {
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
@@ -57,11 +53,7 @@ TEST(Workers, FitTheSameImagesWhereNoThreadCanBeStarted) {
   const Model model = Crowded();
   const Model one = WithWorkers(1, [&] { return Fitted(model); });
   const auto fitWithoutThreads = [&] {
-    constexpr uid_t kNobody = 65534;
-    const rlimit single{.rlim_cur = 1, .rlim_max = 1};
-    if ((geteuid() == 0 && setresuid(kNobody, kNobody, kNobody) != 0) || setrlimit(RLIMIT_NPROC, &single) != 0) {
-      std::_Exit(10);
-    }
+    if (!StartNoMoreThreads(0)) std::_Exit(10);
     if (RowWorkers(8).Count() != 1) std::_Exit(11);  // A thread could still be started.
     try {
       const Model eight = WithWorkers(8, [&] { return Fitted(model); });
