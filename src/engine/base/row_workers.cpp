@@ -409,7 +409,7 @@ LentWorkers::LentWorkers(int mostThreads) {
     kept.inUse = false;
     throw;
   }
-  if (kept.workers->Count() < count) {
+  if (kept.workers->Started() < count) {
     // Not every thread could be started, as under a limit of threads: those that were serve this loop alone. Kept,
     // they would hold what the rest of the program needs, as the window system's own threads that draw.
     own_ = std::move(kept.workers);

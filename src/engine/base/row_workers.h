@@ -81,6 +81,9 @@ class RowWorkers {
   // left out sleep. As many as there are where `threads` is more.
   void Use(int threads);
 
+  // The threads that were started, and the calling thread: Count() where all are used.
+  int Started() const { return count_; }
+
   // The started threads that are not asleep: they run, or look out for the next loop.
   int Awake() const { return count_ - 1 - sleepers_; }
 

@@ -289,6 +289,10 @@ TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
       workers->ForEachRow(100, [&](int row) { sum += row; });
     }
     EXPECT_EQ(sum, 5050);
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const auto before = threads();
+    { const LentWorkers again; }
+    EXPECT_EQ(threads(), before) << "the kept set was given up for using fewer threads";
     const WorkersSetting four(4);
     EXPECT_EQ(LentWorkers()->Count(), 4) << "TARVO_WORKERS decides where it is set";
   }
