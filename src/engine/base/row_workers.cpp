@@ -148,9 +148,10 @@ int UsableCores() {
 }
 
 int FreeCores(int usable, int online, int othersRunning) {
-  const long long busy =
-      (static_cast<long long>(std::max(othersRunning, 0)) * usable + online / 2) / std::max(online, 1);
-  return static_cast<int>(std::clamp<long long>(usable - busy, 1, std::max(usable, 1)));
+  // The system moves other work to the cores that this program may not use before it lets it wait beside ours.
+  const int elsewhere = std::max(online - usable, 0);
+  const int busy = std::clamp(othersRunning - elsewhere, 0, std::max(usable, 0));
+  return std::max(usable - busy, 1);
 }
 
 namespace {

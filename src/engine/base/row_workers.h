@@ -33,7 +33,7 @@ int WorkerCount();
 int UsableCores();
 
 // Of `usable` cores of a machine of `online`, those that `othersRunning` threads of other work leave free, where that
-// work spreads evenly over the cores; at least one, for the calling thread.
+// work takes the cores that this program may not use first; at least one, for the calling thread.
 int FreeCores(int usable, int online, int othersRunning);
 
 // The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.

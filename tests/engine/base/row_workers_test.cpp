@@ -190,8 +190,10 @@ TEST(FreeCores, AreThoseThatOtherWorkLeaves) {
                {15, 15, 40, 1},
                {8, 8, 2, 6},
                {1, 15, 0, 1},
-               // Held to four cores of fifteen: the others are spread over all of them.
-               {4, 15, 7, 2},
+               // Held to four cores of fifteen: the others fill the eleven cores left to them before these.
+               {4, 15, 7, 4},
+               {4, 15, 11, 4},
+               {4, 15, 13, 2},
                {4, 15, 15, 1},
                {4, 15, 0, 4},
                // A count that was read as the threads of this program went to sleep.
