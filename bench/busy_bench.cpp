@@ -5,7 +5,8 @@
 // where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does.
 //
 // Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
-// 1.3 times of no load; held to four cores, the default within 1.3 times of four workers. Measured on an idle machine
+// 1.3 times of no load; with every core busy, by default no slower than on one; held to four cores, the default
+// within 1.3 times of four workers. Measured on an idle machine
 // of fifteen cores: Image 0.067 s on every core and 0.24 s on one with seven busy, 0.047 s with two busy against
 // 0.041 s with none; held to four cores 0.082 s by default, 0.081 s on four workers.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <thread>
 #include <vector>
 
@@ -44,6 +46,12 @@ class BusyCores {
     char program[] = "/proc/self/exe";
     char* arguments[] = {program, nullptr};
     if (posix_spawn(&child_, program, nullptr, nullptr, arguments, environment.data()) != 0) child_ = -1;
+    // The child takes a while to load its libraries: the measurement starts once all of its threads spin.
+    const QDir threads(QString("/proc/%1/task").arg(child_));
+    for (int wait = 0; child_ > 0 && wait < 500; ++wait) {
+      if (threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() >= cores) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   ~BusyCores() {
     if (child_ <= 0) return;
@@ -86,7 +94,7 @@ void UnderLoad(benchmark::State& state, const auto& work) {
   const BusyCores busy(static_cast<int>(state.range(0)));
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Until the load has spread over the cores.
   for (auto _ : state) work();
-  state.counters["workers"] = WorkerCount();
+  state.counters["workers"] = LentWorkers()->Count();  // As many as a loop uses under this load.
 }
 
 void BusyImage(benchmark::State& state) {
@@ -116,11 +124,11 @@ void BusySiteSearch(benchmark::State& state) {
   UnderLoad(state, [&] { benchmark::DoNotOptimize(SearchSites(model, search, silent).value()); });
 }
 
-// Idle, two cores busy and half of them, each on every core and on one.
+// Idle, two cores busy, half of them and all, each on every core and on one.
 void Loads(benchmark::internal::Benchmark* benchmark) {
-  const int half = static_cast<int>(std::thread::hardware_concurrency() / 2);
+  const int all = static_cast<int>(std::thread::hardware_concurrency()), half = all / 2;
   benchmark->ArgNames({"busy", "workers", "cores"});
-  for (const int busy : {0, 2, half}) {
+  for (const int busy : {0, 2, half, all}) {
     for (const int workers : {0, 1}) benchmark->Args({busy, workers, 0});
   }
 }

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <new>
+#include <system_error>
 #include <thread>
 
 namespace tarvo {
@@ -22,9 +24,12 @@ constexpr int kMostWorkers = 256;
 // space that a large market may want.
 constexpr std::size_t kStackBytes = std::size_t{2} << 20;
 
-// Each thread that allocates would otherwise get an allocator arena of its own, 64 MB of address space each. Eight
-// serve the rows of a site search, which allocate the most, as fast as one for each thread; four would not.
-constexpr int kMostArenas = 8;
+// Every thread that allocates would otherwise get an allocator arena of its own, up to eight for each core: each holds
+// 64 MB of address space for as long as the program runs, more as it grows, and under a limit of address space a
+// large market would find no room left for its matrices. The threads share the one arena of the program instead: the
+// rows allocate little, and a site search or a first market measured no slower for it. It has to be set before any
+// thread allocates, the window system's included, so it is set as the program starts.
+const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1;
 
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
@@ -35,6 +40,20 @@ constexpr std::chrono::microseconds kWatchBeforeSleep(200);
 constexpr int kLooksPerClock = 64;
 
 constexpr unsigned long long kLowHalf = 0xffffffffULL;
+
+// A loop's id, the high half of its shape and of its cursors: its number, whether it is of parts (a run for each
+// thread) or of rows (one run), and how many threads take part, less one.
+constexpr unsigned kPartsBit = 1U << 8;
+constexpr unsigned kThreadsMask = kPartsBit - 1;
+constexpr int kNumberShift = 9;
+static_assert(kMostWorkers - 1 <= static_cast<int>(kThreadsMask));
+
+unsigned NextId(unsigned long long shape, int threads, bool parts) {
+  const unsigned number = static_cast<unsigned>(shape >> 32 >> kNumberShift) + 1;
+  return number << kNumberShift | (parts ? kPartsBit : 0) | static_cast<unsigned>(threads - 1);
+}
+int ThreadsOf(unsigned long long shape) { return static_cast<int>(shape >> 32 & kThreadsMask) + 1; }
+int RunsOf(unsigned long long shape) { return shape >> 32 & kPartsBit ? ThreadsOf(shape) : 1; }
 
 // Tells the processor that this thread is only waiting.
 void Pause() {
@@ -128,16 +147,49 @@ int UsableCores() {
   return std::max(cores, 1);
 }
 
-int WorkerCount() {
+int FreeCores(int usable, int online, int othersRunning) {
+  // The system moves other work to the cores that this program may not use before it lets it wait beside ours.
+  const int elsewhere = std::max(online - usable, 0);
+  const int busy = std::clamp(othersRunning - elsewhere, 0, std::max(usable, 0));
+  return std::max(usable - busy, 1);
+}
+
+namespace {
+
+std::optional<int> GivenWorkers() {
   bool given = false;
   const int wanted = qEnvironmentVariableIntValue("TARVO_WORKERS", &given);
   if (given && wanted >= 1) return std::min(wanted, kMostWorkers);
-  return std::min(UsableCores(), kMostWorkers);
+  return std::nullopt;
 }
+
+// The threads of the whole machine that run or wait for a core now, this one included; none where it cannot be read.
+int RunningThreads() {
+  // Read at every loop, so without the cost of a QFile. The fourth field is "running/existing".
+  std::FILE* file = std::fopen("/proc/loadavg", "re");
+  if (!file) return 0;
+  int running = 0;
+  const bool read = std::fscanf(file, "%*s %*s %*s %d", &running) == 1;
+  std::fclose(file);
+  return read ? running : 0;
+}
+
+// The threads for a loop: TARVO_WORKERS where it is set, or else no more than the usable cores that other work leaves
+// free. `ownAwake` threads of this program are running beside the calling thread, and are no other work.
+int ThreadsForALoop(int ownAwake) {
+  if (const auto given = GivenWorkers()) return *given;
+  const int online = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+  const int others = RunningThreads() - 1 - ownAwake;
+  return std::min(FreeCores(UsableCores(), online, others), kMostWorkers);
+}
+
+}  // namespace
+
+int WorkerCount() { return GivenWorkers().value_or(std::min(UsableCores(), kMostWorkers)); }
 
 WorkerThread::WorkerThread(std::function<void()> body) : body_(std::move(body)) {
   pthread_attr_t attributes;
-  if (pthread_attr_init(&attributes) != 0) throw std::bad_alloc();
+  if (const int error = pthread_attr_init(&attributes)) throw std::system_error(error, std::generic_category());
   pthread_attr_setstacksize(&attributes, kStackBytes);
   const auto run = [](void* self) -> void* {
     static_cast<WorkerThread*>(self)->body_();
@@ -145,7 +197,7 @@ WorkerThread::WorkerThread(std::function<void()> body) : body_(std::move(body)) 
   };
   const int error = pthread_create(&thread_, &attributes, run, this);
   pthread_attr_destroy(&attributes);
-  if (error != 0) throw std::bad_alloc();
+  if (error != 0) throw std::system_error(error, std::generic_category(), "No thread could be started");
 }
 
 WorkerThread::~WorkerThread() { pthread_join(thread_, nullptr); }
@@ -154,18 +206,21 @@ std::unique_ptr<WorkerThread> StartWorkerThread(std::function<void()> body) {
   return std::make_unique<WorkerThread>(std::move(body));
 }
 
-RowWorkers::RowWorkers(int count, const ThreadStarter& start)
-    : count_(std::clamp(count, 1, kMostWorkers)), cursors_(count_) {
-  static const bool fewArenas = mallopt(M_ARENA_MAX, kMostArenas);
-  Q_UNUSED(fewArenas);
-  threads_.reserve(count_ - 1);
+RowWorkers::RowWorkers(int count, const ThreadStarter& start) : cursors_(std::clamp(count, 1, kMostWorkers)) {
+  Q_UNUSED(kOneArena);
+  // A thread that cannot be started, for want of room for its stack or of leave from a limit of threads, is no reason
+  // to stop: the rows are the same on fewer threads.
   try {
-    for (int slot = 1; slot < count_; ++slot) threads_.push_back(start([this, slot] { Serve(slot); }));
+    threads_.reserve(cursors_.size() - 1);
+    for (int slot = 1; slot < std::ssize(cursors_); ++slot) {
+      threads_.push_back(start([this, slot] { Serve(slot); }));
+      count_ = used_ = slot + 1;
+    }
   } catch (...) {
-    Stop();
-    throw std::bad_alloc();
   }
 }
+
+void RowWorkers::Use(int threads) { used_ = std::clamp(threads, 1, count_); }
 
 RowWorkers::~RowWorkers() { Stop(); }
 
@@ -184,20 +239,19 @@ void RowWorkers::ForEachRow(int rows, const std::function<void(int)>& row, const
 }
 
 void RowWorkers::ForEachRowIn(int rows, const std::function<void(int, int)>& row, const Progress& progress) {
-  Run(rows, row, progress, 1);
+  Run(rows, row, progress, false);
 }
 
 void RowWorkers::ForEachPart(int parts, const std::function<void(int)>& part) {
   Run(
-      parts, [&part](int p, int) { part(p); }, {}, Count());
+      parts, [&part](int p, int) { part(p); }, {}, true);
 }
 
-// A loop is known by a number in the high half of shape_ and of each cursor: even for rows handed out in order from
-// one cursor, odd for runs of parts, one for each thread. A thread that comes late, after its loop is over, finds that
-// the cursors are at the end of its loop's runs, or have gone on to another loop, and so takes no row.
-void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, int runs) {
+// A loop is known by its id in the high half of shape_ and of each cursor. A thread that comes late, after its loop is
+// over, finds that the cursors are at the end of its loop's runs, or have gone on to another loop, and so takes no row.
+void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool parts) {
   if (rows <= 0) return;
-  if (threads_.empty() || rows == 1) {
+  if (used_ == 1 || rows == 1) {
     for (int r = 1; r <= rows; ++r) {
       row(r, 0);
       if (progress) progress(r);
@@ -209,7 +263,8 @@ void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const P
   firstFailed_ = INT_MAX;
   failure_ = nullptr;
   told_ = 0;
-  const unsigned long long loop = (((shape_ >> 32) + 2) & ~1ULL) | (runs > 1 ? 1 : 0);
+  const unsigned long long loop = NextId(shape_, used_, parts);
+  const int runs = parts ? used_ : 1;
   for (int run = 0; run < runs; ++run) cursors_[run].next = loop << 32 | RunStart(rows, runs, run);
   const unsigned long long shape = loop << 32 | static_cast<unsigned>(rows);
   shape_ = shape;
@@ -224,11 +279,13 @@ void RowWorkers::Run(int rows, const std::function<void(int, int)>& row, const P
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+// A thread that a loop leaves out sleeps until the next, rather than look out for it.
 void RowWorkers::Serve(int slot) {
   unsigned long long seen = 0;
+  bool takesPart = true;
   while (true) {
     const auto called = [&] { return stopping_ || shape_ != seen; };
-    if (!Watch(called, true)) {
+    if (!takesPart || !Watch(called, true)) {
       std::unique_lock lock(mutex_);
       ++sleepers_;
       wake_.wait(lock, called);
@@ -236,7 +293,8 @@ void RowWorkers::Serve(int slot) {
     }
     if (stopping_) return;
     seen = shape_;
-    if (WorkLoop(seen, slot, nullptr)) {
+    takesPart = slot < ThreadsOf(seen);
+    if (takesPart && WorkLoop(seen, slot, nullptr)) {
       { const std::lock_guard lock(mutex_); }
       finished_.notify_all();
     }
@@ -266,7 +324,7 @@ bool RowWorkers::WorkLoop(unsigned long long shape, int slot, const Progress* pr
 int RowWorkers::Claim(unsigned long long shape, int slot) {
   const unsigned long long loop = shape >> 32;
   const int rows = static_cast<int>(shape & kLowHalf);
-  const int runs = loop & 1 ? count_ : 1;
+  const int runs = RunsOf(shape);
   for (int step = 0; step < runs; ++step) {
     const int run = (slot + step) % runs;
     const unsigned long long end = RunStart(rows, runs, run + 1);
@@ -318,6 +376,7 @@ namespace {
 struct KeptWorkers {
   std::atomic<bool> inUse = false;
   std::unique_ptr<RowWorkers> workers;
+  int wanted = 0;  // The WorkerCount() that it was made for: it may have fewer, where no more could be started.
   RowWorkers* forsaken = nullptr;  // Held, so that a leak check does not count them.
 
   KeptWorkers() {
@@ -336,20 +395,29 @@ LentWorkers::LentWorkers(int mostThreads) {
   KeptWorkers& kept = KeptWorkers::Kept();
   const int count = WorkerCount();
   if (kept.inUse.exchange(true)) {
-    own_ = std::make_unique<RowWorkers>(std::min(count, std::max(mostThreads, 1)));
+    // The threads of the loop that has the kept set are busy with it, and count among those that keep cores busy.
+    own_ = std::make_unique<RowWorkers>(std::min({count, ThreadsForALoop(0), std::max(mostThreads, 1)}));
     workers_ = own_.get();
     return;
   }
   try {
-    if (!kept.workers || kept.workers->Count() != count) {
+    if (!kept.workers || kept.wanted != count) {
       kept.workers.reset();
       kept.workers = std::make_unique<RowWorkers>(count);
+      kept.wanted = count;
     }
   } catch (...) {
     kept.inUse = false;
     throw;
   }
-  workers_ = kept.workers.get();
+  if (kept.workers->Started() < count) {
+    // Not every thread could be started, as under a limit of threads: those that were serve this loop alone. Kept,
+    // they would hold what the rest of the program needs, as the window system's own threads that draw.
+    own_ = std::move(kept.workers);
+    kept.inUse = false;
+  }
+  workers_ = own_ ? own_.get() : kept.workers.get();
+  workers_->Use(std::min(ThreadsForALoop(workers_->Awake()), mostThreads));
 }
 
 LentWorkers::~LentWorkers() {

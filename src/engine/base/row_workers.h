@@ -5,7 +5,8 @@
 // taken afterwards on the calling thread, in a fixed order.
 //
 // Rows go out one at a time to whichever thread asks, and a loop is done when its rows are: it never waits for a
-// thread that has not come to it, as one that waits for a core of a busy machine.
+// thread that has not come to it, as one that waits for a core of a busy machine. A loop never needs its threads
+// either: where they cannot be started, it goes on with those that were, down to the calling thread alone.
 #pragma once
 
 #include <pthread.h>
@@ -31,6 +32,10 @@ int WorkerCount();
 // control group allows, in whole cores.
 int UsableCores();
 
+// Of `usable` cores of a machine of `online`, those that `othersRunning` threads of other work leave free, where that
+// work takes the cores that this program may not use first; at least one, for the calling thread.
+int FreeCores(int usable, int online, int othersRunning);
+
 // The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.
 // `cgroups` is where the control groups are mounted, `membership` the text of /proc/self/cgroup.
 std::optional<int> ControlGroupCores(const QString& cgroups, const QString& membership);
@@ -38,7 +43,8 @@ std::optional<int> ControlGroupCores(const QString& cgroups, const QString& memb
 // A thread with a small stack, joined when it is destroyed.
 class WorkerThread {
  public:
-  // Throws std::bad_alloc where the system has no thread to give.
+  // Throws std::system_error where the system has no thread to give, for want of room for its stack or of leave to
+  // start one.
   explicit WorkerThread(std::function<void()> body);
   ~WorkerThread();
   WorkerThread(const WorkerThread&) = delete;
@@ -62,13 +68,24 @@ class RowWorkers {
   using Progress = std::function<void(int done)>;
 
   // Starts count - 1 threads, which wait for rows until this is destroyed. The calling thread is the other one.
-  // Where a thread cannot be started, stops those that were and throws std::bad_alloc.
+  // Where a thread cannot be started, it goes on with those that were: Count() tells how many there are.
   explicit RowWorkers(int count = WorkerCount(), const ThreadStarter& start = StartWorkerThread);
   ~RowWorkers();
   RowWorkers(const RowWorkers&) = delete;
   RowWorkers& operator=(const RowWorkers&) = delete;
 
-  int Count() const { return count_; }
+  // The threads that the loops use, the calling thread included.
+  int Count() const { return used_; }
+
+  // Lets the loops that follow use no more than `threads` threads, and at least the calling thread; those that are
+  // left out sleep. As many as there are where `threads` is more.
+  void Use(int threads);
+
+  // The threads that were started, and the calling thread: Count() where all are used.
+  int Started() const { return count_; }
+
+  // The started threads that are not asleep: they run, or look out for the next loop.
+  int Awake() const { return count_ - 1 - sleepers_; }
 
   // Calls row(r) once for each r from 1 to `rows`, and returns when all are done. Rows are handed out in order.
   // When one throws, no further row is started, and the exception of the first row that threw is thrown here once
@@ -90,7 +107,7 @@ class RowWorkers {
     std::atomic<unsigned long long> next;  // The loop in the high half, the next row in it in the low.
   };
 
-  void Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, int runs);
+  void Run(int rows, const std::function<void(int, int)>& row, const Progress& progress, bool parts);
   void Serve(int slot);
   bool WorkLoop(unsigned long long shape, int slot, const Progress* progress);
   int Claim(unsigned long long shape, int slot);
@@ -99,13 +116,15 @@ class RowWorkers {
   void Tell(const Progress& progress);
   void Stop();
 
-  int count_ = 1;
+  int count_ = 1;  // The threads that were started, and the calling thread.
+  int used_ = 1;
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::atomic<bool> stopping_ = false;
   std::atomic<int> sleepers_ = 0;  // Threads that sleep, or are about to, until the next loop.
 
-  // The current loop: its number in the high half, in the low how many rows it has.
+  // The current loop: in the high half its number and how many threads take part (Id), in the low how many rows it
+  // has.
   std::atomic<unsigned long long> shape_ = 0;
   std::vector<Cursor> cursors_;  // One for each run of rows; the runs share out the rows in order.
   const std::function<void(int, int)>* row_ = nullptr;
@@ -118,8 +137,12 @@ class RowWorkers {
 };
 
 // Workers for a loop, or for a run of loops such as a fit's passes. They are the set that the program keeps for this,
-// with as many threads as WorkerCount() allows, where no other loop is using it; otherwise a set of their own, with no
-// more threads than `mostThreads`. Keeping the threads spares each loop starting them, about half a millisecond.
+// with as many threads as WorkerCount() allows, where no other loop is using it; otherwise a set of their own. Keeping
+// the threads spares each loop starting them, about half a millisecond.
+//
+// They use no more threads than `mostThreads`, and by default, where TARVO_WORKERS is not set, no more than the cores
+// that other work leaves free as they are lent. A thread that waits for a core would hold up every loop that waits
+// for one of its rows, so on a machine that other work keeps busy the loops are no slower than on one thread.
 class LentWorkers {
  public:
   explicit LentWorkers(int mostThreads = INT_MAX);
@@ -135,7 +158,7 @@ class LentWorkers {
   RowWorkers* workers_;
 };
 
-// For a single loop, on lent workers: as many threads as WorkerCount() allows.
+// For a single loop, on lent workers.
 void ForEachRow(int rows, const std::function<void(int row)>& row, const RowWorkers::Progress& progress = {});
 
 // For a single loop of light rows, each of about `items` small steps such as cells: on the calling thread alone where

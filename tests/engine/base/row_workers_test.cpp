@@ -151,7 +151,8 @@ TEST(RowWorkers, StopWhenTheProgressThrows) {
 
 TEST(WorkerCount, FollowsTheEnvironment) {
   const QByteArray before = qgetenv("TARVO_WORKERS");
-  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  // Not the machine's cores: a process may be held to fewer, by taskset, a container or a runner's quota.
+  const int cores = UsableCores();
   const struct {
     const char* setting;
     int count;
@@ -178,6 +179,28 @@ TEST(WorkerCount, FollowsTheCoresThatTheProcessMayUse) {
   sched_setaffinity(0, sizeof all, &all);
   EXPECT_EQ(held, std::min(2, CPU_COUNT(&all)));
   if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
+}
+
+TEST(FreeCores, AreThoseThatOtherWorkLeaves) {
+  const struct {
+    int usable, online, others, free;
+  } cases[] = {{15, 15, 0, 15},
+               {15, 15, 7, 8},
+               {15, 15, 15, 1},
+               {15, 15, 40, 1},
+               {8, 8, 2, 6},
+               {1, 15, 0, 1},
+               // Held to four cores of fifteen: the others fill the eleven cores left to them before these.
+               {4, 15, 7, 4},
+               {4, 15, 11, 4},
+               {4, 15, 13, 2},
+               {4, 15, 15, 1},
+               {4, 15, 0, 4},
+               // A count that was read as the threads of this program went to sleep.
+               {8, 8, -3, 8}};
+  for (const auto& [usable, online, others, free] : cases) {
+    EXPECT_EQ(FreeCores(usable, online, others), free) << usable << " of " << online << ", " << others << " busy";
+  }
 }
 
 TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
@@ -232,6 +255,52 @@ TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
   }
 }
 
+// Threads that keep every core busy, for as long as this lives.
+class Spinners {
+ public:
+  explicit Spinners(int count) {
+    for (int at = 0; at < count; ++at) {
+      threads_.emplace_back([this] {
+        ++running_;
+        while (!stop_) std::atomic_signal_fence(std::memory_order_seq_cst);
+      });
+    }
+    while (running_ < count) std::this_thread::yield();
+  }
+  ~Spinners() {
+    stop_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> running_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+// A thread that waits for a core would hold up the loop, which would then be slower than on the calling thread alone.
+TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
+  const QByteArray before = qgetenv("TARVO_WORKERS");
+  qunsetenv("TARVO_WORKERS");
+  {
+    const Spinners busy(2 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    std::atomic<int> sum = 0;
+    {
+      const LentWorkers workers;
+      EXPECT_EQ(workers->Count(), 1);
+      workers->ForEachRow(100, [&](int row) { sum += row; });
+    }
+    EXPECT_EQ(sum, 5050);
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const auto before = threads();
+    { const LentWorkers again; }
+    EXPECT_EQ(threads(), before) << "the kept set was given up for using fewer threads";
+    const WorkersSetting four(4);
+    EXPECT_EQ(LentWorkers()->Count(), 4) << "TARVO_WORKERS decides where it is set";
+  }
+  if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
+}
+
 TEST(LentWorkers, LetARowStartALoopOfItsOwn) {
   const WorkersSetting four(4);
   std::atomic<int> sum = 0;
@@ -254,6 +323,26 @@ TEST(LentWorkers, LeaveAForkedChildFreeToLoopAndToEnd) {
   EXPECT_EXIT(loopAndEnd(), testing::ExitedWithCode(kWorked), "");
 }
 
+// Kept, threads that a limit let start would hold what the rest of the program needs, as the window system's own
+// threads that draw; Qt's wait for one that it could not start.
+TEST(LentWorkers, GiveBackTheThreadsWhereNotAllCouldBeStarted) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
+#endif
+  const WorkersSetting eight(8);
+  const auto loopUnderALimit = [] {
+    if (!StartNoMoreThreads(3)) std::_Exit(10);
+    std::atomic<int> sum = 0;
+    ForEachRow(100, [&](int row) {
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      sum += row;
+    });
+    if (sum != 5050) std::_Exit(11);
+    std::_Exit(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1 ? kWorked : 12);
+  };
+  EXPECT_EXIT(loopUnderALimit(), testing::ExitedWithCode(kWorked), "");
+}
+
 // A starter that starts the threads of `threads`, and fails on the next.
 struct FailingStarter {
   int threads;
@@ -272,13 +361,70 @@ struct FailingStarter {
   }
 };
 
-TEST(RowWorkers, StopTheThreadsAndThrowWhereOneCannotStart) {
+// As under a limit of threads or of address space: the loops go on with the threads that could be started.
+TEST(RowWorkers, GoOnWithTheThreadsThatCouldBeStarted) {
   for (const int threads : {0, 1, 5}) {
     FailingStarter starter{threads};
-    EXPECT_THROW(RowWorkers(8, starter.Start()), std::bad_alloc) << threads;
-    EXPECT_EQ(starter.started, threads);
+    {
+      RowWorkers workers(8, starter.Start());
+      EXPECT_EQ(starter.started, threads);
+      ASSERT_EQ(workers.Count(), threads + 1);
+      std::vector<std::atomic<int>> rows(1001), parts(101);
+      std::atomic<int> outside = 0;
+      workers.ForEachRowIn(1000, [&](int row, int slot) {
+        ++rows[row];
+        if (slot >= workers.Count()) ++outside;
+      });
+      workers.ForEachPart(100, [&](int part) { ++parts[part]; });
+      EXPECT_THAT(std::vector<int>(rows.begin() + 1, rows.end()), ::testing::Each(1)) << threads;
+      EXPECT_THAT(std::vector<int>(parts.begin() + 1, parts.end()), ::testing::Each(1)) << threads;
+      EXPECT_EQ(outside, 0);
+    }
     EXPECT_EQ(starter.running, 0) << "threads left running after " << threads;
   }
+}
+
+TEST(RowWorkers, UseNoMoreThreadsThanTheyAreLet) {
+  RowWorkers workers(6);
+  const struct { int let, used; } cases[] = {{3, 3}, {1, 1}, {0, 1}, {6, 6}, {20, 6}, {2, 2}};
+  for (const auto [let, used] : cases) {
+    workers.Use(let);
+    EXPECT_EQ(workers.Count(), used) << let;
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    std::vector<std::atomic<int>> rows(301), parts(61);
+    for (int loop = 0; loop < 20; ++loop) {
+      workers.ForEachRowIn(300, [&](int row, int slot) {
+        if (loop == 0) ++rows[row];
+        const std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        EXPECT_LT(slot, used);
+      });
+      workers.ForEachPart(60, [&](int part) {
+        if (loop == 0) ++parts[part];
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
+        const std::lock_guard lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      });
+    }
+    EXPECT_LE(std::ssize(threads), used) << let;
+    EXPECT_THAT(std::vector<int>(rows.begin() + 1, rows.end()), ::testing::Each(1)) << let;
+    EXPECT_THAT(std::vector<int>(parts.begin() + 1, parts.end()), ::testing::Each(1)) << let;
+  }
+}
+
+// Each thread that allocates would otherwise hold an allocator arena of its own, 64 MB of address space, as long as
+// the program runs; under a limit of address space a large market would find no room for its matrices.
+TEST(RowWorkers, TakeNoAllocatorArenasOfTheirOwn) {
+  TARVO_SKIP_WITHOUT_ADDRESS_LIMIT();
+  const rlim_t before = HeldAddressSpace();
+  RowWorkers workers(8);
+  workers.ForEachRow(64, [](int) {
+    std::vector<char> room(1000, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  });
+  // The threads' stacks are 2 MB each.
+  EXPECT_LT(HeldAddressSpace() - before, rlim_t{40} << 20);
 }
 
 TEST(RowWorkers, BringAFailedAllocationOnAWorkerToTheCallingThread) {

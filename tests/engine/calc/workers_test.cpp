@@ -1,10 +1,12 @@
 // Worker threads change no result: the market and its fit come out the same to the bit on one thread and on eight.
 #include <thread>
 
+#include "engine/base/row_workers.h"
 #include "engine/calc/fit.h"
 #include "engine/calc/floats.h"
 #include "engine/calc/market.h"
 #include "support/engine/market.h"
+#include "support/engine/small_memory.h"
 #include "support/engine/testing.h"
 #include "support/engine/workers.h"
 
@@ -41,6 +43,27 @@ TEST(Workers, CalculateTheSameMarket) {
 }
 
 TEST(Workers, FitTheSameImages) { ExpectSameOnOneAndEight(SampleModel(), Fitted); }
+
+// As under `ulimit -u` of an ordinary user: the system starts no further thread. The market and its fit go on with
+// the calling thread alone, to the same bits.
+TEST(Workers, FitTheSameImagesWhereNoThreadCanBeStarted) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
+#endif
+  const Model model = Crowded();
+  const Model one = WithWorkers(1, [&] { return Fitted(model); });
+  const auto fitWithoutThreads = [&] {
+    if (!StartNoMoreThreads(0)) std::_Exit(10);
+    if (RowWorkers(8).Count() != 1) std::_Exit(11);  // A thread could still be started.
+    try {
+      const Model eight = WithWorkers(8, [&] { return Fitted(model); });
+      std::_Exit(eight.ModelComputed && ResultBitDifferences(one, eight).isEmpty() ? kWorked : 1);
+    } catch (const std::bad_alloc&) {
+      std::_Exit(kThrewBadAlloc);
+    }
+  };
+  EXPECT_EXIT(fitWithoutThreads(), testing::ExitedWithCode(kWorked), "");
+}
 
 // The status window may be touched only by the thread that owns it.
 class ProgressOnThread : public RecordedFeedback {

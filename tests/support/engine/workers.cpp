@@ -1,5 +1,8 @@
 #include "support/engine/workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QStringList>
 
 #include "engine/model/model_file.h"
@@ -17,6 +20,13 @@ WorkersSetting::~WorkersSetting() {
     qputenv("TARVO_WORKERS", *before_);
   else
     qunsetenv("TARVO_WORKERS");
+}
+
+bool StartNoMoreThreads(int threads) {
+  constexpr uid_t kUserOfNothingElse = 1'999'999'999;  // The limit counts every thread of the user.
+  if (geteuid() == 0 && setresuid(kUserOfNothingElse, kUserOfNothingElse, kUserOfNothingElse) != 0) return false;
+  const rlimit limit{.rlim_cur = rlim_t(threads) + 1, .rlim_max = rlim_t(threads) + 1};
+  return setrlimit(RLIMIT_NPROC, &limit) == 0;
 }
 
 QString FirstBitDifference(std::span<const float> first, std::span<const float> second) {

@@ -31,6 +31,11 @@ auto WithWorkers(int count, Work work) {
   return work();
 }
 
+// For a child process of a death test: lets it start no more than `threads` threads beside its own, as a limit of
+// threads (`ulimit -u`) does to an ordinary user. It gives up being root, as whom no such limit holds. Returns
+// whether the limit holds.
+bool StartNoMoreThreads(int threads);
+
 // The first place where two lists of singles differ in any bit, as "[index] 1.5 / 1.5000001"; empty when none does.
 QString FirstBitDifference(std::span<const float> first, std::span<const float> second);
 
