@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFile>
+
 #include "engine/analysis/search_box.h"
 #include "engine/analysis/site_search.h"
 #include "engine/base/files.h"
@@ -15,11 +17,24 @@
 
 namespace tarvo {
 
-// What the process holds now.
-inline double ResidentMegabytes() {
+// A line of /proc/self/status, such as "VmRSS:", in megabytes.
+inline double StatusMegabytes(const QString& line) {
   const QString status = ReadTextFile("/proc/self/status");
-  return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+  return status.section(line, 1).section("kB", 0, 0).toDouble() / 1024;
 }
+
+// What the process holds now.
+inline double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+// Starts the process's high-water mark again from what it holds now, so that the next PeakMegabytes is the peak of
+// what follows, not of whatever ran before in the same process. False where the system does not allow it.
+inline bool RestartPeak() {
+  QFile clear("/proc/self/clear_refs");
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The most that the process has held since RestartPeak, or since it began.
+inline double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 inline Model OpenedMetro() {
   NoFeedback silent;
