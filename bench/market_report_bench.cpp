@@ -25,7 +25,7 @@ constexpr char kNoPeak[] = "The system does not let the peak be measured afresh"
 
 // The peak is that of this measurement alone: the model, the process as it was before, and the report.
 void MarketReport(benchmark::State& state, Mode mode, Sheet (*report)(const Model&)) {
-  if (!RestartPeak()) return state.SkipWithError(kNoPeak);
+  if (!MeasureMemoryFromHere()) return state.SkipWithError(kNoPeak);
   const Model model = CalculatedMetro(mode);
   Grid grid;
   for (auto _ : state) {
@@ -105,7 +105,7 @@ BENCHMARK(LargeReportGivesWay)->Iterations(2);
 // Every store's sales in every sector of the largest market a model can hold, 128 million cells, and then a small
 // report in its place: the peak, and what the process holds after.
 void LargestFacilitySales(benchmark::State& state) {
-  if (!RestartPeak()) return state.SkipWithError(kNoPeak);
+  if (!MeasureMemoryFromHere()) return state.SkipWithError(kNoPeak);
   Model model = LargestMarket();
   model.ModelMode = Mode::Balance;
   NoFeedback silent;

@@ -10,6 +10,7 @@
 #include "engine/analysis/search_box.h"
 #include "engine/analysis/site_search.h"
 #include "engine/base/files.h"
+#include "engine/base/free_memory.h"
 #include "engine/calc/market.h"
 #include "engine/model/key_index.h"
 #include "engine/model/model_file.h"
@@ -26,14 +27,16 @@ inline double StatusMegabytes(const QString& line) {
 // What the process holds now.
 inline double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 
-// Starts the process's high-water mark again from what it holds now, so that the next PeakMegabytes is the peak of
-// what follows, not of whatever ran before in the same process. False where the system does not allow it.
-inline bool RestartPeak() {
+// Begins a measurement of memory, so that it counts nothing of the measurements that ran before it in the same
+// process: the allocator gives back what they freed, as the program has it do once idle, and the process's
+// high-water mark starts again from what it holds then. False where the system does not let the mark start again.
+inline bool MeasureMemoryFromHere() {
+  GiveBackFreedMemory();
   QFile clear("/proc/self/clear_refs");
   return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-// The most that the process has held since RestartPeak, or since it began.
+// The most that the process has held since MeasureMemoryFromHere, or since it began.
 inline double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 inline Model OpenedMetro() {
