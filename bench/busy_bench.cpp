@@ -6,9 +6,7 @@
 //
 // Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
 // 1.3 times of no load; with every core busy, by default no slower than on one; held to four cores, the default
-// within 1.3 times of four workers. Measured on an idle machine
-// of fifteen cores: Image 0.067 s on every core and 0.24 s on one with seven busy, 0.047 s with two busy against
-// 0.041 s with none; held to four cores 0.082 s by default, 0.081 s on four workers.
+// within 1.3 times of four workers.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>

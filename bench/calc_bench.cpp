@@ -31,16 +31,17 @@ void CheckVolumes(benchmark::State& state, const Model& model) {
 Model TimeFirstMarket(benchmark::State& state, const Model& opened) {
   NoFeedback silent;
   Model model;
+  MeasureMemoryFromHere();  // For what the process holds after.
   for (auto _ : state) CalcMkt(model = opened, silent);
   state.counters["resident_MB"] = ResidentMegabytes();
   return model;
 }
 
-// Target: 0.5 s on eight threads, and 350 MB. Measured: 0.24 s on eight, 1.17 s on one; 187 MB either way.
+// Target: 0.5 s on eight threads, and 350 MB.
 void FirstMarket(benchmark::State& state) { CheckVolumes(state, TimeFirstMarket(state, OpenedMetro())); }
 BENCHMARK(FirstMarket);
 
-// Target: 0.15 s. Measured: 0.014 s on eight threads, 0.06 s on one.
+// Target: 0.15 s.
 void MarketAfterImageEdit(benchmark::State& state) {
   NoFeedback silent;
   Model model = CalculatedMetro(Mode::Balance);
@@ -52,7 +53,7 @@ void MarketAfterImageEdit(benchmark::State& state) {
 }
 BENCHMARK(MarketAfterImageEdit);
 
-// Target: 0.5 s. Measured: 0.057 s on eight threads, 0.23 s on one.
+// Target: 0.5 s.
 void ImageAfterMarket(benchmark::State& state) {
   NoFeedback silent;
   const Model opened = OpenedMetro();

@@ -20,7 +20,7 @@ void AlignmentReport(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RptImagePerform(model, AlignFacilities(model, RatingSet::Eleven)));
 }
 
-// The sites of MetroSiteSearch. Target: 5 s. Measured: 0.06 s on eight threads, 0.28 s on one.
+// The sites of MetroSiteSearch. Target: 5 s.
 void SiteSearchOf2500Sites(benchmark::State& state) {
   const Model model = CalculatedMetro(Mode::Tactics);
   const SiteSearch search = MetroSiteSearch(model);

@@ -62,7 +62,7 @@ void ImportDbaseSectors(benchmark::State& state) {
   model.Sectors.Resize(static_cast<int>(state.range()), {.Key = 100, .Lifestyle = "O8"});
   for (auto _ : state) {
     work.ReplaceModel(model, {});
-    dbase.Open(kSectorImport, ReadDbaseTable(folder.filePath("sectors.dbf")));
+    dbase.Open(kSectorImport, ReadDbaseTable(folder.filePath("sectors.dbf")), folder.path());
     dbase.ApplyTemplate(folder.filePath("sectors.sit"));
     dbase.AddRecords();
     if (work.Data().NumSec() != kSectors) state.SkipWithError("The sectors were not stored.");

@@ -1,6 +1,5 @@
 // The trade-area, market, chain and sector reports on the large market, from its results to the sheet shown in a grid.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "desktop/platform/grid.h"
 #include "engine/analysis/selections.h"
@@ -22,14 +21,11 @@
 namespace tarvo {
 namespace {
 
-// Of the whole process so far: the model, and the largest report until now.
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
+constexpr char kNoPeak[] = "The system does not let the peak be measured afresh";
 
+// The peak is that of this measurement alone: the model, the process as it was before, and the report.
 void MarketReport(benchmark::State& state, Mode mode, Sheet (*report)(const Model&)) {
+  if (!MeasureMemoryFromHere()) return state.SkipWithError(kNoPeak);
   const Model model = CalculatedMetro(mode);
   Grid grid;
   for (auto _ : state) {
@@ -109,6 +105,7 @@ BENCHMARK(LargeReportGivesWay)->Iterations(2);
 // Every store's sales in every sector of the largest market a model can hold, 128 million cells, and then a small
 // report in its place: the peak, and what the process holds after.
 void LargestFacilitySales(benchmark::State& state) {
+  if (!MeasureMemoryFromHere()) return state.SkipWithError(kNoPeak);
   Model model = LargestMarket();
   model.ModelMode = Mode::Balance;
   NoFeedback silent;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFile>
+
 #include "engine/analysis/search_box.h"
 #include "engine/analysis/site_search.h"
 #include "engine/base/files.h"
+#include "engine/base/free_memory.h"
 #include "engine/calc/market.h"
 #include "engine/model/key_index.h"
 #include "engine/model/model_file.h"
@@ -15,11 +18,26 @@
 
 namespace tarvo {
 
-// What the process holds now.
-inline double ResidentMegabytes() {
+// A line of /proc/self/status, such as "VmRSS:", in megabytes.
+inline double StatusMegabytes(const QString& line) {
   const QString status = ReadTextFile("/proc/self/status");
-  return status.section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
+  return status.section(line, 1).section("kB", 0, 0).toDouble() / 1024;
 }
+
+// What the process holds now.
+inline double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+// Begins a measurement of memory, so that it counts nothing of the measurements that ran before it in the same
+// process: the allocator gives back what they freed, as the program has it do once idle, and the process's
+// high-water mark starts again from what it holds then. False where the system does not let the mark start again.
+inline bool MeasureMemoryFromHere() {
+  GiveBackFreedMemory();
+  QFile clear("/proc/self/clear_refs");
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The most that the process has held since MeasureMemoryFromHere, or since it began.
+inline double PeakMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 inline Model OpenedMetro() {
   NoFeedback silent;

@@ -81,9 +81,10 @@ QLayout* FrmDB::MakeButtons() {
   return buttons;
 }
 
-void FrmDB::Open(const ImportKind& kind, DbaseTable table) {
+void FrmDB::Open(const ImportKind& kind, DbaseTable table, const QString& folder) {
   kind_ = &kind;
   table_ = std::move(table);
+  tableFolder_ = folder;
   modelTitle_->setText("model - " + kind.name);
   ListColumns();
   pairing_ = FieldPairing(table_.fields.size(), headings_.size());
@@ -147,7 +148,8 @@ void FrmDB::PairWith(int listRow) {
 
 FileQuery FrmDB::TemplateQuery(const QString& title, const QString& name) const {
   const QString pattern = "*." + kind_->templateExtension;
-  return {title, kind_->title + " Import Template (" + pattern + ")|" + pattern, work_.DefaultFolder(), name};
+  return {title, kind_->title + " Import Template (" + pattern + ")|" + pattern, work_.DefaultFolder(tableFolder_),
+          name};
 }
 
 void FrmDB::SaveTemplate() {

@@ -15,8 +15,9 @@ class FrmDB : public Window {
  public:
   explicit FrmDB(Workspace& work);
 
-  // Shows the table with nothing paired. The model stays as it is until the records are added.
-  void Open(const ImportKind& kind, DbaseTable table);
+  // Shows the table with nothing paired. The model stays as it is until the records are added. Its templates are
+  // looked for beside it, in `folder`, unless the default file path says otherwise.
+  void Open(const ImportKind& kind, DbaseTable table, const QString& folder);
 
   void ApplyTemplate(const QString& path);
 
@@ -48,6 +49,7 @@ class FrmDB : public Window {
 
   const ImportKind* kind_ = &kSectorImport;
   DbaseTable table_;
+  QString tableFolder_;
   Table<QString> headings_;  // Of every column of the model grid that could be listed.
   Table<int> listed_;        // The column that each row of the column list stands for.
   FieldPairing pairing_;

@@ -3,6 +3,7 @@
 #include "desktop/exchange/dbase_window.h"
 #include "desktop/grids/facility_grid.h"
 #include "desktop/platform/prompts.h"
+#include "engine/base/paths.h"
 #include "engine/exchange/imports.h"
 #include "engine/exchange/trade_area_file.h"
 
@@ -50,7 +51,7 @@ void OpenTable(Workspace& work, FrmDB& window, const ImportKind& kind) {
   const QString context =
       " There is a problem reading the data base (Module ModTrvData - Sub ReadDB). If the file"
       " name is longer that 8 characters, try renaming it.    Error # ";
-  Guarded(context, [&] { window.Open(kind, ReadDbaseTable(*path)); }, {});
+  Guarded(context, [&] { window.Open(kind, ReadDbaseTable(*path), FolderOf(*path)); }, {});
 }
 
 }  // namespace

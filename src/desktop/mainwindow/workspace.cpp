@@ -41,9 +41,10 @@ void Workspace::KeepCaptionOn(QWidget& window) const {
   connect(this, &Workspace::CaptionChanged, &window, &QWidget::setWindowTitle);
 }
 
-QString Workspace::DefaultFolder() const {
+QString Workspace::DefaultFolder(const QString& otherwise) const {
   const QString folder = AsFolder(installation_.SysSettings.DefaultFilePath);
   if (!folder.isEmpty()) return folder;
+  if (!otherwise.isEmpty()) return otherwise;
   return modelPath_.isEmpty() ? installation_.SysDir() + "samples/" : FolderOf(modelPath_);
 }
 

@@ -44,8 +44,9 @@ class Workspace : public QObject {
   const QString& ReportCode() const { return reportCode_; }
   float Cutoff() const { return installation_.SysSettings.MSCutoff; }
 
-  // Where file dialogs start: the default file path, else the model's folder, else the samples.
-  QString DefaultFolder() const;
+  // Where file dialogs start: the default file path, else `otherwise` when given, else the model's folder, else the
+  // samples.
+  QString DefaultFolder(const QString& otherwise = {}) const;
 
   // Makes a menu item Run `command`. `context` opens the text of the "Error" box, when it is not the usual one.
   void Bind(const QString& menuItem, Command command, const QString& context = {});

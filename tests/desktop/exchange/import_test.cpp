@@ -1,4 +1,6 @@
+#include <QFileDialog>
 #include "desktop/exchange/exchange.h"
+
 #include "desktop/grids/keyed_grid.h"
 #include "engine/base/files.h"
 #include "engine/exchange/dbase_table.h"
@@ -8,6 +10,7 @@
 namespace tarvo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -135,6 +138,42 @@ TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
   app.Open("elm.bal");
   EXPECT_EQ(app.Data().Sectors[20].BasePop, population);
   EXPECT_EQ(app.Data().Facilities[3].Name, "Café Pharmacie");
+}
+
+// The small town of samples/import, as the README takes an analyst through it: its images can be fitted.
+TEST_F(Imports, TheSampleTablesWithTheirBarriersMakeAMarketThatFits) {
+  app.Run("mnuFImpSecDB3", {SampleFile("sectors.dbf")});
+  app.Click("cmdLoadT", {SampleFile("sectors.sit")});
+  app.Click("cmdUpdate");
+  app.Run("mnuFImpFacDB3", {SampleFile("stores.dbf")});
+  app.Click("cmdLoadT", {SampleFile("stores.fit")});
+  app.Click("cmdUpdate");
+  app.Run("mnuFImpBarmapInfo", {SampleFile("barriers.txt")});
+  ASSERT_EQ(app.Data().Barriers.size(), 2);
+
+  app.Run("mnuCalcImage");
+  EXPECT_THAT(app.TakeMessages(), Contains(HasText("Model is Fit!")));
+}
+
+// Where the table was chosen, since its templates lie beside it; the default file path comes first where it is set.
+TEST_F(Imports, TemplateDialogsStartInTheFolderOfTheTable) {
+  const auto startsIn = [](const QString& folder) {
+    return [folder](QDialog& files) {
+      EXPECT_EQ(dynamic_cast<QFileDialog&>(files).directory().absolutePath().toStdString(),
+                QDir(folder).absolutePath().toStdString());
+      files.reject();
+    };
+  };
+  app.Run("mnuFImpFacDB3", {SampleFile("stores.dbf")});
+  app.Click("cmdLoadT", {startsIn(app.Sample("import"))});
+  app.Click("cmdSaveT", {startsIn(app.Sample("import"))});
+  app.Click("cmdExit");
+
+  QDir().mkpath(app.Path("work"));
+  app.Work().System().SysSettings.DefaultFilePath = app.Path("work");
+  app.Run("mnuFImpFacDB3", {SampleFile("stores.dbf")});
+  app.Click("cmdLoadT", {startsIn(app.Path("work"))});
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
 TEST_F(Imports, AFieldIsPairedByTwoClicks) {

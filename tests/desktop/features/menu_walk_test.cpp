@@ -224,15 +224,30 @@ TEST_P(ScreenWalk, EveryWindowFitsTheScreen) {
 }
 
 // Accepting shows every window that cancelling does, and more.
-INSTANTIATE_TEST_SUITE_P(Markets, ScreenWalk,
-                         testing::Values(Walk{"Balance", "town.bal", Mode::Balance, Manner::Accept},
-                                         Walk{"Tactics", "town.p1", Mode::Tactics, Manner::Accept},
-                                         Walk{"EmptyBalance", nullptr, Mode::Balance, Manner::Accept},
-                                         Walk{"EmptyTactics", nullptr, Mode::Tactics, Manner::Accept}),
-                         testing::PrintToStringParamName());
+constexpr Walk kScreenWalks[] = {{"Balance", "town.bal", Mode::Balance, Manner::Accept},
+                                 {"Tactics", "town.p1", Mode::Tactics, Manner::Accept},
+                                 {"EmptyBalance", nullptr, Mode::Balance, Manner::Accept},
+                                 {"EmptyTactics", nullptr, Mode::Tactics, Manner::Accept}};
 
-// The same walk on the screen of a small laptop, as it comes and magnified by half.
-TEST(SmallScreens, EveryWindowFitsThem) { ExpectToPassOnSmallScreens("Markets/ScreenWalk.*", 4); }
+INSTANTIATE_TEST_SUITE_P(Markets, ScreenWalk, testing::ValuesIn(kScreenWalks), testing::PrintToStringParamName());
+
+// Each walk again on the screen of a small laptop, as it comes and magnified by half. One test for each walk and
+// screen, each in a process of its own, keeps every one well inside its time under the sanitizers.
+class SmallScreens : public testing::TestWithParam<std::tuple<Walk, SmallScreen>> {};
+
+TEST_P(SmallScreens, EveryWindowFitsThem) {
+  const auto& [walk, screen] = GetParam();
+  ExpectToPassOnSmallScreen(QString("Markets/ScreenWalk.EveryWindowFitsTheScreen/") + walk.name, 1, screen);
+}
+
+std::string WalkAndScreen(const testing::TestParamInfo<SmallScreens::ParamType>& info) {
+  const auto& [walk, screen] = info.param;
+  return QString("%1_%2_at_%3").arg(walk.name, screen.size, screen.scale).replace(u'.', u'_').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, SmallScreens,
+                         testing::Combine(testing::ValuesIn(kScreenWalks), testing::ValuesIn(kSmallScreens)),
+                         WalkAndScreen);
 
 TEST(Menus, EveryCommandCanBeReachedInOneModeOrTheOther) {
   Driver app(BindFeatures);

@@ -69,24 +69,26 @@ void ExpectInViewAlways(const QWidget& window, const QStringList& buttons) {
   }
 }
 
-void ExpectToPassOnSmallScreens(const QString& filter, int count) {
+void ExpectToPassOnSmallScreen(const QString& filter, int count, const SmallScreen& screen) {
   constexpr int kRunMilliseconds = 300'000;
-  for (const auto& [screen, scale] : {std::pair{"1280x720", "1"}, {"1280x720", "1.5"}}) {
-    SCOPED_TRACE(std::string(screen) + " at " + scale);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("TARVO_TEST_PLATFORM");
-    environment.remove("GTEST_OUTPUT");
-    environment.insert("TARVO_TEST_SCREEN", screen);
-    environment.insert("QT_SCALE_FACTOR", scale);
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
-    ASSERT_TRUE(run.waitForFinished(kRunMilliseconds));
-    const QString output = run.readAll();
-    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << output.toStdString();
-    EXPECT_THAT(output, HasText(QString("[  PASSED  ] %1 test").arg(count)));
-  }
+  SCOPED_TRACE(std::string(screen.size) + " at " + screen.scale);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("TARVO_TEST_PLATFORM");
+  environment.remove("GTEST_OUTPUT");
+  environment.insert("TARVO_TEST_SCREEN", screen.size);
+  environment.insert("QT_SCALE_FACTOR", screen.scale);
+  QProcess run;
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + filter});
+  ASSERT_TRUE(run.waitForFinished(kRunMilliseconds));
+  const QString output = run.readAll();
+  EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) << output.toStdString();
+  EXPECT_THAT(output, HasText(QString("[  PASSED  ] %1 test").arg(count)));
+}
+
+void ExpectToPassOnSmallScreens(const QString& filter, int count) {
+  for (const SmallScreen& screen : kSmallScreens) ExpectToPassOnSmallScreen(filter, count, screen);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <ostream>
 
 namespace tarvo {
 
@@ -12,8 +13,19 @@ void ExpectFitsScreen(const QWidget& window);
 // The named buttons are shown whole, and lie in nothing that scrolls.
 void ExpectInViewAlways(const QWidget& window, const QStringList& buttons);
 
-// Runs the tests of this program that `filter` names again, on a screen of 1280 x 720 as it comes and magnified by
-// half; all `count` of them must pass.
+// The screen of a small laptop: its size, and how much Qt magnifies the windows on it.
+struct SmallScreen {
+  const char* size;
+  const char* scale;
+};
+inline constexpr SmallScreen kSmallScreens[] = {{"1280x720", "1"}, {"1280x720", "1.5"}};
+inline void PrintTo(const SmallScreen& screen, std::ostream* out) { *out << screen.size << " at " << screen.scale; }
+
+// Runs the tests of this program that `filter` names again, in a process of their own on `screen`; all `count` of them
+// must pass.
+void ExpectToPassOnSmallScreen(const QString& filter, int count, const SmallScreen& screen);
+
+// The same on each of kSmallScreens: 1280 x 720 as it comes and magnified by half.
 void ExpectToPassOnSmallScreens(const QString& filter, int count);
 
 }  // namespace tarvo
