@@ -169,9 +169,8 @@ void Dialog::setVisible(bool visible) {
 }
 
 void Dialog::showEvent(QShowEvent* event) {
-  // Before the dialog places itself over its parent.
-  if (!event->spontaneous()) KeepWithinRoom(*this);
-  QDialog::showEvent(event);
+  if (event->spontaneous()) return QDialog::showEvent(event);
+  ShowWithinRoom(*this, [this, event] { QDialog::showEvent(event); });
 }
 
 void Dialog::ScrollAboveTheButtons() {
