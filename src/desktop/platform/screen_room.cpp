@@ -59,26 +59,12 @@ QRect MovedInto(QRect rect, const QRect& room) {
   return rect;
 }
 
-// A window manager restores a maximised window to the size and place that it had when it was first shown, where Qt
-// gives a window that is maximised before it exists the whole screen, with no room for its frame. Until the window
-// manager sees it, the window takes its normal size within the room, in the middle of it unless it has been placed.
-void FitNormalGeometry(QWidget& window, const QRect& room) {
-  if (!window.windowHandle() || window.testAttribute(Qt::WA_Mapped)) return;
-  const Qt::WindowStates state = window.windowState();
-  QRect normal = window.normalGeometry().isValid() ? window.normalGeometry() : QRect(QPoint(), window.sizeHint());
-  normal.setSize(normal.size().boundedTo(room.size()));
-  if (!window.testAttribute(Qt::WA_Moved)) normal.moveCenter(room.center());
-  window.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-  window.setGeometry(MovedInto(normal, room));
-  window.setWindowState(state);
-}
-
 void Fit(QWidget& window, bool placed) {
   const QRect room = RoomFor(window);
   const auto exceeds = [&room](QSize size) { return size.width() > room.width() || size.height() > room.height(); };
   // Only then, for a least size set here stays set, and no longer follows the layout.
   if (exceeds(window.minimumSize())) window.setMinimumSize(window.minimumSize().boundedTo(room.size()));
-  if (SizedByWindowManager(window)) return FitNormalGeometry(window, room);
+  if (SizedByWindowManager(window)) return;
   if (exceeds(window.size())) window.resize(window.size().boundedTo(room.size()));
   if (!placed) return;
   const QRect fitted = MovedInto(window.geometry(), room);

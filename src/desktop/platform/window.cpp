@@ -123,8 +123,7 @@ int CaptionWidth(const QWidget& window) {
     captionFont.setPixelSize(qRound(captionFont.pixelSize() * kTitleFontScale));
   }
   const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
-  const QScreen* screen = window.screen();
-  return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+  return window.screen() ? std::min(wanted, RoomFor(window).width()) : wanted;
 }
 
 Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {

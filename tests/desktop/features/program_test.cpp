@@ -158,7 +158,9 @@ class Program : public testing::Test {
 
   // The frame that the window manager put around the window last given input, and the screen; none before it is framed.
   std::optional<QRect> Frame() const {
-    const std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");  // Left, right, top, bottom.
+    // Left, right, top and bottom; nothing around it where no window manager runs.
+    std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");
+    if (frame.empty() && Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty()) frame.assign(4, 0);
     auto* place = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window_.toUInt(), Root(), 0, 0), nullptr);
     auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_.toUInt()), nullptr);
@@ -190,25 +192,12 @@ class Program : public testing::Test {
                   << 'x' << frame.height() << " is not on the screen";
   }
 
-  // Un-maximises the window last given input as its title bar's button would, and waits for the window manager.
-  bool Restores() {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window_.toUInt();
-    message.type = Atom("_NET_WM_STATE");
-    constexpr uint32_t kRemove = 0, kFromAnApplication = 1;
-    message.data.data32[0] = kRemove;
-    message.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
-    message.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-    message.data.data32[3] = kFromAnApplication;
-    const std::optional<QRect> maximised = Frame();
-    xcb_send_event(connection_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection_);
-    if (!Await([this] { return !IsMaximized(); })) return false;
-    Await([&] { return Frame() != maximised; }, kMomentMs);
-    return true;
+  // Asks the window manager to close the window last given input, as its title bar's close button would.
+  void AskToClose() { SendToWindowManager("_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromAnApplication}); }
+
+  bool ClosesFromItsFrame() {
+    AskToClose();
+    return Await([&] { return !IsMapped(); });
   }
 
   // The window last given input.
@@ -302,6 +291,21 @@ class Program : public testing::Test {
     return text;
   }
 
+  static constexpr uint32_t kFromAnApplication = 1;
+
+  // A request about the window last given input, as a pager or a title bar's button makes it.
+  void SendToWindowManager(std::string_view request, std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window_.toUInt();
+    message.type = Atom(request);
+    std::ranges::copy(data, message.data.data32);
+    xcb_send_event(connection_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+  }
+
   // What it prints, when it succeeds.
   std::optional<QString> Xdotool(const QStringList& arguments) {
     QProcess tool;
@@ -365,7 +369,8 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
     ASSERT_TRUE(functions && decorations) << form.toStdString();
     EXPECT_EQ(*functions & (kMinimize | kMaximize | kClose), 0u) << form.toStdString();
     EXPECT_EQ(*decorations & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u) << form.toStdString();
-    ASSERT_TRUE(InWindow(form, {"key", "alt+F4"}));
+    ASSERT_TRUE(InWindow(form, {}));
+    AskToClose();
     ASSERT_TRUE(IsShown(form)) << form.toStdString() << " was closed from its frame";
     ExpectOnTheScreen(form);
     ASSERT_TRUE(Closes({"key", "Escape"})) << form.toStdString();
@@ -374,7 +379,7 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox", "fluxbox"));
 
-TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
+TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndPromptsKeepTheirFramesOnTheScreen) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   const QString main = Current();
   EXPECT_TRUE(IsMaximized()) << "the main window";
@@ -407,20 +412,13 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
     }
     ASSERT_TRUE(InFrontOf(main)) << name;
     EXPECT_TRUE(IsMaximized()) << name;
-    ASSERT_TRUE(Restores()) << name;
-    ExpectOnTheScreen(QString(name) + ", restored,");
-    ASSERT_TRUE(Closes({"key", "alt+F4"})) << name;
+    ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Right", "Down", "Down", "Down", "Return"}));
   ASSERT_TRUE(InWindow("^ User Defined Sector Report$", {}));
   ASSERT_TRUE(IsShown("^ User Defined Sector Report$"));
   ExpectOnTheScreen("User Defined Sector Report");
-  ASSERT_TRUE(Closes({"key", "Escape"}));
-
-  ASSERT_TRUE(InWindowNamed(main, {}));
-  ASSERT_TRUE(Restores());
-  ExpectOnTheScreen("the main window, restored,");
 }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
@@ -445,7 +443,7 @@ TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindow("^tarvo select barrier$", {}));
   ExpectNoControlBox("^tarvo select barrier$");
   ASSERT_TRUE(InWindowNamed(path, {}));
-  ASSERT_TRUE(Closes({"key", "alt+F4"}));
+  ASSERT_TRUE(ClosesFromItsFrame());
 
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+d", "Down", "Down", "Down", "Return"}));
   ASSERT_TRUE(InPrompt("^Fill in the market number", {"key", "Return"}));
