@@ -32,24 +32,51 @@ int Exec(QDialog& prompt, const QString& title) {
   return RunModal(prompt);
 }
 
-// Qt fits a message box to its text whenever it lays it out; a title bar would cut a longer caption short.
+// A prompt that is sized and placed within the room as it is shown, before the window manager sees it.
+template <class Prompt>
+class RoomKeeping : public Prompt {
+ public:
+  using Prompt::Prompt;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (event->spontaneous()) return Prompt::showEvent(event);
+    ShowWithinRoom(*this, [this, event] { Prompt::showEvent(event); });
+  }
+};
+
+// Qt fits a message box to its text as it shows it, and again at every request to lay it out, and a title bar would
+// cut a longer caption short. It is sized once, before it centres itself and before the window manager sees it: a
+// window manager may put a box that changes its size while being mapped anywhere, even above the screen.
 class MessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
   bool event(QEvent* event) override {
-    const bool handled = QMessageBox::event(event);
-    if ((event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) && isVisible()) FitCaption();
-    return handled;
+    if (event->type() == QEvent::LayoutRequest && isVisible()) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+  void showEvent(QShowEvent* event) override {
+    if (event->spontaneous()) return QMessageBox::showEvent(event);
+    const bool moved = testAttribute(Qt::WA_Moved);
+    ShowWithinRoom(*this, [this, event, moved] {
+      QMessageBox::showEvent(event);
+      if (!FitCaption() || moved) return;
+      adjustPosition(parentWidget());
+      setAttribute(Qt::WA_Moved, false);  // As Qt leaves it: the box was not placed by anyone but itself.
+    });
   }
 
  private:
-  void FitCaption() {
+  // Whether the box had to widen.
+  bool FitCaption() {
     const int wanted = CaptionWidth(*this);
-    if (width() >= wanted) return;
+    if (width() >= wanted) return false;
     setFixedSize(wanted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    return true;
   }
 };
 
@@ -84,13 +111,12 @@ void FitFileColumns(QFileDialog& dialog) {
   columns->setSectionResizeMode(QHeaderView::ResizeToContents);
   columns->setSectionResizeMode(0, QHeaderView::Stretch);
   dialog.resize(kFileDialogSize);
-  KeepWithinRoom(dialog);
 }
 
 // A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.
-class FileDialog : public QFileDialog {
+class FileDialog : public RoomKeeping<QFileDialog> {
  public:
-  using QFileDialog::QFileDialog;
+  using RoomKeeping::RoomKeeping;
 
   void accept() override {
     if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->text() != name->text().trimmed())
@@ -159,7 +185,7 @@ bool AskRetryCancel(const QString& text, const QString& title) {
 }
 
 std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& preset) {
-  QInputDialog dialog(PromptParent());
+  RoomKeeping<QInputDialog> dialog(PromptParent());
   dialog.setLabelText(WithLineBreaks(prompt));
   dialog.setTextValue(preset);
   dialog.setOkButtonText("OK");  // Makes the dialog lay itself out, which would otherwise undo the next lines.

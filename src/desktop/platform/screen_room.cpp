@@ -50,6 +50,15 @@ bool SizedByWindowManager(const QWidget& window) {
   return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
+// As far into the room as it will go; its top left corner within the room where it is the larger.
+QRect MovedInto(QRect rect, const QRect& room) {
+  rect.moveRight(std::min(rect.right(), room.right()));
+  rect.moveBottom(std::min(rect.bottom(), room.bottom()));
+  rect.moveLeft(std::max(rect.left(), room.left()));
+  rect.moveTop(std::max(rect.top(), room.top()));
+  return rect;
+}
+
 void Fit(QWidget& window, bool placed) {
   const QRect room = RoomFor(window);
   const auto exceeds = [&room](QSize size) { return size.width() > room.width() || size.height() > room.height(); };
@@ -58,19 +67,15 @@ void Fit(QWidget& window, bool placed) {
   if (SizedByWindowManager(window)) return;
   if (exceeds(window.size())) window.resize(window.size().boundedTo(room.size()));
   if (!placed) return;
-  QRect fitted = window.geometry();
-  fitted.moveRight(std::min(fitted.right(), room.right()));
-  fitted.moveBottom(std::min(fitted.bottom(), room.bottom()));
-  fitted.moveLeft(std::max(fitted.left(), room.left()));
-  fitted.moveTop(std::max(fitted.top(), room.top()));
+  const QRect fitted = MovedInto(window.geometry(), room);
   if (fitted.topLeft() != window.geometry().topLeft())
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
-// A window manager frames a window once it is on the screen, and the frame may be larger than the one assumed: the
-// window is fitted again once its own frame is known, when it first moves, grows or is painted within it. A window
-// placed before then (a dialog centres itself over its parent) is placed as if its frame were the one assumed, for
-// a window manager keeps it where it was placed and hangs the frame around it.
+// A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the
+// window is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is
+// answered, for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it
+// in answer. Qt tells of no new frame: it is looked for whenever the window moves, grows or is painted.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
@@ -84,30 +89,44 @@ class FrameWatch : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     const QEvent::Type type = event->type();
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint) return false;
-    if (OwnFrame(window_).isNull()) {
-      if (type == QEvent::Move) FitAgain(window_);
-      return false;
-    }
-    window_.removeEventFilter(this);
-    QTimer::singleShot(0, &window_, [&window = window_] { FitAgain(window); });
-    deleteLater();
+    const QMargins frame = OwnFrame(window_);
+    if (frame.isNull() || frame == frame_) return false;
+    frame_ = frame;
+    QTimer::singleShot(0, &window_, [&window = window_] {
+      if (window.isVisible() && !RoomFor(window).contains(window.geometry())) Fit(window, true);
+    });
     return false;
   }
 
  private:
-  static void FitAgain(QWidget& window) {
-    if (window.isVisible() && !RoomFor(window).contains(window.geometry())) Fit(window, true);
-  }
-
   QWidget& window_;
+  QMargins frame_;
 };
+
+// At a fractional scale Qt tells the window manager that a window's base size is -2 pixels where none was set (its -1
+// for "none", scaled), and a window manager that keeps a window off its panels may then make it 65534 pixels wide.
+void GiveBaseSize(QWidget& window) {
+  if (QWindow* handle = window.windowHandle(); handle && !handle->baseSize().isValid()) handle->setBaseSize({0, 0});
+}
+
+void WatchFrame(QWidget& window) {
+  if (!window.findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly)) new FrameWatch(window);
+}
 
 }  // namespace
 
 void KeepWithinRoom(QWidget& window) {
+  GiveBaseSize(window);
   Fit(window, window.testAttribute(Qt::WA_Moved));
-  if (OwnFrame(window).isNull() && !window.findChild<QObject*>(FrameWatch::kName, Qt::FindDirectChildrenOnly))
-    new FrameWatch(window);
+  WatchFrame(window);
+}
+
+void ShowWithinRoom(QDialog& dialog, const std::function<void()>& centre) {
+  GiveBaseSize(dialog);
+  Fit(dialog, dialog.testAttribute(Qt::WA_Moved));
+  centre();
+  Fit(dialog, true);
+  WatchFrame(dialog);
 }
 
 ScrollingPanel::ScrollingPanel(QWidget* contents) {

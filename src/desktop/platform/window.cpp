@@ -123,8 +123,7 @@ int CaptionWidth(const QWidget& window) {
     captionFont.setPixelSize(qRound(captionFont.pixelSize() * kTitleFontScale));
   }
   const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
-  const QScreen* screen = window.screen();
-  return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+  return window.screen() ? std::min(wanted, RoomFor(window).width()) : wanted;
 }
 
 Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {
@@ -169,9 +168,8 @@ void Dialog::setVisible(bool visible) {
 }
 
 void Dialog::showEvent(QShowEvent* event) {
-  // Before the dialog places itself over its parent.
-  if (!event->spontaneous()) KeepWithinRoom(*this);
-  QDialog::showEvent(event);
+  if (event->spontaneous()) return QDialog::showEvent(event);
+  ShowWithinRoom(*this, [this, event] { QDialog::showEvent(event); });
 }
 
 void Dialog::ScrollAboveTheButtons() {

@@ -9,7 +9,7 @@
 
 namespace tarvo {
 
-// What a title bar needs to show the window's caption whole, with the buttons beside it; at most the screen's width.
+// What a title bar needs to show the window's caption whole, with the buttons beside it; at most the room's width.
 int CaptionWidth(const QWidget& window);
 
 // Takes the minimise, maximise and close buttons and the system menu off the window's title bar, as far as the

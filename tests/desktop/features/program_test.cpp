@@ -1,9 +1,11 @@
 // The built program itself, on an X server of its own, worked from outside by keyboard.
+#include <sys/resource.h>
 #include <xcb/xcb.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/model/model_file.h"
@@ -14,6 +16,11 @@ namespace tarvo {
 namespace {
 
 constexpr int kPatienceMs = 60'000;
+constexpr int kMomentMs = 3'000;  // For what follows at once unless the machine is busy.
+
+// The address space that the program may take: room for its threads, and far less than a window of 65534 x 65534
+// pixels would need, so that a window that grows without end ends the program rather than the machine.
+rlim_t AddressSpace() { return (4ull << 30) + (512ull << 20) * std::max(1u, std::thread::hardware_concurrency()); }
 
 // What a window tells its window manager that it may do, and which buttons its title bar shows.
 constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
@@ -53,6 +60,10 @@ class Program : public testing::Test {
 
     tarvo_.setProcessEnvironment(environment_);
     tarvo_.setProcessChannelMode(QProcess::ForwardedChannels);
+    tarvo_.setChildProcessModifier([] {
+      const rlimit bound{AddressSpace(), AddressSpace()};
+      setrlimit(RLIMIT_AS, &bound);
+    });
     tarvo_.start(folder_.filePath("tarvo"), QStringList());
   }
 
@@ -77,17 +88,32 @@ class Program : public testing::Test {
     return Xdotool({"windowfocus", "--sync", window_}) && (input.isEmpty() || Xdotool(input));
   }
 
-  // The same for a prompt, which the input must close.
+  // The same for a prompt, which the input must close. Its frame must be on the screen first.
   bool InPrompt(const QString& title, const QStringList& input) {
-    return InWindow(title, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
+    if (!InWindow(title, {})) return false;
+    ExpectOnTheScreen(title);
+    return InWindowNamed(window_, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
   }
 
-  // Types a name into a file dialog. Where a list of the names that it may complete pops up, it takes the first Return.
+  // Types a name into a file dialog, whose frame must be on the screen. Where a list of the names that it may complete
+  // pops up, that list takes a Return of its own.
   bool InFileDialog(const QString& title, const QString& name) {
-    if (!InWindow(title, {"type", name})) return false;
+    if (!InWindow(title, {})) return false;
+    ExpectOnTheScreen(title);
+    if (!InWindowNamed(window_, {"type", name})) return false;
     for (int tries = 0; tries < 3; ++tries) {
+      // The list follows the typing at once, unless the folder is still being read.
+      Await([&] { return CompletionsShown() || !IsMapped(); }, kMomentMs);
+      if (!IsMapped()) return true;
+      bool listed = CompletionsShown();
       if (!Xdotool({"key", "Return"})) return false;
-      if (Await([&] { return !IsMapped(); }, 1000)) return true;
+      if (!Await([&] {
+            listed = listed || CompletionsShown();
+            return !IsMapped() || (listed && !CompletionsShown());
+          })) {
+        return false;
+      }
+      if (!IsMapped()) return true;
     }
     return false;
   }
@@ -130,14 +156,48 @@ class Program : public testing::Test {
     return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
   }
 
-  // How many pixels of the frame that the window manager put around the window stand above the screen.
-  int FrameAboveScreen() const {
-    const std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");  // Left, right, top, bottom.
+  // The frame that the window manager put around the window last given input, and the screen; none before it is framed.
+  std::optional<QRect> Frame() const {
+    // Left, right, top and bottom; nothing around it where no window manager runs.
+    std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");
+    if (frame.empty() && Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty()) frame.assign(4, 0);
     auto* place = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window_.toUInt(), Root(), 0, 0), nullptr);
-    const int top = place ? place->dst_y : 0;
+    auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_.toUInt()), nullptr);
+    std::optional<QRect> framed;
+    if (frame.size() == 4 && place && size) {
+      framed = QRect(place->dst_x, place->dst_y, size->width, size->height)
+                   .marginsAdded(QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3])));
+    }
     std::free(place);
-    return std::max(0, (frame.size() == 4 ? int(frame[2]) : 0) - top);
+    std::free(size);
+    return framed;
+  }
+
+  QRect ScreenRect() const {
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    return {0, 0, screen.width_in_pixels, screen.height_in_pixels};
+  }
+
+  bool FrameOnTheScreen() const {
+    const std::optional<QRect> frame = Frame();
+    return frame && ScreenRect().contains(*frame);
+  }
+
+  // Once the window manager has framed and placed the window last given input, its frame lies on the screen.
+  void ExpectOnTheScreen(const QString& name) {
+    if (Await([this] { return FrameOnTheScreen(); }, kMomentMs)) return;
+    const QRect frame = Frame().value_or(QRect());
+    ADD_FAILURE() << name.toStdString() << "'s frame at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
+                  << 'x' << frame.height() << " is not on the screen";
+  }
+
+  // Asks the window manager to close the window last given input, as its title bar's close button would.
+  void AskToClose() { SendToWindowManager("_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromAnApplication}); }
+
+  bool ClosesFromItsFrame() {
+    AskToClose();
+    return Await([&] { return !IsMapped(); });
   }
 
   // The window last given input.
@@ -152,11 +212,33 @@ class Program : public testing::Test {
   QProcess tarvo_;
 
  private:
-  static bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) {
+  // A program that has been started and has ended shows nothing more.
+  bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) const {
     for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(100)) {
       if (condition()) return true;
+      if (!tarvo_.program().isEmpty() && tarvo_.state() == QProcess::NotRunning) {
+        ADD_FAILURE() << "The program has ended, with " << tarvo_.exitCode();
+        return false;
+      }
     }
     return false;
+  }
+
+  // A list that the program has popped up, other than a tooltip.
+  bool CompletionsShown() const {
+    auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, Root()), nullptr);
+    bool shown = false;
+    for (int i = 0; tree && !shown && i < xcb_query_tree_children_length(tree); ++i) {
+      const xcb_window_t window = xcb_query_tree_children(tree)[i];
+      auto* attributes =
+          xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+      shown = attributes && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+              Text(window, "WM_CLASS").startsWith("tarvo") &&
+              !std::ranges::count(Property(window, "_NET_WM_WINDOW_TYPE"), Atom("_NET_WM_WINDOW_TYPE_TOOLTIP"));
+      std::free(attributes);
+    }
+    std::free(tree);
+    return shown;
   }
 
   QStringList WindowsTitled(const QString& title) {
@@ -193,6 +275,35 @@ class Program : public testing::Test {
     }
     std::free(reply);
     return values;
+  }
+
+  // A property of 8-bit characters; empty where the window has no such property.
+  QString Text(uint32_t window, std::string_view name) const {
+    constexpr uint32_t kMostWords = 64;
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, Atom(name), XCB_ATOM_ANY, 0, kMostWords), nullptr);
+    QString text;
+    if (reply && reply->format == 8) {
+      text = QString::fromLatin1(static_cast<const char*>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply));
+    }
+    std::free(reply);
+    return text;
+  }
+
+  static constexpr uint32_t kFromAnApplication = 1;
+
+  // A request about the window last given input, as a pager or a title bar's button makes it.
+  void SendToWindowManager(std::string_view request, std::initializer_list<uint32_t> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window_.toUInt();
+    message.type = Atom(request);
+    std::ranges::copy(data, message.data.data32);
+    xcb_send_event(connection_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
   }
 
   // What it prints, when it succeeds.
@@ -258,20 +369,23 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
     ASSERT_TRUE(functions && decorations) << form.toStdString();
     EXPECT_EQ(*functions & (kMinimize | kMaximize | kClose), 0u) << form.toStdString();
     EXPECT_EQ(*decorations & (kMenuBox | kMinimizeBox | kMaximizeBox), 0u) << form.toStdString();
-    ASSERT_TRUE(InWindow(form, {"key", "alt+F4"}));
+    ASSERT_TRUE(InWindow(form, {}));
+    AskToClose();
     ASSERT_TRUE(IsShown(form)) << form.toStdString() << " was closed from its frame";
-    EXPECT_EQ(FrameAboveScreen(), 0) << form.toStdString();
+    ExpectOnTheScreen(form);
     ASSERT_TRUE(Closes({"key", "Escape"})) << form.toStdString();
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox"));
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox", "fluxbox"));
 
-TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndADialogKeepsItsTitleBarOnTheScreen) {
+TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndPromptsKeepTheirFramesOnTheScreen) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   const QString main = Current();
   EXPECT_TRUE(IsMaximized()) << "the main window";
   ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "Up", "Up", "Up", "Return"}));  // Save Forecast Info.
+  ASSERT_TRUE(InPrompt("^Save forecast File$", {"key", "Escape"}));
 
   struct Display {
     const char* name;
@@ -298,13 +412,13 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndADialogKeepsItsT
     }
     ASSERT_TRUE(InFrontOf(main)) << name;
     EXPECT_TRUE(IsMaximized()) << name;
-    ASSERT_TRUE(Closes({"key", "alt+F4"})) << name;
+    ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Right", "Down", "Down", "Down", "Return"}));
   ASSERT_TRUE(InWindow("^ User Defined Sector Report$", {}));
   ASSERT_TRUE(IsShown("^ User Defined Sector Report$"));
-  EXPECT_EQ(FrameAboveScreen(), 0);
+  ExpectOnTheScreen("User Defined Sector Report");
 }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
@@ -329,7 +443,7 @@ TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindow("^tarvo select barrier$", {}));
   ExpectNoControlBox("^tarvo select barrier$");
   ASSERT_TRUE(InWindowNamed(path, {}));
-  ASSERT_TRUE(Closes({"key", "alt+F4"}));
+  ASSERT_TRUE(ClosesFromItsFrame());
 
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+d", "Down", "Down", "Down", "Return"}));
   ASSERT_TRUE(InPrompt("^Fill in the market number", {"key", "Return"}));

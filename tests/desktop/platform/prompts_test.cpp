@@ -72,6 +72,21 @@ TEST(MessagePrompts, AreWideEnoughForTheirTitle) {
   }
 }
 
+// A box that widens for its title once it has centred itself stands to the right of the middle, and the window manager
+// sees it change its size as it maps it.
+TEST(MessagePrompts, AreSizedForTheirTitleBeforeTheyCentreThemselves) {
+  for (const QString& title : TitlesOfEveryLength()) {
+    User user;
+    user.Expect({[&title](QDialog& prompt) {
+      const QRect screen = prompt.screen()->availableGeometry();
+      EXPECT_LE(std::abs(prompt.frameGeometry().center().x() - screen.center().x()), 1) << title.size();
+      EXPECT_TRUE(screen.contains(prompt.frameGeometry())) << title.size();
+      prompt.accept();
+    }});
+    AskYesNo("Are you sure?", title);
+  }
+}
+
 TEST(TextPrompts, AreWideEnoughForTheirTitle) {
   const QStringList titles = TitlesOfEveryLength() << "Choose all facilities you want in the dirt value graph";
   for (const QString& caption : titles) {
