@@ -20,7 +20,14 @@ constexpr int kMomentMs = 3'000;  // For what follows at once unless the machine
 
 // The address space that the program may take: room for its threads, and far less than a window of 65534 x 65534
 // pixels would need, so that a window that grows without end ends the program rather than the machine.
-rlim_t AddressSpace() { return (4ull << 30) + (512ull << 20) * std::max(1u, std::thread::hardware_concurrency()); }
+// A sanitizer reserves far more address space than any such bound for its own books, and is not bound.
+rlim_t AddressSpace() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return RLIM_INFINITY;
+#else
+  return (4ull << 30) + (512ull << 20) * std::max(1u, std::thread::hardware_concurrency());
+#endif
+}
 
 // What a window tells its window manager that it may do, and which buttons its title bar shows.
 constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
