@@ -1,10 +1,13 @@
 // The built program itself, on an X server of its own, worked from outside by keyboard.
 #include <sys/resource.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -27,6 +30,11 @@ rlim_t AddressSpace() {
 #else
   return (4ull << 30) + (512ull << 20) * std::max(1u, std::thread::hardware_concurrency());
 #endif
+}
+
+void BoundAddressSpace() {
+  const rlimit bound{AddressSpace(), AddressSpace()};
+  setrlimit(RLIMIT_AS, &bound);
 }
 
 // What a window tells its window manager that it may do, and which buttons its title bar shows.
@@ -67,12 +75,16 @@ class Program : public testing::Test {
 
     tarvo_.setProcessEnvironment(environment_);
     tarvo_.setProcessChannelMode(QProcess::ForwardedChannels);
-    tarvo_.setChildProcessModifier([] {
-      const rlimit bound{AddressSpace(), AddressSpace()};
-      setrlimit(RLIMIT_AS, &bound);
-    });
+    if (threads_)
+      RunAsAUserOfNothingElse(*threads_);
+    else
+      tarvo_.setChildProcessModifier(BoundAddressSpace);
     tarvo_.start(folder_.filePath("tarvo"), QStringList());
   }
+
+  // Lets the program have no more than `threads` threads, as `ulimit -u` does to an ordinary user who runs nothing
+  // else. Only root can make such a user.
+  void LimitThreads(int threads) { threads_ = threads; }
 
   void TearDown() override {
     for (QProcess* process : {&tarvo_, &manager_}) {
@@ -219,6 +231,21 @@ class Program : public testing::Test {
   QProcess tarvo_;
 
  private:
+  // The limit counts every thread of the user, whatever process it is in: the user is this test's own.
+  void RunAsAUserOfNothingElse(int threads) {
+    const uid_t user = 1'900'000'000 + getpid();
+    const std::filesystem::path folder = folder_.path().toStdString();
+    ASSERT_EQ(lchown(folder.c_str(), user, user), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0) << entry.path();
+    tarvo_.setChildProcessModifier([user, threads] {
+      const rlimit limit{.rlim_cur = rlim_t(threads), .rlim_max = rlim_t(threads)};
+      if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0)
+        _exit(126);
+      BoundAddressSpace();
+    });
+  }
+
   // A program that has been started and has ended shows nothing more.
   bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) const {
     for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(100)) {
@@ -326,6 +353,7 @@ class Program : public testing::Test {
   xcb_connection_t* connection_ = nullptr;
   QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
   QString window_;
+  std::optional<int> threads_;
 };
 
 TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
@@ -348,6 +376,24 @@ TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
     const double image = expected[fac].fittedImage;
     EXPECT_NEAR(saved.Facilities[fac].Image, image, image * kFitTolerance) << fac;
   }
+}
+
+// As `ulimit -u 14` holds an ordinary user: the graphics driver alone may want more threads than that, one or two
+// for each core.
+class ProgramWithFewThreads : public Program {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can run the program as a user of nothing else";
+    LimitThreads(14);
+    Start({});
+  }
+};
+
+TEST_F(ProgramWithFewThreads, OpensAndFitsTheSample) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
 }
 
 TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
