@@ -10,6 +10,7 @@
 #include <QMimeData>
 
 #include "desktop/platform/prompts.h"
+#include "engine/sheet/tab_text.h"
 #include "engine/sheet/typing.h"
 
 namespace tarvo {
@@ -22,6 +23,15 @@ QAction* PasteAction(const QMenu& menu) {
     if (action->objectName() == "edit-paste" || action->text().section(u'\t', 0, 0) == caption) return action;
   }
   return nullptr;
+}
+
+// A paste read as the cells that a grid or a spreadsheet copies: a copied cell comes without the quotes that the copy
+// put around it and without the line break that ends its row. The cells of a row stay apart by tabs, the rows by line
+// breaks, for the field to join or refuse.
+QString AsCells(const QString& pasted) {
+  QStringList rows;
+  for (const QStringList& cells : SplitTabText(pasted)) rows << cells.join(u'\t');
+  return rows.join(u'\n');
 }
 
 class PasteGuard : public QObject {
@@ -63,8 +73,9 @@ class PasteGuard : public QObject {
   enum class Outcome { LeftToTheField, Taken, Refused };
 
   // A paste of one line that the field holds as it is is left to the field.
-  Outcome Paste(const QString& pasted, bool overSelection, int at) {
+  Outcome Paste(const QString& clipboard, bool overSelection, int at) {
     if (line_->isReadOnly()) return Outcome::LeftToTheField;
+    const QString pasted = AsCells(clipboard);
     QString whole = line_->text();
     if (overSelection && line_->hasSelectedText()) {
       at = line_->selectionStart();
@@ -72,7 +83,7 @@ class PasteGuard : public QObject {
     }
     whole.insert(at, pasted);
     const bool oneLine = !pasted.contains(u'\n') && !pasted.contains(u'\r');
-    if (whole.size() <= line_->maxLength() && oneLine) return Outcome::LeftToTheField;
+    if (whole.size() <= line_->maxLength() && oneLine && pasted == clipboard) return Outcome::LeftToTheField;
     const std::expected<QString, QString> taken = check_(whole);
     if (!taken) {
       refuse_(taken.error());

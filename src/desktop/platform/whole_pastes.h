@@ -17,9 +17,10 @@ namespace tarvo {
 using PasteCheck = std::function<std::expected<QString, QString>(const QString& whole)>;
 
 // Watches every way of pasting into `line` (the paste keys, its context menu, the middle button and dropping). A paste
-// of one line that the field holds within its maximum length goes ahead as usual. A longer one, or one of several
-// lines, which the field would join with blanks, goes through `check`: the field then holds what `check` gives, or
-// stays as it was while `refuse` is told why.
+// is read as the cells that a grid copies, so that a copied cell pastes as the text it held. A paste of one line that
+// the field holds within its maximum length, and that reads as itself, goes ahead as usual. Any other, such as a longer
+// one or one of several lines, which the field would join with blanks, goes through `check`: the field then holds what
+// `check` gives, or stays as it was while `refuse` is told why.
 void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
 
 // As a cell of that format takes a text: the text it shows once it holds it.

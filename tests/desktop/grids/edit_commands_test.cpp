@@ -112,6 +112,28 @@ TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
   EXPECT_EQ(Data().Facilities[3].Comment, "\"");
 }
 
+// Into the open editor of another cell, over what it holds: the copy's quotes and the line break that ends its row are
+// not part of the text.
+TEST_F(EditGridTest, ACopiedCellPastedIntoAnOpenEditorIsTheTextItHeld) {
+  market.Store(4, 2, "Dale");
+  Start();
+  int comment = 1;
+  while (Driver::Cells(kFacilities).ColumnAt(comment).heading != "comment") ++comment;
+  const QStringList comments = {"\"", "a \"b\"", "\"x\""};
+  for (int row = 1; const QString& text : comments) Put(kFacilities, row++, comment, text);
+  for (const int row : OneTo(3)) {
+    app.SelectCell(kFacilities, row, comment);
+    app.Key(Qt::Key_C, Qt::ControlModifier);
+    app.SelectCell(kFacilities, 4, comment);
+    app.Key(Qt::Key_Return);
+    app.Key(Qt::Key_A, Qt::ControlModifier);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    app.Key(Qt::Key_Return);
+    EXPECT_EQ(Driver::Cells(kFacilities).Text(4, comment), Driver::Cells(kFacilities).Text(row, comment)) << row;
+  }
+  EXPECT_EQ(View(kFacilities).Refusal(), "");
+}
+
 TEST_F(EditGridTest, APastedGroupIsTakenWholeOrRefusedAsTooLong) {
   const auto ones = [](int count) { return QString("1,").repeated(count); };
   market.FacilityGroups[1] = ones(100) + "2";  // Longer than one may type, so it may grow to the slot's 500.
