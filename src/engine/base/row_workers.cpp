@@ -26,10 +26,12 @@ constexpr std::size_t kStackBytes = std::size_t{2} << 20;
 
 // Every thread that allocates would otherwise get an allocator arena of its own, up to eight for each core: each holds
 // 64 MB of address space for as long as the program runs, more as it grows, and under a limit of address space a
-// large market would find no room left for its matrices. The threads share the one arena of the program instead: the
-// rows allocate little, and a site search or a first market measured no slower for it. It has to be set before any
-// thread allocates, the window system's included, so it is set as the program starts.
-const bool kOneArena = mallopt(M_ARENA_MAX, 1) == 1;
+// large market would find no room left for its matrices. Eight arenas serve the rows of a site search, which allocate
+// the most, as fast as one for each thread; one alone makes it slower than a single thread. The allocator fixes the
+// count as the first thread allocates, the window system's included, so it is set as the program starts. Where an
+// arena finds no room, the allocator shares one that there is.
+constexpr int kMostArenas = 8;
+const bool kFewArenas = mallopt(M_ARENA_MAX, kMostArenas) == 1;
 
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
@@ -207,7 +209,7 @@ std::unique_ptr<WorkerThread> StartWorkerThread(std::function<void()> body) {
 }
 
 RowWorkers::RowWorkers(int count, const ThreadStarter& start) : cursors_(std::clamp(count, 1, kMostWorkers)) {
-  Q_UNUSED(kOneArena);
+  Q_UNUSED(kFewArenas);
   // A thread that cannot be started, for want of room for its stack or of leave from a limit of threads, is no reason
   // to stop: the rows are the same on fewer threads.
   try {

@@ -418,13 +418,14 @@ TEST(RowWorkers, UseNoMoreThreadsThanTheyAreLet) {
 TEST(RowWorkers, TakeNoAllocatorArenasOfTheirOwn) {
   TARVO_SKIP_WITHOUT_ADDRESS_LIMIT();
   const rlim_t before = HeldAddressSpace();
-  RowWorkers workers(8);
-  workers.ForEachRow(64, [](int) {
+  constexpr int kThreads = 32;
+  RowWorkers workers(kThreads);
+  workers.ForEachRow(kThreads * 8, [](int) {
     std::vector<char> room(1000, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
-  // The threads' stacks are 2 MB each.
-  EXPECT_LT(HeldAddressSpace() - before, rlim_t{40} << 20);
+  // Eight arenas of 64 MB at the most, and the threads' stacks of 2 MB each; an arena for each thread would be 2 GB.
+  EXPECT_LT(HeldAddressSpace() - before, (rlim_t{8} * 64 + kThreads * 2 + 32) << 20);
 }
 
 TEST(RowWorkers, BringAFailedAllocationOnAWorkerToTheCallingThread) {
