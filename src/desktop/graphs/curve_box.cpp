@@ -35,7 +35,7 @@ bool CurveBox::event(QEvent* event) {
 
 void CurveBox::Submit() {
   if (text().isEmpty()) return;
-  if (ParseSingle(text()) == 0.0f) return AskParameters();
+  if (ParseTypedSingle(text()) == 0.0f) return AskParameters();
   const auto key = ParseKey(text());
   if (const auto fac = key ? model_.FindFacility(*key) : std::nullopt)
     return Choose(KeyText(*key) + " " + StoreName(model_.Facilities[*fac]), CurveParamsOf(model_, *fac));

@@ -67,7 +67,7 @@ void SurveyGrid::ReadChosen() {
 
 std::optional<Refusal> SurveyGrid::Check() {
   const QString text = notIncluded_->text();
-  if (text.trimmed().isEmpty() || ParseSingle(text)) return {};
+  if (text.trimmed().isEmpty() || ParseTypedSingle(text)) return {};
   return Refusal{.text = "Volume not included must be a number", .field = notIncluded_};
 }
 
@@ -76,7 +76,7 @@ void SurveyGrid::WriteRecords() {
   CorrelationSet& survey = model_.CorrelationSets[Chosen()];
   survey.SetKind = CorrelationSet().SetKind;
   survey.Entries = rows_.Records();
-  if (notIncluded_->isModified()) survey.VolNotIncluded = ParseSingle(notIncluded_->text()).value_or(0);
+  if (notIncluded_->isModified()) survey.VolNotIncluded = ParseTypedSingle(notIncluded_->text()).value_or(0);
 }
 
 std::optional<RowLimit> SurveyGrid::Limit() const {

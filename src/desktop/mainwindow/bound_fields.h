@@ -74,7 +74,7 @@ class BoundFields : public QObject {
   // Puts the stored value into a control: always, or only when it has changed, so that typing is not disturbed.
   using Display = std::function<void(bool always)>;
 
-  static std::optional<float> Parse(const QString& text, float) { return ParseSingle(text); }
+  static std::optional<float> Parse(const QString& text, float) { return ParseTypedSingle(text); }
   static std::optional<std::int16_t> Parse(const QString& text, std::int16_t) { return ParseInt16(text); }
   static FieldRefusal NotANumber(const QString& caption, const QString& text);
 

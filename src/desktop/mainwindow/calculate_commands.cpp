@@ -113,7 +113,7 @@ void CalculateRadii(Workspace& work) {
 }
 
 std::expected<float, QString> JudgeRadius(const QString& answer) {
-  const auto radius = ParseSingle(answer);
+  const auto radius = ParseTypedSingle(answer);
   if (radius && *radius >= 0 && *radius <= kLargestRadius) return *radius;
   return std::unexpected(answer + " is not a valid sector radius (0-99.99)");
 }

@@ -183,7 +183,7 @@ void EditGridCommands::Calculate(const Operation& operation) {
   GridEditor* grid = GridFor(operation.words);
   const auto answer = grid ? AskText(operation.prompt) : std::nullopt;
   if (!answer) return;
-  const auto operand = ParseSingle(*answer);
+  const auto operand = ParseTypedSingle(*answer);
   if (!operand) return ShowMessage(" The " + operation.operand + " must be a number");
   if (grid->View().SelectedBlocks().empty()) {
     return ShowMessage("You must first select target area for " + operation.words.request);

@@ -17,7 +17,7 @@ constexpr QSize kModeButtonSize(120, 36);
 // For a limit of the image fit.
 BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, const QString& message) {
   return [=, &value](float number) -> Verdict {
-    value = IsFitLimit(number) ? number : *ParseSingle(substitute);
+    value = IsFitLimit(number) ? number : *ParseTypedSingle(substitute);
     if (IsFitLimit(number)) return {};
     return FieldRefusal{.message = message, .text = substitute};
   };
@@ -146,7 +146,7 @@ QGroupBox* HeaderPage::PotentialGroup() {
 QLineEdit* HeaderPage::MultiplierField() {
   static const QString kNoNumber = "PCE multiplier over 65 must be a number";
   const auto store = [this](const QString& text) -> Verdict {
-    const auto multiplier = ParseSingle(text);
+    const auto multiplier = ParseTypedSingle(text);
     if (!multiplier) return FieldRefusal{kNoNumber};
     header_.PCEOver65 = *multiplier;
     return {};
@@ -195,7 +195,7 @@ QGroupBox* HeaderPage::CalculationGroup() {
 
 QLineEdit* HeaderPage::InflationField() {
   const auto store = [this](const QString& text) -> Verdict {
-    const std::optional<float> rate = text.trimmed().isEmpty() ? 0 : ParseSingle(text);
+    const std::optional<float> rate = text.trimmed().isEmpty() ? 0 : ParseTypedSingle(text);
     if (!rate) return FieldRefusal{"% Inflation must be a number"};
     header_.Inflation = *rate;
     Inflate();

@@ -45,9 +45,9 @@ QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, c
                        const SingleRange& range, const QString& caption) {
   return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
                      [&value, refusal, range, caption](const QString& text) -> Verdict {
-                       const std::optional<float> number = ParseSingle(text);
+                       const std::optional<float> number = ParseTypedSingle(text);
                        if (!number) {
-                         if (refusal.text) value = ParseSingle(*refusal.text).value_or(value);
+                         if (refusal.text) value = ParseTypedSingle(*refusal.text).value_or(value);
                          return refusal;
                        }
                        if (!range.Allows(*number)) return FieldRefusal{caption + " " + RuleOf(range)};

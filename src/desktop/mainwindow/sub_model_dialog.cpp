@@ -24,8 +24,8 @@ constexpr RuleWords kRuleWords[] = {
 std::optional<QString> RefusalOf(std::optional<SubModRule> rule, const QString& text) {
   if (!rule) return "You must choose a facility option or cancel request";
   if (rule == Selected && text.isEmpty()) return "You must enter selected facilities or a facility group";
-  if (rule == ShareCutoff && !ParseSingle(text)) return " The MS Cutoff must be numeric - not " + text;
-  if (rule == VolumeCutoff && !ParseSingle(text)) return " The Volume Cutoff must be numeric - not " + text;
+  if (rule == ShareCutoff && !ParseTypedSingle(text)) return " The MS Cutoff must be numeric - not " + text;
+  if (rule == VolumeCutoff && !ParseTypedSingle(text)) return " The Volume Cutoff must be numeric - not " + text;
   return {};
 }
 
@@ -52,7 +52,7 @@ FrmSubModFac::FrmSubModFac()
 
 std::optional<SubModChoice> FrmSubModFac::AskChoice() {
   if (!Ask()) return {};
-  return SubModChoice{*rule_, text_->text().trimmed(), ParseSingle(text_->text()).value_or(0)};
+  return SubModChoice{*rule_, text_->text().trimmed(), ParseTypedSingle(text_->text()).value_or(0)};
 }
 
 void FrmSubModFac::Choose(SubModRule rule) {

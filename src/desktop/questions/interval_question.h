@@ -11,7 +11,7 @@ template <class Judge>
 auto AskInterval(Judge judge) {
   return AskUntilValid({"What is the distance interval?", "Market Share by Distance"},
                        [&judge](const QString& answer) -> std::invoke_result_t<Judge, float> {
-                         const float interval = ParseSingle(answer).value_or(0);
+                         const float interval = ParseTypedSingle(answer).value_or(0);
                          if (interval == 0) return std::unexpected("Distance interval must be a nonzero number.");
                          return judge(interval);
                        });

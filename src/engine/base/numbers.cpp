@@ -52,6 +52,12 @@ std::optional<double> ParseNumber(QStringView text) {
 }
 
 std::optional<float> ParseSingle(QStringView text) { return ParseNumber(text).and_then(ToSingle); }
+
+std::optional<float> ParseTypedSingle(QStringView text) {
+  const auto number = ParseNumber(text);
+  if (number && *number != 0 && std::abs(*number) < std::numeric_limits<float>::min()) return std::nullopt;
+  return number.and_then(ToSingle);
+}
 std::optional<std::int16_t> ParseInt16(QStringView text) { return ParseNumber(text).and_then(RoundToInt16); }
 std::optional<std::int32_t> ParseInt32(QStringView text) { return ParseNumber(text).and_then(RoundToInt32); }
 

@@ -28,6 +28,10 @@ std::optional<double> ParseNumber(QStringView text);
 
 // ParseNumber, narrowed; nothing when the text is no number or the number does not fit.
 std::optional<float> ParseSingle(QStringView text);
+
+// ParseSingle for what a person types: nothing also where the number is not 0 but nearer 0 than the least normal
+// single, which a single holds only roughly or as 0, so that it would become another number without a word.
+std::optional<float> ParseTypedSingle(QStringView text);
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 

@@ -65,7 +65,7 @@ QString ParameterChange::DoneText(int group, const QString& typed) const {
 }
 
 bool ParameterChange::Apply(Model& model, const Members& members, const QString& typed) const {
-  const auto number = ParseSingle(typed);
+  const auto number = ParseTypedSingle(typed);
   if (!number) return false;
   std::vector<float> values;
   for (const int member : members) {

@@ -87,7 +87,7 @@ std::expected<int, QString> ReadRingCentre(const Model& model, const QString& te
 
 std::expected<float, QString> ReadRingInterval(const QString& text, int rings) {
   if (text.isEmpty()) return std::unexpected("You must input a interval or radius size");
-  const auto interval = ParseSingle(text);
+  const auto interval = ParseTypedSingle(text);
   if (!interval || !ToSingle(double{*interval} * rings))
     return std::unexpected("Ring interval or radius must be a nonzero number.");
   if (*interval <= 0) return std::unexpected("Ring interval or radius must be a positive number.");
@@ -95,7 +95,7 @@ std::expected<float, QString> ReadRingInterval(const QString& text, int rings) {
 }
 
 std::expected<float, QString> ReadExtensionReach(const QString& text) {
-  const auto reach = ParseSingle(text);
+  const auto reach = ParseTypedSingle(text);
   if (!reach) return std::unexpected("Ring size must be a nonzero number.");
   if (*reach == 0) return std::unexpected("Ring size l must be a nonzero number.");
   return *reach;

@@ -83,7 +83,7 @@ QString FieldRangeText(const Model& model, const SectorField& field) {
 std::expected<Thresholds, ThresholdRefusal> ReadThresholds(const ThresholdTexts& texts) {
   Thresholds thresholds;
   for (int box = 0; box < kThresholds; ++box) {
-    const std::optional<float> value = ParseSingle(texts[box]);
+    const std::optional<float> value = ParseTypedSingle(texts[box]);
     if (!value)
       return std::unexpected(ThresholdRefusal{"All rangess must be numeric - " + texts[box] + " is not numeric", box});
     thresholds[box] = *value;

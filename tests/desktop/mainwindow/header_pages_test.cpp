@@ -193,6 +193,8 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtPrcAdj", "100.1", " The adjustment % must be between 10 and 100", "100"},
       {"txtMScut", "x", "Market Share Cutoff must be numeric", "0", true},
       {"txtLowDraw", "x", "Low Draw  must be numeric", "0", true},
+      {"txtLowDraw", "1e-50", "Low Draw  must be numeric", "0", true},
+      {"txtRgnPCE", "1e-50", "Region PCE is out of range", "0"},
   };
   Market market = SmallMarket();
   market.ModelHdr.MaxFac = 20;

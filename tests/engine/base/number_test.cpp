@@ -108,6 +108,11 @@ TEST(ParseNumber, IsLenientButOnlyWithNumbers) {
         "1.5,000", "0.1,5", "0,125", "0,001", "01,234", "-0,125",   "$0,500", "00,123",  "012,345,678"}) {
     EXPECT_EQ(ParseNumber(bad), std::nullopt) << bad.toStdString();
   }
+  // What a single holds only roughly, or as 0, is no number that a person may type.
+  const std::pair<QString, std::optional<float>> typed[] = {
+      {"1e-50", std::nullopt}, {"-1e-40", std::nullopt}, {"1e-30", 1e-30f}, {"0", 0.0f}, {"-0", 0.0f}, {"2.5", 2.5f}};
+  for (const auto& [text, value] : typed) EXPECT_EQ(ParseTypedSingle(text), value) << text.toStdString();
+  EXPECT_EQ(ParseSingle(u"1e-50"), 0.0f) << "as a file may hold it";
   EXPECT_EQ(ParseKey(u"12.5"), 1250);
   EXPECT_EQ(ParseKey(u"99999999"), std::nullopt);
   EXPECT_EQ(LeadingNumber(u" 12.5 stores"), 12.5);

@@ -22,7 +22,7 @@ QLineEdit* NumberField(const QString& name, const QString& text, const QString& 
                        std::function<QString(const QString&)> refusal, std::function<void(const QString&)> onNumber) {
   QLineEdit* field = TextField(name, kNumberCharacters, text);
   QObject::connect(field, &QLineEdit::textChanged, field, [=](const QString& typed) {
-    if (ParseSingle(typed)) return onNumber(typed);
+    if (ParseTypedSingle(typed)) return onNumber(typed);
     ShowMessage(refusal(typed));
     field->setText(fallback);
     OfferToRetype(*field);

@@ -54,7 +54,7 @@ std::optional<QString> AskSectorSelection(const Model& model, MapState& state) {
     return std::nullopt;
   }
   const auto comparison = Comparison(state.Selection.comparison);
-  state.SecThemeClass = SelectSectors(model, field.measure, comparison, *ParseSingle(state.Selection.value));
+  state.SecThemeClass = SelectSectors(model, field.measure, comparison, *ParseTypedSingle(state.Selection.value));
   state.ShowSelSectors = true;
   state.ThematicOn = false;
   return field.caption.trimmed() + " " + ComparisonSymbol(comparison) + " " + state.Selection.value.trimmed();

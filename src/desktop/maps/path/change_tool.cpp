@@ -39,14 +39,14 @@ class frmChgFacSec : public Dialog {
  private:
   void Change() {
     for (QLineEdit* box : boxes_) {
-      if (ParseSingle(box->text())) continue;
+      if (ParseTypedSingle(box->text())) continue;
       ShowMessage(box->text() + " is not a valid number");
       return OfferToRetype(*box);
     }
     for (std::size_t box = 0; box < boxes_.size(); ++box) {
       // The text is rounded, and must not replace a value that was left alone.
       if (boxes_[box]->text() != ShortText(*values_[box].value))
-        *values_[box].value = *ParseSingle(boxes_[box]->text());
+        *values_[box].value = *ParseTypedSingle(boxes_[box]->text());
     }
     accept();
   }

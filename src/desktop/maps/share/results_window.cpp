@@ -15,11 +15,11 @@ constexpr int kCutoffCharacters = 6;
 ResultsWindow::ResultsWindow(const QString& name, Workspace& work, MapState& state)
     : ValueWindow(name, work, state), cutoffField_(TextField("txtCutoff", kCutoffCharacters)) {
   connect(cutoffField_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    cutoff_ = ParseSingle(text).value_or(cutoff_);
+    cutoff_ = ParseTypedSingle(text).value_or(cutoff_);
     ShowChoices();
   });
   Events().OnLeave(cutoffField_, [this] {
-    if (ParseSingle(cutoffField_->text())) return;
+    if (ParseTypedSingle(cutoffField_->text())) return;
     ShowMessage("Market Share Cutoff must be numeric");
     cutoffField_->setText(ShortText(cutoff_));
   });

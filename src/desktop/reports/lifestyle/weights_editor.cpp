@@ -99,7 +99,7 @@ class FrmLifeStyle : public Dialog {
     if (!grid_->CommitEdit()) return;
     const auto answer = AskText(command.prompt);
     if (!answer) return;
-    const auto operand = ParseSingle(*answer);
+    const auto operand = ParseTypedSingle(*answer);
     if (!operand) return ShowMessage(command.notNumeric);
     const std::vector<Block> blocks = grid_->SelectedBlocks();
     if (blocks.empty()) return ShowMessage(command.noTarget);
