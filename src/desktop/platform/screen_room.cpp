@@ -110,6 +110,20 @@ void Fit(QWidget& window, bool placed) {
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
+// A window manager restores a maximised window to the size that it had when it was maximised, and a window that is
+// shown maximised has the whole screen for that size, which its frame then overlaps. Before it is mapped, the window
+// is given a normal size well within the room (a frame that is not yet known may be a few pixels larger than the
+// one assumed) and maximised again.
+void GiveNormalSize(QWidget& window) {
+  const QRect room = RoomFor(window);
+  QRect normal({}, (room.size() * 3 / 4).expandedTo(window.minimumSize()).boundedTo(room.size()));
+  normal.moveCenter(room.center());
+  const Qt::WindowStates state = window.windowState();
+  window.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  window.setGeometry(normal);
+  window.setWindowState(state);
+}
+
 // A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the
 // window is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is
 // answered, for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it
@@ -156,6 +170,7 @@ void WatchFrame(QWidget& window) {
 void KeepWithinRoom(QWidget& window) {
   GiveBaseSize(window);
   Fit(window, window.testAttribute(Qt::WA_Moved));
+  if (SizedByWindowManager(window) && QGuiApplication::platformName() == "xcb") GiveNormalSize(window);
   WatchFrame(window);
 }
 
