@@ -1,6 +1,11 @@
 #include "desktop/platform/screen_room.h"
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QScreen>
@@ -12,8 +17,41 @@
 namespace tarvo {
 namespace {
 
+// The frame that the window manager has said it puts around the window, in device pixels; none until it has said so.
+std::optional<QMargins> AnnouncedFrame(const QWidget& window) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return std::nullopt;
+  static const xcb_atom_t atom = [connection] {
+    constexpr std::string_view name = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }();
+  if (atom == XCB_ATOM_NONE) return QMargins();
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window.winId(), atom, XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * sizeof(uint32_t)) {
+    return QMargins();
+  }
+  const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));  // Left, right, top, bottom.
+  return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// Under X11 the frame is the one that the window manager announces: while it reparents a window, Qt works out a frame
+// from the windows around it, and may find one that is far too large, or negative.
 QMargins OwnFrame(const QWidget& window) {
-  return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  if (!window.windowHandle()) return {};
+  if (QGuiApplication::platformName() != "xcb") return window.windowHandle()->frameMargins();
+  const std::optional<QMargins> announced = AnnouncedFrame(window);
+  if (!announced) return window.windowHandle()->frameMargins();
+  const qreal ratio = window.windowHandle()->devicePixelRatio();
+  const auto logical = [ratio](int side) { return qRound(side / ratio); };
+  return {logical(announced->left()), logical(announced->top()), logical(announced->right()),
+          logical(announced->bottom())};
 }
 
 // A window manager tells the frame only once the window is on the screen; until then another window's will do.
@@ -72,6 +110,20 @@ void Fit(QWidget& window, bool placed) {
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
+// A window manager restores a maximised window to the size that it had when it was maximised, and a window that is
+// shown maximised has the whole screen for that size, which its frame then overlaps. Before it is mapped, the window
+// is given a normal size well within the room (a frame that is not yet known may be a few pixels larger than the
+// one assumed) and maximised again.
+void GiveNormalSize(QWidget& window) {
+  const QRect room = RoomFor(window);
+  QRect normal({}, (room.size() * 3 / 4).expandedTo(window.minimumSize()).boundedTo(room.size()));
+  normal.moveCenter(room.center());
+  const Qt::WindowStates state = window.windowState();
+  window.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  window.setGeometry(normal);
+  window.setWindowState(state);
+}
+
 // A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the
 // window is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is
 // answered, for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it
@@ -118,6 +170,7 @@ void WatchFrame(QWidget& window) {
 void KeepWithinRoom(QWidget& window) {
   GiveBaseSize(window);
   Fit(window, window.testAttribute(Qt::WA_Moved));
+  if (SizedByWindowManager(window) && QGuiApplication::platformName() == "xcb") GiveNormalSize(window);
   WatchFrame(window);
 }
 

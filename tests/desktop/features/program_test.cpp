@@ -86,11 +86,13 @@ class Program : public testing::Test {
   // else. Only root can make such a user.
   void LimitThreads(int threads) { threads_ = threads; }
 
+  // A window manager has nothing to save, and fluxbox may never end when asked to: it talks to the display from
+  // its signal handler, which waits for the lock that the call it interrupted holds.
   void TearDown() override {
-    for (QProcess* process : {&tarvo_, &manager_}) {
-      process->terminate();
-      process->waitForFinished();
-    }
+    tarvo_.terminate();
+    tarvo_.waitForFinished();
+    manager_.kill();
+    manager_.waitForFinished();
     if (connection_) xcb_disconnect(connection_);
     server_.terminate();
     server_.waitForFinished();
