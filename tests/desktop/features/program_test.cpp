@@ -213,6 +213,17 @@ class Program : public testing::Test {
                   << 'x' << frame.height() << " is not on the screen";
   }
 
+  // Un-maximises the window last given input as its title bar's button would, and waits for the window manager.
+  bool Restores() {
+    const std::optional<QRect> maximised = Frame();
+    constexpr uint32_t kRemove = 0;
+    SendToWindowManager("_NET_WM_STATE", {kRemove, Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                                          Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAnApplication});
+    if (!Await([this] { return !IsMaximized(); })) return false;
+    Await([&] { return Frame() != maximised; }, kMomentMs);
+    return true;
+  }
+
   // Asks the window manager to close the window last given input, as its title bar's close button would.
   void AskToClose() { SendToWindowManager("_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromAnApplication}); }
 
@@ -417,6 +428,12 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
  protected:
   void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5"}); }
 
+  // Not yet everywhere: icewm restores a window that was mapped maximised to its maximised frame, and the lifestyle
+  // weights, whose least size is larger than the room, restore to that size.
+  bool RestoresWithinTheRoom(const QString& window) const {
+    return QString(GetParam()) != "icewm" && window != "lifestyle weights";
+  }
+
   // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
   // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
   void ExpectNoControlBox(const QString& form) {
@@ -434,7 +451,7 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox", "fluxbox"));
 
-TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndPromptsKeepTheirFramesOnTheScreen) {
+TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   const QString main = Current();
   EXPECT_TRUE(IsMaximized()) << "the main window";
@@ -467,6 +484,8 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndPromptsKeepTheir
     }
     ASSERT_TRUE(InFrontOf(main)) << name;
     EXPECT_TRUE(IsMaximized()) << name;
+    ASSERT_TRUE(Restores()) << name;
+    if (RestoresWithinTheRoom(name)) ExpectOnTheScreen(QString(name) + ", restored,");
     ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 
@@ -474,6 +493,11 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedAndPromptsKeepTheir
   ASSERT_TRUE(InWindow("^ User Defined Sector Report$", {}));
   ASSERT_TRUE(IsShown("^ User Defined Sector Report$"));
   ExpectOnTheScreen("User Defined Sector Report");
+  ASSERT_TRUE(Closes({"key", "Escape"}));
+
+  ASSERT_TRUE(InWindowNamed(main, {}));
+  ASSERT_TRUE(Restores());
+  if (RestoresWithinTheRoom("the main window")) ExpectOnTheScreen("the main window, restored,");
 }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
