@@ -82,11 +82,11 @@ bool OverflowsRoom(const QWidget& window) {
 
 namespace {
 
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // A window manager sizes a maximised window itself, and may put its frame's borders beyond the screen; moving or
 // resizing it would take it out of that state.
-bool SizedByWindowManager(const QWidget& window) {
-  return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-}
+bool SizedByWindowManager(const QWidget& window) { return window.windowState() & kSizedStates; }
 
 // As far into the room as it will go; its top left corner within the room where it is the larger.
 QRect MovedInto(QRect rect, const QRect& room) {
@@ -110,18 +110,49 @@ void Fit(QWidget& window, bool placed) {
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
-// A window manager restores a maximised window to the size that it had when it was maximised, and a window that is
-// shown maximised has the whole screen for that size, which its frame then overlaps. Before it is mapped, the window
-// is given a normal size well within the room (a frame that is not yet known may be a few pixels larger than the
-// one assumed) and maximised again.
-void GiveNormalSize(QWidget& window) {
+// Gives a window the state that it was to be shown in as soon as it is on the screen, once; not where it was given
+// another state meanwhile.
+class StateOnceMapped : public QObject {
+ public:
+  StateOnceMapped(QWidget& window, Qt::WindowStates state)
+      : QObject(window.windowHandle()), window_(window), state_(state) {
+    setObjectName(kName);
+    window.windowHandle()->installEventFilter(this);
+  }
+
+  static constexpr const char* kName = "StateOnceMapped";
+
+ protected:
+  bool eventFilter(QObject* handle, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(handle)->isExposed()) return false;
+    handle->removeEventFilter(this);
+    if (window_.windowState() == (state_ & ~kSizedStates)) {
+      // Its own frame is known now, and the window manager keeps the size that it has as it is maximised.
+      if (!RoomFor(window_).contains(window_.geometry())) Fit(window_, true);
+      window_.setWindowState(state_);
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  const Qt::WindowStates state_;
+};
+
+// A window manager restores a maximised window to the size that it had before it was maximised. A window that is
+// mapped maximised has had no other, and a window manager may then restore it to the whole screen, which its frame
+// overlaps. Such a window is mapped at a normal size well within the room (a frame that is not yet known may be a few
+// pixels larger than the one assumed), and is maximised once it is on the screen.
+void MapAtNormalSize(QWidget& window) {
   const QRect room = RoomFor(window);
   QRect normal({}, (room.size() * 3 / 4).expandedTo(window.minimumSize()).boundedTo(room.size()));
   normal.moveCenter(room.center());
   const Qt::WindowStates state = window.windowState();
-  window.setWindowState(state & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  window.setWindowState(state & ~kSizedStates);
   window.setGeometry(normal);
-  window.setWindowState(state);
+  delete window.windowHandle()->findChild<QObject*>(StateOnceMapped::kName, Qt::FindDirectChildrenOnly);
+  new StateOnceMapped(window, state);
 }
 
 // A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the
@@ -170,7 +201,7 @@ void WatchFrame(QWidget& window) {
 void KeepWithinRoom(QWidget& window) {
   GiveBaseSize(window);
   Fit(window, window.testAttribute(Qt::WA_Moved));
-  if (SizedByWindowManager(window) && QGuiApplication::platformName() == "xcb") GiveNormalSize(window);
+  if (SizedByWindowManager(window) && QGuiApplication::platformName() == "xcb") MapAtNormalSize(window);
   WatchFrame(window);
 }
 
@@ -179,6 +210,7 @@ void ShowWithinRoom(QDialog& dialog, const std::function<void()>& centre) {
   Fit(dialog, dialog.testAttribute(Qt::WA_Moved));
   centre();
   Fit(dialog, true);
+  if (SizedByWindowManager(dialog) && QGuiApplication::platformName() == "xcb") MapAtNormalSize(dialog);
   WatchFrame(dialog);
 }
 

@@ -177,6 +177,11 @@ class Program : public testing::Test {
     return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
   }
 
+  // A window shown maximised is mapped at its normal size, and maximised a moment later.
+  bool BecomesMaximized() const {
+    return Await([this] { return IsMaximized(); }, kMomentMs);
+  }
+
   // The frame that the window manager put around the window last given input, and the screen; none before it is framed.
   std::optional<QRect> Frame() const {
     // Left, right, top and bottom; nothing around it where no window manager runs.
@@ -428,12 +433,6 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
  protected:
   void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5"}); }
 
-  // Not yet everywhere: icewm restores a window that was mapped maximised to its maximised frame, and the lifestyle
-  // weights, whose least size is larger than the room, restore to that size.
-  bool RestoresWithinTheRoom(const QString& window) const {
-    return QString(GetParam()) != "icewm" && window != "lifestyle weights";
-  }
-
   // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
   // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
   void ExpectNoControlBox(const QString& form) {
@@ -454,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   const QString main = Current();
-  EXPECT_TRUE(IsMaximized()) << "the main window";
+  EXPECT_TRUE(BecomesMaximized()) << "the main window";
   ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "Up", "Up", "Up", "Return"}));  // Save Forecast Info.
   ASSERT_TRUE(InPrompt("^Save forecast File$", {"key", "Escape"}));
@@ -483,9 +482,9 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
       ASSERT_TRUE(answered) << name;
     }
     ASSERT_TRUE(InFrontOf(main)) << name;
-    EXPECT_TRUE(IsMaximized()) << name;
+    EXPECT_TRUE(BecomesMaximized()) << name;
     ASSERT_TRUE(Restores()) << name;
-    if (RestoresWithinTheRoom(name)) ExpectOnTheScreen(QString(name) + ", restored,");
+    ExpectOnTheScreen(QString(name) + ", restored,");
     ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 
@@ -497,7 +496,7 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
 
   ASSERT_TRUE(InWindowNamed(main, {}));
   ASSERT_TRUE(Restores());
-  if (RestoresWithinTheRoom("the main window")) ExpectOnTheScreen("the main window, restored,");
+  ExpectOnTheScreen("the main window, restored,");
 }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
