@@ -2,10 +2,13 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QScreen>
@@ -17,28 +20,53 @@
 namespace tarvo {
 namespace {
 
-// The frame that the window manager has said it puts around the window, in device pixels; none until it has said so.
-std::optional<QMargins> AnnouncedFrame(const QWidget& window) {
+xcb_connection_t* X11Connection() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return std::nullopt;
-  static const xcb_atom_t atom = [connection] {
-    constexpr std::string_view name = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  }();
-  if (atom == XCB_ATOM_NONE) return QMargins();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of one of the window's properties; none where it is not set.
+std::vector<uint32_t> PropertyOf(const QWidget& window, xcb_connection_t* connection, xcb_atom_t name,
+                                 xcb_atom_t type) {
+  if (name == XCB_ATOM_NONE) return {};
+  constexpr uint32_t kMostValues = 64;
   const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window.winId(), atom, XCB_ATOM_CARDINAL, 0, 4),
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window.winId(), name, type, 0, kMostValues),
                              nullptr),
       &std::free);
-  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * sizeof(uint32_t)) {
-    return QMargins();
-  }
-  const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));  // Left, right, top, bottom.
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / sizeof(uint32_t)};
+}
+
+// The frame that the window manager has said it puts around the window, in device pixels; none until it has said so.
+std::optional<QMargins> AnnouncedFrame(const QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return std::nullopt;
+  static const xcb_atom_t atom = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+  const std::vector<uint32_t> extents = PropertyOf(window, connection, atom, XCB_ATOM_CARDINAL);
+  if (extents.size() != 4) return QMargins();  // Left, right, top, bottom.
   return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+// Whether the window manager has said that the window is in each of the sized states (maximised, full screen) given.
+bool AnnouncedIn(const QWidget& window, Qt::WindowStates states) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return false;
+  static const xcb_atom_t atom = AtomNamed(connection, "_NET_WM_STATE");
+  static const xcb_atom_t vertical = AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+  static const xcb_atom_t horizontal = AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  static const xcb_atom_t fullScreen = AtomNamed(connection, "_NET_WM_STATE_FULLSCREEN");
+  const std::vector<uint32_t> held = PropertyOf(window, connection, atom, XCB_ATOM_ATOM);
+  const auto holds = [&held](xcb_atom_t state) { return std::ranges::find(held, state) != held.end(); };
+  return (!(states & Qt::WindowMaximized) || (holds(vertical) && holds(horizontal))) &&
+         (!(states & Qt::WindowFullScreen) || holds(fullScreen));
 }
 
 // Under X11 the frame is the one that the window manager announces: while it reparents a window, Qt works out a frame
@@ -84,9 +112,16 @@ namespace {
 
 constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+constexpr const char* kStateAsked = "StateAsked";
+
 // A window manager sizes a maximised window itself, and may put its frame's borders beyond the screen; moving or
-// resizing it would take it out of that state.
-bool SizedByWindowManager(const QWidget& window) { return window.windowState() & kSizedStates; }
+// resizing it would take it out of that state. So it is too with a window that has asked to be maximised, until the
+// window manager has answered.
+bool SizedByWindowManager(const QWidget& window) {
+  if (window.windowState() & kSizedStates) return true;
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->findChild<QObject*>(kStateAsked, Qt::FindDirectChildrenOnly);
+}
 
 // As far into the room as it will go; its top left corner within the room where it is the larger.
 QRect MovedInto(QRect rect, const QRect& room) {
@@ -110,40 +145,66 @@ void Fit(QWidget& window, bool placed) {
     window.move(window.pos() + fitted.topLeft() - window.geometry().topLeft());
 }
 
-// Gives a window the state that it was to be shown in as soon as it is on the screen, once; not where it was given
-// another state meanwhile.
+// Asks for the state that a window was to be shown in as soon as it is on the screen, once; not where it was given
+// another state meanwhile. Until the window manager has answered, the window is left to it: Qt may first pass on a
+// state that the window manager announced before it saw the request, and a move or a resize in between would take the
+// window out of the state that it then gives.
 class StateOnceMapped : public QObject {
  public:
   StateOnceMapped(QWidget& window, Qt::WindowStates state)
       : QObject(window.windowHandle()), window_(window), state_(state) {
-    setObjectName(kName);
     window.windowHandle()->installEventFilter(this);
   }
 
-  static constexpr const char* kName = "StateOnceMapped";
-
  protected:
-  bool eventFilter(QObject* handle, QEvent* event) override {
-    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(handle)->isExposed()) return false;
-    handle->removeEventFilter(this);
-    if (window_.windowState() == (state_ & ~kSizedStates)) {
-      // Its own frame is known now, and the window manager keeps the size that it has as it is maximised.
-      if (!RoomFor(window_).contains(window_.geometry())) Fit(window_, true);
-      window_.setWindowState(state_);
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == &window_) {
+      if ((type == QEvent::Resize || type == QEvent::Move) && Answered()) Done();
+      return false;
     }
-    deleteLater();
+    if (type != QEvent::Expose || !window_.windowHandle()->isExposed()) return false;
+    watched->removeEventFilter(this);
+    if (window_.windowState() != (state_ & ~kSizedStates)) {
+      Done();
+      return false;
+    }
+    // Its own frame is known now, and the window manager keeps the size that it has as it is maximised.
+    if (!RoomFor(window_).contains(window_.geometry())) Fit(window_, true);
+    setObjectName(kStateAsked);
+    window_.setWindowState(state_);
+    // What follows answers the request, or comes after what Qt was told before it.
+    window_.installEventFilter(this);
+    connect(window_.windowHandle(), &QWindow::windowStateChanged, this, [this] {
+      if (Answered()) Done();
+    });
+    // A window manager that cannot maximise the window never answers.
+    constexpr int kAnswerMs = 5'000;
+    QTimer::singleShot(kAnswerMs, this, &StateOnceMapped::Done);
     return false;
   }
 
  private:
+  // Once the window manager has given the state and Qt has been told so.
+  bool Answered() const {
+    const Qt::WindowStates sized = state_ & kSizedStates;
+    return (window_.windowState() & sized) == sized && AnnouncedIn(window_, state_);
+  }
+
+  void Done() {
+    window_.removeEventFilter(this);
+    setObjectName({});
+    deleteLater();
+  }
+
   QWidget& window_;
   const Qt::WindowStates state_;
 };
 
-// A window manager restores a maximised window to the size that it had before it was maximised. A window that is
-// mapped maximised has had no other, and a window manager may then restore it to the whole screen, which its frame
-// overlaps. Such a window is mapped at a normal size well within the room (a frame that is not yet known may be a few
-// pixels larger than the one assumed), and is maximised once it is on the screen.
+// A window manager restores a maximised window to the size that it had before it was maximised. A window that is mapped
+// maximised has had no other, and a window manager may then restore it to the whole screen, which its frame overlaps.
+// Such a window is mapped at a normal size well within the room (a frame that is not yet known may be a few pixels
+// larger than the one assumed), and is maximised once it is on the screen.
 void MapAtNormalSize(QWidget& window) {
   const QRect room = RoomFor(window);
   QRect normal({}, (room.size() * 3 / 4).expandedTo(window.minimumSize()).boundedTo(room.size()));
@@ -151,14 +212,20 @@ void MapAtNormalSize(QWidget& window) {
   const Qt::WindowStates state = window.windowState();
   window.setWindowState(state & ~kSizedStates);
   window.setGeometry(normal);
-  delete window.windowHandle()->findChild<QObject*>(StateOnceMapped::kName, Qt::FindDirectChildrenOnly);
   new StateOnceMapped(window, state);
 }
 
-// A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the
-// window is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is
-// answered, for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it
-// in answer. Qt tells of no new frame: it is looked for whenever the window moves, grows or is painted.
+// What a window that was hidden before it was on the screen was to be given; it may be shown in another state now.
+void ForgetStateOnceMapped(const QWidget& window) {
+  if (!window.windowHandle()) return;
+  const QObjectList children = window.windowHandle()->children();
+  for (QObject* child : children) delete dynamic_cast<StateOnceMapped*>(child);
+}
+
+// A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the window
+// is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is answered,
+// for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it in answer.
+// Qt tells of no new frame: it is looked for whenever the window moves, grows or is painted.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
@@ -199,6 +266,7 @@ void WatchFrame(QWidget& window) {
 }  // namespace
 
 void KeepWithinRoom(QWidget& window) {
+  ForgetStateOnceMapped(window);
   GiveBaseSize(window);
   Fit(window, window.testAttribute(Qt::WA_Moved));
   if (SizedByWindowManager(window) && QGuiApplication::platformName() == "xcb") MapAtNormalSize(window);
@@ -206,6 +274,7 @@ void KeepWithinRoom(QWidget& window) {
 }
 
 void ShowWithinRoom(QDialog& dialog, const std::function<void()>& centre) {
+  ForgetStateOnceMapped(dialog);
   GiveBaseSize(dialog);
   Fit(dialog, dialog.testAttribute(Qt::WA_Moved));
   centre();
