@@ -314,7 +314,19 @@ TEST(LentWorkers, LeaveAForkedChildFreeToLoopAndToEnd) {
   GTEST_SKIP() << "The thread sanitizer does not follow threads started after a fork";
 #endif
   const WorkersSetting four(4);
-  ForEachRow(64, [](int) {});
+  {
+    // Every worker has started and taken a row before the fork: one that is still starting may hold a lock of the
+    // address sanitizer's allocator, which the child would then wait for forever.
+    const LentWorkers workers;
+    ASSERT_EQ(workers->Count(), 4);
+    std::atomic<int> taken = 0;
+    workers->ForEachRow(4, [&taken](int) {
+      ++taken;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (taken < 4 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    });
+    ASSERT_EQ(taken, 4);
+  }
   const auto loopAndEnd = [] {
     std::atomic<int> sum = 0;
     ForEachRow(100, [&](int row) { sum += row; });
