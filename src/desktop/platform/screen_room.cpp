@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -55,18 +56,34 @@ std::optional<QMargins> AnnouncedFrame(const QWidget& window) {
   return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
-// Whether the window manager has said that the window is in each of the sized states (maximised, full screen) given.
-bool AnnouncedIn(const QWidget& window, Qt::WindowStates states) {
+// The sized states (maximised in either direction, full screen) that the window manager has said the window is in.
+struct AnnouncedStates {
+  bool vertical = false, horizontal = false, fullScreen = false;
+};
+
+AnnouncedStates AnnouncedStatesOf(const QWidget& window) {
   xcb_connection_t* connection = X11Connection();
-  if (!connection) return false;
+  if (!connection || !window.windowHandle()) return {};
   static const xcb_atom_t atom = AtomNamed(connection, "_NET_WM_STATE");
   static const xcb_atom_t vertical = AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
   static const xcb_atom_t horizontal = AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
   static const xcb_atom_t fullScreen = AtomNamed(connection, "_NET_WM_STATE_FULLSCREEN");
   const std::vector<uint32_t> held = PropertyOf(window, connection, atom, XCB_ATOM_ATOM);
   const auto holds = [&held](xcb_atom_t state) { return std::ranges::find(held, state) != held.end(); };
-  return (!(states & Qt::WindowMaximized) || (holds(vertical) && holds(horizontal))) &&
-         (!(states & Qt::WindowFullScreen) || holds(fullScreen));
+  return {.vertical = holds(vertical), .horizontal = holds(horizontal), .fullScreen = holds(fullScreen)};
+}
+
+// Whether the window manager has said that it sizes the window, in either direction or the whole screen.
+bool AnnouncedSized(const QWidget& window) {
+  const AnnouncedStates announced = AnnouncedStatesOf(window);
+  return announced.vertical || announced.horizontal || announced.fullScreen;
+}
+
+// Whether the window manager has said that the window is in each of the sized states given.
+bool AnnouncedIn(const QWidget& window, Qt::WindowStates states) {
+  const AnnouncedStates announced = AnnouncedStatesOf(window);
+  return (!(states & Qt::WindowMaximized) || (announced.vertical && announced.horizontal)) &&
+         (!(states & Qt::WindowFullScreen) || announced.fullScreen);
 }
 
 // Under X11 the frame is the one that the window manager announces: while it reparents a window, Qt works out a frame
@@ -116,11 +133,13 @@ constexpr const char* kStateAsked = "StateAsked";
 
 // A window manager sizes a maximised window itself, and may put its frame's borders beyond the screen; moving or
 // resizing it would take it out of that state. So it is too with a window that has asked to be maximised, until the
-// window manager has answered.
+// window manager has answered, and with one that the window manager says it sizes, whatever Qt has been told so far.
 bool SizedByWindowManager(const QWidget& window) {
   if (window.windowState() & kSizedStates) return true;
   const QWindow* handle = window.windowHandle();
-  return handle && handle->findChild<QObject*>(kStateAsked, Qt::FindDirectChildrenOnly);
+  if (!handle) return false;
+  // Qt may still be passing on a state that the window manager announced before the one that it gives now.
+  return handle->findChild<QObject*>(kStateAsked, Qt::FindDirectChildrenOnly) || AnnouncedSized(window);
 }
 
 // As far into the room as it will go; its top left corner within the room where it is the larger.
@@ -185,11 +204,8 @@ class StateOnceMapped : public QObject {
   }
 
  private:
-  // Once the window manager has given the state and Qt has been told so.
-  bool Answered() const {
-    const Qt::WindowStates sized = state_ & kSizedStates;
-    return (window_.windowState() & sized) == sized && AnnouncedIn(window_, state_);
-  }
+  // Once the window manager has said that it gave the state.
+  bool Answered() const { return AnnouncedIn(window_, state_); }
 
   void Done() {
     window_.removeEventFilter(this);
@@ -223,9 +239,10 @@ void ForgetStateOnceMapped(const QWidget& window) {
 }
 
 // A window manager frames a window once it is on the screen, and the frame may differ from the one assumed: the window
-// is fitted again once its own frame is known, and once more whenever the frame changes. Only the frame is answered,
-// for a window that refits itself whenever it moves or grows chases a window manager that moves or sizes it in answer.
-// Qt tells of no new frame: it is looked for whenever the window moves, grows or is painted.
+// is fitted again once its own frame is known, and once more whenever the frame changes, but as the window manager
+// gives it back after it sized it. Only the frame is answered, for a window that refits itself whenever it moves or
+// grows chases a window manager that moves or sizes it in answer. Qt tells of no new frame: it is looked for whenever
+// the window moves, grows or is painted.
 class FrameWatch : public QObject {
  public:
   explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
@@ -242,8 +259,13 @@ class FrameWatch : public QObject {
     const QMargins frame = OwnFrame(window_);
     if (frame.isNull() || frame == frame_) return false;
     frame_ = frame;
-    QTimer::singleShot(0, &window_, [&window = window_] {
-      if (window.isVisible() && !RoomFor(window).contains(window.geometry())) Fit(window, true);
+    // A window that its window manager gives back, as on Restore, is framed anew as it is given back the size that it
+    // had, which was fitted. Some window managers give back the height and the width one after the other, and a fit
+    // on the way would take the place of that size.
+    if (std::exchange(framedSized_, AnnouncedSized(window_))) return false;
+    // Unless the window has been framed anew meanwhile, and that frame decides.
+    QTimer::singleShot(0, this, [this, frame] {
+      if (frame == frame_ && window_.isVisible() && !RoomFor(window_).contains(window_.geometry())) Fit(window_, true);
     });
     return false;
   }
@@ -251,6 +273,7 @@ class FrameWatch : public QObject {
  private:
   QWidget& window_;
   QMargins frame_;
+  bool framedSized_ = false;  // Whether the window manager sized the window when it last framed it.
 };
 
 // At a fractional scale Qt tells the window manager that a window's base size is -2 pixels where none was set (its -1

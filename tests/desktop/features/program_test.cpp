@@ -218,6 +218,17 @@ class Program : public testing::Test {
                   << 'x' << frame.height() << " is not on the screen";
   }
 
+  // A window restored to a size of its own, not one that fills the screen, and so not one that was fitted to the screen
+  // before its window manager had given it back its size. A window manager may give back the height and the width
+  // one after the other.
+  void ExpectNarrowerThanTheScreen(const QString& name) {
+    const int widest = ScreenRect().width() * 31 / 32;
+    if (Await([&] { return Frame().value_or(QRect()).width() <= widest; }, kMomentMs)) return;
+    const QRect frame = Frame().value_or(QRect());
+    ADD_FAILURE() << name.toStdString() << "'s frame at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
+                  << 'x' << frame.height() << " is as wide as the screen";
+  }
+
   // Un-maximises the window last given input as its title bar's button would, and waits for the window manager.
   bool Restores() {
     const std::optional<QRect> maximised = Frame();
@@ -485,6 +496,7 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
     EXPECT_TRUE(BecomesMaximized()) << name;
     ASSERT_TRUE(Restores()) << name;
     ExpectOnTheScreen(QString(name) + ", restored,");
+    ExpectNarrowerThanTheScreen(QString(name) + ", restored,");
     ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 
@@ -497,6 +509,7 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
   ASSERT_TRUE(InWindowNamed(main, {}));
   ASSERT_TRUE(Restores());
   ExpectOnTheScreen("the main window, restored,");
+  ExpectNarrowerThanTheScreen("the main window, restored,");
 }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
