@@ -1,13 +1,9 @@
 #include "desktop/platform/screen_room.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,33 +14,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "desktop/platform/x11_properties.h"
+
 namespace tarvo {
 namespace {
-
-xcb_connection_t* X11Connection() {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The 32-bit values of one of the window's properties; none where it is not set.
-std::vector<uint32_t> PropertyOf(const QWidget& window, xcb_connection_t* connection, xcb_atom_t name,
-                                 xcb_atom_t type) {
-  if (name == XCB_ATOM_NONE) return {};
-  constexpr uint32_t kMostValues = 64;
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window.winId(), name, type, 0, kMostValues),
-                             nullptr),
-      &std::free);
-  if (!reply || reply->format != 32) return {};
-  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return {values, values + xcb_get_property_value_length(reply.get()) / sizeof(uint32_t)};
-}
 
 // The frame that the window manager has said it puts around the window, in device pixels; none until it has said so.
 std::optional<QMargins> AnnouncedFrame(const QWidget& window) {

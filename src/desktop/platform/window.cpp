@@ -1,16 +1,14 @@
 #include "desktop/platform/window.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-#include <cstdlib>
-#include <memory>
 
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
 #include "desktop/platform/screen_room.h"
+#include "desktop/platform/x11_properties.h"
 
 namespace tarvo {
 namespace {
@@ -30,20 +28,17 @@ void BringToFront(QWidget& window, WindowEvents& events) {
 // the window may do, and with no such list they offer everything.
 void AllowOnlyMoving(const QWidget& window) {
   if (QGuiApplication::platformName() != "xcb" || !window.windowHandle()) return;
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   if (!connection) return;
-  constexpr std::string_view name = "_MOTIF_WM_HINTS";
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr), &std::free);
-  if (!atom) return;
+  const xcb_atom_t atom = AtomNamed(connection, "_MOTIF_WM_HINTS");
+  if (atom == XCB_ATOM_NONE) return;
   enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
   enum : uint32_t { kResize = 2, kMove = 4 };
   enum : uint32_t { kBorder = 2, kResizeHandles = 4, kTitle = 8 };
   const bool resizable = window.minimumSize() != window.maximumSize();
   const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | (resizable ? kResize : 0u),
                              kBorder | kTitle | (resizable ? kResizeHandles : 0u), 0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom->atom, atom->atom, 32, 5, hints);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom, atom, 32, 5, hints);
   xcb_flush(connection);
 }
 
