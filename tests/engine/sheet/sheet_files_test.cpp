@@ -126,6 +126,27 @@ TEST(TabText, WhatIsCopiedReadsBackAsTheSameCells) {
 }
 
 // As a spreadsheet writes them: a quoted text may hold doubled quotes, and quotes that do not enclose a field are text.
+// Rows and columns of each block, first to last.
+TEST(TabText, BlocksAreCopiedTogetherOnlyAsOneRectangle) {
+  const struct {
+    std::vector<Block> blocks;
+    std::optional<Block> rectangle;
+  } cases[] = {
+      {{{2, 3, 4, 5}}, Block{2, 3, 4, 5}},
+      {{{1, 2, 2, 2}, {3, 2, 4, 2}}, Block{1, 2, 4, 2}},
+      {{{1, 2, 2, 2}, {1, 3, 2, 3}}, Block{1, 2, 2, 3}},
+      {{{1, 2, 3, 2}, {2, 2, 4, 2}}, Block{1, 2, 4, 2}},
+      {{{1, 1, 4, 4}, {2, 2, 3, 3}}, Block{1, 1, 4, 4}},
+      {{{1, 1, 1, 2}, {2, 1, 2, 1}, {2, 2, 2, 2}}, Block{1, 1, 2, 2}},
+      {{{1, 2, 2, 2}, {5, 2, 5, 2}, {6, 2, 6, 2}}, std::nullopt},
+      {{{1, 2, 2, 2}, {4, 2, 5, 2}}, std::nullopt},
+      {{{1, 2, 2, 2}, {1, 3, 3, 3}}, std::nullopt},
+      {{{1, 1, 1, 1}, {2, 2, 2, 2}}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& [blocks, rectangle] : cases) EXPECT_EQ(OneRectangle(blocks), rectangle) << blocks.size();
+}
+
 TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
   const struct {
     const char* text;
