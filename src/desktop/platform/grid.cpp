@@ -29,7 +29,8 @@ QString ClipboardCells() {
 bool IsTyping(const QKeyEvent& key) {
   // Ctrl and Alt together are AltGr.
   const bool command = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
-  return key.key() == Qt::Key_Backspace || (!command && !key.text().isEmpty() && key.text().front().isPrint());
+  const QList<uint> typed = key.text().toUcs4();  // A character outside the basic plane is two QChars.
+  return key.key() == Qt::Key_Backspace || (!command && !typed.isEmpty() && QChar::isPrint(typed.front()));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class PasteGuard : public QObject {
   PasteGuard(QLineEdit* line, PasteCheck check, std::function<void(const QString&)> refuse)
       : QObject(line), line_(line), check_(std::move(check)), refuse_(std::move(refuse)) {
     line->installEventFilter(this);
+    connect(line, &QLineEdit::textEdited, this, &PasteGuard::DropHalfCharacter);
   }
 
  protected:
@@ -97,6 +98,18 @@ class PasteGuard : public QObject {
     line_->selectAll();
     line_->insert(*taken);
     return Outcome::Taken;
+  }
+
+  // Typing stops at the maximum length, which the field counts in UTF-16 units, as the files do: of a character that
+  // would end past it, the field keeps the first half, which no file or font can show.
+  void DropHalfCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (!text[i].isHighSurrogate() || (i + 1 < text.size() && text[i + 1].isLowSurrogate())) continue;
+      const int cursor = line_->cursorPosition();
+      line_->setText(QString(text).remove(i, 1));
+      line_->setCursorPosition(cursor > i ? cursor - 1 : cursor);
+      return;
+    }
   }
 
   // The field's own menu, with its paste item passing through here.

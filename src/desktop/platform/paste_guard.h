@@ -18,8 +18,9 @@ using PasteCheck = std::function<std::expected<QString, QString>(const QString& 
 // Watches every way of pasting into `line` (the paste keys, its context menu, the middle button and dropping). A paste
 // is read as the cells that a grid copies, so that a copied cell pastes as the text it held; a paste of several cells
 // is refused, as the field holds the text of one. A paste of one line that the field holds within its maximum length,
-// and that reads as itself, goes ahead as usual. Any other, such as a longer one, goes through `check`: the field then
-// holds what `check` gives, or stays as it was while `refuse` is told why.
+// and that reads as itself, goes ahead as usual, as does typing, which keeps no half of a character at the limit. Any
+// other, such as a longer one, goes through `check`: the field then holds what `check` gives, or stays as it was while
+// `refuse` is told why.
 void GuardPastes(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
 
 // As a cell of that format takes a text: the text it shows once it holds it.

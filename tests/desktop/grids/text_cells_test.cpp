@@ -161,5 +161,29 @@ TEST_F(TextCells, SeveralCellsAreNotPastedIntoOneEditor) {
   EXPECT_TRUE(Data().Facilities == expected);
 }
 
+// U+1F48A is two UTF-16 units, which is how a cell's width counts it: where only one is left, the character is not
+// taken at all, and no half of it is kept.
+TEST_F(TextCells, TypingStopsBeforeACharacterThatWouldEndPastTheLimit) {
+  const QString pill = QString::fromUcs4(U"\U0001F48A");
+  Start();
+  const int comment = Col("comment");
+  const struct {
+    QString typed, kept;
+  } cases[] = {
+      {"1234567", "1234567"},
+      {"123456", "123456" + pill},
+      {"", pill + pill + pill + pill},
+  };
+  for (int row = 1; const auto& [typed, kept] : cases) {
+    app.TypeInCell(kFacilities, row, comment, typed);
+    for (int i = 0; i < 5; ++i) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, pill);
+      QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    app.Key(Qt::Key_Return);
+    EXPECT_EQ(Driver::Cells(kFacilities).Text(row++, comment), kept) << typed.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tarvo
