@@ -311,9 +311,7 @@ std::vector<Block> Grid::TargetBlocks() const {
 std::optional<Block> Grid::TargetRectangle(const std::vector<Block>& blocks) {
   if (blocks.empty()) return std::nullopt;
   if (const std::optional<Block> rectangle = OneRectangle(blocks)) return rectangle;
-  ShowRefusal(
-      "The highlighted blocks do not make one rectangle, and only one rectangle can be copied or pasted "
-      "onto: highlight one block.");
+  ShowRefusal("These blocks do not make one rectangle, so they cannot be copied or pasted onto together.");
   return std::nullopt;
 }
 

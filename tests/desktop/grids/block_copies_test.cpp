@@ -39,9 +39,7 @@ constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 TEST_F(BlockCopies, BlocksThatMakeNoRectangleAreNeitherCopiedNorPastedOnto) {
-  const QString refused =
-      "The highlighted blocks do not make one rectangle, and only one rectangle can be copied or pasted onto: "
-      "highlight one block.";
+  const QString refused = "These blocks do not make one rectangle, so they cannot be copied or pasted onto together.";
   const Clicks cases[] = {
       {{{{1, kName}, {}}, {{2, kName}, kShift}, {{5, kName}, kCtrl}, {{6, kName}, kCtrl}}},
       {{{{1, kName}, {}}, {{2, kName}, kShift}, {{4, kName}, kCtrl}}},
