@@ -95,5 +95,16 @@ TEST_F(BlockCopies, BlocksThatMakeOneRectanglePasteBackInPlace) {
   EXPECT_TRUE(Data().Facilities == SampleModel("town.bal").Facilities);
 }
 
+TEST_F(BlockCopies, TheWholeGridPastesBackInPlaceAsItWas) {
+  const Sheet& cells = Driver::Cells(kFacilities);
+  GridTest::Highlight(kFacilities, {{1, 1, cells.Rows(), cells.Columns()}});
+  app.Key(Qt::Key_C, Qt::ControlModifier);
+  app.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(View(kFacilities).Refusal(), "");
+  EXPECT_TRUE(Store());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_TRUE(Data().Facilities == SampleModel("town.bal").Facilities);
+}
+
 }  // namespace
 }  // namespace tarvo
