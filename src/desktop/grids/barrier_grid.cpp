@@ -43,7 +43,7 @@ void BarrierGrid::DefineColumns() {
     columns.Append({"Xpt" + ShortText(point) + " long", longitude, Slot(&Barrier::XptLon, point)});
     columns.Append({"Xpt" + ShortText(point) + " lat", latitude, Slot(&Barrier::XptLat, point)});
   }
-  columns.Append({"comment", TextCell(32), &Barrier::Comment});
+  columns.Append({"comment", TextCellOf<Barrier>(&Barrier::Comment), &Barrier::Comment});
   rows_.SetColumns(std::move(columns));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/table.h"
 #include "engine/base/text.h"
 #include "engine/model/model.h"
+#include "engine/model/record_fields.h"
 #include "engine/sheet/format.h"
 #include "engine/sheet/value.h"
 
@@ -119,9 +120,21 @@ constexpr Style AmountCell(double max, int decimals = 0) {
 }
 
 constexpr Style WholeCell(double min, double max) { return {.kind = CellKind::Whole, .range = Range{min, max}}; }
+// A free text, such as a name or an address: one longer than the cell is refused, never cut.
 constexpr Style TextCell(int maxLength = 0) { return {.kind = CellKind::Text, .maxLength = maxLength}; }
-// A code or a number that is written as text: a cut would turn it into another, so one too long is refused whole.
+// A code or a number that is written as text, or a text that keys, groups or matches records: it is taken without the
+// blanks around it and on one line, and one too long is refused whole, as a cut would turn it into another.
 constexpr Style CodeCell(int maxLength) { return {.kind = CellKind::Text, .wholeText = true, .maxLength = maxLength}; }
+
+// The cells of a text of a record, as wide as the record's field list lays the text out at `path`.
+template <class Stored>
+Style TextCellOf(auto path) {
+  return TextCell(TextWidth<Stored>(path));
+}
+template <class Stored>
+Style CodeCellOf(auto path) {
+  return CodeCell(TextWidth<Stored>(path));
+}
 
 inline constexpr Style kKeyCell = DecimalCell(2, 0, 99'999.99);
 inline constexpr Style kRadiusCell = DecimalCell(2, 0, 99.99);

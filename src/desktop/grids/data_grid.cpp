@@ -248,7 +248,7 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
   for (const auto& [row, col, value] : cells) {
     const ColumnLook& look = Rows().Look(col);
     const int width = look.style.maxLength.value_or(0);
-    Rows().Put(row, col, width > 0 ? Value(value.Text().left(width)) : value);
+    Rows().Put(row, col, width > 0 ? Value(CutText(value.Text(), width)) : value);
     MarkStale(look.stale);
     touched.insert(row);
   }

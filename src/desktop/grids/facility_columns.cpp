@@ -32,10 +32,10 @@ Access Result(std::optional<float> FacilityResult::*figure) {
   });
 }
 
-// For a field that is narrower than its cell.
-Access CutTo(int width, auto path) {
-  return {Access(path).get,
-          [=](FacilityRow& row, const Value& value) { std::invoke(path, row) = FieldText(value.Text(), width); }};
+// A text column of the facility's record or of its extra record, as wide as the files keep it.
+FacColumn FreeText(const QString& heading, auto path) { return {heading, TextCellOf<StoredFacility>(path), path}; }
+FacColumn Code(const QString& heading, auto path, const Style& look = {}) {
+  return {heading, CodeCellOf<StoredFacility>(path) | look, path};
 }
 
 Access Image() {
@@ -88,7 +88,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
   const auto perSize = [size](const FacilityRow& row) { return Value(Ratio(row.ObsVol, ShownSize(row, size))); };
   return {
       {"key", kKeyCell, {&Facility::Key, kHundredths}, Stale::Distances},
-      {"name", TextCell(16), &Facility::Name},
+      FreeText("name", &Facility::Name),
       FacColumn("yrly scrpt", kVolumeCell, &Facility::ObsVol).RestylingRow(),
       {"scrpts/" + unit, kPerSizeCell | kLockedPink, Access::Derived(perSize)},
       {"calc scrpt", kVolumeCell | kLockedLightPink, Result(&FacilityResult::volume)},
@@ -107,7 +107,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {"latitude", LatitudeCell(header), &Facility::Lat, Stale::Distances},
       {"sales area", kSixDigitCell, Area(&Facility::SalesArea, size), bySalesArea ? Stale::Pulls : Stale::Nothing},
       {"Rx area", kSixDigitCell, Area(&Facility::TotalArea, size), bySalesArea ? Stale::Nothing : Stale::Pulls},
-      {"cross street", TextCell(32), &Facility::XStreet},
+      FreeText("cross street", &Facility::XStreet),
       {"parking", AmountCell(10'000), &Facility::Parking},
       {"checkouts", WholeCell(0, 100), &Facility::Checkouts},
       {"drive thru", WholeCell(0, 100), &Facility::DriveThru},
@@ -127,24 +127,24 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {"avg script $", AmountCell(10'000, 2), &Facility::AvgScript},
       {"tot script $", AmountCell(1'000'000'000) | kLockedPink, Access::Derived(WeeklyScriptValue)},
       {"% Rx dist", NumberStyle(1) | kLockedLightPink, Access::Derived(RxShare)},
-      {"hours", TextCell(32), &Facility::Hours},
-      {"Rx hours", TextCell(32), &Facility::RxHours},
-      {"adjacent retail", TextCell(32), &Facility::AdjRetail},
-      {"comment", TextCell(16), CutTo(8, &Facility::Comment)},
-      {"address", TextCell(30), Extra(&FacilityExtra::Address)},
-      {"quadrant", CodeCell(2), Extra(&FacilityExtra::Quadrant)},
-      {"city", TextCell(25), Extra(&FacilityExtra::City)},
-      {"state", CodeCell(2), Extra(&FacilityExtra::State)},
-      {"zipcode", CodeCell(10), Extra(&FacilityExtra::Zipcode)},
-      {"phone", CodeCell(12), Extra(&FacilityExtra::Phone)},
-      {"center name", TextCell(25), Extra(&FacilityExtra::ShopCtr)},
-      {"supplier", TextCell(20), Extra(&FacilityExtra::Supplier)},
-      {"chain", TextCell(), CutTo(16, Extra(&FacilityExtra::Chain))},
-      {"facil type", TextCell(5), Extra(&FacilityExtra::FacType)},
-      {"loc type", TextCell(5), Extra(&FacilityExtra::LocType)},
+      FreeText("hours", &Facility::Hours),
+      FreeText("Rx hours", &Facility::RxHours),
+      FreeText("adjacent retail", &Facility::AdjRetail),
+      FreeText("comment", &Facility::Comment),
+      FreeText("address", Extra(&FacilityExtra::Address)),
+      Code("quadrant", Extra(&FacilityExtra::Quadrant)),
+      FreeText("city", Extra(&FacilityExtra::City)),
+      Code("state", Extra(&FacilityExtra::State)),
+      Code("zipcode", Extra(&FacilityExtra::Zipcode)),
+      Code("phone", Extra(&FacilityExtra::Phone)),
+      FreeText("center name", Extra(&FacilityExtra::ShopCtr)),
+      FreeText("supplier", Extra(&FacilityExtra::Supplier)),
+      Code("chain", Extra(&FacilityExtra::Chain)),
+      Code("facil type", Extra(&FacilityExtra::FacType)),
+      Code("loc type", Extra(&FacilityExtra::LocType)),
       {"facil age", WholeCell(0, 100), Extra(&FacilityExtra::FacAge)},
       {"remodel yr", WholeCell(0, 2100), Extra(&FacilityExtra::RemodYr)},
-      {"QZC_ID", TextCell(10) | Style{.background = 0xE6E6E6, .locked = true}, Extra(&FacilityExtra::QzcId)},
+      Code("QZC_ID", Extra(&FacilityExtra::QzcId), {.background = 0xE6E6E6, .locked = true}),
       {"1-Std 2-Mkt 3-Spcl", WholeCell(1, 3), &Facility::VolumeMode},
       FacColumn("closed", WholeCell(0, 1), &Facility::Closed, Stale::Pulls).Hidden().RestylingRow(),
       FacColumn("Sort", {}).Hidden(),

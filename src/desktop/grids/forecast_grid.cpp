@@ -19,7 +19,7 @@ void ForecastGrid::DefineColumns() {
   using Strategy = ForecastStrategy;
   const Style factor = DecimalCell(4, kLeastForecastFactor, kGreatestForecastFactor);
   ColumnTable<Strategy> columns{
-      {"Label", TextCell(18), &Strategy::Label},
+      {"Label", TextCell(kForecastLabelWidth), &Strategy::Label},
       {"Rpt Fmt", WholeCell(0, 1), &Strategy::RptFmt},
       {"Years", WholeCell(0, kForecastYears), &Strategy::Years},
   };

@@ -2,12 +2,6 @@
 
 namespace tarvo {
 
-namespace {
-
-constexpr int kHistoryWidth = 64;
-
-}  // namespace
-
 HistoryGrid::HistoryGrid(Model& model, Feedback& feedback)
     : DataGrid({.name = "spHistory", .loader = "LoadHistoryGrid", .subject = "history grid", .fitsColumns = false},
                model, feedback) {
@@ -15,7 +9,7 @@ HistoryGrid::HistoryGrid(Model& model, Feedback& feedback)
 }
 
 void HistoryGrid::DefineColumns() {
-  rows_.SetColumns({{"Model History" + QString(59, u' ') + '*', TextCell(kHistoryWidth), &TextLine::text}});
+  rows_.SetColumns({{"Model History" + QString(59, u' ') + '*', TextCell(kHistoryLineWidth), &TextLine::text}});
 }
 
 void HistoryGrid::ReadRecords() {
@@ -28,6 +22,6 @@ void HistoryGrid::WriteRecords() {
   for (const int line : rows_.Indexes()) model_.ModelHistory[line] = rows_[line].text;
 }
 
-void HistoryGrid::StyleSheet(Sheet& sheet) const { sheet.ColumnAt(1).width = kHistoryWidth; }
+void HistoryGrid::StyleSheet(Sheet& sheet) const { sheet.ColumnAt(1).width = kHistoryLineWidth; }
 
 }  // namespace tarvo

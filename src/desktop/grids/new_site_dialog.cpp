@@ -1,8 +1,8 @@
 #include "desktop/grids/new_site_dialog.h"
 
 #include "desktop/platform/forms.h"
+#include "desktop/platform/paste_guard.h"
 #include "desktop/platform/prompts.h"
-#include "desktop/platform/whole_pastes.h"
 
 namespace tarvo {
 
@@ -13,8 +13,8 @@ FrmNewSite::FrmNewSite(Add add, QWidget* parent)
       year_(TextField("txtYear", 24)) {
   id_->setMaxLength(kIdWidth);
   year_->setMaxLength(kYearWidth);
-  TakePastesWhole(id_, "Site ID");
-  TakePastesWhole(year_, "Traffic Count Year");
+  GuardPastes(id_, "Site ID");
+  GuardPastes(year_, "Traffic Count Year");
   setLayout(Stack({Fields({{"Site ID", id_}, {"Traffic Count Year", year_}}), OkCancelRow([this] { Confirm(); })}));
 }
 

@@ -68,11 +68,11 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
       {header.InMiles() ? "sq. mi." : "sq. km.", kPercentCell, &Sector::Area},
       SecColumn("", kPercentCell).Hidden(),
       SecColumn("", kPercentCell).Hidden(),
-      {"comment", TextCell(20), &Sector::Comment},
+      {"comment", TextCellOf<Sector>(&Sector::Comment), &Sector::Comment},
       {"longitude", LongitudeCell(header), &Sector::Lon, Stale::Distances},
       {"latitude", LatitudeCell(header), &Sector::Lat, Stale::Distances},
       SecColumn("", {}).Hidden(),
-      {"Lifestyle Segment", CodeCell(2) | kCentre, Segment(), Stale::Pulls},
+      {"Lifestyle Segment", CodeCellOf<Sector>(&Sector::Lifestyle) | kCentre, Segment(), Stale::Pulls},
   };
 }
 

@@ -2,9 +2,9 @@
 
 #include "desktop/grids/new_site_dialog.h"
 #include "desktop/platform/forms.h"
+#include "desktop/platform/paste_guard.h"
 #include "desktop/platform/printing.h"
 #include "desktop/platform/prompts.h"
-#include "desktop/platform/whole_pastes.h"
 
 namespace tarvo {
 namespace {
@@ -20,8 +20,9 @@ constexpr int kTrafficRow = 15;
 constexpr int kLastItemRow = 21;
 constexpr int kAnalysisRow = 23;
 
-constexpr int kItemWidth = 64;
-constexpr int kAnalysisWidth = 1000;
+// As the site's record keeps them.
+const int kItemWidth = TextWidth<SiteEvaluation>(Slot(&SiteEvaluation::Items, 1));
+const int kAnalysisWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::Analysis);
 constexpr int kAnalysisLines = 11;
 
 // Of the rows from kFirstItemRow on. A row without a label continues the one above.
@@ -46,7 +47,7 @@ SiteGrid::SiteGrid(Model& model, Feedback& feedback)
       year_(TextField("txtTrafYear", 6)) {
   View().ShowHeadings(false, false);
   year_->setMaxLength(FrmNewSite::kYearWidth);
-  TakePastesWhole(year_, "Traffic Cnt Year");
+  GuardPastes(year_, "Traffic Cnt Year");
   connect(year_, &QLineEdit::textEdited, this, &DataGrid::MarkChanged);
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/mainwindow/project_page.h"
 
 #include "desktop/mainwindow/market_date_fields.h"
+#include "desktop/platform/paste_guard.h"
 #include "desktop/platform/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
@@ -8,6 +9,7 @@
 #include "engine/model/header_edits.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/header_repairs.h"
+#include "engine/model/record_fields.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -19,15 +21,14 @@ constexpr int kProjectFieldWidth = 44;
 
 struct ProjectLine {
   const char* caption;
-  QString ModelHeader::*text;
-  int width;
+  QString ModelHeader::*text;  // As wide as the header's field list keeps it.
 };
 
 constexpr ProjectLine kProjectLines[] = {
-    {"Project  Number", &ModelHeader::ProjNumber, 22},
-    {"Study Location", &ModelHeader::StudyLocation, 32},
-    {"Analyst of Record", &ModelHeader::Analyst, 32},
-    {"Client Description", &ModelHeader::ClientDesc, 32},
+    {"Project  Number", &ModelHeader::ProjNumber},
+    {"Study Location", &ModelHeader::StudyLocation},
+    {"Analyst of Record", &ModelHeader::Analyst},
+    {"Client Description", &ModelHeader::ClientDesc},
 };
 
 constexpr Slots<const char*, 5> kWeightCaptions{"Obs Vol", "Obs $/SF", "TA Vol", "TA $/SF", "Ratings"};
@@ -103,13 +104,15 @@ QGroupBox* ProjectPage::ProjectGroup() {
   std::vector<FieldRow> rows;
   for (const ProjectLine& line : kProjectLines) {
     QString& text = header_.*line.text;
+    const int width = TextWidth<ModelHeader>(line.text);
     QLineEdit* field = fields_.Text(
         Element("txtProj", static_cast<int>(rows.size())), kProjectFieldWidth, [&text] { return text; },
-        [&text, &line](const QString& typed) {
-          text = FieldText(typed, line.width);
+        [&text, width](const QString& typed) {
+          text = FieldText(typed, width);
           return Verdict();
         });
-    field->setMaxLength(line.width);
+    field->setMaxLength(width);
+    GuardPastes(field, QString(line.caption).simplified());
     rows.emplace_back(line.caption, field);
   }
   return Group("Project", Fields(rows));

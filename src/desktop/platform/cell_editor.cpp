@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "desktop/platform/whole_pastes.h"
+#include "desktop/platform/paste_guard.h"
 
 namespace tarvo {
 namespace {
@@ -73,9 +73,10 @@ QWidget* CellEditor::MakeLine(const QString& text, const Format& format) {
   if (numeric) line_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (!numeric && format.maxLength > 0) line_->setMaxLength(format.maxLength);
   line_->setText(text);
-  // Typing stops at the limit, but a paste is taken as the cell would take it: a long one loses its surrounding blanks
-  // before it is cut, and one that the cell keeps whole is not cut to fit, nor its lines joined.
-  if (!numeric) TakePastesWhole(line_, TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
+  // Typing stops at the limit, but a paste is taken as the cell would take it, or refused: one too long is not cut to
+  // fit, nor are its lines or cells joined. A number is read as the entry is finished.
+  const PasteCheck asIs = [](const QString& whole) -> std::expected<QString, QString> { return whole; };
+  GuardPastes(line_, numeric ? asIs : TypedAs(format), [this](const QString& reason) { emit PasteRefused(reason); });
   return line_;
 }
 
@@ -85,10 +86,14 @@ QWidget* CellEditor::MakeLines(const QString& text, const Format& format) {
   lines_->document()->setDocumentMargin(1);
   lines_->moveCursor(QTextCursor::End);
   connect(lines_, &QPlainTextEdit::textChanged, this, [this, limit = format.maxLength] {
-    const int excess = static_cast<int>(Text().size()) - limit;
+    const QString text = Text();
+    const int excess = static_cast<int>(text.size()) - limit;
     if (limit == 0 || excess <= 0) return;
     QTextCursor typed = lines_->textCursor();
-    typed.setPosition(std::max(typed.position() - excess, 0), QTextCursor::KeepAnchor);
+    // Whatever comes off is taken from what was just typed before the cursor, and never half of a character.
+    int from = std::max(typed.position() - excess, 0);
+    if (from > 0 && from < text.size() && text[from].isLowSurrogate()) --from;
+    typed.setPosition(from, QTextCursor::KeepAnchor);
     if (typed.hasSelection()) typed.removeSelectedText();
   });
   return lines_;

@@ -29,7 +29,8 @@ QString ClipboardCells() {
 bool IsTyping(const QKeyEvent& key) {
   // Ctrl and Alt together are AltGr.
   const bool command = key.modifiers().testFlag(Qt::ControlModifier) != key.modifiers().testFlag(Qt::AltModifier);
-  return key.key() == Qt::Key_Backspace || (!command && !key.text().isEmpty() && key.text().front().isPrint());
+  const QList<uint> typed = key.text().toUcs4();  // A character outside the basic plane is two QChars.
+  return key.key() == Qt::Key_Backspace || (!command && !typed.isEmpty() && QChar::isPrint(typed.front()));
 }
 
 }  // namespace
@@ -76,24 +77,31 @@ void Grid::AbandonEdit() {
 
 QString Grid::Refusal() const { return refusal_->isHidden() ? QString() : refusal_->text(); }
 
-void Grid::Copy() {
-  if (!CommitEdit()) return;
-  QString shown;
-  QString exact;
-  for (const Block& block : TargetBlocks()) {
-    shown += TabText(Cells(), block, Digits::Shown);
-    exact += TabText(Cells(), block, Digits::All);
-  }
-  if (shown.isEmpty()) return;
+bool Grid::Copy() {
+  if (!CommitEdit()) return false;
+  const std::optional<Block> block = TargetRectangle(TargetBlocks());
+  if (!block) return false;
+  const QString shown = TabText(Cells(), *block, Digits::Shown);
+  if (shown.isEmpty()) return false;
   auto* data = new QMimeData;
   data->setText(shown);
-  data->setData(kExactCells, exact.toUtf8());
+  data->setData(kExactCells, TabText(Cells(), *block, Digits::All).toUtf8());
   QApplication::clipboard()->setMimeData(data);
+  return true;
 }
 
 void Grid::Paste() {
   if (!CommitEdit()) return;
-  const CellPos corner = PasteCorner();
+  // From the active cell, unless it lies in the selection.
+  const CellPos active = Active();
+  std::vector<Block> blocks = SelectedBlocks();
+  const auto holdsActive = [&](const Block& block) {
+    return active.row >= block.row && active.row <= block.row2 && active.col >= block.col && active.col <= block.col2;
+  };
+  if (std::ranges::none_of(blocks, holdsActive)) blocks = {{active.row, active.col, active.row, active.col}};
+  const std::optional<Block> target = TargetRectangle(blocks);
+  if (!target) return;
+  const CellPos corner{target->row, target->col};
   std::vector<CellWrite> taken;
   int refused = 0;
   QString firstReason;
@@ -158,8 +166,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
   } else if (event == QKeySequence::Paste) {
     Paste();
   } else if (event == QKeySequence::Cut) {
-    Copy();
-    EmptySelection();
+    if (Copy()) EmptySelection();
   } else if (event->key() == Qt::Key_Delete) {
     EmptySelection();
   } else if (IsEnter(*event)) {
@@ -299,12 +306,13 @@ std::vector<Block> Grid::TargetBlocks() const {
   return blocks;
 }
 
-CellPos Grid::PasteCorner() const {
-  const auto [row, col] = Active();
-  for (const Block& block : SelectedBlocks()) {
-    if (row >= block.row && row <= block.row2 && col >= block.col && col <= block.col2) return {block.row, block.col};
-  }
-  return {row, col};
+// A single block, or the rectangle that several make together; a paste goes from its corner. Blocks that leave a gap
+// or a notch would be copied as a rectangle that holds other cells, or stacked into one that is pasted over other rows.
+std::optional<Block> Grid::TargetRectangle(const std::vector<Block>& blocks) {
+  if (blocks.empty()) return std::nullopt;
+  if (const std::optional<Block> rectangle = OneRectangle(blocks)) return rectangle;
+  ShowRefusal("These blocks do not make one rectangle, so they cannot be copied or pasted onto together.");
+  return std::nullopt;
 }
 
 void Grid::ShowRefusal(const QString& reason) {

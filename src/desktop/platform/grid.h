@@ -36,10 +36,13 @@ class Grid : public SheetView {
   // Why the last entry or paste was refused, for as long as that is shown.
   QString Refusal() const;
 
-  // The selected blocks, or the active cell. Hidden columns take no part in copying or pasting.
-  void Copy();
+  // The selected blocks, or the active cell. Hidden columns take no part in copying or pasting. Blocks are copied only
+  // where together they make one rectangle, as they are then pasted back in place; otherwise the copy is refused, with
+  // the reason beneath the active cell. False if nothing was copied.
+  bool Copy();
 
-  // From the active cell, or the corner of the block it is in. Locked cells keep their values, and so do cells that
+  // The cells that were copied, from the active cell or from the corner of the rectangle that the selected blocks make;
+  // blocks that make none are refused as the copy refuses them. Locked cells keep their values, and so do cells that
   // refuse the new one.
   void Paste();
 
@@ -81,7 +84,7 @@ class Grid : public SheetView {
   void Change(std::vector<CellWrite> cells);
   void EmptySelection();
   std::vector<Block> TargetBlocks() const;
-  CellPos PasteCorner() const;
+  std::optional<Block> TargetRectangle(const std::vector<Block>& blocks);
   void ShowRefusal(const QString& reason);
   void PlaceOverlays();
 

@@ -6,7 +6,13 @@
 
 namespace tarvo {
 
-QString FieldText(const QString& text, int width) { return TrimmedRight(text.left(width)); }
+QString CutText(const QString& text, int width) {
+  if (width <= 0) return {};
+  if (text.size() <= width) return text;
+  return text.left(text[width].isLowSurrogate() && text[width - 1].isHighSurrogate() ? width - 1 : width);
+}
+
+QString FieldText(const QString& text, int width) { return TrimmedRight(CutText(text, width)); }
 
 QString TrimmedRight(const QString& text) {
   qsizetype length = text.size();

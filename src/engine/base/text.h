@@ -8,6 +8,10 @@ namespace tarvo {
 // Exactly `width` characters: padded with blanks on the right, or cut.
 inline QString Padded(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
 
+// At most `width` UTF-16 units, as a field of the files counts them, and never half of a character: a character outside
+// the basic plane that would end across the limit is left out whole.
+QString CutText(const QString& text, int width);
+
 // What a text field of `width` characters holds once `text` is stored in it: cut, without padding.
 QString FieldText(const QString& text, int width);
 

@@ -1,6 +1,9 @@
 // The records as they lie in files: one field list each, which serves reading, writing and checking.
 #pragma once
 
+#include <functional>
+#include <type_traits>
+
 #include "engine/base/packed.h"
 #include "engine/model/header.h"
 #include "engine/model/records.h"
@@ -145,6 +148,40 @@ void Fields(auto& io, Record<SiteEvaluation> auto& s) {
   Texts(io, s.Items, 64);
   io.Text(s.Analysis, 1000);
   io.Text(s.Spare, 64);
+}
+
+// Walks a field list, as the reader and the writer do, and notes the width that it gives one text.
+class TextWidthProbe {
+ public:
+  explicit TextWidthProbe(const QString& text) : text_(&text) {}
+
+  void operator()(const auto&...) {}
+  void Text(const QString& text, int width) {
+    if (&text == text_) width_ = width;
+  }
+  void OneOrZero(bool) {}
+
+  int Width() const { return width_; }
+
+ private:
+  const QString* text_;
+  int width_ = 0;
+};
+
+// The characters that the field lists keep of the text at `path` in a record of type `Stored`: 0 where they keep no
+// such text. A text cell takes its width from here, so that it holds what a saved file reads back.
+template <class Stored>
+int TextWidth(auto path) {
+  Stored probe{};
+  const QString& text = std::invoke(path, probe);
+  TextWidthProbe io(text);
+  Fields(io, probe);
+  if constexpr (std::is_same_v<Stored, StoredFacility>) {
+    Fields(io, probe.Extra);
+    // The cross street is laid out in two pieces, the head and the tail.
+    if (&text == &probe.XStreet) return kXStreetHeadWidth + kXStreetTailWidth;
+  }
+  return io.Width();
 }
 
 }  // namespace tarvo

@@ -66,4 +66,30 @@ void WriteTabFile(const QString& path, const Sheet& sheet) {
   file.Commit();
 }
 
+// The blocks' edges cut the bounding rectangle into pieces, each of which lies within a block or outside them all.
+std::optional<Block> OneRectangle(const std::vector<Block>& blocks) {
+  if (blocks.empty()) return std::nullopt;
+  Block bounds = blocks.front();
+  std::vector<int> rows, cols;  // Where a piece begins, and one past the last piece.
+  for (const Block& block : blocks) {
+    bounds = {std::min(bounds.row, block.row), std::min(bounds.col, block.col), std::max(bounds.row2, block.row2),
+              std::max(bounds.col2, block.col2)};
+    rows.insert(rows.end(), {block.row, block.row2 + 1});
+    cols.insert(cols.end(), {block.col, block.col2 + 1});
+  }
+  for (auto* edges : {&rows, &cols}) {
+    std::ranges::sort(*edges);
+    edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+  }
+  for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+    for (std::size_t c = 0; c + 1 < cols.size(); ++c) {
+      const bool covered = std::ranges::any_of(blocks, [&](const Block& block) {
+        return block.row <= rows[r] && rows[r] <= block.row2 && block.col <= cols[c] && cols[c] <= block.col2;
+      });
+      if (!covered) return std::nullopt;
+    }
+  }
+  return bounds;
+}
+
 }  // namespace tarvo

@@ -3,6 +3,8 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 #include "engine/sheet/sheet.h"
 
@@ -13,6 +15,9 @@ enum class Digits { Shown, All };
 // One line per row, ending in CR LF, without the hidden columns. A cell that holds a tab or a line break, or that
 // begins with a quote, is quoted, with its quotes doubled.
 QString TabText(const Sheet& sheet, const Block& block, Digits digits = Digits::Shown);
+
+// The rectangle that the blocks cover together, where they cover one whole and nothing beside it; they may overlap.
+std::optional<Block> OneRectangle(const std::vector<Block>& blocks);
 
 // The fields of each line. Lines end in CR LF, LF or CR.
 QList<QStringList> SplitTabText(const QString& text);

@@ -48,8 +48,9 @@ std::optional<QString> ControlRefusal(const QString& text) {
       .arg(ShortText(control - text.begin() + 1));
 }
 
-// A text that the cell keeps whole is one line: lines joined by blanks would read as another text. One that is cut
-// loses its surrounding blanks first, so that the cut never keeps blanks in place of what was written.
+// A text that the cell keeps whole is one line: lines joined by blanks would read as another text. A text too long
+// for its cell is taken without the blanks around it where that is enough, and is otherwise refused: a cut would
+// store another text than was written, without a word.
 std::expected<Value, QString> TypedText(QString text, const Format& format) {
   if (const auto refusal = ControlRefusal(text)) return std::unexpected(*refusal);
   if (format.wholeText) {
@@ -61,7 +62,8 @@ std::expected<Value, QString> TypedText(QString text, const Format& format) {
   if (format.kind != CellKind::MultiLine)
     text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
   if (format.maxLength <= 0 || text.size() <= format.maxLength) return text;
-  if (!format.wholeText) return text.trimmed().left(format.maxLength);
+  text = text.trimmed();
+  if (text.size() <= format.maxLength) return text;
   return std::unexpected(QString("The text is too long: it has %1 characters, and may have at most %2.")
                              .arg(ShortText(text.size()), ShortText(format.maxLength)));
 }

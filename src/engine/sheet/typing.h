@@ -9,8 +9,8 @@
 namespace tarvo {
 
 // The value that a cell of that format takes, or a sentence saying what it would take. A blank text empties the
-// cell, and a text that is too long is cut, as typing stops at the limit, once the blanks around it are dropped; where
-// the format keeps texts whole, it is refused, as is one of several lines. A text that holds a control character, and
+// cell, and a text that is too long even without the blanks around it is refused, never cut; where the format keeps
+// texts whole, so is one of several lines. A text that holds a control character, and
 // a number that a single would keep as 0 or only roughly, are refused.
 std::expected<Value, QString> TypedValue(const QString& text, const Format& format);
 

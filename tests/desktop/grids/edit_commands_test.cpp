@@ -228,14 +228,18 @@ TEST_F(EditGridTest, APasteIsNeitherCutNorJoinedIntoAnotherValue) {
   const QString group =
       "Row 1, Group Description (ex. 1,2,6-9,My Name,20,22-45): The text holds 2 lines, and may have "
       "only one.";
-  EXPECT_EQ(pasteInto("spfacgrp", 1, 1, "1,2,3\n4,5,39"), group);
+  EXPECT_EQ(pasteInto("spfacgrp", 1, 1, "1,2,3\n4,5,39"),
+            "Row 1, Group Description (ex. 1,2,6-9,My Name,20,22-45): The paste holds 2 cells, and the box takes "
+            "the text of one.");
   EXPECT_EQ(pasteInto("spfacgrp", 2, 1, "1,3\r\n"), "");
   EXPECT_EQ(pasteOnto("spfacgrp", 1, 1, "\"1,2,3\n4,5,39\""), group);
   EXPECT_THAT(pasteOnto("spfacgrp", 1, 1, QString("1,2") + QChar(0) + "3"),
               HasText("The text holds a control character at character 4, which it may not."));
-  EXPECT_EQ(pasteOnto(kFacilities, 1, type, "     ABCDEF"), "");
+  const QString tooLong = "Row %1, facil type: The text is too long: it has 6 characters, and may have at most 5.";
+  EXPECT_EQ(pasteOnto(kFacilities, 1, type, "     ABCDEF"), tooLong.arg(1));
+  EXPECT_EQ(pasteInto(kFacilities, 1, type, "     ABCDEF"), tooLong.arg(1));
   EXPECT_EQ(pasteInto(kFacilities, 2, type, "  XYZ"), "");
-  EXPECT_EQ(pasteInto(kFacilities, 3, type, "     ABCDEF"), "");
+  EXPECT_EQ(pasteInto(kFacilities, 3, type, "     ABCDE"), "");
   app.TypeInCell(kSectors, 1, SecCol::kFloatPct, "1e-50");
   app.Key(Qt::Key_Return);
   EXPECT_THAT(View(kSectors).Refusal(), HasText("1e-50 is too near 0 to be kept: enter 0, or a number"));
@@ -245,8 +249,8 @@ TEST_F(EditGridTest, APasteIsNeitherCutNorJoinedIntoAnotherValue) {
   EXPECT_EQ(Data().Sectors[1].Lifestyle, "O8");
   EXPECT_EQ(Data().FacilityGroups[1], "1-2");
   EXPECT_EQ(Data().FacilityGroups[2], "1,3");
-  EXPECT_EQ(Data().Facilities[1].Extra.FacType, "ABCDE");
-  EXPECT_EQ(Data().Facilities[2].Extra.FacType, "  XYZ");
+  EXPECT_EQ(Data().Facilities[1].Extra.FacType, "");
+  EXPECT_EQ(Data().Facilities[2].Extra.FacType, "XYZ");
   EXPECT_EQ(Data().Facilities[3].Extra.FacType, "ABCDE");
   EXPECT_EQ(Data().Sectors[1].FloatPct, 5);
 }

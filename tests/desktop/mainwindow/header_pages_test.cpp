@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
@@ -220,6 +221,38 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_EQ(header.MaxFac, 2) << "Halves go to the even number, and the count itself is allowed";
   app.Click("CmdChkWts");
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Performance Allignment Weights must total to 100"));
+}
+
+// The project's texts are as wide as the header file keeps them: a paste that is longer is refused, not cut.
+TEST_F(HeaderPages, AProjectTextIsPastedWholeOrRefused) {
+  const struct {
+    const char* field;
+    QString caption;
+    int width;
+  } cases[] = {
+      {"txtProj_0", "Project Number", 22},
+      {"txtProj_1", "Study Location", 32},
+      {"txtProj_3", "Client Description", 32},
+  };
+  app.Open("town.bal");
+  app.ShowPage(Page::ProjectInfo);
+  for (const auto& [field, caption, width] : cases) {
+    const QString before = User::TextOf(field);
+    for (const int length : {width, width + 1}) {
+      app.Focus(field);
+      QApplication::clipboard()->setText(QString(length, u'P'));
+      app.Key(Qt::Key_A, Qt::ControlModifier);
+      app.Key(Qt::Key_V, Qt::ControlModifier);
+      if (length == width) {
+        EXPECT_EQ(User::TextOf(field), QString(width, u'P'));
+        User::Type(field, before);
+      } else {
+        EXPECT_THAT(app.TakeMessages(), ElementsAre(caption + ": The text is too long: it has " + ShortText(width + 1) +
+                                                    " characters, and may have at most " + ShortText(width) + "."));
+        EXPECT_EQ(User::TextOf(field), before);
+      }
+    }
+  }
 }
 
 TEST_F(HeaderPages, AFieldThatIsLeftShowsTheValueInForce) {

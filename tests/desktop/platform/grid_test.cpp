@@ -157,9 +157,10 @@ TEST_F(GridTest, PastedCellsObeyKindRangeAndLock) {
   QApplication::clipboard()->setText("Long name\t2\t8\t6\r\nB\tx\t8\t4\r\nC\r\n");
   grid_.SetActive(2, 1);
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_THAT(changes_, ElementsAre("A2=Long |B2=2|A3=B|E3=4"));
-  EXPECT_EQ(cells_.Text(2, 1), "Long ");
-  EXPECT_THAT(grid_.Refusal(), HasText("3 values were not pasted.  Row 2, E: "));
+  EXPECT_THAT(changes_, ElementsAre("B2=2|A3=B|E3=4"));
+  EXPECT_EQ(cells_.Text(2, 1), "Store") << "A text too long for its cell is refused, not cut";
+  EXPECT_EQ(grid_.Refusal(),
+            "4 values were not pasted.  Row 2, A: The text is too long: it has 9 characters, and may have at most 5.");
 
   ClickAt(Centre(1, 1));
   ClickAt(Centre(1, 4), Qt::ShiftModifier);

@@ -126,6 +126,27 @@ TEST(TabText, WhatIsCopiedReadsBackAsTheSameCells) {
 }
 
 // As a spreadsheet writes them: a quoted text may hold doubled quotes, and quotes that do not enclose a field are text.
+// Rows and columns of each block, first to last.
+TEST(TabText, BlocksAreCopiedTogetherOnlyAsOneRectangle) {
+  const struct {
+    std::vector<Block> blocks;
+    std::optional<Block> rectangle;
+  } cases[] = {
+      {{{2, 3, 4, 5}}, Block{2, 3, 4, 5}},
+      {{{1, 2, 2, 2}, {3, 2, 4, 2}}, Block{1, 2, 4, 2}},
+      {{{1, 2, 2, 2}, {1, 3, 2, 3}}, Block{1, 2, 2, 3}},
+      {{{1, 2, 3, 2}, {2, 2, 4, 2}}, Block{1, 2, 4, 2}},
+      {{{1, 1, 4, 4}, {2, 2, 3, 3}}, Block{1, 1, 4, 4}},
+      {{{1, 1, 1, 2}, {2, 1, 2, 1}, {2, 2, 2, 2}}, Block{1, 1, 2, 2}},
+      {{{1, 2, 2, 2}, {5, 2, 5, 2}, {6, 2, 6, 2}}, std::nullopt},
+      {{{1, 2, 2, 2}, {4, 2, 5, 2}}, std::nullopt},
+      {{{1, 2, 2, 2}, {1, 3, 3, 3}}, std::nullopt},
+      {{{1, 1, 1, 1}, {2, 2, 2, 2}}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const auto& [blocks, rectangle] : cases) EXPECT_EQ(OneRectangle(blocks), rectangle) << blocks.size();
+}
+
 TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
   const struct {
     const char* text;
@@ -158,7 +179,7 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"5x", curve, std::unexpected("Enter a number from 1 to 99.99.")},
       {"1,200", rating, 1200},
       {"2.5", rating, std::unexpected("Enter a whole number of at least 0.")},
-      {"123", state, "12"},
+      {"123", state, std::unexpected("The text is too long: it has 3 characters, and may have at most 2.")},
       {" 1,2 ", group, "1,2"},
       {"1,23", group, std::unexpected("The text is too long: it has 4 characters, and may have at most 3.")},
       {"1,5", rating, std::unexpected("Enter a whole number of at least 0.")},
@@ -172,7 +193,8 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"1,2\r\n", group, "1,2"},
       {"1" + nul + "2", group, std::unexpected("The text holds a control character at character 2, which it may not.")},
       {"ab\x7F", type, std::unexpected("The text holds a control character at character 3, which it may not.")},
-      {"a\tb\nc", type, "a b"},
+      {"a\tb\nc", type, std::unexpected("The text is too long: it has 5 characters, and may have at most 3.")},
+      {"a\tb", type, "a b"},
       {"   abc", type, "abc"},
       {" ab", type, " ab"},
       {"1e-50", share,

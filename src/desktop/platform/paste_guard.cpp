@@ -1,4 +1,4 @@
-#include "desktop/platform/whole_pastes.h"
+#include "desktop/platform/paste_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,12 +26,11 @@ QAction* PasteAction(const QMenu& menu) {
 }
 
 // A paste read as the cells that a grid or a spreadsheet copies: a copied cell comes without the quotes that the copy
-// put around it and without the line break that ends its row. The cells of a row stay apart by tabs, the rows by line
-// breaks, for the field to join or refuse.
-QString AsCells(const QString& pasted) {
-  QStringList rows;
-  for (const QStringList& cells : SplitTabText(pasted)) rows << cells.join(u'\t');
-  return rows.join(u'\n');
+// put around it and without the line break that ends its row.
+QStringList AsCells(const QString& pasted) {
+  QStringList cells;
+  for (const QStringList& row : SplitTabText(pasted)) cells << row;
+  return cells;
 }
 
 class PasteGuard : public QObject {
@@ -39,6 +38,7 @@ class PasteGuard : public QObject {
   PasteGuard(QLineEdit* line, PasteCheck check, std::function<void(const QString&)> refuse)
       : QObject(line), line_(line), check_(std::move(check)), refuse_(std::move(refuse)) {
     line->installEventFilter(this);
+    connect(line, &QLineEdit::textEdited, this, &PasteGuard::DropHalfCharacter);
   }
 
  protected:
@@ -75,7 +75,13 @@ class PasteGuard : public QObject {
   // A paste of one line that the field holds as it is is left to the field.
   Outcome Paste(const QString& clipboard, bool overSelection, int at) {
     if (line_->isReadOnly()) return Outcome::LeftToTheField;
-    const QString pasted = AsCells(clipboard);
+    const QStringList cells = AsCells(clipboard);
+    // A field holds one text: the text of several cells would run together into another.
+    if (cells.size() > 1) {
+      refuse_(QString("The paste holds %1 cells, and the box takes the text of one.").arg(cells.size()));
+      return Outcome::Refused;
+    }
+    const QString pasted = cells.value(0);
     QString whole = line_->text();
     if (overSelection && line_->hasSelectedText()) {
       at = line_->selectionStart();
@@ -92,6 +98,18 @@ class PasteGuard : public QObject {
     line_->selectAll();
     line_->insert(*taken);
     return Outcome::Taken;
+  }
+
+  // Typing stops at the maximum length, which the field counts in UTF-16 units, as the files do: of a character that
+  // would end past it, the field keeps the first half, which no file or font can show.
+  void DropHalfCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (!text[i].isHighSurrogate() || (i + 1 < text.size() && text[i + 1].isLowSurrogate())) continue;
+      const int cursor = line_->cursorPosition();
+      line_->setText(QString(text).remove(i, 1));
+      line_->setCursorPosition(cursor > i ? cursor - 1 : cursor);
+      return;
+    }
   }
 
   // The field's own menu, with its paste item passing through here.
@@ -116,7 +134,7 @@ class PasteGuard : public QObject {
 
 }  // namespace
 
-void TakePastesWhole(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse) {
+void GuardPastes(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse) {
   new PasteGuard(line, std::move(check), std::move(refuse));
 }
 
@@ -128,9 +146,9 @@ PasteCheck TypedAs(const Format& format) {
   };
 }
 
-void TakePastesWhole(QLineEdit* line, const QString& caption) {
-  TakePastesWhole(line, TypedAs({.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true}),
-                  [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
+void GuardPastes(QLineEdit* line, const QString& caption) {
+  GuardPastes(line, TypedAs({.kind = CellKind::Text, .maxLength = line->maxLength(), .wholeText = true}),
+              [caption](const QString& reason) { ShowMessage(caption + ": " + reason); });
 }
 
 }  // namespace tarvo

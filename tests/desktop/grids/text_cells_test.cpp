@@ -1,0 +1,189 @@
+// Texts typed and pasted into cells: each cell holds what its record keeps, and a paste is taken whole or refused.
+#include <QClipboard>
+#include <QMimeData>
+
+#include "desktop/grids/grid_fixture.h"
+#include "engine/model/model_file.h"
+
+namespace tarvo {
+namespace {
+
+class TextCells : public GridTest {
+ protected:
+  static int Col(const QString& heading) {
+    const Sheet& cells = Driver::Cells(kFacilities);
+    for (const int col : OneTo(cells.Columns())) {
+      if (cells.ColumnAt(col).heading == heading) return col;
+    }
+    ADD_FAILURE() << heading.toStdString();
+    return 1;
+  }
+
+  // Onto the cell: the reason it was refused, if it was.
+  QString PasteOnto(int row, int col, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    Highlight(kFacilities, {{row, col, row, col}});
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    return View(kFacilities).Refusal();
+  }
+
+  // Into the cell's open editor, over all that it holds, and the entry finished.
+  QString PasteInto(int row, int col) {
+    Highlight(kFacilities, {{row, col, row, col}});
+    app.Key(Qt::Key_Return);
+    app.Key(Qt::Key_A, Qt::ControlModifier);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    const QString refusal = View(kFacilities).Refusal();
+    app.Key(Qt::Key_Return);
+    return refusal;
+  }
+
+  Model Saved(const QString& name) {
+    app.Run("mnuFSaveAs", {Enter(app.Path(name))});
+    NoFeedback silent;
+    return ReadData(app.Path(name), silent).value();
+  }
+};
+
+// Every text column of the grid, with the width that the file keeps: a text that fills it is typed, pasted, saved and
+// read back whole; one more character is where typing stops, and a paste of it is refused, naming the cell.
+TEST_F(TextCells, EachTextCellHoldsWhatItsRecordKeeps) {
+  const auto extra = [](QString FacilityExtra::*field) {
+    return [field](const Facility& f) { return f.Extra.*field; };
+  };
+  using Field = std::function<QString(const Facility&)>;
+  const struct {
+    QString heading;
+    int width;
+    Field field;
+  } cases[] = {
+      {"name", 16, &Facility::Name},
+      {"cross street", 32, &Facility::XStreet},
+      {"hours", 32, &Facility::Hours},
+      {"Rx hours", 32, &Facility::RxHours},
+      {"adjacent retail", 32, &Facility::AdjRetail},
+      {"comment", 8, &Facility::Comment},
+      {"address", 30, extra(&FacilityExtra::Address)},
+      {"quadrant", 2, extra(&FacilityExtra::Quadrant)},
+      {"city", 25, extra(&FacilityExtra::City)},
+      {"state", 2, extra(&FacilityExtra::State)},
+      {"zipcode", 10, extra(&FacilityExtra::Zipcode)},
+      {"phone", 12, extra(&FacilityExtra::Phone)},
+      {"center name", 25, extra(&FacilityExtra::ShopCtr)},
+      {"supplier", 20, extra(&FacilityExtra::Supplier)},
+      {"chain", 16, extra(&FacilityExtra::Chain)},
+      {"facil type", 5, extra(&FacilityExtra::FacType)},
+      {"loc type", 5, extra(&FacilityExtra::LocType)},
+      {"QZC_ID", 10, extra(&FacilityExtra::QzcId)},
+  };
+  Start();
+  const Sheet& cells = Driver::Cells(kFacilities);
+  int texts = 0;
+  for (const int col : OneTo(cells.Columns())) texts += cells.FormatAt(1, col).kind == CellKind::Text;
+  EXPECT_EQ(texts, std::ssize(cases)) << "Every text column is in the table";
+
+  for (const auto& [heading, width, field] : cases) {
+    const int col = Col(heading);
+    EXPECT_EQ(cells.FormatAt(1, col).maxLength, width) << heading.toStdString();
+    if (cells.FormatAt(1, col).locked) continue;
+    const QString full = QString(width - 1, u'W') + 'Z';
+    EXPECT_EQ(PasteOnto(1, col, full), "") << heading.toStdString();
+    EXPECT_EQ(PasteOnto(2, col, full + "Q"),
+              QString("1 value was not pasted.  Row 2, %1: The text is too long: it has %2 characters, and may have at "
+                      "most %3.")
+                  .arg(heading, ShortText(width + 1), ShortText(width)));
+    app.TypeInCell(kFacilities, 3, col, full + "Q");
+    app.Key(Qt::Key_Return);
+  }
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  const Model saved = Saved("texts.bal");
+  for (const auto& [heading, width, field] : cases) {
+    if (cells.FormatAt(1, Col(heading)).locked) continue;
+    const QString full = QString(width - 1, u'W') + 'Z';
+    EXPECT_EQ(field(saved.Facilities[1]), full) << heading.toStdString();
+    EXPECT_EQ(field(saved.Facilities[2]), field(market.Facilities[2])) << heading.toStdString();
+    EXPECT_EQ(field(saved.Facilities[3]), full) << heading.toStdString() << ": typing stops at the limit";
+  }
+}
+
+// A new user on the sample market, pasting texts from elsewhere onto the cells that group and match its stores.
+TEST_F(TextCells, ACodeTooLongForItsCellIsRefusedWhole) {
+  app.Open("town.bal");
+  const struct {
+    QString heading, pasted;
+    int width;
+  } cases[] = {
+      {"chain", "Quillfern Drug Stores West", 16},
+      {"loc type", "STRIPMALL", 5},
+      {"facil type", "DRUGSTORE", 5},
+      {"state", " TXS", 2},
+  };
+  for (const auto& [heading, pasted, width] : cases) {
+    const QString refused = QString("Row 3, %1: The text is too long: it has %2 characters, and may have at most %3.")
+                                .arg(heading, ShortText(pasted.trimmed().size()), ShortText(width));
+    EXPECT_EQ(PasteOnto(3, Col(heading), pasted), "1 value was not pasted.  " + refused);
+    QApplication::clipboard()->setText(pasted);
+    EXPECT_EQ(PasteInto(3, Col(heading)), "1 value was not pasted.  " + refused);
+  }
+  EXPECT_TRUE(Store());
+  EXPECT_TRUE(Data().Facilities == SampleModel("town.bal").Facilities);
+}
+
+// An editor holds one cell's text: what a grid copies of several cells is refused there, and the cell keeps its text.
+TEST_F(TextCells, SeveralCellsAreNotPastedIntoOneEditor) {
+  app.Open("town.bal");
+  const int name = Col("name");
+  const int scripts = Col("yrly scrpt");
+  const struct {
+    std::vector<Block> copied;
+    int col;
+    int cells;
+  } cases[] = {
+      {{{11, name, 11, scripts}}, name, 2},
+      {{{11, name, 12, name}}, name, 2},
+      {{{11, name, 12, scripts}}, name, 4},
+      {{{11, scripts, 12, scripts}}, scripts, 2},
+  };
+  for (const auto& [copied, col, count] : cases) {
+    Highlight(kFacilities, copied);
+    app.Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(
+        PasteInto(13, col),
+        QString("1 value was not pasted.  Row 13, %1: The paste holds %2 cells, and the box takes the text of one.")
+            .arg(Driver::Cells(kFacilities).ColumnLabel(col).simplified(), ShortText(count)));
+  }
+  app.SelectCell(kFacilities, 11, name);
+  app.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(PasteInto(13, name), "") << "One cell is its text";
+  EXPECT_TRUE(Store());
+  auto expected = SampleModel("town.bal").Facilities;
+  expected[13].Name = expected[11].Name;
+  EXPECT_TRUE(Data().Facilities == expected);
+}
+
+// U+1F48A is two UTF-16 units, which is how a cell's width counts it: where only one is left, the character is not
+// taken at all, and no half of it is kept.
+TEST_F(TextCells, TypingStopsBeforeACharacterThatWouldEndPastTheLimit) {
+  const QString pill = QString::fromUcs4(U"\U0001F48A");
+  Start();
+  const int comment = Col("comment");
+  const struct {
+    QString typed, kept;
+  } cases[] = {
+      {"1234567", "1234567"},
+      {"123456", "123456" + pill},
+      {"", pill + pill + pill + pill},
+  };
+  for (int row = 1; const auto& [typed, kept] : cases) {
+    app.TypeInCell(kFacilities, row, comment, typed);
+    for (int i = 0; i < 5; ++i) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, pill);
+      QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    app.Key(Qt::Key_Return);
+    EXPECT_EQ(Driver::Cells(kFacilities).Text(row++, comment), kept) << typed.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
