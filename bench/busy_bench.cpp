@@ -2,11 +2,11 @@
 // first market and the site search, on every core that the process may use and on one.
 //
 // "busy" is how many cores a child process keeps spinning while the measurement runs; "workers" is TARVO_WORKERS,
-// where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does.
+// where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does. Run
+// under taskset, the load falls on the cores that it allows.
 //
-// Targets: with half the cores busy, Image on every core at least 2.5 times as fast as on one; with two busy, within
-// 1.3 times of no load; with every core busy, by default no slower than on one; held to four cores, the default
-// within 1.3 times of four workers.
+// Targets: by default never slower than on one thread, whatever the load; idle or with half the cores busy, as fast
+// as with a thread for each core. bench/busy_figures.md has what was measured.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>
@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -122,12 +123,13 @@ void BusySiteSearch(benchmark::State& state) {
   UnderLoad(state, [&] { benchmark::DoNotOptimize(SearchSites(model, search, silent).value()); });
 }
 
-// Idle, two cores busy, half of them and all, each on every core and on one.
+// Idle, two cores busy, half of them and all, each by default, on one thread and on a thread for each core. The cores
+// are those that the process may use, so that under taskset the load falls on them.
 void Loads(benchmark::internal::Benchmark* benchmark) {
-  const int all = static_cast<int>(std::thread::hardware_concurrency()), half = all / 2;
+  const int all = TheseCores().Usable(), half = all / 2;
   benchmark->ArgNames({"busy", "workers", "cores"});
-  for (const int busy : {0, 2, half, all}) {
-    for (const int workers : {0, 1}) benchmark->Args({busy, workers, 0});
+  for (const int busy : std::set{0, 2, half, all}) {
+    for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0});
   }
 }
 

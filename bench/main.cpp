@@ -5,8 +5,10 @@
 
 #include "busy_cores.h"
 #include "desktop/platform/application.h"
+#include "engine/base/allocator_arenas.h"
 
 int main(int argc, char** argv) {
+  tarvo::BoundAllocatorArenas();
   tarvo::SpinWhereAsked();
   benchmark::Initialize(&argc, argv);
   QLoggingCategory::setFilterRules("default.warning=false");  // The offscreen platform remarks on every window.

@@ -2,10 +2,12 @@
 #include "desktop/mainwindow/form1.h"
 #include "desktop/mainwindow/splash.h"
 #include "desktop/platform/application.h"
+#include "engine/base/allocator_arenas.h"
 
 int main(int argc, char** argv) {
   using namespace tarvo;
 
+  BoundAllocatorArenas();
   const Application application(argc, argv);
   Application::setWindowIcon(ProgramIcon());
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "desktop/platform/application.h"
+#include "engine/base/allocator_arenas.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ QByteArray OffscreenPlatform(const QTemporaryDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tarvo::BoundAllocatorArenas();
   testing::InitGoogleMock(&argc, argv);
   const QTemporaryDir folder;
   const QByteArray platform = qgetenv("TARVO_TEST_PLATFORM");

@@ -7,10 +7,14 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "desktop/platform/form_wheel.h"
 
@@ -25,6 +29,14 @@ namespace {
 constexpr int kPaintingThreads = 4;
 constexpr int kThreadStartMs = 10'000;
 
+// The threads of Qt's own that the program cannot do without, started after the painting threads: the desktop bus's,
+// whose first call waits for it for ever where it never started, and the one that reads the window system's events,
+// without which no window is ever drawn. The graphics driver's threads are no such: it goes on with those it gets.
+constexpr int kWindowSystemThreads = 2;
+
+// Beside the main thread: one to paint, and the window system's.
+constexpr int kThreadsNeeded = 1 + kWindowSystemThreads;
+
 bool AThreadCanStart() {
   try {
     std::thread([] {}).join();
@@ -34,10 +46,35 @@ bool AThreadCanStart() {
   }
 }
 
-// Starts the pool's threads and keeps them. Where none can be started, the pool tries again at the first fill.
-void KeepPaintingThreads(QThreadPool& pool) {
+// How many threads can be started now beside those that run, up to `most`: each holds its place until all are counted.
+int ThreadsThatCanStart(int most) {
+  std::atomic<bool> counted = false;
+  std::vector<std::thread> held;
+  try {
+    while (std::ssize(held) < most) held.emplace_back([&counted] { counted.wait(false); });
+  } catch (const std::system_error&) {
+  }
+  counted = true;
+  counted.notify_all();
+  for (std::thread& thread : held) thread.join();
+  return static_cast<int>(std::ssize(held));
+}
+
+// Where the threads that the program needs cannot be started, it would wait for ever or show a window that is never
+// drawn: it says why and ends instead.
+[[noreturn]] void CannotStart(int threads) {
+  std::fprintf(stderr,
+               "Tarvo cannot start: it could start %d threads beside its first, and it needs %d: one to paint, one for "
+               "the desktop bus and one to read the window system's events. A limit of processes (ulimit -u) may be "
+               "too low.\n",
+               threads, kThreadsNeeded);
+  std::exit(EXIT_FAILURE);
+}
+
+// Starts as many of the pool's threads as `most` allows, and keeps them. Returns how many were started.
+int KeepPaintingThreads(QThreadPool& pool, int most) {
   pool.setExpiryTimeout(-1);
-  const int wanted = std::clamp(QThread::idealThreadCount(), 1, kPaintingThreads);
+  const int wanted = std::clamp(QThread::idealThreadCount(), 1, std::clamp(most, 1, kPaintingThreads));
   // Each thread holds on until all are started, so that the next task finds no free thread and starts one more.
   const auto arrived = std::make_shared<QSemaphore>(), go = std::make_shared<QSemaphore>();
   int started = 0;
@@ -53,15 +90,22 @@ void KeepPaintingThreads(QThreadPool& pool) {
   }
   go->release(started);
   pool.setMaxThreadCount(std::max(started, 1));
+  return started;
 }
 
 // What must be done before the application exists: the embedded browser, created late, can only ask for its shared
-// graphics then, and the graphics driver starts as many threads as it can as the application is made, one or two
-// for each core. The desktop bus, which accessibility asks for as the first window is shown, waits for a thread of
-// its own as the painting does, so it is started before it as well.
+// graphics then, and the graphics driver starts as many threads as it can as the application is made. The desktop
+// bus, which accessibility asks for as the first window is shown, waits for a thread of its own as the painting does,
+// so it is started before it as well. The painting takes only the threads that leave the window system its own; a
+// thread that another program of the user takes meanwhile is found missing before Qt would wait for it.
 int& BeforeTheApplication(int& argc) {
-  KeepPaintingThreads(*QThreadPool::globalInstance());
+  const int spare = ThreadsThatCanStart(kPaintingThreads + kWindowSystemThreads);
+  if (spare < kThreadsNeeded) CannotStart(spare);
+  const int painting = KeepPaintingThreads(*QThreadPool::globalInstance(), spare - kWindowSystemThreads);
+  const int left = ThreadsThatCanStart(kWindowSystemThreads);
+  if (painting == 0 || left < kWindowSystemThreads) CannotStart(painting + left);
   QDBusConnection::sessionBus();
+  if (!AThreadCanStart()) CannotStart(painting + 1);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   return argc;
 }

@@ -1,16 +1,11 @@
 #include "engine/base/row_workers.h"
 
-#include <malloc.h>
 #include <sched.h>
 
-#include <QFile>
-#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <cmath>
-#include <cstdio>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -18,20 +13,9 @@
 namespace tarvo {
 namespace {
 
-constexpr int kMostWorkers = 256;
-
 // Rows keep their scratch space on the heap, so a worker needs little stack; the default of 8 MB would be address
 // space that a large market may want.
 constexpr std::size_t kStackBytes = std::size_t{2} << 20;
-
-// Every thread that allocates would otherwise get an allocator arena of its own, up to eight for each core: each holds
-// 64 MB of address space for as long as the program runs, more as it grows, and under a limit of address space a
-// large market would find no room left for its matrices. Eight arenas serve the rows of a site search, which allocate
-// the most, as fast as one for each thread; one alone makes it slower than a single thread. The allocator fixes the
-// count as the first thread allocates, the window system's included, so it is set as the program starts. Where an
-// arena finds no room, the allocator shares one that there is.
-constexpr int kMostArenas = 8;
-const bool kFewArenas = mallopt(M_ARENA_MAX, kMostArenas) == 1;
 
 // While the calling thread waits for the last rows, it tells the progress this often.
 constexpr std::chrono::milliseconds kProgressInterval(50);
@@ -83,111 +67,7 @@ bool Watch(const auto& ready, bool offerCore) {
 // The rows of one run: [first, end) of 0 to rows.
 int RunStart(int rows, int runs, int run) { return static_cast<int>(static_cast<long long>(rows) * run / runs); }
 
-std::optional<long long> NumberIn(const QString& text) {
-  bool ok = false;
-  const long long number = text.trimmed().toLongLong(&ok);
-  return ok ? std::optional(number) : std::nullopt;
-}
-
-QString FileText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
-
-// Whole cores in `quota` of every `period`, rounded up; none for no limit.
-std::optional<int> CoresIn(std::optional<long long> quota, std::optional<long long> period) {
-  if (!quota || !period || *quota <= 0 || *period <= 0) return std::nullopt;
-  return static_cast<int>(std::min<long long>((*quota + *period - 1) / *period, INT_MAX));
-}
-
-// The limit of one control group folder, of either version.
-std::optional<int> FolderCores(const QString& folder) {
-  const QStringList max = FileText(folder + "/cpu.max").simplified().split(' ');
-  if (max.size() == 2) return CoresIn(NumberIn(max[0]), NumberIn(max[1]));
-  return CoresIn(NumberIn(FileText(folder + "/cpu.cfs_quota_us")), NumberIn(FileText(folder + "/cpu.cfs_period_us")));
-}
-
-// The least limit of a group and those above it.
-std::optional<int> PathCores(const QString& mount, QString path) {
-  std::optional<int> least;
-  while (true) {
-    if (const auto cores = FolderCores(mount + path)) least = std::min(least.value_or(INT_MAX), *cores);
-    if (path.isEmpty() || path == "/") return least;
-    path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
-  }
-}
-
 }  // namespace
-
-std::optional<int> ControlGroupCores(const QString& cgroups, const QString& membership) {
-  std::optional<int> least;
-  for (const QString& line : membership.split('\n', Qt::SkipEmptyParts)) {
-    const QStringList fields = line.split(':');
-    if (fields.size() < 3) continue;
-    const QString path = fields.mid(2).join(':').trimmed();
-    QStringList mounts;
-    if (fields[1].isEmpty()) {
-      mounts = {cgroups, cgroups + "/unified"};
-    } else if (fields[1].split(',').contains("cpu")) {
-      mounts = {cgroups + "/" + fields[1], cgroups + "/cpu"};
-    }
-    for (const QString& mount : mounts) {
-      if (const auto cores = PathCores(mount, path)) least = std::min(least.value_or(INT_MAX), *cores);
-    }
-  }
-  return least;
-}
-
-int UsableCores() {
-  int cores = static_cast<int>(std::thread::hardware_concurrency());
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
-  // A control group keeps its limit while the program runs, and reading it takes longer than many a loop: once will do.
-  static const std::optional<int> limit = ControlGroupCores("/sys/fs/cgroup", FileText("/proc/self/cgroup"));
-  if (limit) cores = std::min(cores, *limit);
-  return std::max(cores, 1);
-}
-
-int FreeCores(int usable, int online, int othersRunning) {
-  // The system moves other work to the cores that this program may not use before it lets it wait beside ours.
-  const int elsewhere = std::max(online - usable, 0);
-  const int busy = std::clamp(othersRunning - elsewhere, 0, std::max(usable, 0));
-  return std::max(usable - busy, 1);
-}
-
-namespace {
-
-std::optional<int> GivenWorkers() {
-  bool given = false;
-  const int wanted = qEnvironmentVariableIntValue("TARVO_WORKERS", &given);
-  if (given && wanted >= 1) return std::min(wanted, kMostWorkers);
-  return std::nullopt;
-}
-
-// The threads of the whole machine that run or wait for a core now, this one included; none where it cannot be read.
-int RunningThreads() {
-  // Read at every loop, so without the cost of a QFile. The fourth field is "running/existing".
-  std::FILE* file = std::fopen("/proc/loadavg", "re");
-  if (!file) return 0;
-  int running = 0;
-  const bool read = std::fscanf(file, "%*s %*s %*s %d", &running) == 1;
-  std::fclose(file);
-  return read ? running : 0;
-}
-
-// The threads for a loop: TARVO_WORKERS where it is set, or else no more than the usable cores that other work leaves
-// free. `ownAwake` threads of this program are running beside the calling thread, and are no other work.
-int ThreadsForALoop(int ownAwake) {
-  if (const auto given = GivenWorkers()) return *given;
-  const int online = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
-  const int others = RunningThreads() - 1 - ownAwake;
-  return std::min(FreeCores(UsableCores(), online, others), kMostWorkers);
-}
-
-}  // namespace
-
-int WorkerCount() { return GivenWorkers().value_or(std::min(UsableCores(), kMostWorkers)); }
 
 WorkerThread::WorkerThread(std::function<void()> body) : body_(std::move(body)) {
   pthread_attr_t attributes;
@@ -209,7 +89,6 @@ std::unique_ptr<WorkerThread> StartWorkerThread(std::function<void()> body) {
 }
 
 RowWorkers::RowWorkers(int count, const ThreadStarter& start) : cursors_(std::clamp(count, 1, kMostWorkers)) {
-  Q_UNUSED(kFewArenas);
   // A thread that cannot be started, for want of room for its stack or of leave from a limit of threads, is no reason
   // to stop: the rows are the same on fewer threads.
   try {
@@ -393,12 +272,12 @@ struct KeptWorkers {
 
 }  // namespace
 
-LentWorkers::LentWorkers(int mostThreads) {
+LentWorkers::LentWorkers(int mostThreads) : mostThreads_(std::max(mostThreads, 1)) {
   KeptWorkers& kept = KeptWorkers::Kept();
   const int count = WorkerCount();
   if (kept.inUse.exchange(true)) {
     // The threads of the loop that has the kept set are busy with it, and count among those that keep cores busy.
-    own_ = std::make_unique<RowWorkers>(std::min({count, ThreadsForALoop(0), std::max(mostThreads, 1)}));
+    own_ = std::make_unique<RowWorkers>(std::min({count, ThreadsForALoop(), std::max(mostThreads, 1)}));
     workers_ = own_.get();
     return;
   }
@@ -419,8 +298,10 @@ LentWorkers::LentWorkers(int mostThreads) {
     kept.inUse = false;
   }
   workers_ = own_ ? own_.get() : kept.workers.get();
-  workers_->Use(std::min(ThreadsForALoop(workers_->Awake()), mostThreads));
+  Follow();
 }
+
+void LentWorkers::Follow() { workers_->Use(std::min(ThreadsForALoop(), mostThreads_)); }
 
 LentWorkers::~LentWorkers() {
   if (!own_) KeptWorkers::Kept().inUse = false;

@@ -11,7 +11,6 @@
 
 #include <pthread.h>
 
-#include <QString>
 #include <atomic>
 #include <climits>
 #include <condition_variable>
@@ -19,26 +18,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
+#include "engine/base/cores.h"
+
 namespace tarvo {
-
-// The threads that a loop may use, the calling thread included: TARVO_WORKERS in the environment, or else the cores
-// that the process may use.
-int WorkerCount();
-
-// The cores that the process may use: those that its affinity allows, and no more than the processor time that its
-// control group allows, in whole cores.
-int UsableCores();
-
-// Of `usable` cores of a machine of `online`, those that `othersRunning` threads of other work leave free, where that
-// work takes the cores that this program may not use first; at least one, for the calling thread.
-int FreeCores(int usable, int online, int othersRunning);
-
-// The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.
-// `cgroups` is where the control groups are mounted, `membership` the text of /proc/self/cgroup.
-std::optional<int> ControlGroupCores(const QString& cgroups, const QString& membership);
 
 // A thread with a small stack, joined when it is destroyed.
 class WorkerThread {
@@ -83,9 +67,6 @@ class RowWorkers {
 
   // The threads that were started, and the calling thread: Count() where all are used.
   int Started() const { return count_; }
-
-  // The started threads that are not asleep: they run, or look out for the next loop.
-  int Awake() const { return count_ - 1 - sleepers_; }
 
   // Calls row(r) once for each r from 1 to `rows`, and returns when all are done. Rows are handed out in order.
   // When one throws, no further row is started, and the exception of the first row that threw is thrown here once
@@ -138,11 +119,11 @@ class RowWorkers {
 
 // Workers for a loop, or for a run of loops such as a fit's passes. They are the set that the program keeps for this,
 // with as many threads as WorkerCount() allows, where no other loop is using it; otherwise a set of their own. Keeping
-// the threads spares each loop starting them, about half a millisecond.
+// the threads spares each loop starting them, which takes longer than many a loop.
 //
 // They use no more threads than `mostThreads`, and by default, where TARVO_WORKERS is not set, no more than the cores
-// that other work leaves free as they are lent. A thread that waits for a core would hold up every loop that waits
-// for one of its rows, so on a machine that other work keeps busy the loops are no slower than on one thread.
+// that other work has left free of late (CoreCount::Free). A thread that waits for a core would hold up every loop that
+// waits for one of its rows, so on a machine that other work keeps busy the loops are no slower than on one thread.
 class LentWorkers {
  public:
   explicit LentWorkers(int mostThreads = INT_MAX);
@@ -150,10 +131,15 @@ class LentWorkers {
   LentWorkers(const LentWorkers&) = delete;
   LentWorkers& operator=(const LentWorkers&) = delete;
 
+  // Lets the loops that follow use as many of the threads as the free cores allow now, as between the passes of a
+  // long fit.
+  void Follow();
+
   RowWorkers& operator*() const { return *workers_; }
   RowWorkers* operator->() const { return workers_; }
 
  private:
+  int mostThreads_;
   std::unique_ptr<RowWorkers> own_;
   RowWorkers* workers_;
 };

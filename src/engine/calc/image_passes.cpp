@@ -95,6 +95,7 @@ class ImagePasses {
     float previous = std::numeric_limits<float>::max();
     while (imageSum_ != 0 && outcome_.passes < mostPasses && outcome_.outCount == 0) {
       feedback.Progress(QString("Calculating %1\n%2 : %3").arg(TermImage).arg(outcome_.passes).arg(mostPasses));
+      workers_.Follow();
       FollowLevel(ScaleImages());
       Measure();
       if (!(outcome_.totalDisp <= previous) || outcome_.totalDisp < outcome_.tolerance) break;

@@ -74,7 +74,7 @@ class Program : public testing::Test {
     }
 
     tarvo_.setProcessEnvironment(environment_);
-    tarvo_.setProcessChannelMode(QProcess::ForwardedChannels);
+    tarvo_.setProcessChannelMode(readsErrors_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     if (threads_)
       RunAsAUserOfNothingElse(*threads_);
     else
@@ -85,6 +85,9 @@ class Program : public testing::Test {
   // Lets the program have no more than `threads` threads, as `ulimit -u` does to an ordinary user who runs nothing
   // else. Only root can make such a user.
   void LimitThreads(int threads) { threads_ = threads; }
+
+  // Keeps what the program writes to its standard error for the test to read, rather than passing it on.
+  void ReadErrors() { readsErrors_ = true; }
 
   // A window manager has nothing to save, and fluxbox may never end when asked to: it talks to the display from
   // its signal handler, which waits for the lock that the call it interrupted holds.
@@ -383,6 +386,7 @@ class Program : public testing::Test {
   QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
   QString window_;
   std::optional<int> threads_;
+  bool readsErrors_ = false;
 };
 
 TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
@@ -424,6 +428,48 @@ TEST_F(ProgramWithFewThreads, OpensAndFitsTheSample) {
   ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
   ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
 }
+
+// As `ulimit -u 4` to 6 holds a user whose other programs take a thread or two: beside its first thread, the program
+// needs one that paints and two of the window system's, and it paints on fewer threads where there are no more.
+class ProgramWithFewestThreads : public Program, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can run the program as a user of nothing else";
+    LimitThreads(GetParam());
+    Start({});
+  }
+};
+
+TEST_P(ProgramWithFewestThreads, OpensAndFitsTheSample) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewestThreads, testing::Values(4, 5));
+
+// Where the threads that it needs cannot be started, the program neither waits for ever nor shows a window that is
+// never drawn: it says why and ends.
+class ProgramWithTooFewThreads : public Program, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "Only root can run the program as a user of nothing else";
+    LimitThreads(GetParam());
+    ReadErrors();
+    Start({});
+  }
+};
+
+TEST_P(ProgramWithTooFewThreads, SaysWhyItCannotStartAndEnds) {
+  ASSERT_TRUE(tarvo_.waitForFinished(kPatienceMs)) << "The program is still waiting";
+  EXPECT_EQ(tarvo_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(tarvo_.exitCode(), EXIT_FAILURE);
+  const QString said = tarvo_.readAllStandardError();
+  EXPECT_TRUE(said.contains("Tarvo cannot start") && said.contains("ulimit -u")) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithTooFewThreads, testing::Values(1, 3));
 
 TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));

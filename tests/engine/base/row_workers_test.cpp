@@ -1,8 +1,10 @@
 #include "engine/base/row_workers.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtGlobal>
 #include <chrono>
 #include <new>
@@ -149,90 +151,6 @@ TEST(RowWorkers, StopWhenTheProgressThrows) {
   EXPECT_EQ(again, 50);
 }
 
-TEST(WorkerCount, FollowsTheEnvironment) {
-  const QByteArray before = qgetenv("TARVO_WORKERS");
-  // Not the machine's cores: a process may be held to fewer, by taskset, a container or a runner's quota.
-  const int cores = UsableCores();
-  const struct {
-    const char* setting;
-    int count;
-  } cases[] = {{"3", 3}, {"1", 1}, {"0", cores}, {"-2", cores}, {"many", cores}, {"", cores}};
-  for (const auto& [setting, count] : cases) {
-    qputenv("TARVO_WORKERS", setting);
-    EXPECT_EQ(WorkerCount(), count) << setting;
-  }
-  qputenv("TARVO_WORKERS", before);
-  if (before.isEmpty()) qunsetenv("TARVO_WORKERS");
-}
-
-TEST(WorkerCount, FollowsTheCoresThatTheProcessMayUse) {
-  const QByteArray before = qgetenv("TARVO_WORKERS");
-  qunsetenv("TARVO_WORKERS");
-  cpu_set_t all, two;
-  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  CPU_ZERO(&two);
-  for (int core = 0, held = 0; core < CPU_SETSIZE && held < 2; ++core) {
-    if (CPU_ISSET(core, &all)) CPU_SET(core, &two), ++held;
-  }
-  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
-  const int held = WorkerCount();
-  sched_setaffinity(0, sizeof all, &all);
-  EXPECT_EQ(held, std::min(2, CPU_COUNT(&all)));
-  if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
-}
-
-TEST(FreeCores, AreThoseThatOtherWorkLeaves) {
-  const struct {
-    int usable, online, others, free;
-  } cases[] = {{15, 15, 0, 15},
-               {15, 15, 7, 8},
-               {15, 15, 15, 1},
-               {15, 15, 40, 1},
-               {8, 8, 2, 6},
-               {1, 15, 0, 1},
-               // Held to four cores of fifteen: the others fill the eleven cores left to them before these.
-               {4, 15, 7, 4},
-               {4, 15, 11, 4},
-               {4, 15, 13, 2},
-               {4, 15, 15, 1},
-               {4, 15, 0, 4},
-               // A count that was read as the threads of this program went to sleep.
-               {8, 8, -3, 8}};
-  for (const auto& [usable, online, others, free] : cases) {
-    EXPECT_EQ(FreeCores(usable, online, others), free) << usable << " of " << online << ", " << others << " busy";
-  }
-}
-
-TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
-  const QTemporaryDir mount;
-  const auto write = [&](const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(mount.filePath(path)).path());
-    QFile file(mount.filePath(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-  };
-  write("app/job/cpu.max", "250000 100000\n");  // 2.5 cores
-  write("app/cpu.max", "max 100000\n");
-  write("wide/cpu.max", "800000 100000\n");
-  write("wide/narrow/cpu.max", "max 100000\n");
-  write("cpu,cpuacct/box/cpu.cfs_quota_us", "150000\n");
-  write("cpu,cpuacct/box/cpu.cfs_period_us", "100000\n");
-  write("cpu,cpuacct/free/cpu.cfs_quota_us", "-1\n");
-  write("cpu,cpuacct/free/cpu.cfs_period_us", "100000\n");
-  const struct {
-    const char* membership;
-    std::optional<int> cores;
-  } cases[] = {{"0::/app/job\n", 3},
-               {"0::/wide/narrow\n", 8},
-               {"0::/elsewhere\n", std::nullopt},
-               {"4:memory:/box\n2:cpu,cpuacct:/box\n", 2},
-               {"2:cpu,cpuacct:/free\n", std::nullopt},
-               {"", std::nullopt}};
-  for (const auto& [membership, cores] : cases) {
-    EXPECT_EQ(ControlGroupCores(mount.path(), membership), cores) << membership;
-  }
-}
-
 TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
   const WorkersSetting four(4);
   RowWorkers* kept = nullptr;
@@ -255,27 +173,43 @@ TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
   }
 }
 
-// Threads that keep every core busy, for as long as this lives.
+// A fit of many passes follows the count from pass to pass, with no more threads than the set has.
+TEST(LentWorkers, FollowTheCountBetweenLoops) {
+  const WorkersSetting four(4);
+  LentWorkers workers;
+  ASSERT_EQ(workers->Count(), 4);
+  const struct { int setting, count; } cases[] = {{2, 2}, {1, 1}, {3, 3}, {8, 4}};
+  for (const auto [setting, count] : cases) {
+    const WorkersSetting now(setting);
+    workers.Follow();
+    EXPECT_EQ(workers->Count(), count) << setting;
+    std::atomic<int> sum = 0;
+    workers->ForEachRow(100, [&](int row) { sum += row; });
+    EXPECT_EQ(sum, 5050) << setting;
+  }
+}
+
+// Processes of their own that keep every core busy, for as long as this lives: other work than this program's.
 class Spinners {
  public:
   explicit Spinners(int count) {
     for (int at = 0; at < count; ++at) {
-      threads_.emplace_back([this] {
-        ++running_;
-        while (!stop_) std::atomic_signal_fence(std::memory_order_seq_cst);
-      });
+      const pid_t child = fork();
+      if (child == 0) {
+        while (true) std::atomic_signal_fence(std::memory_order_seq_cst);
+      }
+      if (child > 0) children_.push_back(child);
     }
-    while (running_ < count) std::this_thread::yield();
   }
   ~Spinners() {
-    stop_ = true;
-    for (std::thread& thread : threads_) thread.join();
+    for (const pid_t child : children_) kill(child, SIGKILL);
+    for (const pid_t child : children_) waitpid(child, nullptr, 0);
   }
+  Spinners(const Spinners&) = delete;
+  Spinners& operator=(const Spinners&) = delete;
 
  private:
-  std::atomic<bool> stop_ = false;
-  std::atomic<int> running_ = 0;
-  std::vector<std::thread> threads_;
+  std::vector<pid_t> children_;
 };
 
 // A thread that waits for a core would hold up the loop, which would then be slower than on the calling thread alone.
@@ -284,6 +218,8 @@ TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
   qunsetenv("TARVO_WORKERS");
   {
     const Spinners busy(2 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
+    // What was measured before the load came is no measure of it.
+    std::this_thread::sleep_for(CoreCount::kOldest + CoreCount::kWindow);
     std::atomic<int> sum = 0;
     {
       const LentWorkers workers;
