@@ -2,9 +2,11 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <new>
 
 #include "desktop/platform/hourglass.h"
 #include "desktop/platform/prompts.h"
+#include "engine/base/free_memory.h"
 #include "engine/base/paths.h"
 #include "engine/calc/market.h"
 #include "engine/calc/sister_bars.h"
@@ -58,7 +60,16 @@ void Workspace::Run(const QString& context, const Command& command) {
   if (running_) return;
   const QScopedValueRollback running(running_, true);
   const Hourglass hourglass;
-  Guarded(context, command);
+  const CurrentStages before = model_.Current();
+  Guarded(context, [&] {
+    try {
+      command();
+    } catch (const std::bad_alloc&) {
+      model_.DropResultsSince(before);
+      GiveBackFreedMemory();
+      throw;
+    }
+  });
   feedback_.EndProgress();
   RefreshMenus();
 }

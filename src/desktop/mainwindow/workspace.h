@@ -52,7 +52,9 @@ class Workspace : public QObject {
   void Bind(const QString& menuItem, Command command, const QString& context = {});
   QAction& MenuAction(const QString& menuItem) { return menus_.Action(menuItem); }
 
-  // Runs a command under the hourglass, unless another is running; a failure ends in the "Error" box.
+  // Runs a command under the hourglass, unless another is running; a failure ends in the "Error" box. One refused
+  // for want of memory first gives back the results that it made and what the allocator keeps of them, so that
+  // the work kept before it, a save above all, can still be done.
   void Run(const QString& context, const Command& command);
 
   // Each of these returns whether the command may go on, and has told the user why not.

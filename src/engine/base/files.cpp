@@ -72,6 +72,14 @@ void SafeFile::Write(QByteArrayView bytes) {
 
 void SafeFile::WriteLine(QStringView line) { Write(ToCodePage(line).append("\r\n")); }
 
+void SafeFile::WriteAt(qint64 position, QByteArrayView bytes) {
+  Flush();
+  const qint64 end = file_.pos();
+  if (position < 0 || position + bytes.size() > end || !file_.seek(position)) throw DeviceFailure(file_);
+  Put(bytes);
+  if (!file_.seek(end)) throw DeviceFailure(file_);
+}
+
 void SafeFile::Commit() {
   Flush();
   if (!file_.commit()) throw DeviceFailure(file_);

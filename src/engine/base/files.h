@@ -31,6 +31,9 @@ class SafeFile {
 
   void Write(QByteArrayView bytes);
   void WriteLine(QStringView line);  // In the code page, ending in CR LF.
+  // Writes over what was written at `position`, which with `bytes` lies within what has been written; the next
+  // Write goes on at the end.
+  void WriteAt(qint64 position, QByteArrayView bytes);
   void Commit();
 
  private:

@@ -66,8 +66,15 @@ class PackedReader {
   qsizetype position_ = 0;
 };
 
+class SafeFile;
+
+// Builds its bytes in memory, or, given a file, writes them into it as it goes and holds no more than a buffer's
+// worth, so that a file of any size needs no room of its size.
 class PackedWriter {
  public:
+  PackedWriter() = default;
+  explicit PackedWriter(SafeFile& file) : file_(&file) {}
+
   // As PackedReader; true is written as -1.
   void operator()(const auto&... fields) { (Field(fields), ...); }
 
@@ -76,11 +83,16 @@ class PackedWriter {
 
   void OneOrZero(bool flag) { Field<std::int16_t>(flag); }
 
-  void Append(QByteArrayView bytes) { bytes_.append(bytes); }
-  void Overwrite(qsizetype position, QByteArrayView bytes) { bytes_.replace(position, bytes.size(), bytes); }
+  void Append(QByteArrayView bytes);
+  // Writes over bytes that are already there, in memory or in the file.
+  void Overwrite(qsizetype position, QByteArrayView bytes);
 
-  qsizetype Position() const { return bytes_.size(); }
+  qsizetype Position() const { return written_ + bytes_.size(); }
+  // Without a file, every byte; with one, those that are not yet in it.
   const QByteArray& Bytes() const { return bytes_; }
+
+  // Puts into the file whatever is still held: once it is done, before the file is committed.
+  void Flush();
 
  private:
   template <class T>
@@ -95,9 +107,14 @@ class PackedWriter {
       char raw[sizeof(T)];
       qToLittleEndian(field, raw);
       bytes_.append(raw, sizeof(T));
+      if (file_ && bytes_.size() >= kBufferSize) Flush();
     }
   }
 
+  static constexpr qsizetype kBufferSize = 64 * 1024;
+
+  SafeFile* file_ = nullptr;
+  qsizetype written_ = 0;  // Into the file, before bytes_.
   QByteArray bytes_;
 };
 

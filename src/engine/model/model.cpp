@@ -29,6 +29,27 @@ void Model::MarkStale(Stale stage) {
   if (stage == Stale::Populations) CurPopComputed = false;
 }
 
+void Model::DropResultsSince(CurrentStages before) {
+  if (!(before.distances && DistancesComputed)) {
+    MarkStale(Stale::Distances);
+  } else if (!(before.pulls && PullsComputed)) {
+    MarkStale(Stale::Pulls);
+  } else if (!(before.results && ModelComputed)) {
+    MarkStale(Stale::Results);
+  }
+  // A stage's matrices have the tables' size only while it is current, so whatever reads them checks its flag first.
+  if (!DistancesComputed) DistanceMatrix = {};
+  if (!PullsComputed) {
+    PullMatrix = {};
+    SectorPullSum = {};
+  }
+  if (!ModelComputed) {
+    ShareMatrix = {};
+    VolumeMatrix = {};
+    SectorDemand = {};
+  }
+}
+
 bool Model::IsCalculated() const {
   return DistancesComputed && PullsComputed && ModelComputed && (CurPopComputed || !InTactics());
 }

@@ -18,6 +18,11 @@ enum class Mode { Balance, Tactics };
 // How far back an edit reaches. Each stage makes those listed before it stale too, but Populations only Results.
 enum class Stale { Nothing, Results, Pulls, Distances, Populations };
 
+// Which stages' results are current, as a command finds them.
+struct CurrentStages {
+  bool distances = false, pulls = false, results = false;
+};
+
 struct MonthYear {
   int month = 1;  // 1 to 12
   int year = 0;
@@ -90,6 +95,11 @@ struct Model {
 
   void MarkStale(Stale stage);
   bool IsCalculated() const;
+
+  CurrentStages Current() const { return {DistancesComputed, PullsComputed, ModelComputed}; }
+  // For a command refused for want of memory: the results that it made, or left half made, are dropped and their
+  // memory freed, so that it ends holding no more than it began with. Those that were current `before` it stay.
+  void DropResultsSince(CurrentStages before);
 
   bool operator==(const Model&) const = default;
 };

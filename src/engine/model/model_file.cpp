@@ -30,11 +30,12 @@ std::optional<Model> ReadData(const QString& path, Feedback& feedback) {
   }
 }
 
-ModelHeader WriteData(Model model, const QString& path) {
-  StampHeader(model.ModelHdr, model.ModelMode);
-  model.ModelHdr.Tag = "Gold";
-  WriteFile(path, EncodeModel(model));
-  return model.ModelHdr;
+ModelHeader WriteData(const Model& model, const QString& path) {
+  ModelHeader header = model.ModelHdr;
+  StampHeader(header, model.ModelMode);
+  header.Tag = "Gold";
+  WriteModelFile(path, model, header);
+  return header;
 }
 
 void SaveModel(Model& model, const QString& path) {

@@ -16,7 +16,7 @@ std::optional<Model> ReadData(const QString& path, Feedback& feedback);
 
 // Writes the model under its mode's signature and today's stamp, and returns its header as it was stamped.
 // On Failure the old file is still there.
-ModelHeader WriteData(Model model, const QString& path);
+ModelHeader WriteData(const Model& model, const QString& path);
 
 // The whole of a save: CopyBaseValues in Balance mode, then WriteData. Once the file is written the
 // model's header carries its signature and stamp.
@@ -36,7 +36,12 @@ std::optional<Model> DecodeModel(QByteArrayView bytes, Feedback& feedback, const
 // A whole model records where its groups would stand even when it has none; a sub-model does not.
 enum class GroupSections { Written, Omitted };
 
-// The bytes of a file, with the header's signature and stamp as they are.
+// Writes the file of `model` under `header`, as it goes: the save takes no copy of the model and holds no more of
+// the file than a buffer's worth. On Failure the old file is still there.
+void WriteModelFile(const QString& path, const Model& model, const ModelHeader& header,
+                    GroupSections groups = GroupSections::Written);
+
+// The bytes of that file in memory, with the header's signature and stamp as they are.
 QByteArray EncodeModel(const Model& model, GroupSections groups = GroupSections::Written);
 
 // The layout of a file whose header places a model's sections inside it: the spare lines followed by the history,

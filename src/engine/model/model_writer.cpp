@@ -1,9 +1,10 @@
-// Lays a model out in the sections of a file.
+// Lays a model out in the sections of a file, written as it goes: a save needs no room of the file's size.
 
 #include <algorithm>
 #include <functional>
 
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/model_file.h"
@@ -33,11 +34,13 @@ StoredFacility Stored(const Facility& facility) {
 
 class ModelWriter {
  public:
-  explicit ModelWriter(const Model& model) : model_(model), header_(model.ModelHdr), file_(header_.Layout) {
+  // The header is the model's, or the one that a save stamps on it.
+  ModelWriter(const Model& model, const ModelHeader& header, PackedWriter& out)
+      : model_(model), header_(header), file_(header_.Layout), out_(out) {
     file_ = {.GenGrpPos = file_.GenGrpPos};
   }
 
-  QByteArray Write(GroupSections groups) && {
+  void Write(GroupSections groups) && {
     CountRecords();
     Fields(out_, header_);  // Holds its place until the positions are known.
     WriteResults();
@@ -69,7 +72,6 @@ class ModelWriter {
     PackedWriter header;
     Fields(header, header_);
     out_.Overwrite(0, header.Bytes());
-    return out_.Bytes();
   }
 
  private:
@@ -155,11 +157,23 @@ class ModelWriter {
   const Model& model_;
   ModelHeader header_;
   FileLayout& file_;
-  PackedWriter out_;
+  PackedWriter& out_;
 };
 
 }  // namespace
 
-QByteArray EncodeModel(const Model& model, GroupSections groups) { return ModelWriter(model).Write(groups); }
+void WriteModelFile(const QString& path, const Model& model, const ModelHeader& header, GroupSections groups) {
+  SafeFile file(path);
+  PackedWriter out(file);
+  ModelWriter(model, header, out).Write(groups);
+  out.Flush();
+  file.Commit();
+}
+
+QByteArray EncodeModel(const Model& model, GroupSections groups) {
+  PackedWriter out;
+  ModelWriter(model, model.ModelHdr, out).Write(groups);
+  return out.Bytes();
+}
 
 }  // namespace tarvo

@@ -1,6 +1,5 @@
 #include "engine/model/sub_model_file.h"
 
-#include "engine/base/files.h"
 #include "engine/model/designation.h"
 #include "engine/model/key_index.h"
 #include "engine/model/model_file.h"
@@ -61,7 +60,7 @@ void WriteSubMod(Model& model, const QString& path, const SubModelContents& cont
   for (const int sec : contents.sectors) CopyBaseValues(model.Sectors[sec]);
   Model part = CutOut(model, contents);
   StampHeader(part.ModelHdr, Mode::Balance);
-  WriteFile(path, EncodeModel(part, GroupSections::Omitted));
+  WriteModelFile(path, part, part.ModelHdr, GroupSections::Omitted);
 }
 
 }  // namespace tarvo

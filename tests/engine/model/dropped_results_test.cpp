@@ -1,0 +1,57 @@
+// What a command refused for want of memory leaves of the results.
+#include "engine/model/model.h"
+#include "support/engine/testing.h"
+
+namespace tarvo {
+namespace {
+
+// Two stores by three sectors, with each stage's matrices sized and its flag as `current` says.
+Model WithResults(CurrentStages current) {
+  Model model;
+  model.Facilities.Resize(2);
+  model.Sectors.Resize(3);
+  for (Matrix* matrix : {&model.DistanceMatrix, &model.PullMatrix, &model.ShareMatrix, &model.VolumeMatrix})
+    *matrix = Matrix(2, 3);
+  model.SectorPullSum = model.SectorDemand = Table<float>(3, 1.0f);
+  model.FacVolume = Table<float>(2, 1.0f);
+  model.DistancesComputed = current.distances;
+  model.PullsComputed = current.pulls;
+  model.ModelComputed = current.results;
+  return model;
+}
+
+// Which stages still hold their results, flag and cells alike.
+CurrentStages Held(const Model& model) {
+  const auto holds = [](bool flag, const Matrix& matrix) {
+    EXPECT_EQ(flag, matrix.Rows() == 2) << "A flag goes with its cells";
+    return flag;
+  };
+  return {holds(model.DistancesComputed, model.DistanceMatrix), holds(model.PullsComputed, model.PullMatrix),
+          holds(model.ModelComputed, model.ShareMatrix) && holds(model.ModelComputed, model.VolumeMatrix)};
+}
+
+TEST(DroppedResults, OnlyThoseCurrentBeforeTheCommandStay) {
+  const struct {
+    const char* what;
+    CurrentStages before, after, kept;
+  } cases[] = {
+      {"a first Market refused as it shares out", {}, {true, true, false}, {}},
+      {"Market refused after the distances it had", {true}, {true, true, false}, {true}},
+      {"a refusal that changed nothing", {true, true, true}, {true, true, true}, {true, true, true}},
+      {"a stage made stale and left half made", {true, true, true}, {true, false, false}, {true}},
+      {"a stage made again in the command", {true, false, false}, {true, true, true}, {true}},
+  };
+  for (const auto& [what, before, after, kept] : cases) {
+    Model model = WithResults(after);
+    model.DropResultsSince(before);
+    const CurrentStages held = Held(model);
+    EXPECT_EQ(std::tuple(held.distances, held.pulls, held.results),
+              std::tuple(kept.distances, kept.pulls, kept.results))
+        << what;
+    EXPECT_EQ(model.SectorPullSum.empty(), !kept.pulls) << what;
+    EXPECT_EQ(model.SectorDemand.empty(), !kept.results) << what;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
