@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/base/failure.h"
+#include "engine/base/number_text.h"
 #include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
@@ -102,9 +103,14 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   const QString other = folder.filePath("Other.sys");
   Market open;
   open.ExtraColumnNames[1] = "Income";
-  WriteFile(other, shipped.bytes.chopped(1));
-  EXPECT_THROW(ReadAlternateHeaderFile(installation, other, open), Failure);
-  EXPECT_EQ(installation.SysFilePath, path);
+  // One rule and one wording for a file that is shorter and one that is longer.
+  for (const QByteArray& bytes : {shipped.bytes.chopped(1), shipped.bytes + "more", QByteArray("QZK RX  LB")}) {
+    WriteFile(other, bytes);
+    EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(installation, other, open)),
+              other + " cannot be a header file: it has " + FixedText(bytes.size(), 0, true) +
+                  " bytes, and a header file has 4,144.  The header file in use is still " + path + ".");
+    EXPECT_EQ(installation.SysFilePath, path);
+  }
 
   WriteFile(other, shipped.SetShort(at::Version, 1).SetShort(at::LifestyleMode, 3).bytes);
   ReadAlternateHeaderFile(installation, other, open);

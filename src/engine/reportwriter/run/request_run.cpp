@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/calc/market.h"
 #include "engine/calc/sister_bars.h"
+#include "engine/model/header_limits.h"
 
 namespace tarvo {
 namespace {
@@ -63,7 +64,8 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
 }
 
 QStringList ReadRequestFile(const QString& path) {
-  QString text = ReadTextFile(path);
+  // A request a line, as many as a grid has rows.
+  QString text = ReadTextFile(path, TextFileKind("a request file", kHighestMaximum));
   // Shown as rows, a model file would be one Save away from ruin.
   if (text.contains(QChar::Null)) throw Failure(ErrorNumber::TypeMismatch, "Not an FI file: " + path);
   // A spreadsheet that has saved the list may have left tabs in it.
