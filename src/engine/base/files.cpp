@@ -74,6 +74,8 @@ std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, q
 
 bool FileExists(const QString& path) { return QFileInfo(LocalPath(path)).isFile(); }
 
+bool PathExists(const QString& path) { return QFileInfo::exists(LocalPath(path)); }
+
 FileCheck CheckForFile(const QString& path, Feedback& feedback) {
   const QFileInfo file(LocalPath(path));
   if (file.isFile()) return FileCheck::Exists;

@@ -14,7 +14,8 @@
 
 namespace tarvo {
 
-bool FileExists(const QString& path);
+bool FileExists(const QString& path);  // A regular file.
+bool PathExists(const QString& path);  // Anything: a file, a folder, a FIFO or a device.
 
 enum class FileCheck { Exists, Missing, Unusable };
 

@@ -47,7 +47,7 @@ void LayerReader::ReadSome() {
 }
 
 void LayerReader::Open() {
-  if (FileExists(path_))
+  if (PathExists(path_))
     bytes_ = ReadFile(path_, LayerKind());
   else
     Finish(LayerProblem{" File " + path_ + " is not found and therfore cannot be displayed", "File Not Found"});

@@ -97,7 +97,7 @@ Table<ForecastStrategy> BuiltInForecasts() {
 }
 
 Table<ForecastStrategy> ReadForecasts(const QString& path, Feedback& feedback) {
-  if (!FileExists(path)) return BuiltInForecasts();
+  if (!PathExists(path)) return BuiltInForecasts();
   try {
     return ParseForecasts(path, feedback);
   } catch (const Failure& failure) {

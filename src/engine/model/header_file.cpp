@@ -1,6 +1,5 @@
 #include "engine/model/header_file.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -317,7 +316,7 @@ std::expected<void, QString> CheckBytes(const QString& path, const QByteArray& b
                            ".  Nothing was written to it.");
   }
   // Another program may have put something else there since it was read.
-  if (QFileInfo::exists(LocalPath(path))) {
+  if (PathExists(path)) {
     if (const auto there = ReadHeaderFile(path); !there) {
       return std::unexpected(there.error() + "  Nothing was written to it.");
     }
