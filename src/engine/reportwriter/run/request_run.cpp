@@ -64,7 +64,7 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
 }
 
 QStringList ReadRequestFile(const QString& path) {
-  // A request a line, as many as a grid has rows.
+  // A request a line: no list is longer than the largest count of records that a file can hold.
   QString text = ReadTextFile(path, TextFileKind("a request file", kHighestMaximum));
   // Shown as rows, a model file would be one Save away from ruin.
   if (text.contains(QChar::Null)) throw Failure(ErrorNumber::TypeMismatch, "Not an FI file: " + path);
