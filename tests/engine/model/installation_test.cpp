@@ -366,7 +366,8 @@ TEST_F(Installed, EveryNumberIsTakenWithTheModelReadersWordsOrRefused) {
 
       // What was taken is saved as a number that is read back without a word.
       ASSERT_TRUE(WriteHeaderFile(installation));
-      EXPECT_THAT(ReadAlternateHeaderFile(installation, other, Market()).value_or(QStringList{"refused"}), testing::IsEmpty());
+      EXPECT_THAT(ReadAlternateHeaderFile(installation, other, Market()).value_or(QStringList{"refused"}),
+                  testing::IsEmpty());
     }
   }
   EXPECT_EQ(Start(shipped.SetSingle(362, NAN)).SysHeader.RegionHHSize, 0);

@@ -100,8 +100,8 @@ TEST_F(OutsideFiles, AFileLargerThanItsKindCanBeIsRefusedByItsSize) {
   for (const auto& [name, kind, read] : kReaders) {
     const auto bound = std::ranges::find(bounds, kind, &std::pair<QString, QString>::first);
     ASSERT_NE(bound, std::end(bounds));
-    EXPECT_THAT(read(path), HasText(path + " cannot be " + kind + ": it has 1,572,864,000 bytes, and " +
-                                    bound->second + "."))
+    EXPECT_THAT(read(path),
+                HasText(path + " cannot be " + kind + ": it has 1,572,864,000 bytes, and " + bound->second + "."))
         << name;
   }
 }
@@ -128,8 +128,9 @@ TEST_F(OutsideFiles, AModelIsAsLargeAsItsMaximaAllow) {
   WriteFile(path, sound.leftJustified(55'383, '\0'));
   feedback.messages.clear();
   EXPECT_FALSE(ReadData(path, feedback));
-  EXPECT_EQ(Messages(feedback),
-            path + " cannot be a model file: it has 55,383 bytes, and a model file with its maxima has at most 55,382.");
+  EXPECT_EQ(
+      Messages(feedback),
+      path + " cannot be a model file: it has 55,383 bytes, and a model file with its maxima has at most 55,382.");
 }
 
 }  // namespace
