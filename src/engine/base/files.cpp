@@ -138,6 +138,16 @@ void SafeFile::Write(QByteArrayView bytes) {
   pending_.append(bytes);
 }
 
+void SafeFile::WriteFileOf(const QString& path) {
+  QFile file(LocalPath(path));
+  if (!file.open(QIODevice::ReadOnly)) throw WhyNotOpened(file.fileName(), file.errorString());
+  QByteArray piece(kBufferSize, Qt::Uninitialized);
+  for (qint64 read; (read = file.read(piece.data(), piece.size())) != 0;) {
+    if (read < 0) throw DeviceFailure(file);
+    Write(QByteArrayView(piece).first(read));
+  }
+}
+
 void SafeFile::WriteLine(QStringView line) { Write(ToCodePage(line).append("\r\n")); }
 
 void SafeFile::Commit() {

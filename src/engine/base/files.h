@@ -78,6 +78,7 @@ class SafeFile {
   explicit SafeFile(const QString& path);
 
   void Write(QByteArrayView bytes);
+  void WriteFileOf(const QString& path);  // The bytes of that file, read as they are written, a piece at a time.
   void WriteLine(QStringView line);  // In the code page, ending in CR LF.
   void Commit();
 

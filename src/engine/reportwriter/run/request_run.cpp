@@ -47,7 +47,7 @@ struct Executor {
 Model RunRequests(const std::vector<Request>& requests, Model model, const SystemSettings& settings,
                   const QString& path, Output output, Feedback& feedback) {
   SafeFile file(path);
-  if (output == Output::Append && FileExists(path)) file.Write(ReadFile(path));
+  if (output == Output::Append && FileExists(path)) file.WriteFileOf(path);
   const ReportJob job{model, settings, feedback, LinesInto(file)};
   UnrepeatedFeedback calculation(feedback);
   for (const Request& request : requests) {
