@@ -79,7 +79,7 @@ class SafeFile {
 
   void Write(QByteArrayView bytes);
   void WriteFileOf(const QString& path);  // The bytes of that file, read as they are written, a piece at a time.
-  void WriteLine(QStringView line);  // In the code page, ending in CR LF.
+  void WriteLine(QStringView line);       // In the code page, ending in CR LF.
   void Commit();
 
  private:
