@@ -21,17 +21,20 @@ std::optional<QString> TryHeaderFile(Workspace& work, const QString& path) {
   try {
     work.System() = ReadInstallation(path, work.User());
   } catch (const Failure& failure) {
-    return FileExists(path) ? "\n\n" + QString(failure.what()) : QString();
+    return failure.Number() == ErrorNumber::FileNotFound ? QString() : "\n\n" + QString(failure.what());
   }
   work.ShowDefaults();
   return {};
 }
 
+// What is refused is refused before the user is asked.
 void SaveHeaderInfo(Workspace& work, const HeaderPage& header) {
-  if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save " + work.System().SysFilePath)) return;
+  if (!work.CheckLast()) return;
   Installation saved = work.System();
   const QStringList blanked = AdoptDefaults(saved, work.Data().ModelHdr);
   if (!header.TypedMultiplier()) saved.SysHeader.PCEOver65 = 1;
+  if (const auto checked = CheckHeaderFile(saved); !checked) return ShowMessage(checked.error());
+  if (!AskYesNo("Are you sure?", "Save " + saved.SysFilePath)) return;
   if (const auto written = WriteHeaderFile(saved); !written) return ShowMessage(written.error());
   work.System() = std::move(saved);
   for (const QString& note : blanked) ShowMessage(note);
@@ -41,9 +44,9 @@ void ReadAlternate(Workspace& work) {
   if (!work.CheckLast()) return;
   const auto path = AskHeaderFile(work.System().SysDir());
   if (!path) return;
-  if (const auto read = ReadAlternateHeaderFile(work.System(), *path, work.Data()); !read) {
-    return ShowMessage(read.error());
-  }
+  const auto read = ReadAlternateHeaderFile(work.System(), *path, work.Data());
+  if (!read) return ShowMessage(read.error());
+  for (const QString& warning : *read) ShowMessage(warning);
   if (!work.ModelLoaded()) return work.ShowDefaults();
   // One field on the project page stands for both copies of this.
   work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust;

@@ -16,6 +16,7 @@ enum class ErrorNumber {
   TypeMismatch = 13,
   BadFileName = 52,
   FileNotFound = 53,
+  BadFileMode = 54,
   DeviceError = 57,
   PastEndOfFile = 62,
   FileAccess = 75,

@@ -6,12 +6,17 @@
 
 #include "engine/base/code_page.h"
 #include "engine/base/failure.h"
+#include "engine/base/number_text.h"
 #include "engine/base/paths.h"
 
 namespace tarvo {
 namespace {
 
 constexpr qsizetype kBufferSize = 64 * 1024;
+
+// The longest that a line of a list is taken to be, blanks included. No line that this program writes or takes
+// is near it.
+constexpr qint64 kLongestLine = 1024;
 
 Failure WhyNotOpened(const QString& path, const QString& reason) {
   const QFileInfo file(path);
@@ -26,9 +31,50 @@ Failure DeviceFailure(const QFileDevice& file) {
 
 bool IsMissing(const QFileInfo& file) { return !file.filePath().isEmpty() && !file.exists() && file.dir().exists(); }
 
+QString Bytes(qint64 count) { return FixedText(static_cast<double>(count), 0, true); }
+
+QString SizeReason(const FileKind& kind, const SizeBound& bound, qint64 size) {
+  const QString judged = "it has " + Bytes(size) + " bytes, and " + kind.name +
+                         (bound.basis.isEmpty() ? QString() : " " + bound.basis) + " has ";
+  if (bound.least == bound.most) return judged + Bytes(bound.most);
+  return judged + (size < bound.least ? "at least " + Bytes(bound.least) : "at most " + Bytes(bound.most));
+}
+
+const QString kNotRegular = QStringLiteral("it is not a regular file");
+
+void ReadInto(QFile& file, char* data, qint64 size) {
+  while (size > 0) {
+    const qint64 read = file.read(data, size);
+    if (read < 0) throw DeviceFailure(file);
+    if (read == 0) throw InputPastEnd(file.fileName());
+    data += read;
+    size -= read;
+  }
+}
+
 }  // namespace
 
+FileKind TextFileKind(const QString& name, qint64 lines) {
+  return {.name = name, .bound = {.most = lines * kLongestLine}};
+}
+
+UnfitFile::UnfitFile(const QString& path, const QString& kind, const QString& reason)
+    : Failure(ErrorNumber::BadFileMode, path + " cannot be " + kind + ": " + reason + "."), reason_(reason) {}
+
+std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, qint64 size) {
+  SizeBound bound = kind.bound;
+  if (kind.boundOf) {
+    auto judged = kind.boundOf(head.first(std::min<qsizetype>(head.size(), kind.headSize)), size);
+    if (!judged) return judged.error();
+    bound = *judged;
+  }
+  if (size < bound.least || size > bound.most) return SizeReason(kind, bound, size);
+  return {};
+}
+
 bool FileExists(const QString& path) { return QFileInfo(LocalPath(path)).isFile(); }
+
+bool PathExists(const QString& path) { return QFileInfo::exists(LocalPath(path)); }
 
 FileCheck CheckForFile(const QString& path, Feedback& feedback) {
   const QFileInfo file(LocalPath(path));
@@ -49,6 +95,28 @@ QByteArray ReadFile(const QString& path) {
   return bytes;
 }
 
+QByteArray ReadFile(const QString& path, const FileKind& kind) {
+  QFile file(LocalPath(path));
+  const QFileInfo info(file);
+  if (IsMissing(info)) throw Failure(ErrorNumber::FileNotFound, "File not found: " + path);
+  if (!info.exists()) throw WhyNotOpened(file.fileName(), "Not a file");
+  // Opening a FIFO would wait for a writer, so it is judged before.
+  if (!info.isFile()) throw UnfitFile(path, kind.name, kNotRegular);
+  if (!file.open(QIODevice::ReadOnly)) throw WhyNotOpened(file.fileName(), file.errorString());
+  if (file.isSequential()) throw UnfitFile(path, kind.name, kNotRegular);
+
+  const qint64 size = file.size();
+  QByteArray bytes(std::min<qint64>(size, kind.headSize), Qt::Uninitialized);
+  ReadInto(file, bytes.data(), bytes.size());
+  if (const auto reason = WhyNotOfKind(kind, bytes, size)) throw UnfitFile(path, kind.name, *reason);
+  const qsizetype head = bytes.size();
+  bytes.resize(size);
+  ReadInto(file, bytes.data() + head, size - head);
+  return bytes;
+}
+
+QString ReadTextFile(const QString& path, const FileKind& kind) { return FromCodePage(ReadFile(path, kind)); }
+
 QString ReadTextFile(const QString& path) { return FromCodePage(ReadFile(path)); }
 
 QStringList SplitLines(const QString& text) {
@@ -68,6 +136,16 @@ void SafeFile::Write(QByteArrayView bytes) {
   if (pending_.size() + bytes.size() > kBufferSize) Flush();
   if (bytes.size() >= kBufferSize) return Put(bytes);
   pending_.append(bytes);
+}
+
+void SafeFile::WriteFileOf(const QString& path) {
+  QFile file(LocalPath(path));
+  if (!file.open(QIODevice::ReadOnly)) throw WhyNotOpened(file.fileName(), file.errorString());
+  QByteArray piece(kBufferSize, Qt::Uninitialized);
+  for (qint64 read; (read = file.read(piece.data(), piece.size())) != 0;) {
+    if (read < 0) throw DeviceFailure(file);
+    Write(QByteArrayView(piece).first(read));
+  }
 }
 
 void SafeFile::WriteLine(QStringView line) { Write(ToCodePage(line).append("\r\n")); }

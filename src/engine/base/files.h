@@ -5,18 +5,66 @@
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <expected>
+#include <functional>
+#include <optional>
 
+#include "engine/base/failure.h"
 #include "engine/base/feedback.h"
 
 namespace tarvo {
 
-bool FileExists(const QString& path);
+bool FileExists(const QString& path);  // A regular file.
+bool PathExists(const QString& path);  // Anything: a file, a folder, a FIFO or a device.
 
 enum class FileCheck { Exists, Missing, Unusable };
 
 // Missing means that the file could be created. Any other trouble is explained through `feedback`.
 FileCheck CheckForFile(const QString& path, Feedback& feedback);
 
+// The bytes that a file of some kind can have, from `least` to `most`. `basis` says what a bound that follows from
+// the file's own first bytes follows from, as a refusal says it: "with its maxima".
+struct SizeBound {
+  qint64 least = 0;
+  qint64 most = 0;
+  QString basis = {};
+};
+
+// What a reader takes an outside file for. Its size is judged before the file is read, so that a file larger than
+// it can be takes no memory: by `bound`, or by what `boundOf` makes of the first `headSize` bytes (fewer when the
+// file is shorter) and the size. `boundOf` may instead give the reason why those show that it is not of the kind.
+struct FileKind {
+  QString name;  // As a refusal names it: "a header file".
+  SizeBound bound = {};
+  qsizetype headSize = 0;
+  std::function<std::expected<SizeBound, QString>(QByteArrayView head, qint64 size)> boundOf = {};
+};
+
+// The lines of a list that a reader takes up to `lines` items or records from, each line at its longest.
+FileKind TextFileKind(const QString& name, qint64 lines);
+
+// A file that its reader cannot take, whatever it holds. Its text is the path, "cannot be", the kind and the reason:
+// "town.bal cannot be a header file: it has 5,318 bytes, and a header file has 4,144."
+class UnfitFile : public Failure {
+ public:
+  UnfitFile(const QString& path, const QString& kind, const QString& reason);
+
+  const QString& Reason() const { return reason_; }
+
+ private:
+  QString reason_;
+};
+
+// Why a file of `size` bytes that begins with `head` cannot be of `kind`: "it has 4,148 bytes, and a header file has
+// 4,144". Nothing when it may be.
+std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, qint64 size);
+
+// A file of the kind, read whole. A FIFO, a device or a folder is refused as not a regular file, and a size that
+// the kind does not allow is refused, by UnfitFile, before anything is read but the head.
+QByteArray ReadFile(const QString& path, const FileKind& kind);
+QString ReadTextFile(const QString& path, const FileKind& kind);
+
+// A file that this program wrote itself, or copies whole as it is.
 QByteArray ReadFile(const QString& path);
 QString ReadTextFile(const QString& path);
 
@@ -30,7 +78,8 @@ class SafeFile {
   explicit SafeFile(const QString& path);
 
   void Write(QByteArrayView bytes);
-  void WriteLine(QStringView line);  // In the code page, ending in CR LF.
+  void WriteFileOf(const QString& path);  // The bytes of that file, read as they are written, a piece at a time.
+  void WriteLine(QStringView line);       // In the code page, ending in CR LF.
   // Writes over what was written at `position`, which with `bytes` lies within what has been written; the next
   // Write goes on at the end.
   void WriteAt(qint64 position, QByteArrayView bytes);

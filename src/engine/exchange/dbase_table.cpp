@@ -49,7 +49,7 @@ struct TableHeader {
   std::uint32_t records = 0;
   std::uint16_t headerLength = 0, recordLength = 0;
 
-  explicit TableHeader(const QByteArray& bytes) {
+  explicit TableHeader(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize) throw NotATable("it is too short");
     PackedReader reader(bytes);
     reader.Seek(kRecordCountOffset);
@@ -59,11 +59,25 @@ struct TableHeader {
   qint64 FileSize() const { return headerLength + qint64{records} * recordLength; }
 };
 
+bool HasFields(const TableHeader& header) {
+  return header.headerLength >= kHeaderSize + XBASE_FLDHDR_SZ && header.recordLength >= 2;
+}
+
 void CheckHeader(const TableHeader& header, qsizetype fileSize) {
-  if (header.headerLength < kHeaderSize + XBASE_FLDHDR_SZ || header.recordLength < 2) {
-    throw NotATable("it has no fields");
-  }
+  if (!HasFields(header)) throw NotATable("it has no fields");
   if (header.FileSize() > fileSize) throw NotATable("it is shorter than its header says");
+}
+
+// Its header, its records and the end mark after them, as many as its header says; nothing follows them. A header
+// that says nothing sound is for CheckHeader to refuse.
+FileKind TableKind() {
+  return {.name = "a dBase table", .headSize = kHeaderSize, .boundOf = [](QByteArrayView head, qint64 size) {
+            if (head.size() < kHeaderSize || !HasFields(TableHeader(head))) {
+              return std::expected<SizeBound, QString>(SizeBound{.most = size});
+            }
+            return std::expected<SizeBound, QString>(
+                SizeBound{.most = TableHeader(head).FileSize() + 1, .basis = "with its records"});
+          }};
 }
 
 // Turns a table's bytes into text: by the code page that it or the .cpg file beside it names, else by ours.
@@ -72,7 +86,7 @@ class TextDecoder {
   TextDecoder(const QString& path, char languageDriver) {
     constexpr char kDosUnitedStates = 1, kDosInternational = 2;
     const QString sidecar = StripExt(path) + ".cpg";
-    if (FileExists(sidecar) && ReadFile(sidecar).toUpper().startsWith("UTF")) {
+    if (FileExists(sidecar) && ReadFile(sidecar, TextFileKind("a code page file", 1)).toUpper().startsWith("UTF")) {
       decoder_ = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     } else if (languageDriver == kDosUnitedStates || languageDriver == kDosInternational) {
       decoder_ = QStringDecoder(languageDriver == kDosUnitedStates ? "IBM437" : "IBM850");
@@ -150,7 +164,7 @@ bool WriteContents(DBFHandle file, const DbaseTable& table) {
 }  // namespace
 
 DbaseTable ReadDbaseTable(const QString& path) {
-  const QByteArray bytes = ReadFile(path);
+  const QByteArray bytes = ReadFile(path, TableKind());
   const TableHeader header(bytes);
   CheckHeader(header, bytes.size());
 

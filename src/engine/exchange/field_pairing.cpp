@@ -19,7 +19,7 @@ void FieldPairing::SaveTemplate(const QString& path) const {
 }
 
 void FieldPairing::LoadTemplate(const QString& path) {
-  ListInput items(ReadTextFile(path));
+  ListInput items(ReadTextFile(path, TextFileKind("a template", columnOfField_.size())));
   for (const int field : columnOfField_.Indexes()) {
     if (items.AtEnd()) throw Missing("the line for field " + ShortText(field));
     const ValueReader read("Line", field);

@@ -4,10 +4,17 @@
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/model/header_limits.h"
 
 namespace tarvo {
 
-QStringList ImportLines(const QString& path) { return SplitLines(WithoutEndMark(ReadTextFile(path))); }
+QStringList ImportLines(const QString& path, const FileKind& kind) {
+  return SplitLines(WithoutEndMark(ReadTextFile(path, kind)));
+}
+
+FileKind MapLinkFileKind(int recordLines, int headings) {
+  return TextFileKind("a map-link file", qint64{kHighestMaximum} * recordLines + headings);
+}
 
 Failure Missing(const QString& what) { return InputPastEnd(what + " is missing."); }
 

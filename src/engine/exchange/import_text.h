@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "engine/base/failure.h"
+#include "engine/base/files.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
 
-// The lines of a file, without the end-of-file mark that old programs append.
-QStringList ImportLines(const QString& path);
+// The lines of a file of `kind`, without the end-of-file mark that old programs append.
+QStringList ImportLines(const QString& path, const FileKind& kind);
+
+// A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
+FileKind MapLinkFileKind(int recordLines = 1, int headings = 0);
 
 // The file has ended before `what`, such as "the first sector".
 Failure Missing(const QString& what);

@@ -45,7 +45,7 @@ Failure WrongFieldCount(int line, const QStringList& fields, const QString& expe
 }
 
 Table<QStringList> SectorLines(const QString& path) {
-  const QStringList lines = ImportLines(path);
+  const QStringList lines = ImportLines(path, MapLinkFileKind());
   if (lines.isEmpty()) throw Missing("the first sector");
   Table<QStringList> records = TabbedLines(lines, kSectorFields);
   for (const int line : records.Indexes()) {
@@ -102,7 +102,8 @@ Facility FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey) {
 
 class BarrierItems {
  public:
-  explicit BarrierItems(const QString& path) : items_(ReadTextFile(path)) {}
+  // The word BARRIERS, then each crosspoint of every barrier on a line of its own.
+  explicit BarrierItems(const QString& path) : items_(ReadTextFile(path, MapLinkFileKind(kMaxCrosspoints, 1))) {}
 
   QString First() {
     if (items_.AtEnd()) throw Missing("the word BARRIERS");
@@ -168,7 +169,7 @@ std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, Feedback
 
 std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Feedback& feedback) {
   return Reported(" Sub ReadFacML  - Error # ", feedback, [&] {
-    const Table<QStringList> records = TabbedLines(ImportLines(path), kFacilityFields);
+    const Table<QStringList> records = TabbedLines(ImportLines(path, MapLinkFileKind()), kFacilityFields);
     if (records.empty()) throw Missing("the first facility");
     if (records.size() > maxFac) {
       throw Failure(ErrorNumber::Overflow, "The file has " + ShortText(records.size()) +

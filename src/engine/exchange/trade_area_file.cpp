@@ -100,7 +100,7 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
 
 bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback) {
   try {
-    const QStringList lines = ImportLines(path);
+    const QStringList lines = ImportLines(path, MapLinkFileKind(1, 1));
     return HasHeading(lines, feedback) && StoreLines(lines, sectors, feedback);
   } catch (const Failure& failure) {
     feedback.Message(FailureText(" mnuFImpTAmaplink - Error # ", failure), "Error");

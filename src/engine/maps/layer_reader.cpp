@@ -1,6 +1,8 @@
 #include "engine/maps/layer_reader.h"
 
+#include <unistd.h>
 #include <charconv>
+
 #include <cmath>
 
 #include "engine/base/code_page.h"
@@ -13,6 +15,12 @@ namespace tarvo {
 namespace {
 
 constexpr int kRecordsAtATime = 4000;
+
+// A layer is read whole and its lines are kept beside it: no larger than half the memory of the computer.
+FileKind LayerKind() {
+  const qint64 memory = qint64{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGE_SIZE);
+  return {.name = "a street layer", .bound = {.most = memory / 2, .basis = "on this computer"}};
+}
 
 // Nearly every coordinate is a plain decimal, which is read without making a QString of it.
 std::optional<float> ParseCoordinate(QByteArrayView text) {
@@ -39,8 +47,8 @@ void LayerReader::ReadSome() {
 }
 
 void LayerReader::Open() {
-  if (FileExists(path_))
-    bytes_ = ReadFile(path_);
+  if (PathExists(path_))
+    bytes_ = ReadFile(path_, LayerKind());
   else
     Finish(LayerProblem{" File " + path_ + " is not found and therfore cannot be displayed", "File Not Found"});
 }

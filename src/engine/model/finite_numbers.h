@@ -6,6 +6,8 @@
 #include <concepts>
 #include <ranges>
 
+#include "engine/base/number_text.h"
+
 namespace tarvo {
 
 // Walks a field list as a reader does, and sets every single that is not finite to 0.
@@ -16,6 +18,12 @@ class FiniteNumbers {
   void OneOrZero(bool) {}
 
   int Replaced() const { return replaced_; }
+
+  // What the user is told of them, once the file is taken.
+  QString Warning() const {
+    return "Damaged numbers in this file were set to 0 (" + ShortText(replaced_) +
+           " in all).  Check the data before continuing.";
+  }
 
  private:
   template <class T>

@@ -62,7 +62,9 @@ QString StrategyLine(const ForecastStrategy& strategy) {
 
 Table<ForecastStrategy> ParseForecasts(const QString& path, Feedback& feedback) {
   Table<ForecastStrategy> strategies;
-  for (const QString& line : SplitLines(ReadTextFile(path))) {
+  // One more line than is used, to be told of.
+  const FileKind kind = TextFileKind("a forecast strategy file", kMaxForecasts + 1);
+  for (const QString& line : SplitLines(ReadTextFile(path, kind))) {
     if (ListInput(line.trimmed()).AtEnd()) continue;
     if (strategies.size() == kMaxForecasts) {
       feedback.Message(path + " holds more than " + ShortText(kMaxForecasts) + " forecasts.  The rest are not used.");
@@ -95,7 +97,7 @@ Table<ForecastStrategy> BuiltInForecasts() {
 }
 
 Table<ForecastStrategy> ReadForecasts(const QString& path, Feedback& feedback) {
-  if (!FileExists(path)) return BuiltInForecasts();
+  if (!PathExists(path)) return BuiltInForecasts();
   try {
     return ParseForecasts(path, feedback);
   } catch (const Failure& failure) {

@@ -6,6 +6,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
+#include "engine/base/paths.h"
 #include "engine/base/text.h"
 #include "engine/model/finite_numbers.h"
 #include "engine/model/forecast_file.h"
@@ -65,16 +66,28 @@ struct HeaderRecords {
   ModelHeader header;         // As read, before damaged numbers were set to 0.
   SystemSettings settings;    // Likewise.
   bool controlBytes = false;  // In a text field.
+  QStringList warnings;       // For the user, once the file is taken.
 };
+
+// A file of an age that had no room for a table counts nothing in the place that later layouts gave it. Dropped
+// as it is read, as a model file's is, so that a save under the current signature writes nothing it did not mean.
+void DropWhatTheAgeLacks(ModelHeader& header) {
+  const FileVintage vintage(header);
+  FileLayout& file = header.Layout;
+  if (!vintage.HasSites()) file.NumSites = 0;
+  if (!vintage.HasGroupSlots()) file.NumFacGroups = file.NumSecGroups = 0;
+}
 
 // The records of a file that holds them and nothing else.
 HeaderRecords ReadRecords(const QString& path, const QByteArray& bytes) {
   Installation installation{.SysFilePath = path};
   PackedReader in(bytes);
   BothRecords(in, installation);
+  DropWhatTheAgeLacks(installation.SysHeader);
   HeaderRecords records{.header = installation.SysHeader, .settings = installation.SysSettings};
   FiniteNumbers finite;
   BothRecords(finite, installation);
+  if (finite.Replaced() > 0) records.warnings << finite.Warning();
   ControlBytes controls(bytes);
   BothRecords(controls, std::as_const(installation));
   records.controlBytes = controls.Found();
@@ -83,14 +96,6 @@ HeaderRecords ReadRecords(const QString& path, const QByteArray& bytes) {
   if (!folder.isEmpty()) folder = FieldText(AsFolder(folder), kPathWidth);
   records.installation = std::move(installation);
   return records;
-}
-
-QByteArray ReadHeaderBytes(const QString& path) {
-  QByteArray bytes = ReadFile(path);
-  if (bytes.size() < kHeaderFileSize) {
-    throw Failure(ErrorNumber::PastEndOfFile, "Too short to be a header file: " + path);
-  }
-  return bytes;
 }
 
 QString Counted(int count, const QString& one, const QString& many) {
@@ -125,11 +130,20 @@ constexpr CountRange kCountRanges[] = {
     {&FileLayout::NumSecGroups, "sector groups", nullptr, kGroupSlots},
 };
 
-// What a file of the header's age counts in the places that later layouts gave to a table.
-bool Counts(const FileVintage& vintage, std::int16_t FileLayout::*count) {
-  if (count == &FileLayout::NumSites) return vintage.HasSites();
-  if (count == &FileLayout::NumFacGroups || count == &FileLayout::NumSecGroups) return vintage.HasGroupSlots();
-  return true;
+// A header file is its two records and nothing else; a model file is told by its sections.
+FileKind HeaderFileKind() {
+  const SizeBound exact{.least = kHeaderFileSize, .most = kHeaderFileSize};
+  return {.name = "a header file",
+          .bound = exact,
+          .headSize = kHeaderFileSize,
+          .boundOf = [exact](QByteArrayView head, qint64 size) -> std::expected<SizeBound, QString> {
+            if (const auto model = ModelSectionsOf(head, size)) {
+              return std::unexpected("it is laid out as a model file, with " +
+                                     Counted(model->NumFac, "facility", "facilities") + " and " +
+                                     Counted(model->NumSec, "sector", "sectors"));
+            }
+            return exact;
+          }};
 }
 
 std::optional<QString> WrongSignature(const ModelHeader& header) {
@@ -143,69 +157,69 @@ std::optional<QString> WrongSignature(const ModelHeader& header) {
   return {};
 }
 
-std::optional<QString> WrongMaximum(const ModelHeader& header) {
+void WrongMaxima(const ModelHeader& header, QStringList& reasons) {
   for (const MaximumRange& range : kMaximumRanges) {
     const std::int16_t maximum = header.*range.field;
     if (maximum >= range.least) continue;
-    return QString("its maximum number of %1 is %2, not from %3 to %4")
-        .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
+    reasons << QString("its maximum number of %1 is %2, not from %3 to %4")
+                   .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
   }
-  return {};
 }
 
-std::optional<QString> WrongCount(const ModelHeader& header) {
-  const FileVintage vintage(header);
+// A count is judged by its maximum only where that is sound itself.
+void WrongCounts(const ModelHeader& header, QStringList& reasons) {
   for (const CountRange& range : kCountRanges) {
     const int count = header.Layout.*range.count;
     const int most = range.maximum ? header.*range.maximum : range.most;
-    if (!Counts(vintage, range.count) || (count >= 0 && count <= most)) continue;
-    return QString("its number of %1 is %2, not from 0 to %3").arg(range.records, ShortText(count), ShortText(most));
+    if (range.maximum && most < LeastMaximum(range.maximum)) continue;
+    if (count >= 0 && count <= most) continue;
+    reasons
+        << QString("its number of %1 is %2, not from 0 to %3").arg(range.records, ShortText(count), ShortText(most));
   }
-  return {};
 }
 
+// A file that is read has its damaged numbers set to 0 where any number will do; a save writes none.
+enum class Use { Reading, Saving };
+
 template <class Record, std::size_t N>
-std::optional<QString> WrongSingle(const Record& record, const SingleLimit<Record> (&limits)[N]) {
+void WrongSingles(const Record& record, const SingleLimit<Record> (&limits)[N], Use use, QStringList& reasons) {
   for (const auto& [field, range] : limits) {
     const float value = record.*field;
-    if (range.Allows(value)) continue;
+    if (range.Allows(value) || (use == Use::Reading && range.AnyNumber())) continue;
     const QString name = range.name;
     if (range.HasGreatest()) {
-      return QString("its %1 %2, not from %3 to %4")
-          .arg(name, ValueText(value), ShortText(range.least), ShortText(range.greatest));
+      reasons << QString("its %1 %2, not from %3 to %4")
+                     .arg(name, ValueText(value), ShortText(range.least), ShortText(range.greatest));
+    } else {
+      reasons << QString("its %1 %2, and it %3").arg(name, ValueText(value), RuleOf(range));
     }
-    return QString("its %1 %2, and it %3").arg(name, ValueText(value), RuleOf(range));
   }
-  return {};
 }
 
 // Why the records cannot be those of a header file: they hold what this program never writes there and the
-// header pages would not take. Nothing when they may be.
-std::optional<QString> NotAHeaderRecord(const HeaderRecords& records) {
+// header pages would not take, every such value named. Nothing when they may be.
+std::optional<QString> NotAHeaderRecord(const HeaderRecords& records, Use use) {
   const ModelHeader& header = records.header;
   if (auto reason = WrongSignature(header)) return reason;
-  if (records.controlBytes) return "its texts hold control characters";
-  if (auto reason = WrongMaximum(header).or_else([&] { return WrongCount(header); })) return reason;
-  if (auto reason = WrongSingle(header, kHeaderSingles)) return reason;
-  if (header.HiImage < header.LowImage) {
-    return QString("its upper image limit is %1, below its lower image limit of %2")
-        .arg(ShortText(header.HiImage), ShortText(header.LowImage));
+  QStringList reasons;
+  if (records.controlBytes) reasons << "its texts hold control characters";
+  WrongMaxima(header, reasons);
+  WrongCounts(header, reasons);
+  WrongSingles(header, kHeaderSingles, use, reasons);
+  if (kLowImage.Allows(header.LowImage) && kHiImage.Allows(header.HiImage) && header.HiImage < header.LowImage) {
+    reasons << QString("its upper image limit is %1, below its lower image limit of %2")
+                   .arg(ShortText(header.HiImage), ShortText(header.LowImage));
   }
-  return WrongSingle(records.settings, kSettingsSingles);
+  WrongSingles(records.settings, kSettingsSingles, use, reasons);
+  if (reasons.isEmpty()) return {};
+  return reasons.join("; ");
 }
 
 // What the records of a header file hold, which is two records and nothing else; or why `bytes` cannot be one.
-std::expected<HeaderRecords, QString> HeaderRecordsOf(const QString& path, const QByteArray& bytes) {
-  if (const auto model = ModelSectionsOf(bytes)) {
-    return std::unexpected("it is laid out as a model file, with " + Counted(model->NumFac, "facility", "facilities") +
-                           " and " + Counted(model->NumSec, "sector", "sectors"));
-  }
-  if (bytes.size() != kHeaderFileSize) {
-    return std::unexpected(QString("it has %1 bytes, and a header file has %2")
-                               .arg(FixedText(bytes.size(), 0, true), FixedText(kHeaderFileSize, 0, true)));
-  }
+std::expected<HeaderRecords, QString> HeaderRecordsOf(const QString& path, const QByteArray& bytes, Use use) {
+  if (const auto reason = WhyNotOfKind(HeaderFileKind(), bytes, bytes.size())) return std::unexpected(*reason);
   HeaderRecords records = ReadRecords(path, bytes);
-  if (auto reason = NotAHeaderRecord(records)) return std::unexpected(*reason);
+  if (auto reason = NotAHeaderRecord(records, use)) return std::unexpected(*reason);
   return records;
 }
 
@@ -237,11 +251,26 @@ bool BlankControlCharacters(QString& text) {
   return found;
 }
 
-// The records of the header file at `path`. Throws Failure when it is unreadable or too short.
-std::expected<Installation, QString> ReadHeaderFile(const QString& path) {
-  auto records = HeaderRecordsOf(path, ReadHeaderBytes(path));
-  if (!records) return std::unexpected(path + " cannot be a header file: " + records.error() + ".");
-  return std::move(records->installation);
+QString NotAHeaderFile(const QString& path, const QString& reason) {
+  return UnfitFile(path, HeaderFileKind().name, reason).what();
+}
+
+// The bytes of the file at `path`, judged before they are read; or why it cannot be a header file.
+std::expected<QByteArray, QString> HeaderBytes(const QString& path) {
+  try {
+    return ReadFile(path, HeaderFileKind());
+  } catch (const UnfitFile& unfit) {
+    return std::unexpected(NotAHeaderFile(path, unfit.Reason()));
+  }
+}
+
+// The records of the header file at `path`. Throws Failure when it is unreadable.
+std::expected<HeaderRecords, QString> ReadHeaderFile(const QString& path) {
+  const auto bytes = HeaderBytes(path);
+  if (!bytes) return std::unexpected(bytes.error());
+  auto records = HeaderRecordsOf(path, *bytes, Use::Reading);
+  if (!records) return std::unexpected(NotAHeaderFile(path, records.error()));
+  return records;
 }
 
 }  // namespace
@@ -249,44 +278,62 @@ std::expected<Installation, QString> ReadHeaderFile(const QString& path) {
 Installation ReadInstallation(const QString& path, Feedback& feedback) {
   auto read = ReadHeaderFile(path);
   if (!read) throw Failure(ErrorNumber::BadFileName, read.error());
-  Installation& installation = *read;
+  for (const QString& warning : std::as_const(read->warnings)) feedback.Message(warning);
+  Installation& installation = read->installation;
   installation.SysHeader.Version = ProgVersion;
   SetHeaderDefaults(installation.SysHeader);
   installation.ForecastStrategies = ReadForecasts(installation.ForecastFilePath(), feedback);
   return std::move(installation);
 }
 
-std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
-                                                     const Model& open) {
+std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
+                                                            const Model& open) {
   auto read = ReadHeaderFile(path);
   if (!read) {
     return std::unexpected(read.error() + "  The header file in use is still " + installation.SysFilePath + ".");
   }
-  Installation& alternate = *read;
+  Installation& alternate = read->installation;
   if (alternate.SysHeader.Version < ProgVersion) alternate.SysSettings.XColNames = open.ExtraColumnNames;
   SetHeaderDefaults(alternate.SysHeader);
   alternate.ForecastStrategies = installation.ForecastStrategies;
   installation = std::move(alternate);
-  return {};
+  return std::move(read->warnings);
 }
 
-std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
-  const QString& path = installation.SysFilePath;
+namespace {
+
+QByteArray HeaderFileBytes(const Installation& installation) {
   Installation stamped = installation;
   StampSignature(stamped.SysHeader, Mode::Balance);
   PackedWriter out;
   BothRecords(out, stamped);
-  if (const auto own = HeaderRecordsOf(path, out.Bytes()); !own) {
+  return out.Bytes();
+}
+
+std::expected<void, QString> CheckBytes(const QString& path, const QByteArray& bytes) {
+  if (const auto own = HeaderRecordsOf(path, bytes, Use::Saving); !own) {
     return std::unexpected("The header cannot be saved to " + path + ": " + own.error() +
                            ".  Nothing was written to it.");
   }
   // Another program may have put something else there since it was read.
-  if (FileExists(path)) {
-    if (const auto there = HeaderRecordsOf(path, ReadFile(path)); !there) {
-      return std::unexpected(path + " cannot be a header file: " + there.error() + ".  Nothing was written to it.");
+  if (PathExists(path)) {
+    if (const auto there = ReadHeaderFile(path); !there) {
+      return std::unexpected(there.error() + "  Nothing was written to it.");
     }
   }
-  WriteFile(path, out.Bytes());
+  return {};
+}
+
+}  // namespace
+
+std::expected<void, QString> CheckHeaderFile(const Installation& installation) {
+  return CheckBytes(installation.SysFilePath, HeaderFileBytes(installation));
+}
+
+std::expected<void, QString> WriteHeaderFile(const Installation& installation) {
+  const QByteArray bytes = HeaderFileBytes(installation);
+  if (auto checked = CheckBytes(installation.SysFilePath, bytes); !checked) return checked;
+  WriteFile(installation.SysFilePath, bytes);
   return {};
 }
 

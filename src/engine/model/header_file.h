@@ -15,19 +15,24 @@ namespace tarvo {
 inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
 
 // At start-up: the header file at `path` and the forecast strategies beside it. Throws Failure when the
-// header file is unreadable or too short, or cannot be a header file (as ReadAlternateHeaderFile refuses it).
+// header file is unreadable, or cannot be a header file (as ReadAlternateHeaderFile refuses it).
 Installation ReadInstallation(const QString& path, Feedback& feedback);
 
 // Makes the file at `path` the header file in use; the strategies stay. A file that cannot be a header file
 // (a model, a street layer, a report) is refused with the reason: a header file is its two records and nothing
-// else, with a Balance signature, a version, maxima and counts as this program writes them, and values that the
-// header pages would take. On a refusal or a Failure nothing has changed.
-// A file too old to name the extra columns takes the names of `open`.
-std::expected<void, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
-                                                     const Model& open);
+// else, 4,144 bytes, with a Balance signature, a version, maxima and counts as this program writes them, and values
+// that the header pages would take; each value that is not is named. On a refusal or a Failure nothing has changed.
+// A file too old to name the extra columns takes the names of `open`, and what its age lacks is dropped.
+// Gives the warnings to show once it is in use: damaged numbers were set to 0, as the model reader says it.
+std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
+                                                            const Model& open);
 
-// Writes both records to SysFilePath under the current signature. Records that would not be read back, and a file
-// that is there and cannot be a header file, are refused with the reason; the file is kept as it was.
+// Why WriteHeaderFile would refuse, or nothing: records that would not be read back, every value that would not
+// named, and a file that is there and cannot be a header file.
+std::expected<void, QString> CheckHeaderFile(const Installation& installation);
+
+// Writes both records to SysFilePath under the current signature, unless CheckHeaderFile refuses; then the file is
+// kept as it was.
 std::expected<void, QString> WriteHeaderFile(const Installation& installation);
 
 // Takes from a model's header, whose month counts from 0, what the user can save as defaults. Control characters,

@@ -51,7 +51,11 @@ struct SingleRange {
     return (leastAllowed ? value >= least : value > least) && value <= greatest;
   }
   constexpr bool HasGreatest() const { return greatest < std::numeric_limits<float>::max(); }
+  // Any finite number. A file's damaged one is set to 0, as a model file's is; only a range of its own is refused.
+  constexpr bool AnyNumber() const { return least == std::numeric_limits<float>::lowest() && !HasGreatest(); }
 };
+
+constexpr SingleRange AnyNumber(const char* name) { return {name, std::numeric_limits<float>::lowest()}; }
 
 // What a value must be, to follow a name: "must be above 0", "must not be below 0", "must be from 0.1 to 99.99".
 QString RuleOf(const SingleRange& range);
@@ -78,10 +82,21 @@ struct SingleLimit {
   SingleRange range;
 };
 
+// Every single of the header record, on reading and on saving. The unit factors follow from the units as they are
+// read, but a damaged one is told of all the same.
 inline constexpr SingleLimit<ModelHeader> kHeaderSingles[] = {
-    {&ModelHeader::DefRadius, kDefaultRadius}, {&ModelHeader::LowImage, kLowImage},
-    {&ModelHeader::HiImage, kHiImage},         {&ModelHeader::FitTolerance, kFitTolerance},
-    {&ModelHeader::MapScale, kMapScale},       {&ModelHeader::RegionPCE, kRegionPCE},
+    {&ModelHeader::DefRadius, kDefaultRadius},
+    {&ModelHeader::LowImage, kLowImage},
+    {&ModelHeader::HiImage, kHiImage},
+    {&ModelHeader::FitTolerance, kFitTolerance},
+    {&ModelHeader::MapScale, kMapScale},
+    {&ModelHeader::RegionPCE, kRegionPCE},
+    {&ModelHeader::RegionHHSize, AnyNumber("Region HH Siz")},
+    {&ModelHeader::RegionHHIncome, AnyNumber("Region HH Inc")},
+    {&ModelHeader::Inflation, AnyNumber("inflation")},
+    {&ModelHeader::PCEOver65, AnyNumber("PCE multiplier for people over 65")},
+    {&ModelHeader::DistFactor, AnyNumber("distance factor")},
+    {&ModelHeader::AreaFactor, AnyNumber("area factor")},
 };
 
 inline constexpr SingleLimit<SystemSettings> kSettingsSingles[] = {

@@ -22,7 +22,8 @@ QString SegmentFault(const QString& code, const SegmentScheme& scheme) {
 
 QString NameFileText(const SegmentScheme& scheme, const QString& sysDir) {
   try {
-    return ReadTextFile(sysDir + (scheme.UsesDigits() ? "Lifestyle00.txt" : "LifestyleA1.txt"));
+    return ReadTextFile(sysDir + (scheme.UsesDigits() ? "Lifestyle00.txt" : "LifestyleA1.txt"),
+                        TextFileKind("a segment name file", scheme.Count()));
   } catch (const Failure&) {
     return {};  // The file is optional.
   }

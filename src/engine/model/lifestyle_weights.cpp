@@ -14,7 +14,7 @@ QString WeightRangeText() {
 }
 
 SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
-  ListInput items(ReadTextFile(path));
+  ListInput items(ReadTextFile(path, TextFileKind("a weights file", scheme.Count())));
   auto weights = SegmentWeights::Filled(kNeutralWeight);
   for (const int segment : scheme.Segments()) {
     const auto item = items.NextWord();

@@ -18,12 +18,15 @@ QString StampDate(QDate date) { return date.isValid() ? date.toString(u"M/d/yy")
 
 std::optional<Model> ReadData(const QString& path, Feedback& feedback) {
   const QFileInfo file(LocalPath(path));
-  if (!file.isFile() || file.size() == 0) {
+  if (!file.exists() || (file.isFile() && file.size() == 0)) {
     feedback.Message(path + " does not exist!");
     return {};
   }
   try {
-    return DecodeModel(ReadFile(path), feedback, file.lastModified());
+    return DecodeModel(ReadFile(path, ModelFileKind()), feedback, file.lastModified());
+  } catch (const UnfitFile& unfit) {
+    feedback.Message(unfit.what());
+    return {};
   } catch (const std::exception& error) {
     feedback.Message(FailureText(" Sub ReadData - Error # ", error), "Error");
     return {};

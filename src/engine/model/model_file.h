@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/base/feedback.h"
+#include "engine/base/files.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -44,9 +45,12 @@ void WriteModelFile(const QString& path, const Model& model, const ModelHeader& 
 // The bytes of that file in memory, with the header's signature and stamp as they are.
 QByteArray EncodeModel(const Model& model, GroupSections groups = GroupSections::Written);
 
-// The layout of a file whose header places a model's sections inside it: the spare lines followed by the history,
-// or records behind the size that a model's records have. Nothing for a file that holds no such section, as a
-// header file, whose positions mean nothing, does not.
-std::optional<FileLayout> ModelSectionsOf(QByteArrayView bytes);
+// The layout of a file of `size` bytes whose header places a model's sections inside it: the spare lines followed
+// by the history, or records behind the size that a model's records have, where `head` holds them. Nothing for a
+// file that holds no such section, as a header file, whose positions mean nothing, does not.
+std::optional<FileLayout> ModelSectionsOf(QByteArrayView head, qint64 size);
+
+// A model file is no larger than its header's maxima allow: every table full, with distances and volumes.
+FileKind ModelFileKind();
 
 }  // namespace tarvo

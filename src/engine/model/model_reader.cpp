@@ -101,10 +101,7 @@ class ModelReader {
     ReadLines(file_.HistoryPos, model_.ModelHistory, kHistoryLineWidth);
     ReadLaterAdditions();
     NameChains();
-    if (finite_.Replaced() > 0) {
-      feedback_.Message("Damaged numbers in this file were set to 0 (" + ShortText(finite_.Replaced()) +
-                        " in all).  Check the data before continuing.");
-    }
+    if (finite_.Replaced() > 0) feedback_.Message(finite_.Warning());
     return std::move(model_);
   }
 

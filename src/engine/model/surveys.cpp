@@ -5,6 +5,7 @@
 #include "engine/base/list_input.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/key_index.h"
 
 namespace tarvo {
@@ -58,7 +59,8 @@ void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
 
 Table<SurveyEntry> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
   const KeyIndex sectors(model.Sectors);
-  ListInput input(ReadTextFile(path));
+  // A sector a line, and no model has more sectors than the largest maximum.
+  ListInput input(ReadTextFile(path, TextFileKind("a survey file", kHighestMaximum)));
   Table<SurveyEntry> entries;
   while (const auto sector = NextNumber(input)) {
     if (*sector < kLowestSectorKey) break;

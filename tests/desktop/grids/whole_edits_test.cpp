@@ -156,8 +156,8 @@ TEST_F(WholeEdits, AModelTypedAsNumbersIsNoHeaderFileAndIsNotSavedOverAsOne) {
   app.Run("mnuFReadAltSysFile", {Enter(other)});
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   WriteFile(other, typed);
-  app.Run("mnuFSysSave", {Yes()});
-  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", refusal(other, 10, "Nothing was written to it.")));
+  app.Run("mnuFSysSave");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(refusal(other, 10, "Nothing was written to it.")));
   EXPECT_EQ(ReadFile(other), typed);
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -58,7 +60,8 @@ TEST_F(FileCommands, StartUpAsksForAHeaderFileThatIsMissingOrShort) {
   WriteFile(app.Sample("Tarvo.sys"), "too short");
   app.Expect({Cancel()});
   EXPECT_FALSE(window.StartUp(app.Path("samples")));
-  const QString tooShort = "\n\nToo short to be a header file: " + app.Sample("Tarvo.sys");
+  const QString tooShort =
+      "\n\n" + app.Sample("Tarvo.sys") + " cannot be a header file: it has 9 bytes, and a header file has 4,144.";
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Could not find " + app.Sample("Tarvo.sys") +
                                                   "   Please locate the tarvo.sys file" + tooShort,
                                               " Unable to locate tarvo.sys file.  Exiting program."));
@@ -104,9 +107,9 @@ TEST_F(FileCommands, SaveHeaderInfoLooksAgainAtTheFileOnDisk) {
   for (const QByteArray& other : {QByteArray(4144, 'A'), QByteArray("Harlow Basin").leftJustified(4142, ' ') + "\r\n",
                                   ReadFile(app.Sample("town.bal"))}) {
     WriteFile(path, other);
-    app.Run("mnuFSysSave", {yes});
-    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", AllOf(HasText(path + " cannot be a header file: "),
-                                                                       HasText(".  Nothing was written to it."))));
+    app.Run("mnuFSysSave");  // Refused before the user is asked.
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(AllOf(HasText(path + " cannot be a header file: "),
+                                                      HasText(".  Nothing was written to it."))));
     EXPECT_EQ(ReadFile(path), other);
   }
 }
@@ -119,11 +122,11 @@ TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
     Model odd = SampleModel("town.bal");
     odd.ModelHdr.DefRadius = radius;
     app.Load(odd);
-    app.Run("mnuFSysSave", {yes});
-    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", "The header cannot be saved to " + path +
-                                                                     ": its default radius is " + ShortText(radius) +
-                                                                     ", not from 0.1 to 99.99.  Nothing was written "
-                                                                     "to it."));
+    app.Run("mnuFSysSave");
+    EXPECT_THAT(app.TakeMessages(),
+                ElementsAre("The header cannot be saved to " + path + ": its default radius is " + ShortText(radius) +
+                            ", not from 0.1 to 99.99.  Nothing was written "
+                            "to it."));
     EXPECT_EQ(ReadFile(path), before);
   }
   app.Type("txtRadius", "1.5");
@@ -376,6 +379,58 @@ TEST_F(FileCommands, AModelOrAStreetLayerIsNoAlternateHeaderFile) {
   EXPECT_EQ(work.System().SysFilePath, app.Path("Tarvo.sys"));
 }
 
+// What is no file of its kind is refused, from the menu and at start-up, before it is read, and says why.
+TEST_F(FileCommands, AFifoOrAFileLargerThanItsKindIsRefusedAndSaysWhy) {
+  const QString fifo = app.Path("fifo"), large = app.Path("large.bal");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QFile file(large);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(1'572'864'000));
+  file.close();
+  const std::pair<QString, QString> cases[] = {
+      {fifo, "it is not a regular file"},
+      {large, "it has 1,572,864,000 bytes, and a model file with its maxima has at most 53,550"},
+  };
+  for (const auto& [path, reason] : cases) {
+    app.Run("mnuFOpenFile", {Enter(path)});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(path + " cannot be a model file: " + reason + "."));
+    EXPECT_FALSE(work.ModelLoaded());
+  }
+  app.Run("mnuFReadAltSysFile", {Enter(fifo)});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(fifo +
+                                              " cannot be a header file: it is not a regular file.  The "
+                                              "header file in use is still " +
+                                              app.Path("Tarvo.sys") + "."));
+  // Start-up finds a FIFO where the header file should be.
+  QDir(app.Path("")).mkdir("pipes");
+  const QString beside = app.Path("pipes/Tarvo.sys");
+  ASSERT_EQ(mkfifo(QFile::encodeName(beside).constData(), 0600), 0);
+  app.Expect({Cancel()});
+  EXPECT_FALSE(window.StartUp(app.Path("pipes")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Could not find " + beside + "   Please locate the tarvo.sys file\n\n" +
+                                                  beside + " cannot be a header file: it is not a regular file.",
+                                              " Unable to locate tarvo.sys file.  Exiting program."));
+}
+
+// A header file with a damaged number is taken as the model reader takes one, and a file older than its counts
+// is saved as one that can be read.
+TEST_F(FileCommands, AnAlternateHeaderFileIsSavedAsItCanBeRead) {
+  QByteArray bytes = ReadFile(app.Path("Tarvo.sys"));
+  const float damaged = NAN;
+  bytes.replace(362, 4, QByteArray(reinterpret_cast<const char*>(&damaged), 4));
+  bytes.replace(19, 4, "1999").replace(32, 2, "\xff\xff");
+  const QString other = app.Path("other.sys");
+  WriteFile(other, bytes);
+  app.Run("mnuFReadAltSysFile", {Enter(other)});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("Damaged numbers in this file were set to 0 (1 in all).  Check the data before continuing."));
+  EXPECT_EQ(app.TextOf("txtRgnHHS"), "0");
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
+  RecordedFeedback feedback;
+  EXPECT_EQ(ReadInstallation(other, feedback).SysHeader.Layout.NumSites, 0);
+  EXPECT_THAT(feedback.messages, IsEmpty());
+}
+
 TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   Installation other = work.System();
   other.SysFilePath = app.Sample("other.sys");
@@ -385,7 +440,10 @@ TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   WriteFile(app.Path("short.sys"), QByteArray(4143, 0));
 
   app.Run("mnuFReadAltSysFile", {Enter(app.Path("short.sys"))});
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(" load form error - Error # ")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(app.Path("short.sys") +
+                                              " cannot be a header file: it has 4,143 bytes, and a header file "
+                                              "has 4,144.  The header file in use is still " +
+                                              app.Path("Tarvo.sys") + "."));
   app.Run("mnuFReadAltSysFile", {Cancel()});
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   EXPECT_EQ(work.System().SysFilePath, app.Path("Tarvo.sys"));

@@ -5,6 +5,7 @@
 #include "engine/base/code_page.h"
 #include "engine/base/failure.h"
 #include "engine/base/list_input.h"
+#include "engine/base/numbers.h"
 #include "engine/base/packed.h"
 #include "engine/base/paths.h"
 #include "support/engine/full_disk.h"
@@ -63,6 +64,52 @@ TEST(Files, AreFoundWhateverTheCaseAndSeparator) {
   EXPECT_EQ(CheckForFile(folder.filePath("new.bal"), feedback), FileCheck::Missing);
   EXPECT_EQ(CheckForFile(folder.filePath("nowhere/new.bal"), feedback), FileCheck::Unusable);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("Error #  76")));
+}
+
+// Four kinds: one of an exact size, one of at most ten bytes, one whose first two digits give its size, and a list.
+TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
+  const QTemporaryDir folder;
+  const FileKind exact{.name = "a pair", .bound = {.least = 4, .most = 4}};
+  const FileKind shortOne{.name = "a short file", .bound = {.most = 10}};
+  const FileKind counted{.name = "a counted file",
+                         .headSize = 2,
+                         .boundOf = [](QByteArrayView head, qint64) -> std::expected<SizeBound, QString> {
+                           const auto size = ParseInt16(QString::fromLatin1(head));
+                           if (!size || head.size() < 2) return std::unexpected(QString("it has no count"));
+                           return SizeBound{.least = *size, .most = *size, .basis = "with its count"};
+                         }};
+  const struct {
+    const FileKind& kind;
+    QByteArray bytes;
+    QString reason;  // Empty where the file is taken.
+  } cases[] = {
+      {exact, "abcd", ""},
+      {exact, "abc", "it has 3 bytes, and a pair has 4"},
+      {exact, "abcde", "it has 5 bytes, and a pair has 4"},
+      {shortOne, "", ""},
+      {shortOne, QByteArray(10, 'x'), ""},
+      {shortOne, QByteArray(1011, 'x'), "it has 1,011 bytes, and a short file has at most 10"},
+      {counted, "05abc", ""},
+      {counted, "05ab", "it has 4 bytes, and a counted file with its count has 5"},
+      {counted, "x5abc", "it has no count"},
+      {counted, "5", "it has no count"},
+      {TextFileKind("a list", 2), QByteArray(2048, ' '), ""},
+      {TextFileKind("a list", 2), QByteArray(2049, ' '), "it has 2,049 bytes, and a list has at most 2,048"},
+  };
+  const QString path = folder.filePath("file");
+  for (const auto& [kind, bytes, reason] : cases) {
+    WriteFile(path, bytes);
+    if (reason.isEmpty()) {
+      EXPECT_EQ(ReadFile(path, kind), bytes);
+    } else {
+      EXPECT_THAT([&] { ReadFile(path, kind); },
+                  testing::ThrowsMessage<UnfitFile>(
+                      testing::StrEq((path + " cannot be " + kind.name + ": " + reason + ".").toStdString())));
+    }
+  }
+  EXPECT_THROW(ReadFile(folder.filePath("gone"), exact), Failure);
+  EXPECT_THAT([&] { ReadFile(folder.path(), exact); },
+              testing::ThrowsMessage<UnfitFile>(testing::HasSubstr("cannot be a pair: it is not a regular file.")));
 }
 
 TEST(SafeFile, LeavesTheOldFileUnlessCommitted) {

@@ -47,7 +47,9 @@ TEST_F(Dbase, RefusesATableThatIsCutOrContradictsItself) {
       {patched(4, "\xFF\xFF\xFF\x7F"), "shorter than its header"},  // The record count.
       {patched(8, QByteArray(2, 0)), "no fields"},                  // The header's length.
       {patched(32 + 11, "Q"), "unknown type"},
-      {patched(32 + 16, "\x07"), "do not add up"},  // The first field's width.
+      {patched(32 + 16, "\x07"), "do not add up"},                         // The first field's width.
+      {sound + "\x1a\x1a", "a dBase table with its records has at most"},  // Past its records and their end mark.
+      {patched(4, QByteArray(4, 0)), "a dBase table with its records has at most"},
   };
   for (const auto& [bytes, reason] : cases) {
     WriteFile(Path("bad.dbf"), bytes);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 
 #include "engine/base/files.h"
@@ -106,6 +108,18 @@ TEST_F(StreetMapTest, ADamagedFileIsReportedAndKeepsWhatCameBefore) {
     EXPECT_EQ(reader.Vertices(), (Vertices{{1, 2}, {3.5, 4}, {}}));
     EXPECT_EQ(reader.Problem().has_value(), !problem.isEmpty());
     EXPECT_THAT(reader.Problem().value_or(LayerProblem()).text, HasText(problem));
+  }
+}
+
+// A layer is read whole, so what cannot be one is refused before it is read.
+TEST_F(StreetMapTest, AFifoOrAFolderIsNoStreetLayer) {
+  const QString fifo = folder.filePath("roads.qzb"), directory = folder.filePath("streets.qzk");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir().mkpath(directory);
+  for (const QString& path : {fifo, directory}) {
+    const LayerReader reader = Read(path);
+    EXPECT_THAT(reader.Problem().value_or(LayerProblem()).text,
+                HasText(path + " cannot be a street layer: it is not a regular file."));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/base/failure.h"
+#include "engine/base/number_text.h"
 #include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
@@ -102,9 +103,14 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   const QString other = folder.filePath("Other.sys");
   Market open;
   open.ExtraColumnNames[1] = "Income";
-  WriteFile(other, shipped.bytes.chopped(1));
-  EXPECT_THROW(ReadAlternateHeaderFile(installation, other, open), Failure);
-  EXPECT_EQ(installation.SysFilePath, path);
+  // One rule and one wording for a file that is shorter and one that is longer.
+  for (const QByteArray& bytes : {shipped.bytes.chopped(1), shipped.bytes + "more", QByteArray("QZK RX  LB")}) {
+    WriteFile(other, bytes);
+    EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(installation, other, open)),
+              other + " cannot be a header file: it has " + FixedText(bytes.size(), 0, true) +
+                  " bytes, and a header file has 4,144.  The header file in use is still " + path + ".");
+    EXPECT_EQ(installation.SysFilePath, path);
+  }
 
   WriteFile(other, shipped.SetShort(at::Version, 1).SetShort(at::LifestyleMode, 3).bytes);
   ReadAlternateHeaderFile(installation, other, open);
@@ -310,6 +316,123 @@ TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
   EXPECT_THAT(AdoptDefaults(held, Market().ModelHdr), testing::IsEmpty());
   EXPECT_EQ(held.SysHeader.Layout.NumFac, Market().ModelHdr.MaxFac);
   EXPECT_TRUE(WriteHeaderFile(held));
+}
+
+// Every single of both records, by its offset in the file: a range of its own refuses a damaged one, and any other
+// is set to 0 with the words of the model reader, which reads the same bytes of a model's header.
+TEST_F(Installed, EveryNumberIsTakenWithTheModelReadersWordsOrRefused) {
+  const std::pair<int, QString> singles[] = {
+      {234, ""},  // The distance factor, which follows from the unit.
+      {238, ""},  // The area factor, likewise.
+      {at::DefRadius, "its default radius %1, not from 0.1 to 99.99"},
+      {248, ""},  // Inflation.
+      {at::MapScale, "its map scale %1, and it must not be below 0"},
+      {at::HiImage, "its upper image limit %1, and it must be above 0"},
+      {at::LowImage, "its lower image limit %1, and it must be above 0"},
+      {at::FitTolerance, "its fit tolerance %1, and it must be above 0"},
+      {at::RegionPCE, "its Region PCE %1, and it must not be below 0"},
+      {362, ""},  // Region HH Siz.
+      {366, ""},  // Region HH Inc.
+      {480, ""},  // The PCE multiplier of people over 65.
+      {kSettings, "its Low Draw %1, and it must not be below 0"},
+      {kSettings + 4, "its Market Share Cutoff %1, and it must not be below 0"},
+  };
+  const QString other = folder.filePath("Other.sys");
+  const Installation before = Start(shipped);
+  for (const auto& [offset, refusal] : singles) {
+    for (const auto& [value, valueText] : {std::pair(NAN, "is not a number"), std::pair(INFINITY, "is infinite")}) {
+      SCOPED_TRACE(std::to_string(offset) + " " + valueText);
+      Installation installation = before;
+      WriteFile(other, FileBytes(shipped).SetSingle(offset, value).bytes);
+      const auto read = ReadAlternateHeaderFile(installation, other, Market());
+      if (!refusal.isEmpty()) {
+        EXPECT_EQ(RefusalOf(read), other + " cannot be a header file: " + refusal.arg(valueText) +
+                                       ".  The header file in use is still " + path + ".");
+        continue;
+      }
+      RecordedFeedback modelReader;
+      if (offset < kSettings) {
+        EXPECT_TRUE(FileBytes::Town().SetSingle(offset, value).Read(modelReader));
+      }
+      ASSERT_TRUE(read);
+      EXPECT_THAT(*read, ElementsAre("Damaged numbers in this file were set to 0 (1 in all).  Check the data before "
+                                     "continuing."));
+      if (offset < kSettings) {
+        EXPECT_THAT(modelReader.messages, ElementsAre(read->value(0)));
+      }
+      feedback.messages.clear();
+      ReadInstallation(other, feedback);
+      EXPECT_EQ(feedback.messages, *read) << "Start-up says so too";
+
+      // What was taken is saved as a number that is read back without a word.
+      ASSERT_TRUE(WriteHeaderFile(installation));
+      EXPECT_THAT(ReadAlternateHeaderFile(installation, other, Market()).value_or(QStringList{"refused"}),
+                  testing::IsEmpty());
+    }
+  }
+  EXPECT_EQ(Start(shipped.SetSingle(362, NAN)).SysHeader.RegionHHSize, 0);
+}
+
+// A file of an age without room for site evaluations or group slots counts nothing there, whatever its bytes; one
+// of the current layout does.
+TEST_F(Installed, WhatIsReadIsSavedAsWhatCanBeRead) {
+  const auto aged = [&](const char* year, int version, int release) {
+    return FileBytes(shipped).SetText(19, year).SetShort(at::Version, version).SetShort(at::Release, release);
+  };
+  const FileBytes taken[] = {
+      aged("1999", 2, 4).SetShort(at::NumSites, -1),
+      aged("20x7", 2, 4).SetShort(at::NumSites, -12032).SetShort(at::NumFacGroups, 8224),
+      aged("2001", 1, 2).SetShort(at::NumSites, 8224),
+      aged("2001", 1, 3).SetShort(at::NumFacGroups, -12032).SetShort(at::NumSecGroups, 8224),
+      aged("2002", 1, 2).SetShort(at::NumSecGroups, 51),
+  };
+  const QString other = folder.filePath("Other.sys");
+  for (const FileBytes& file : taken) {
+    Installation installation = Start(shipped);
+    WriteFile(other, file.bytes);
+    const auto read = ReadAlternateHeaderFile(installation, other, Market());
+    ASSERT_EQ(RefusalOf(read), "(done)") << file.bytes.mid(19, 4).toStdString();
+    EXPECT_THAT(*read, testing::IsEmpty());
+    const FileLayout& counts = installation.SysHeader.Layout;
+    EXPECT_EQ(std::tuple(counts.NumSites, counts.NumFacGroups, counts.NumSecGroups), std::tuple(0, 0, 0));
+
+    ASSERT_EQ(RefusalOf(WriteHeaderFile(installation)), "(done)");
+    const QByteArray saved = ReadFile(other);
+    Installation reread = Start(shipped);
+    ASSERT_TRUE(ReadAlternateHeaderFile(reread, other, Market()));
+    ASSERT_TRUE(WriteHeaderFile(reread));
+    EXPECT_EQ(ReadFile(other), saved) << "Saved twice, the same bytes";
+  }
+
+  const std::pair<FileBytes, QString> refused[] = {
+      {aged("2007", 2, 4).SetShort(at::NumSites, -1), "its number of site evaluations is -1, not from 0 to 32767"},
+      {aged("2002", 1, 3).SetShort(at::NumFacGroups, 51), "its number of facility groups is 51, not from 0 to 50"},
+      {aged("2003", 0, 0).SetShort(at::NumSites, -12032).SetShort(at::MaxBar, -4).SetSingle(at::DefRadius, 0),
+       "its maximum number of barriers is -4, not from 0 to 32767; its number of site evaluations is -12032, not from "
+       "0 to 32767; its default radius is 0, not from 0.1 to 99.99"},
+  };
+  for (const auto& [file, reason] : refused) {
+    Installation installation = Start(shipped);
+    WriteFile(other, file.bytes);
+    EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(installation, other, Market())),
+              other + " cannot be a header file: " + reason + ".  The header file in use is still " + path + ".");
+  }
+}
+
+TEST_F(Installed, ASaveNamesEveryValueThatItRefuses) {
+  Installation installation = Start(shipped);
+  ModelHeader shown = Market().ModelHdr;
+  shown.MaxBar = -4;
+  shown.DefRadius = 0;
+  shown.HiImage = 0;
+  EXPECT_THAT(AdoptDefaults(installation, shown), testing::IsEmpty());
+  const QString refusal = "The header cannot be saved to " + path +
+                          ": its maximum number of barriers is -4, not from 0 to 32767; its default radius is 0, not "
+                          "from 0.1 to 99.99; its upper image limit is 0, and it must be above 0.  Nothing was "
+                          "written to it.";
+  EXPECT_EQ(RefusalOf(CheckHeaderFile(installation)), refusal);
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), refusal);
+  EXPECT_EQ(ReadFile(path), shipped.bytes);
 }
 
 TEST_F(Installed, AModelsHeaderBecomesTheDefaultsButForThreeFields) {

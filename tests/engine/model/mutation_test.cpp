@@ -1,4 +1,6 @@
 // The readers of the model's lesser files, on garbled input. Model files are in damaged_files_test.cpp.
+#include <QFile>
+
 #include "engine/base/files.h"
 #include "engine/calc/market.h"
 #include "engine/model/designation.h"
@@ -26,6 +28,31 @@ TEST_F(Mutations, OfTheHeaderFile) {
   const QByteArray sound = ReadFile(ProjectFile("data/Tarvo.sys"));
   Garble("Tarvo.sys", sound, read, Damage::Overwrites);
   EXPECT_GT(Garble("Tarvo.sys", sound, read), 0);
+}
+
+// Whatever Read Alternate takes, Save Header Info writes back, and the saved file reads back as it was saved.
+TEST_F(Mutations, OfTheHeaderFileSaveWhatTheyTake) {
+  const QString saved = Path("saved.sys");
+  const auto read = [&](const QString& path) {
+    Installation installation{.SysFilePath = saved};
+    const auto taken = ReadAlternateHeaderFile(installation, path, Market());
+    if (!taken) {
+      feedback.Message(taken.error());
+      return false;
+    }
+    QFile::remove(saved);
+    installation.SysFilePath = saved;
+    EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), "(done)");
+    const QByteArray bytes = ReadFile(saved);
+    Installation reread;
+    EXPECT_EQ(RefusalOf(ReadAlternateHeaderFile(reread, saved, Market())), "(done)");
+    EXPECT_TRUE(WriteHeaderFile(reread));
+    EXPECT_EQ(ReadFile(saved), bytes);
+    return true;
+  };
+  const QByteArray sound = ReadFile(ProjectFile("data/Tarvo.sys"));
+  Garble("Tarvo.sys", sound, read, Damage::Overwrites, 400);
+  Garble("Tarvo.sys", sound, read, Damage::Smudges);
 }
 
 TEST_F(Mutations, OfForecastStrategies) {

@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/calc/market.h"
 #include "engine/calc/sister_bars.h"
+#include "engine/model/header_limits.h"
 
 namespace tarvo {
 namespace {
@@ -46,7 +47,7 @@ struct Executor {
 Model RunRequests(const std::vector<Request>& requests, Model model, const SystemSettings& settings,
                   const QString& path, Output output, Feedback& feedback) {
   SafeFile file(path);
-  if (output == Output::Append && FileExists(path)) file.Write(ReadFile(path));
+  if (output == Output::Append && FileExists(path)) file.WriteFileOf(path);
   const ReportJob job{model, settings, feedback, LinesInto(file)};
   UnrepeatedFeedback calculation(feedback);
   for (const Request& request : requests) {
@@ -63,7 +64,8 @@ Model RunRequests(const std::vector<Request>& requests, Model model, const Syste
 }
 
 QStringList ReadRequestFile(const QString& path) {
-  QString text = ReadTextFile(path);
+  // A request a line: no list is longer than the largest count of records that a file can hold.
+  QString text = ReadTextFile(path, TextFileKind("a request file", kHighestMaximum));
   // Shown as rows, a model file would be one Save away from ruin.
   if (text.contains(QChar::Null)) throw Failure(ErrorNumber::TypeMismatch, "Not an FI file: " + path);
   // A spreadsheet that has saved the list may have left tabs in it.
