@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/code_page.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
@@ -45,7 +46,7 @@ class ControlBytes {
   void Text(const QString&, int width) {
     QByteArrayView text = in_.Take(width);
     while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0')) text.chop(1);
-    found_ = found_ || std::ranges::any_of(text, [](char byte) { return byte >= 0 && (byte < ' ' || byte == 0x7F); });
+    found_ = found_ || std::ranges::any_of(FromCodePage(text), IsControlCharacter);
   }
 
   bool Found() const { return found_; }
@@ -137,8 +138,8 @@ std::optional<QString> WrongSignature(const ModelHeader& header) {
   if (mode == Mode::Tactics) return "it has the signature of a Tactics model";
   if (!mode) return "it does not have the signature of a Balance model, which a header file has";
   if (header.Version < 0 || header.Version > ProgVersion) {
-    return QString("its version is %1, and a header file's is from 0 to %2")
-        .arg(ShortText(header.Version), ShortText(ProgVersion));
+    return QString("its version is %1, and a header file's is %2")
+        .arg(ShortText(header.Version), RangeWords({.least = 0, .greatest = ProgVersion}));
   }
   return {};
 }
@@ -147,8 +148,8 @@ std::optional<QString> WrongMaximum(const ModelHeader& header) {
   for (const MaximumRange& range : kMaximumRanges) {
     const std::int16_t maximum = header.*range.field;
     if (maximum >= range.least) continue;
-    return QString("its maximum number of %1 is %2, not from %3 to %4")
-        .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
+    return QString("its maximum number of %1 is %2, not %3")
+        .arg(range.records, ShortText(maximum), RangeWords({.least = range.least, .greatest = kHighestMaximum}));
   }
   return {};
 }
@@ -159,7 +160,8 @@ std::optional<QString> WrongCount(const ModelHeader& header) {
     const int count = header.Layout.*range.count;
     const int most = range.maximum ? header.*range.maximum : range.most;
     if (!Counts(vintage, range.count) || (count >= 0 && count <= most)) continue;
-    return QString("its number of %1 is %2, not from 0 to %3").arg(range.records, ShortText(count), ShortText(most));
+    return QString("its number of %1 is %2, not %3")
+        .arg(range.records, ShortText(count), RangeWords({.least = 0, .greatest = most}));
   }
   return {};
 }
@@ -169,12 +171,7 @@ std::optional<QString> WrongSingle(const Record& record, const SingleLimit<Recor
   for (const auto& [field, range] : limits) {
     const float value = record.*field;
     if (range.Allows(value)) continue;
-    const QString name = range.name;
-    if (range.HasGreatest()) {
-      return QString("its %1 %2, not from %3 to %4")
-          .arg(name, ValueText(value), ShortText(range.least), ShortText(range.greatest));
-    }
-    return QString("its %1 %2, and it %3").arg(name, ValueText(value), RuleOf(range));
+    return QString("its %1 %2, and it %3").arg(range.name, ValueText(value), RuleOf(range));
   }
   return {};
 }
@@ -187,10 +184,8 @@ std::optional<QString> NotAHeaderRecord(const HeaderRecords& records) {
   if (records.controlBytes) return "its texts hold control characters";
   if (auto reason = WrongMaximum(header).or_else([&] { return WrongCount(header); })) return reason;
   if (auto reason = WrongSingle(header, kHeaderSingles)) return reason;
-  if (header.HiImage < header.LowImage) {
-    return QString("its upper image limit is %1, below its lower image limit of %2")
-        .arg(ShortText(header.HiImage), ShortText(header.LowImage));
-  }
+  if (!ImageLimitsInOrder(header.LowImage, header.HiImage))
+    return ImageLimitsOutOfOrder(header.LowImage, header.HiImage);
   return WrongSingle(records.settings, kSettingsSingles);
 }
 
@@ -230,7 +225,7 @@ constexpr AdoptedText kAdoptedTexts[] = {
 bool BlankControlCharacters(QString& text) {
   bool found = false;
   for (QChar& character : text) {
-    if (character.unicode() >= u' ' && character.unicode() != 0x7F) continue;
+    if (!IsControlCharacter(character)) continue;
     character = u' ';
     found = true;
   }

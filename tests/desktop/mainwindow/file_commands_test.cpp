@@ -120,10 +120,11 @@ TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
     odd.ModelHdr.DefRadius = radius;
     app.Load(odd);
     app.Run("mnuFSysSave", {yes});
-    EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?", "The header cannot be saved to " + path +
-                                                                     ": its default radius is " + ShortText(radius) +
-                                                                     ", not from 0.1 to 99.99.  Nothing was written "
-                                                                     "to it."));
+    EXPECT_THAT(app.TakeMessages(),
+                ElementsAre("Are you sure?", "The header cannot be saved to " + path + ": its default radius is " +
+                                                 ShortText(radius) +
+                                                 ", and it must be from 0.1 to 99.99.  Nothing was written "
+                                                 "to it."));
     EXPECT_EQ(ReadFile(path), before);
   }
   app.Type("txtRadius", "1.5");
