@@ -6,6 +6,7 @@
 #include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/model_file.h"
 #include "file_bytes.h"
 #include "support/engine/market.h"
@@ -238,6 +239,34 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
 }
 
 // A text of one line, or a letter over and over, may have a header file's size; none is taken for one.
+// The rules that the header pages and the header file share, with the words that both give.
+TEST(HeaderLimits, TheImageLimitsAndTheFitLimitsKeepOneRuleEach) {
+  const struct {
+    float low, high;
+    bool inOrder;
+  } limits[] = {{1, 1, true}, {1, 400, true}, {10, 9.5f, false}, {0.5f, std::nextafter(0.5f, 0.0f), false},
+                {-1, -2, false}};
+  for (const auto& [low, high, inOrder] : limits) EXPECT_EQ(ImageLimitsInOrder(low, high), inOrder) << low;
+  EXPECT_EQ(ImageLimitsOutOfOrder(10, 9.5f), "the upper image limit, 9.5, may not be below the lower, 10");
+
+  const struct {
+    float value;
+    QString what, words;
+  } fitLimits[] = {
+      {0, "image", "Zero image is not allowed."},
+      {-0.0f, "tolerance", "Zero tolerance is not allowed."},
+      {-1, "image", "An image of -1 is not allowed."},
+      {-0.005f, "tolerance", "A tolerance of -0.005 is not allowed."},
+  };
+  for (const auto& [value, what, words] : fitLimits) EXPECT_EQ(FitLimitNotAllowed(value, what), words);
+
+  EXPECT_EQ(RuleOf(kDefaultRadius), "must be from 0.1 to 99.99");
+  EXPECT_EQ(RuleOf(kLowImage), "must be above 0");
+  EXPECT_EQ(RuleOf(kMapScale), "must be at least 0");
+  EXPECT_EQ(RuleOf(kCensusYear), "must be from 0 to 9,999");
+  EXPECT_TRUE(kCensusYear.Allows(0) && kCensusYear.Allows(2020) && !kCensusYear.Allows(-1));
+}
+
 TEST_F(Installed, NoTextIsTakenForAHeaderFile) {
   Installation installation = Start(shipped);
   std::mt19937 random(24);
