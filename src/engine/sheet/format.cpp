@@ -32,7 +32,7 @@ void Overlay(auto& target, const Style& style) {
   take(target.wholeText, style.wholeText);
 }
 
-// The single nearest `bound` that lies on the side of it towards `inwards`.
+// The single nearest `bound` on the side of it towards `inwards`, as the decimal that a cell shows and copies for it.
 double SingleWithin(double bound, double inwards) {
   constexpr double kMost = std::numeric_limits<float>::max();
   float single = static_cast<float>(std::clamp(bound, -kMost, kMost));
