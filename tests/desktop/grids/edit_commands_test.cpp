@@ -114,7 +114,7 @@ TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
 
 // A single rounds 999,999,968 and above up to 1,000,000,000, so a volume cell bound to 999,999,999 takes no more than
 // the single below it, 999,999,936; a tract, to 999,999.99, takes no more than 999,999.9375, shown and copied as
-// 999,999.94. What the cell shows it takes again, in place.
+// 999,999.94; a dot value, to 9,999,999.99, takes no more than 9,999,999. What the cell shows it takes again, in place.
 TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPastesBackInPlace) {
   const struct {
     const QString& grid;
@@ -123,7 +123,9 @@ TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPa
       {kFacilities, "yrly scrpt", "999999999", "Enter a number from 0 to 999,999,936.", "999999936", "999,999,936"},
       {kFacilities, "yrly scrpt", "999999968", "Enter a number from 0 to 999,999,936.", "999,999,936", "999,999,936"},
       {kSectors, "tract", "999999.97", "Enter a number from 0 to 999,999.94.", "999999.94", "999999.94"},
+      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999.", "9999999", "9999999.00"},
   };
+  market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}, {200, 1, 1}}});
   Start();
   for (const auto& [grid, heading, beyond, refusal, top, shown] : cases) {
     SCOPED_TRACE(std::string(heading) + " " + beyond);
@@ -147,6 +149,7 @@ TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPa
   EXPECT_TRUE(Store());
   EXPECT_EQ(Data().Facilities[2].ObsVol, 999'999'936.0f);
   EXPECT_EQ(Data().Sectors[2].Tract, 999'999.9375f);
+  EXPECT_EQ(Data().CorrelationSets[1].Entries[2].DotValue, 9'999'999.0f);
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
