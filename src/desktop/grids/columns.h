@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -21,6 +22,8 @@ template <class Record>
 struct CellAccess {
   std::function<Value(const Record&)> get = [](const Record&) { return Value(); };
   std::function<void(Record&, const Value&)> set;
+  // The part of a typed range that the field can hold, from the field's type.
+  std::function<Range(const Range&)> held = [](const Range& range) { return range; };
 
   CellAccess() = default;
   CellAccess(decltype(get) getter, decltype(set) setter) : get(std::move(getter)), set(std::move(setter)) {}
@@ -30,11 +33,37 @@ struct CellAccess {
   template <class Path>
   requires std::is_lvalue_reference_v<std::invoke_result_t<Path, Record&>> CellAccess(Path path, int scale = 1)
       : get([=](const Record& record) { return ToCell(std::invoke(path, record), scale); }),
-        set([=](Record& record, const Value& value) { FromCell(std::invoke(path, record), value, scale); }) {}
+        set([=](Record& record, const Value& value) { FromCell(std::invoke(path, record), value, scale); }),
+        held([=](const Range& range) {
+          return HeldBy<std::remove_cvref_t<std::invoke_result_t<Path, Record&>>>(range, scale);
+        }) {}
 
   static CellAccess Derived(decltype(get) getter) { return {std::move(getter), nullptr}; }
 
+  // The access of a path that writes its field in a way of its own.
+  template <class Path>
+  static CellAccess Writing(Path path, decltype(set) setter) {
+    CellAccess access(path);
+    access.set = std::move(setter);
+    return access;
+  }
+
  private:
+  template <class Field>
+  static Range HeldBy(const Range& range, int scale) {
+    if constexpr (std::is_same_v<Field, float>) {
+      return HeldBySingles(range);
+    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+      return HeldByWholes(range, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                          scale);
+    } else if constexpr (std::is_enum_v<Field> || std::is_integral_v<Field>) {
+      return HeldByWholes(range, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+                          scale);
+    } else {
+      return range;
+    }
+  }
+
   template <class Field>
   static Value ToCell(const Field& field, int scale) {
     if constexpr (std::is_enum_v<Field> || std::is_integral_v<Field>) {
@@ -86,7 +115,9 @@ struct GridColumn : ColumnLook {
 
   GridColumn() = default;
   GridColumn(const QString& title, const Style& look, CellAccess<Record> access = {}, Stale effect = Stale::Nothing)
-      : ColumnLook{.heading = title, .style = look, .stale = effect}, cell(std::move(access)) {}
+      : ColumnLook{.heading = title, .style = look, .stale = effect}, cell(std::move(access)) {
+    if (style.range) style.range = cell.held(*style.range);
+  }
 
   GridColumn Hidden(bool hide = true) && {
     hidden = hide;
@@ -97,7 +128,7 @@ struct GridColumn : ColumnLook {
     return std::move(*this);
   }
   GridColumn HeldTo(Range range) && {
-    arithmeticRange = range;
+    arithmeticRange = cell.held(range);
     return std::move(*this);
   }
 };

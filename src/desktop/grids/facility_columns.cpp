@@ -39,9 +39,9 @@ FacColumn Code(const QString& heading, auto path, const Style& look = {}) {
 }
 
 Access Image() {
-  return {Access(&Facility::Image).get, [](FacilityRow& row, const Value& value) {
-            if (std::abs(value.Number() - row.Image) > kImageTolerance) row.Image = static_cast<float>(value.Number());
-          }};
+  return Access::Writing(&Facility::Image, [](FacilityRow& row, const Value& value) {
+    if (std::abs(value.Number() - row.Image) > kImageTolerance) row.Image = static_cast<float>(value.Number());
+  });
 }
 
 // A store takes its size from its areas only once they agree, as it is stored only then.
@@ -50,11 +50,11 @@ std::int32_t ShownSize(const FacilityRow& row, std::int32_t Facility::*size) {
 }
 
 Access Area(std::int32_t Facility::*area, std::int32_t Facility::*size) {
-  return {Access(area).get, [=](FacilityRow& row, const Value& value) {
-            const std::int32_t before = ShownSize(row, size);
-            Access(area).set(row, value);
-            row.heldSize = SalesAreaTooLarge(row) ? std::optional(before) : std::nullopt;
-          }};
+  return Access::Writing(area, [=](FacilityRow& row, const Value& value) {
+    const std::int32_t before = ShownSize(row, size);
+    Access(area).set(row, value);
+    row.heldSize = SalesAreaTooLarge(row) ? std::optional(before) : std::nullopt;
+  });
 }
 
 // Locked to typing; arithmetic on a group changes the area that the size is.
@@ -74,10 +74,10 @@ Access IpaRank() {
 }
 
 Access Weight(int segment) {
-  return {Access(Slot(&Facility::LifestyleWeights, segment)).get, [segment](FacilityRow& row, const Value& value) {
-            const std::int16_t weight = ClampToInt16(value.Number());
-            row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
-          }};
+  return Access::Writing(Slot(&Facility::LifestyleWeights, segment), [segment](FacilityRow& row, const Value& value) {
+    const std::int16_t weight = ClampToInt16(value.Number());
+    row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
+  });
 }
 
 ColumnTable<FacilityRow> FixedColumns(const Model& model) {

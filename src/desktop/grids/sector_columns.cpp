@@ -21,15 +21,15 @@ QString PopHeading(MonthYear date, int yearsLater, const QString& words) {
 
 // A Balance model is calculated for the field date, so its current population is the base population.
 Access BasePop(Mode mode) {
-  return {Access(&Sector::BasePop).get, [mode](Sector& sector, const Value& value) {
-            sector.BasePop = ClampToInt16(value.Number());
-            if (mode == Mode::Balance) sector.CurPop = sector.BasePop;
-          }};
+  return Access::Writing(&Sector::BasePop, [mode](Sector& sector, const Value& value) {
+    sector.BasePop = ClampToInt16(value.Number());
+    if (mode == Mode::Balance) sector.CurPop = sector.BasePop;
+  });
 }
 
 Access Segment() {
-  return {Access(&Sector::Lifestyle).get,
-          [](Sector& sector, const Value& value) { sector.Lifestyle = SegmentCodeOf(value.Text()); }};
+  return Access::Writing(&Sector::Lifestyle,
+                         [](Sector& sector, const Value& value) { sector.Lifestyle = SegmentCodeOf(value.Text()); });
 }
 
 ColumnTable<Sector> FixedColumns(const Model& model) {

@@ -13,9 +13,9 @@ constexpr int kSectorCol = 1;
 
 // The survey gets what the cell shows, to 1 / `scale`: there is no such thing as 2.6 customers.
 CellAccess<SurveyEntry> Rounded(float SurveyEntry::*field, int scale) {
-  return {CellAccess<SurveyEntry>(field).get, [=](SurveyEntry& entry, const Value& value) {
-            entry.*field = static_cast<float>(std::round(value.Number() * scale) / scale);
-          }};
+  return CellAccess<SurveyEntry>::Writing(field, [=](SurveyEntry& entry, const Value& value) {
+    entry.*field = static_cast<float>(std::round(value.Number() * scale) / scale);
+  });
 }
 
 }  // namespace

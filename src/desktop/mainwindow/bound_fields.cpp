@@ -57,7 +57,9 @@ void BoundFields::ReturnTo(QWidget* control) {
 }
 
 FieldRefusal BoundFields::NotANumber(const QString& caption, const QString& text) {
-  return {caption + (ParseNumber(text) ? " is out of range" : " must be a number")};
+  const auto number = ParseNumber(text);
+  if (number && IsTooNearZero(*number)) return {caption + ": " + TooNearZero(text)};
+  return {caption + (number ? " is out of range" : " must be a number")};
 }
 
 void BoundFields::Show(bool always) {

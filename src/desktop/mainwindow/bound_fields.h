@@ -75,7 +75,7 @@ class BoundFields : public QObject {
   using Display = std::function<void(bool always)>;
 
   static std::optional<float> Parse(const QString& text, float) { return ParseTypedSingle(text); }
-  static std::optional<std::int16_t> Parse(const QString& text, std::int16_t) { return ParseInt16(text); }
+  static std::optional<std::int16_t> Parse(const QString& text, std::int16_t) { return ParseTypedInt16(text); }
   static FieldRefusal NotANumber(const QString& caption, const QString& text);
 
   void Show(bool always);

@@ -14,13 +14,19 @@ namespace {
 constexpr int kLeastMaxDist = 5, kGreatestMaxDist = 1000;
 constexpr QSize kModeButtonSize(120, 36);
 
-// For a limit of the image fit.
-BoundFields::Store<float> OrSubstitute(float& value, const QString& substitute, const QString& message) {
+// For a limit of the image fit: one not above 0 is refused, saying what was typed, and `substitute` takes its place.
+BoundFields::Store<float> OrSubstitute(float& value, const QString& what, const QString& substitute,
+                                       const QString& substituted) {
   return [=, &value](float number) -> Verdict {
     value = IsFitLimit(number) ? number : *ParseTypedSingle(substitute);
     if (IsFitLimit(number)) return {};
-    return FieldRefusal{.message = message, .text = substitute};
+    return FieldRefusal{.message = FitLimitNotAllowed(number, what) + "  " + substituted, .text = substitute};
   };
+}
+
+// A limit that would put the upper image limit below the lower is not taken.
+Verdict OutOfOrder(float typed, float low, float high) {
+  return FieldRefusal{ShortText(typed) + " is not taken: " + ImageLimitsOutOfOrder(low, high) + "."};
 }
 
 // For a single that the header file keeps within a range.
@@ -163,23 +169,19 @@ QLineEdit* HeaderPage::MultiplierField() {
 
 QGroupBox* HeaderPage::CalculationGroup() {
   // The lower limit may not pass the upper, nor the upper fall below the lower.
-  const auto orOne = OrSubstitute(header_.LowImage, "1", "Zero image is not allowed.  One is being substituted. ");
+  const auto orOne = OrSubstitute(header_.LowImage, "image", "1", "One is being substituted. ");
   const auto lowImage = [this, orOne](float limit) -> Verdict {
-    if (!IsFitLimit(limit) || limit <= header_.HiImage) return orOne(limit);
-    return FieldRefusal{"Lower limit image must not be above the upper limit image (" + ShortText(header_.HiImage) +
-                        ")"};
+    if (!IsFitLimit(limit) || ImageLimitsInOrder(limit, header_.HiImage)) return orOne(limit);
+    return OutOfOrder(limit, limit, header_.HiImage);
   };
   const auto hiImage = [this](float limit) -> Verdict {
     if (!kHiImage.Allows(limit)) return FieldRefusal{"Upper limit image " + RuleOf(kHiImage)};
-    if (limit < header_.LowImage) {
-      return FieldRefusal{"Upper limit image must not be below the lower limit image (" + ShortText(header_.LowImage) +
-                          ")"};
-    }
+    if (!ImageLimitsInOrder(header_.LowImage, limit)) return OutOfOrder(limit, header_.LowImage, limit);
     header_.HiImage = limit;
     return {};
   };
-  const auto tolerance = OrSubstitute(header_.FitTolerance, ".005",
-                                      "Zero tolerance is not allowed.  A default of .005 is being substituted. ");
+  const auto tolerance =
+      OrSubstitute(header_.FitTolerance, "tolerance", ".005", "A default of .005 is being substituted. ");
   return Group(
       "Calculation",
       Fields({

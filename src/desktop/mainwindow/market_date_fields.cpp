@@ -39,7 +39,7 @@ void MarketDateFields::FollowHeader() {
 
 // The field date has moved. The market date stays where it is, unless it has been overtaken.
 void MarketDateFields::KeepMarketDate() {
-  const auto year = ParseInt16(year_->text());
+  const auto year = ParseTypedInt16(year_->text());
   if (!year || *year >= fieldDate_.year) return CheckMonth();
   Store(fieldDate_);
   ShowStored();
@@ -48,7 +48,7 @@ void MarketDateFields::KeepMarketDate() {
 
 void MarketDateFields::CheckMonth() {
   const MonthYear field = model_.FieldDate();
-  const auto year = ParseInt16(year_->text());
+  const auto year = ParseTypedInt16(year_->text());
   if (month_->currentIndex() < 1 || !year || *year < field.year) return;
   if (*year == field.year && month_->currentIndex() < field.month) {
     Refuse("Error - market date precedes field date\rChange month", month_);
@@ -61,7 +61,7 @@ void MarketDateFields::CheckYear() {
   if (std::exchange(checkedYear_, year_->text()) == year_->text()) return;
   const MonthYear field = model_.FieldDate();
   const int month = month_->currentIndex();
-  const auto year = ParseInt16(year_->text());
+  const auto year = ParseTypedInt16(year_->text());
   if (!year || !RoundToInt16(MonthsBetween(field, {month, *year}))) return RefuseYear("Invalid Market Year");
   if (*year < field.year) return RefuseYear("Error - market year precedes field year");
   if (*year == field.year && month < field.month) {

@@ -52,7 +52,9 @@ Verdict Check(const Maximum& maximum, std::optional<double> number, int count) {
 }
 
 Verdict Store(const Maximum& maximum, Model& model, const QString& text) {
-  const std::optional<double> number = ParseNumber(text).transform(RoundEven);
+  const std::optional<double> typed = ParseNumber(text);
+  if (typed && IsTooNearZero(*typed)) return FieldRefusal{TooNearZero(text)};
+  const std::optional<double> number = typed.transform(RoundEven);
   std::int16_t& limit = model.ModelHdr.*maximum.limit;
   if (number == limit) return {};
   if (Verdict refusal = Check(maximum, number, maximum.count(model))) return refusal;

@@ -58,7 +58,7 @@ QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, c
 }
 
 Verdict StoreWeight(std::int16_t& weight, const QString& text) {
-  const auto number = ParseInt16(text);
+  const auto number = ParseTypedInt16(text);
   const bool valid = number >= 0 && number <= 100;
   weight = valid ? *number : 1;
   if (valid) return {};
@@ -137,7 +137,12 @@ QGroupBox* ProjectPage::DatesGroup() {
   const auto inYears = [](QComboBox* list) {
     return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch});
   };
-  return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", header_.CensusYear),
+  const auto storeCensus = [this](std::int16_t year) -> Verdict {
+    if (!kCensusYear.Allows(year)) return FieldRefusal{"Census Year " + RuleOf(kCensusYear)};
+    header_.CensusYear = year;
+    return {};
+  };
+  return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", header_.CensusYear, storeCensus),
                                            {"2nd Population", inYears(second)},
                                            {"3rd Population", inYears(third)}}));
 }

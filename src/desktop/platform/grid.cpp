@@ -52,7 +52,7 @@ bool Grid::CommitEdit() {
     AbandonEdit();
     return true;
   }
-  const auto value = TypedValue(editor_->Text(), Cells().FormatAt(edited_.row, edited_.col));
+  const auto value = RetypedValue(editor_->Text(), Cells().FormatAt(edited_.row, edited_.col), editedValue_);
   if (!value) {
     editor_->MarkRefused();
     scrollTo(IndexOf(edited_));
@@ -114,7 +114,7 @@ void Grid::Paste() {
     for (const QString& field : fields) {
       while (Cells().Has(row, col) && Cells().ColumnAt(col).hidden) ++col;
       if (IsWritable({row, col})) {
-        if (const auto value = TypedValue(field, Cells().FormatAt(row, col))) {
+        if (const auto value = RetypedValue(field, Cells().FormatAt(row, col), Cells().At(row, col))) {
           taken.push_back({row, col, *value});
         } else {
           refuse(CellRefusal({row, col}, value.error()));

@@ -31,7 +31,7 @@ Sheet TacticSheet(int rows = 0, const Tactic& preset = {}) {
   Sheet sheet(rows, kFootnoteColumn);
   for (int col = 0; const ValueColumn& column : ValueColumns()) {
     sheet.ColumnAt(++col) = {column.heading, 9};
-    sheet.ApplyToColumn(col, {.kind = column.kind, .decimals = column.decimals, .range = Range{.min = 0}});
+    sheet.ApplyToColumn(col, {.kind = column.kind, .decimals = column.decimals, .range = HeldBySingles({.min = 0})});
     // The cell may show fewer decimals than the facility has; it holds them all, so an untouched tactic is the base.
     for (const int row : OneTo(rows)) sheet.Set(row, col, preset.*column.field);
   }

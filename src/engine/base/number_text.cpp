@@ -1,6 +1,7 @@
 #include "engine/base/number_text.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -118,6 +119,25 @@ QString FixedText(double value, int decimals, bool separators) {
 
 QString ShortText(double value) { return SignificantText(value, kDoubleDigits); }
 QString ShortText(float value) { return SignificantText(value, kSingleDigits); }
+
+QString LimitText(double value) {
+  QString text = ShortText(value);
+  if (text.contains(u'e', Qt::CaseInsensitive)) return text;
+  const qsizetype digitsFrom = text.startsWith(u'-') ? 1 : 0;
+  for (qsizetype at = text.indexOf(u'.') < 0 ? text.size() : text.indexOf(u'.'); at - 3 > digitsFrom; at -= 3) {
+    text.insert(at - 3, u',');
+  }
+  return text;
+}
+
+QString RangeWords(const Limits& limits) {
+  const auto& [least, greatest, leastAllowed] = limits;
+  if (least && greatest && leastAllowed) return "from " + LimitText(*least) + " to " + LimitText(*greatest);
+  QStringList words;
+  if (least) words << (leastAllowed ? "at least " : "above ") + LimitText(*least);
+  if (greatest) words << "at most " + LimitText(*greatest);
+  return words.join(" and ");
+}
 
 QString KeyText(std::int32_t key) { return ShortText(KeyNumber(key)); }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 namespace tarvo {
 
@@ -46,6 +47,18 @@ QString KeyText(std::int32_t key);
 
 // A map key in 8 characters with the point in the 6th, so that a column of keys lines up.
 QString FacNumText(std::int32_t key);
+
+// A number as a limit is written in words: the digits it needs, the whole ones grouped in threes: "999,999,999", "0.1".
+QString LimitText(double value);
+
+// The one way to put a range into words, as it follows "must be" or "a number": "from 0.1 to 99.99", "above 0",
+// "at least 0", "at most 9". A bound that is missing is no bound; with neither the text is empty.
+struct Limits {
+  std::optional<double> least;
+  std::optional<double> greatest;
+  bool leastAllowed = true;  // "at least" rather than "above".
+};
+QString RangeWords(const Limits& limits);
 
 // The double that has a single's decimal digits: 0.1f gives 0.1, not 0.10000000149.
 double DecimalValue(float value);

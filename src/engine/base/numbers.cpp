@@ -53,12 +53,25 @@ std::optional<double> ParseNumber(QStringView text) {
 
 std::optional<float> ParseSingle(QStringView text) { return ParseNumber(text).and_then(ToSingle); }
 
+bool IsTooNearZero(double number) { return number != 0 && std::abs(number) < std::numeric_limits<float>::min(); }
+
+QString TooNearZero(QStringView typed) {
+  return QString("%1 is too near 0 to be kept: enter 0, or a number further from 0 than %2.")
+      .arg(typed.trimmed(), QString::number(std::numeric_limits<float>::min(), 'g', 2));
+}
+
 std::optional<float> ParseTypedSingle(QStringView text) {
   const auto number = ParseNumber(text);
-  if (number && *number != 0 && std::abs(*number) < std::numeric_limits<float>::min()) return std::nullopt;
+  if (number && IsTooNearZero(*number)) return std::nullopt;
   return number.and_then(ToSingle);
 }
 std::optional<std::int16_t> ParseInt16(QStringView text) { return ParseNumber(text).and_then(RoundToInt16); }
+
+std::optional<std::int16_t> ParseTypedInt16(QStringView text) {
+  const auto number = ParseNumber(text);
+  if (number && IsTooNearZero(*number)) return std::nullopt;
+  return number.and_then(RoundToInt16);
+}
 std::optional<std::int32_t> ParseInt32(QStringView text) { return ParseNumber(text).and_then(RoundToInt32); }
 
 std::optional<std::int32_t> ParseKey(QStringView text) {

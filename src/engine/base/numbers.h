@@ -1,7 +1,9 @@
 // Reading numbers from text, and rounding them into the widths that records have. No locale is involved.
 #pragma once
 
+#include <QString>
 #include <QStringView>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -29,10 +31,20 @@ std::optional<double> ParseNumber(QStringView text);
 // ParseNumber, narrowed; nothing when the text is no number or the number does not fit.
 std::optional<float> ParseSingle(QStringView text);
 
-// ParseSingle for what a person types: nothing also where the number is not 0 but nearer 0 than the least normal
-// single, which a single holds only roughly or as 0, so that it would become another number without a word.
+// A number that is not 0 but nearer 0 than the least normal single, which a single holds only roughly or as 0 and a
+// whole number as 0: what a person typed would become another number without a word. The one rule for every typed
+// number, whatever field or cell keeps it.
+bool IsTooNearZero(double number);
+
+// The sentence that refuses such a number, which `typed` gave.
+QString TooNearZero(QStringView typed);
+
+// ParseSingle for what a person types: nothing also where the number is too near 0.
 std::optional<float> ParseTypedSingle(QStringView text);
 std::optional<std::int16_t> ParseInt16(QStringView text);
+
+// ParseInt16 for what a person types: nothing also where the number is too near 0.
+std::optional<std::int16_t> ParseTypedInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 
 // A map key as it is stored, in hundredths: "12.5" gives 1250.

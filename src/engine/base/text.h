@@ -19,6 +19,12 @@ QString FieldText(const QString& text, int width);
 // from a text that a file holds, so that a text saved as it was read is read as it was saved.
 constexpr bool IsPadding(QChar c) { return c == u' ' || c.isNull(); }
 
+// The one rule for a control character, typed or read: the C0 controls and DEL, which a file would cut a text at or
+// break its lines on. No text of a record holds one. Tabs and line breaks are among them; a cell that takes those as
+// blanks lets them through itself. The code page keeps every other character that it has, the C1 controls that it
+// leaves undefined included.
+constexpr bool IsControlCharacter(QChar c) { return c.unicode() < u' ' || c.unicode() == 0x7F; }
+
 // Without trailing padding.
 QString TrimmedRight(const QString& text);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/code_page.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
@@ -46,7 +47,7 @@ class ControlBytes {
   void Text(const QString&, int width) {
     QByteArrayView text = in_.Take(width);
     while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0')) text.chop(1);
-    found_ = found_ || std::ranges::any_of(text, [](char byte) { return byte >= 0 && (byte < ' ' || byte == 0x7F); });
+    found_ = found_ || std::ranges::any_of(FromCodePage(text), IsControlCharacter);
   }
 
   bool Found() const { return found_; }
@@ -151,8 +152,8 @@ std::optional<QString> WrongSignature(const ModelHeader& header) {
   if (mode == Mode::Tactics) return "it has the signature of a Tactics model";
   if (!mode) return "it does not have the signature of a Balance model, which a header file has";
   if (header.Version < 0 || header.Version > ProgVersion) {
-    return QString("its version is %1, and a header file's is from 0 to %2")
-        .arg(ShortText(header.Version), ShortText(ProgVersion));
+    return QString("its version is %1, and a header file's is %2")
+        .arg(ShortText(header.Version), RangeWords({.least = 0, .greatest = ProgVersion}));
   }
   return {};
 }
@@ -161,8 +162,9 @@ void WrongMaxima(const ModelHeader& header, QStringList& reasons) {
   for (const MaximumRange& range : kMaximumRanges) {
     const std::int16_t maximum = header.*range.field;
     if (maximum >= range.least) continue;
-    reasons << QString("its maximum number of %1 is %2, not from %3 to %4")
-                   .arg(range.records, ShortText(maximum), ShortText(range.least), ShortText(kHighestMaximum));
+    reasons << QString("its maximum number of %1 is %2, not %3")
+                   .arg(range.records, ShortText(maximum),
+                        RangeWords({.least = range.least, .greatest = kHighestMaximum}));
   }
 }
 
@@ -173,8 +175,8 @@ void WrongCounts(const ModelHeader& header, QStringList& reasons) {
     const int most = range.maximum ? header.*range.maximum : range.most;
     if (range.maximum && most < LeastMaximum(range.maximum)) continue;
     if (count >= 0 && count <= most) continue;
-    reasons
-        << QString("its number of %1 is %2, not from 0 to %3").arg(range.records, ShortText(count), ShortText(most));
+    reasons << QString("its number of %1 is %2, not %3")
+                   .arg(range.records, ShortText(count), RangeWords({.least = 0, .greatest = most}));
   }
 }
 
@@ -186,13 +188,7 @@ void WrongSingles(const Record& record, const SingleLimit<Record> (&limits)[N], 
   for (const auto& [field, range] : limits) {
     const float value = record.*field;
     if (range.Allows(value) || (use == Use::Reading && range.AnyNumber())) continue;
-    const QString name = range.name;
-    if (range.HasGreatest()) {
-      reasons << QString("its %1 %2, not from %3 to %4")
-                     .arg(name, ValueText(value), ShortText(range.least), ShortText(range.greatest));
-    } else {
-      reasons << QString("its %1 %2, and it %3").arg(name, ValueText(value), RuleOf(range));
-    }
+    reasons << QString("its %1 %2, and it %3").arg(range.name, ValueText(value), RuleOf(range));
   }
 }
 
@@ -206,9 +202,10 @@ std::optional<QString> NotAHeaderRecord(const HeaderRecords& records, Use use) {
   WrongMaxima(header, reasons);
   WrongCounts(header, reasons);
   WrongSingles(header, kHeaderSingles, use, reasons);
-  if (kLowImage.Allows(header.LowImage) && kHiImage.Allows(header.HiImage) && header.HiImage < header.LowImage) {
-    reasons << QString("its upper image limit is %1, below its lower image limit of %2")
-                   .arg(ShortText(header.HiImage), ShortText(header.LowImage));
+  // Only between two limits that are sound themselves.
+  if (kLowImage.Allows(header.LowImage) && kHiImage.Allows(header.HiImage) &&
+      !ImageLimitsInOrder(header.LowImage, header.HiImage)) {
+    reasons << ImageLimitsOutOfOrder(header.LowImage, header.HiImage);
   }
   WrongSingles(records.settings, kSettingsSingles, use, reasons);
   if (reasons.isEmpty()) return {};
@@ -244,7 +241,7 @@ constexpr AdoptedText kAdoptedTexts[] = {
 bool BlankControlCharacters(QString& text) {
   bool found = false;
   for (QChar& character : text) {
-    if (character.unicode() >= u' ' && character.unicode() != 0x7F) continue;
+    if (!IsControlCharacter(character)) continue;
     character = u' ';
     found = true;
   }

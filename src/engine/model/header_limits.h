@@ -57,7 +57,7 @@ struct SingleRange {
 
 constexpr SingleRange AnyNumber(const char* name) { return {name, std::numeric_limits<float>::lowest()}; }
 
-// What a value must be, to follow a name: "must be above 0", "must not be below 0", "must be from 0.1 to 99.99".
+// What a value must be, to follow a name: "must be above 0", "must be at least 0", "must be from 0.1 to 99.99".
 QString RuleOf(const SingleRange& range);
 
 // The radius of a facility that has none of its own, in the distance unit.
@@ -71,6 +71,27 @@ inline constexpr SingleRange kLowImage{"lower image limit", 0, false}, kHiImage{
 inline constexpr SingleRange kFitTolerance{"fit tolerance", 0, false};
 
 constexpr bool IsFitLimit(float value) { return kFitTolerance.Allows(value); }
+
+// Why a fit limit that is not above 0 is not taken, to be followed by what takes its place: "Zero image is not
+// allowed." for 0, "An image of -1 is not allowed." for what else was given. `what` is "image" or "tolerance".
+QString FitLimitNotAllowed(float value, const QString& what);
+
+// The one rule that binds the two image limits: the upper is not below the lower.
+constexpr bool ImageLimitsInOrder(float low, float high) { return high >= low; }
+
+// Why the two limits break it, to follow a file's name or a refused number: "the upper image limit, 2, may not be below
+// the lower, 3".
+QString ImageLimitsOutOfOrder(float low, float high);
+
+// A year of the census: four digits, or 0 for none.
+struct WholeRange {
+  std::int16_t least, greatest;
+  constexpr bool Allows(std::int16_t value) const { return value >= least && value <= greatest; }
+};
+inline constexpr WholeRange kCensusYear{0, 9999};
+
+// What a whole number must be, to follow a name: "must be from 0 to 9,999".
+QString RuleOf(const WholeRange& range);
 
 // A map scale of 0 stands for 1.
 inline constexpr SingleRange kMapScale{"map scale"}, kRegionPCE{"Region PCE"};

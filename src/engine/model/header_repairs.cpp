@@ -20,11 +20,12 @@ void KeepWithin(T& value, std::type_identity_t<T> low, std::type_identity_t<T> h
 
 void RepairFitLimits(ModelHeader& header, Feedback& feedback) {
   if (!IsFitLimit(header.LowImage)) {
-    feedback.Message("Zero image is not allowed.  It is being set to 1. ");
+    feedback.Message(FitLimitNotAllowed(header.LowImage, "image") + "  It is being set to 1. ");
     header.LowImage = 1;
   }
   if (!IsFitLimit(header.FitTolerance)) {
-    feedback.Message("Zero tolerance is not allowed.  A default of .005 is being substituted. ");
+    feedback.Message(FitLimitNotAllowed(header.FitTolerance, "tolerance") +
+                     "  A default of .005 is being substituted. ");
     header.FitTolerance = 0.005f;
   }
 }

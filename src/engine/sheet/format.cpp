@@ -1,8 +1,12 @@
 #include "engine/sheet/format.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 
 #include "engine/base/digest.h"
+#include "engine/base/number_text.h"
 
 namespace tarvo {
 namespace {
@@ -28,7 +32,25 @@ void Overlay(auto& target, const Style& style) {
   take(target.wholeText, style.wholeText);
 }
 
+// The single nearest `bound` on the side of it towards `inwards`, as the decimal that a cell shows and copies for it.
+double SingleWithin(double bound, double inwards) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  float single = static_cast<float>(std::clamp(bound, -kMost, kMost));
+  if (single > bound && inwards < bound) single = std::nextafter(single, -std::numeric_limits<float>::infinity());
+  if (single < bound && inwards > bound) single = std::nextafter(single, std::numeric_limits<float>::infinity());
+  return DecimalValue(single);
+}
+
 }  // namespace
+
+Range HeldBySingles(const Range& range) {
+  return {.min = SingleWithin(range.min, range.max), .max = SingleWithin(range.max, range.min)};
+}
+
+Range HeldByWholes(const Range& range, double least, double greatest, int scale) {
+  return {.min = std::max(range.min, std::ceil(least) / scale),
+          .max = std::min(range.max, std::floor(greatest) / scale)};
+}
 
 Style operator|(Style base, const Style& top) {
   Overlay(base, top);

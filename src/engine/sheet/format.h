@@ -37,6 +37,15 @@ struct Range {
   auto operator<=>(const Range&) const = default;
 };
 
+// The part of a range that a field which keeps its number as a single can hold, so that a cell never keeps a number
+// that it would refuse: each bound moves inwards to the nearest single, and is then written with the decimal digits
+// that the cell shows and copies for that single: 999,999,999 gives 999,999,936, for the single above it is 1e9;
+// 999,999.99 gives 999,999.94, which the single 999,999.9375 is shown as.
+Range HeldBySingles(const Range& range);
+
+// The part of a range that a whole-number field can hold, which keeps `scale` times what the cell shows.
+Range HeldByWholes(const Range& range, double least, double greatest, int scale = 1);
+
 // A change of format: what it leaves out stays as it is.
 struct Style {
   std::optional<CellKind> kind;

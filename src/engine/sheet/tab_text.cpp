@@ -16,8 +16,7 @@ QString TabLine(const Sheet& sheet, int row, const Block& block, Digits digits) 
   QStringList fields;
   for (int col = block.col; col <= block.col2; ++col) {
     if (sheet.ColumnAt(col).hidden) continue;
-    const bool exact = digits == Digits::All && sheet.FormatAt(row, col).kind != CellKind::Whole;
-    QString text = exact ? sheet.Text(row, col) : sheet.Shown(row, col);
+    QString text = digits == Digits::All ? sheet.Text(row, col) : sheet.Shown(row, col);
     fields << (NeedsQuotes(text) ? u'"' + text.replace("\"", "\"\"") + u'"' : text);
   }
   return fields.join(u'\t');

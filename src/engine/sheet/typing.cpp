@@ -6,43 +6,33 @@
 #include <optional>
 
 #include "engine/base/numbers.h"
+#include "engine/base/text.h"
 
 namespace tarvo {
 namespace {
 
 QString Demand(const QString& what, const Range& range) {
-  const auto limit = [](double value) {
-    return Masked(value, value == std::trunc(value) ? u"#,##0" : u"#,##0.######");
-  };
-  const bool hasMin = range.min != Range().min;
-  const bool hasMax = range.max != Range().max;
-  if (hasMin && hasMax) return QString("Enter %1 from %2 to %3.").arg(what, limit(range.min), limit(range.max));
-  if (hasMin) return QString("Enter %1 of at least %2.").arg(what, limit(range.min));
-  if (hasMax) return QString("Enter %1 of at most %2.").arg(what, limit(range.max));
-  return QString("Enter %1.").arg(what);
+  const Range none;
+  const QString words = RangeWords({.least = range.min != none.min ? std::optional(range.min) : std::nullopt,
+                                    .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt});
+  return QString("Enter %1%2.").arg(what, words.isEmpty() ? "" : " " + words);
 }
-
-// A number cell's value is kept as a single, which holds no number nearer 0 than this but 0 itself, or holds it
-// only roughly: such a number would become another one, or 0, without a word.
-constexpr float kNearestToZero = std::numeric_limits<float>::min();
 
 std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {
   const auto number = ParseNumber(text);
   if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) {
-    if (*number == 0 || std::abs(*number) >= kNearestToZero) return *number;
-    return std::unexpected(
-        QString("%1 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.").arg(text.trimmed()));
+    if (IsTooNearZero(*number)) return std::unexpected(TooNearZero(text));
+    return *number;
   }
   return std::unexpected(Demand(whole ? "a whole number" : "a number", range));
 }
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 
-// Tabs and line breaks are blanks to a cell of one line; any other control character is refused, as the files would
-// cut the text there or lose it.
+// Tabs and line breaks are blanks to a cell of one line; any other control character is refused.
 std::optional<QString> ControlRefusal(const QString& text) {
-  const auto control = std::ranges::find_if(
-      text, [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && !IsLineBreak(c); });
+  const auto control =
+      std::ranges::find_if(text, [](QChar c) { return IsControlCharacter(c) && c != u'\t' && !IsLineBreak(c); });
   if (control == text.end()) return std::nullopt;
   return QString("The text holds a control character at character %1, which it may not.")
       .arg(ShortText(control - text.begin() + 1));
@@ -69,6 +59,11 @@ std::expected<Value, QString> TypedText(QString text, const Format& format) {
 }
 
 }  // namespace
+
+std::expected<Value, QString> RetypedValue(const QString& text, const Format& format, const Value& held) {
+  if (held.IsNumber() && ParseNumber(text) == held.Number()) return held;
+  return TypedValue(text, format);
+}
 
 std::expected<Value, QString> TypedValue(const QString& text, const Format& format) {
   if (text.trimmed().isEmpty()) return Value();

@@ -14,4 +14,9 @@ namespace tarvo {
 // a number that a single would keep as 0 or only roughly, are refused.
 std::expected<Value, QString> TypedValue(const QString& text, const Format& format);
 
+// TypedValue for a cell that holds `held`: a cell takes again whatever number it holds, even one that code put there
+// and typing would not make, such as a single's fraction in a whole-number cell. So its own copy, pasted in place,
+// changes nothing.
+std::expected<Value, QString> RetypedValue(const QString& text, const Format& format, const Value& held);
+
 }  // namespace tarvo

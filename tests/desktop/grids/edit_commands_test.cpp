@@ -112,6 +112,47 @@ TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
   EXPECT_EQ(Data().Facilities[3].Comment, "\"");
 }
 
+// A single rounds 999,999,968 and above up to 1,000,000,000, so a volume cell bound to 999,999,999 takes no more than
+// the single below it, 999,999,936; a tract, to 999,999.99, takes no more than 999,999.9375, shown and copied as
+// 999,999.94; a dot value, to 9,999,999.99, takes no more than 9,999,999. What the cell shows it takes again, in place.
+TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPastesBackInPlace) {
+  const struct {
+    const QString& grid;
+    const char *heading, *beyond, *refusal, *top, *shown;
+  } cases[] = {
+      {kFacilities, "yrly scrpt", "999999999", "Enter a number from 0 to 999,999,936.", "999999936", "999,999,936"},
+      {kFacilities, "yrly scrpt", "999999968", "Enter a number from 0 to 999,999,936.", "999,999,936", "999,999,936"},
+      {kSectors, "tract", "999999.97", "Enter a number from 0 to 999,999.94.", "999999.94", "999999.94"},
+      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999.", "9999999", "9999999.00"},
+  };
+  market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}, {200, 1, 1}}});
+  Start();
+  for (const auto& [grid, heading, beyond, refusal, top, shown] : cases) {
+    SCOPED_TRACE(std::string(heading) + " " + beyond);
+    int col = 1;
+    while (Driver::Cells(grid).ColumnAt(col).heading.trimmed() != heading) ++col;
+    Put(grid, 2, col, beyond);
+    EXPECT_THAT(View(grid).Refusal().toStdString(), testing::StartsWith(refusal));
+    app.Key(Qt::Key_Escape);
+    Put(grid, 2, col, top);
+    EXPECT_EQ(View(grid).Refusal(), "");
+    EXPECT_EQ(Shown(grid, 2, col), shown);
+    app.SelectCell(grid, 2, col);
+    app.Key(Qt::Key_C, Qt::ControlModifier);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(View(grid).Refusal(), "");
+    EXPECT_EQ(Shown(grid, 2, col), shown);
+    QApplication::clipboard()->setText(shown);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(View(grid).Refusal(), "") << "What the cell shows, pasted from another program";
+  }
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().Facilities[2].ObsVol, 999'999'936.0f);
+  EXPECT_EQ(Data().Sectors[2].Tract, 999'999.9375f);
+  EXPECT_EQ(Data().CorrelationSets[1].Entries[2].DotValue, 9'999'999.0f);
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+}
+
 // Into the open editor of another cell, over what it holds: the copy's quotes and the line break that ends its row are
 // not part of the text.
 TEST_F(EditGridTest, ACopiedCellPastedIntoAnOpenEditorIsTheTextItHeld) {

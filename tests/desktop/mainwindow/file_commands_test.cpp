@@ -125,8 +125,7 @@ TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
     app.Run("mnuFSysSave");
     EXPECT_THAT(app.TakeMessages(),
                 ElementsAre("The header cannot be saved to " + path + ": its default radius is " + ShortText(radius) +
-                            ", not from 0.1 to 99.99.  Nothing was written "
-                            "to it."));
+                            ", and it must be from 0.1 to 99.99.  Nothing was written to it."));
     EXPECT_EQ(ReadFile(path), before);
   }
   app.Type("txtRadius", "1.5");

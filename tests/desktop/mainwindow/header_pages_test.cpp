@@ -168,12 +168,12 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
     bool keepsFocus = false;
   } cases[] = {
       {"txtHiImg", "0", "Upper limit image must be above 0", "400"},
-      {"txtHiImg", "9.5", "Upper limit image must not be below the lower limit image (10)", "400"},
-      {"txtLowImg", "401", "Lower limit image must not be above the upper limit image (400)", "10"},
-      {"txtScale", "-0.5", "Map Scale must not be below 0", "1"},
-      {"txtRgnPCE", "-12", "Region PCE must not be below 0", "0"},
-      {"txtLowDraw", "-1", "Low Draw  must not be below 0", "0"},
-      {"txtMScut", "-2.5", "Market Share Cutoff must not be below 0", "1"},
+      {"txtHiImg", "9.5", "9.5 is not taken: the upper image limit, 9.5, may not be below the lower, 10.", "400"},
+      {"txtLowImg", "401", "401 is not taken: the upper image limit, 400, may not be below the lower, 401.", "10"},
+      {"txtScale", "-0.5", "Map Scale must be at least 0", "1"},
+      {"txtRgnPCE", "-12", "Region PCE must be at least 0", "0"},
+      {"txtLowDraw", "-1", "Low Draw  must be at least 0", "0"},
+      {"txtMScut", "-2.5", "Market Share Cutoff must be at least 0", "1"},
       {"txtMaxFac", "1", "facilities must greater than the current number of facilities", "20"},
       {"txtMaxFac", "0", "facilities must be a number greater than 0", "20"},
       {"txtMaxFac", "40000", "must not be more than 32767", "20"},
@@ -187,19 +187,28 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtMaxCOV", "1,0", "The maximum number of curve overrides must be a number", "5"},
       {"txtMaxDist", "1001", "must be less than 1000.", "0", true},
       {"txtMaxDist", "4.9", "must be between 5 and 1000.", "0", true},
-      {"txtLowImg", "-2", "Zero image is not allowed.", "1"},
-      {"txtTolerance", "0", "Zero tolerance is not allowed.", ".005"},
+      {"txtLowImg", "-2", "An image of -2 is not allowed.  One is being substituted. ", "1"},
+      {"txtLowImg", "0", "Zero image is not allowed.  One is being substituted. ", "1"},
+      {"txtTolerance", "-0.5", "A tolerance of -0.5 is not allowed.  A default of .005 is being substituted. ", ".005"},
+      {"txtTolerance", "0", "Zero tolerance is not allowed.  A default of .005 is being substituted. ", ".005"},
+      {"txtCensus", "-1", "Census Year must be from 0 to 9,999", "2000"},
+      {"txtCensus", "10000", "Census Year must be from 0 to 9,999", "2000"},
+      {"txtCensus", "1e-50", "Census Year: 1e-50 is too near 0 to be kept", "2000"},
+      {"txtFldYr", "1e-50", "year: 1e-50 is too near 0 to be kept", "2009"},
+      {"txtMaxCOV", "1e-50", "1e-50 is too near 0 to be kept", "5"},
+      {"txtIPAwt_2", "1e-50", "Each weight must be a number between 0 and 100", "1", true},
       {"txtIPAwt_2", "101", "Each weight must be a number between 0 and 100", "1", true},
       {"txtIPAwt_3", "x", "Each weight must be a number between 0 and 100", "1", true},
       {"txtPrcAdj", "100.1", " The adjustment % must be between 10 and 100", "100"},
       {"txtMScut", "x", "Market Share Cutoff must be numeric", "0", true},
       {"txtLowDraw", "x", "Low Draw  must be numeric", "0", true},
       {"txtLowDraw", "1e-50", "Low Draw  must be numeric", "0", true},
-      {"txtRgnPCE", "1e-50", "Region PCE is out of range", "0"},
+      {"txtRgnPCE", "1e-50", "Region PCE: 1e-50 is too near 0 to be kept", "0"},
   };
   Market market = SmallMarket();
   market.ModelHdr.MaxFac = 20;
   market.ModelHdr.MaxCurveOvr = 5;
+  market.ModelHdr.CensusYear = 2000;
   market.CurveOverrides.Append({100, 100, 60});
   app.Load(market);
   for (const auto& [field, typed, message, shown, keepsFocus] : cases) {

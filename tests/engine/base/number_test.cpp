@@ -118,5 +118,68 @@ TEST(ParseNumber, IsLenientButOnlyWithNumbers) {
   EXPECT_EQ(LeadingNumber(u" 12.5 stores"), 12.5);
 }
 
+// Every typed number passes through the one near-zero rule, whether a single or a whole number keeps it.
+TEST(TypedNumbers, NoneTooNearZeroBecomesAnotherNumberWithoutAWord) {
+  const struct {
+    QString typed;
+    bool tooNear;
+    std::optional<float> single;
+    std::optional<std::int16_t> whole;
+  } cases[] = {
+      {"1e-50", true, std::nullopt, std::nullopt},
+      {"-1e-40", true, std::nullopt, std::nullopt},
+      {"1.1e-38", true, std::nullopt, std::nullopt},
+      {"1.2e-38", false, 1.2e-38f, 0},
+      {"1e-30", false, 1e-30f, 0},
+      {"0", false, 0.0f, 0},
+      {"-0", false, 0.0f, 0},
+      {"0.4", false, 0.4f, 0},
+      {"2.5", false, 2.5f, 2},
+      {"-1", false, -1.0f, -1},
+      {"40000", false, 40000.0f, std::nullopt},
+      {"x", false, std::nullopt, std::nullopt},
+  };
+  for (const auto& [typed, tooNear, single, whole] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    EXPECT_EQ(IsTooNearZero(ParseNumber(typed).value_or(0)), tooNear);
+    EXPECT_EQ(ParseTypedSingle(typed), single);
+    EXPECT_EQ(ParseTypedInt16(typed), whole);
+  }
+  EXPECT_EQ(ParseInt16(u"1e-50"), 0) << "as a file may hold it";
+  EXPECT_EQ(TooNearZero(u" 1e-50 "),
+            "1e-50 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.");
+}
+
+// Every range that refuses a value is put into words here, and its limits are written one way.
+TEST(RangeWords, PhraseEveryKindOfBound) {
+  const struct {
+    Limits limits;
+    QString words;
+  } cases[] = {
+      {{.least = 0, .greatest = 999'999'999}, "from 0 to 999,999,999"},
+      {{.least = 0.1, .greatest = 99.99}, "from 0.1 to 99.99"},
+      {{.least = -1'234.5, .greatest = 1'000}, "from -1,234.5 to 1,000"},
+      {{.least = 1, .greatest = 32'767}, "from 1 to 32,767"},
+      {{.least = 0}, "at least 0"},
+      {{.least = 0, .leastAllowed = false}, "above 0"},
+      {{.greatest = 100}, "at most 100"},
+      {{.least = 0, .greatest = 9, .leastAllowed = false}, "above 0 and at most 9"},
+      {{}, ""},
+  };
+  for (const auto& [limits, words] : cases) EXPECT_EQ(RangeWords(limits), words);
+  EXPECT_EQ(LimitText(999'999.94), "999,999.94");
+  EXPECT_EQ(LimitText(-100), "-100");
+  EXPECT_EQ(LimitText(1e30), "1E+30");
+}
+
+// What no text of a record may hold, typed or read.
+TEST(ControlCharacters, AreTheC0ControlsAndDeleteAlone) {
+  for (const char16_t code : {0x00, 0x09, 0x0A, 0x0D, 0x1F, 0x7F})
+    EXPECT_TRUE(IsControlCharacter(QChar(code))) << int(code);
+  for (const char16_t code : {0x20, 0x7E, 0x80, 0x81, 0x9D, 0xA0, 0x20AC}) {
+    EXPECT_FALSE(IsControlCharacter(QChar(code))) << int(code);
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

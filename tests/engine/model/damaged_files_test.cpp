@@ -101,7 +101,7 @@ TEST(DamagedFiles, HeaderFaultsAreRepairedWithAWarning) {
   EXPECT_THAT(feedback.messages,
               ElementsAre(" There is not a B or T in col 9, 10 or 13 - assuming balance mode",
                           "Zero image is not allowed.  It is being set to 1. ",
-                          "Zero tolerance is not allowed.  A default of .005 is being substituted. ",
+                          "A tolerance of -1 is not allowed.  A default of .005 is being substituted. ",
                           "Image Performance Alignment variables (Proj Info tab) do not add to 100 - Warning",
                           "Field date month is not between 1 and 12. It is being set to 1.",
                           "Population dates of 10 and 3 are invalid and being changed to 1 &3"));

@@ -7,6 +7,7 @@
 #include "engine/model/extra_columns.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/model_file.h"
 #include "file_bytes.h"
 #include "support/engine/market.h"
@@ -158,11 +159,11 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       {{shipped.bytes + "more"}, "it has 4,148 bytes, and a header file has 4,144"},
       {changed([](FileBytes& f) { f.SetText(9, "T"); }), "it has the signature of a Tactics model"},
       {changed([](FileBytes& f) { f.SetText(kSettings + 1246, "C:\\\x02"); }), "its texts hold control characters"},
-      {whole(at::MaxSec, 0), "its maximum number of sectors is 0, not from 1 to 32767"},
-      {whole(at::MaxBar, -4), "its maximum number of barriers is -4, not from 0 to 32767"},
-      {whole(at::MaxSites, -1), "its maximum number of site evaluations is -1, not from 0 to 32767"},
-      {single(at::DefRadius, 0.09f), "its default radius is 0.09, not from 0.1 to 99.99"},
-      {single(at::DefRadius, 1e30f), "its default radius is 1E+30, not from 0.1 to 99.99"},
+      {whole(at::MaxSec, 0), "its maximum number of sectors is 0, not from 1 to 32,767"},
+      {whole(at::MaxBar, -4), "its maximum number of barriers is -4, not from 0 to 32,767"},
+      {whole(at::MaxSites, -1), "its maximum number of site evaluations is -1, not from 0 to 32,767"},
+      {single(at::DefRadius, 0.09f), "its default radius is 0.09, and it must be from 0.1 to 99.99"},
+      {single(at::DefRadius, 1e30f), "its default radius is 1E+30, and it must be from 0.1 to 99.99"},
       {single(at::LowImage, -5), "its lower image limit is -5, and it must be above 0"},
       {single(at::LowImage, 0), "its lower image limit is 0, and it must be above 0"},
       {single(at::LowImage, NAN), "its lower image limit is not a number, and it must be above 0"},
@@ -177,25 +178,25 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
        "it does not have the signature of a Balance model, which a header file has"},
       {whole(at::Version, 3), "its version is 3, and a header file's is from 0 to 2"},
       {whole(at::Version, -1), "its version is -1, and a header file's is from 0 to 2"},
-      {whole(at::NumFac, 1001), "its number of facilities is 1001, not from 0 to 1000"},
+      {whole(at::NumFac, 1001), "its number of facilities is 1001, not from 0 to 1,000"},
       {whole(at::NumBar, -1), "its number of barriers is -1, not from 0 to 200"},
-      {whole(at::NumSister, -2), "its number of sister pairs is -2, not from 0 to 32767"},
+      {whole(at::NumSister, -2), "its number of sister pairs is -2, not from 0 to 32,767"},
       {whole(at::NumSecGroups, 51), "its number of sector groups is 51, not from 0 to 50"},
-      {single(at::DefRadius, 0), "its default radius is 0, not from 0.1 to 99.99"},
-      {single(at::DefRadius, 150), "its default radius is 150, not from 0.1 to 99.99"},
+      {single(at::DefRadius, 0), "its default radius is 0, and it must be from 0.1 to 99.99"},
+      {single(at::DefRadius, 150), "its default radius is 150, and it must be from 0.1 to 99.99"},
       {single(at::HiImage, NAN), "its upper image limit is not a number, and it must be above 0"},
       {single(at::HiImage, INFINITY), "its upper image limit is infinite, and it must be above 0"},
       {single(at::HiImage, 0), "its upper image limit is 0, and it must be above 0"},
       {single(at::HiImage, -400), "its upper image limit is -400, and it must be above 0"},
-      {single(at::HiImage, 9.5f), "its upper image limit is 9.5, below its lower image limit of 10"},
-      {single(at::MapScale, -1), "its map scale is -1, and it must not be below 0"},
-      {single(at::MapScale, NAN), "its map scale is not a number, and it must not be below 0"},
-      {single(at::RegionPCE, NAN), "its Region PCE is not a number, and it must not be below 0"},
-      {single(at::RegionPCE, -12), "its Region PCE is -12, and it must not be below 0"},
-      {single(kSettings, NAN), "its Low Draw is not a number, and it must not be below 0"},
-      {single(kSettings, -0.5f), "its Low Draw is -0.5, and it must not be below 0"},
-      {single(kSettings + 4, NAN), "its Market Share Cutoff is not a number, and it must not be below 0"},
-      {single(kSettings + 4, -1), "its Market Share Cutoff is -1, and it must not be below 0"},
+      {single(at::HiImage, 9.5f), "the upper image limit, 9.5, may not be below the lower, 10"},
+      {single(at::MapScale, -1), "its map scale is -1, and it must be at least 0"},
+      {single(at::MapScale, NAN), "its map scale is not a number, and it must be at least 0"},
+      {single(at::RegionPCE, NAN), "its Region PCE is not a number, and it must be at least 0"},
+      {single(at::RegionPCE, -12), "its Region PCE is -12, and it must be at least 0"},
+      {single(kSettings, NAN), "its Low Draw is not a number, and it must be at least 0"},
+      {single(kSettings, -0.5f), "its Low Draw is -0.5, and it must be at least 0"},
+      {single(kSettings + 4, NAN), "its Market Share Cutoff is not a number, and it must be at least 0"},
+      {single(kSettings + 4, -1), "its Market Share Cutoff is -1, and it must be at least 0"},
   };
   for (const auto& [file, reason] : refused) {
     EXPECT_EQ(RefusalOf(read(file)),
@@ -244,6 +245,34 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
 }
 
 // A text of one line, or a letter over and over, may have a header file's size; none is taken for one.
+// The rules that the header pages and the header file share, with the words that both give.
+TEST(HeaderLimits, TheImageLimitsAndTheFitLimitsKeepOneRuleEach) {
+  const struct {
+    float low, high;
+    bool inOrder;
+  } limits[] = {
+      {1, 1, true}, {1, 400, true}, {10, 9.5f, false}, {0.5f, std::nextafter(0.5f, 0.0f), false}, {-1, -2, false}};
+  for (const auto& [low, high, inOrder] : limits) EXPECT_EQ(ImageLimitsInOrder(low, high), inOrder) << low;
+  EXPECT_EQ(ImageLimitsOutOfOrder(10, 9.5f), "the upper image limit, 9.5, may not be below the lower, 10");
+
+  const struct {
+    float value;
+    QString what, words;
+  } fitLimits[] = {
+      {0, "image", "Zero image is not allowed."},
+      {-0.0f, "tolerance", "Zero tolerance is not allowed."},
+      {-1, "image", "An image of -1 is not allowed."},
+      {-0.005f, "tolerance", "A tolerance of -0.005 is not allowed."},
+  };
+  for (const auto& [value, what, words] : fitLimits) EXPECT_EQ(FitLimitNotAllowed(value, what), words);
+
+  EXPECT_EQ(RuleOf(kDefaultRadius), "must be from 0.1 to 99.99");
+  EXPECT_EQ(RuleOf(kLowImage), "must be above 0");
+  EXPECT_EQ(RuleOf(kMapScale), "must be at least 0");
+  EXPECT_EQ(RuleOf(kCensusYear), "must be from 0 to 9,999");
+  EXPECT_TRUE(kCensusYear.Allows(0) && kCensusYear.Allows(2020) && !kCensusYear.Allows(-1));
+}
+
 TEST_F(Installed, NoTextIsTakenForAHeaderFile) {
   Installation installation = Start(shipped);
   std::mt19937 random(24);
@@ -279,13 +308,13 @@ TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
     return std::pair(WriteHeaderFile(installation), installation);
   };
   const std::pair<void (*)(ModelHeader&), QString> refused[] = {
-      {[](ModelHeader& h) { h.DefRadius = 0; }, "its default radius is 0, not from 0.1 to 99.99"},
-      {[](ModelHeader& h) { h.DefRadius = 150; }, "its default radius is 150, not from 0.1 to 99.99"},
+      {[](ModelHeader& h) { h.DefRadius = 0; }, "its default radius is 0, and it must be from 0.1 to 99.99"},
+      {[](ModelHeader& h) { h.DefRadius = 150; }, "its default radius is 150, and it must be from 0.1 to 99.99"},
       {[](ModelHeader& h) { h.HiImage = 0; }, "its upper image limit is 0, and it must be above 0"},
-      {[](ModelHeader& h) { h.HiImage = 5; }, "its upper image limit is 5, below its lower image limit of 10"},
-      {[](ModelHeader& h) { h.MapScale = -2; }, "its map scale is -2, and it must not be below 0"},
-      {[](ModelHeader& h) { h.RegionPCE = NAN; }, "its Region PCE is not a number, and it must not be below 0"},
-      {[](ModelHeader& h) { h.MaxBar = -4; }, "its maximum number of barriers is -4, not from 0 to 32767"},
+      {[](ModelHeader& h) { h.HiImage = 5; }, "the upper image limit, 5, may not be below the lower, 10"},
+      {[](ModelHeader& h) { h.MapScale = -2; }, "its map scale is -2, and it must be at least 0"},
+      {[](ModelHeader& h) { h.RegionPCE = NAN; }, "its Region PCE is not a number, and it must be at least 0"},
+      {[](ModelHeader& h) { h.MaxBar = -4; }, "its maximum number of barriers is -4, not from 0 to 32,767"},
   };
   for (const auto& [change, reason] : refused) {
     const auto [written, installation] = save(change);
@@ -324,18 +353,18 @@ TEST_F(Installed, EveryNumberIsTakenWithTheModelReadersWordsOrRefused) {
   const std::pair<int, QString> singles[] = {
       {234, ""},  // The distance factor, which follows from the unit.
       {238, ""},  // The area factor, likewise.
-      {at::DefRadius, "its default radius %1, not from 0.1 to 99.99"},
+      {at::DefRadius, "its default radius %1, and it must be from 0.1 to 99.99"},
       {248, ""},  // Inflation.
-      {at::MapScale, "its map scale %1, and it must not be below 0"},
+      {at::MapScale, "its map scale %1, and it must be at least 0"},
       {at::HiImage, "its upper image limit %1, and it must be above 0"},
       {at::LowImage, "its lower image limit %1, and it must be above 0"},
       {at::FitTolerance, "its fit tolerance %1, and it must be above 0"},
-      {at::RegionPCE, "its Region PCE %1, and it must not be below 0"},
+      {at::RegionPCE, "its Region PCE %1, and it must be at least 0"},
       {362, ""},  // Region HH Siz.
       {366, ""},  // Region HH Inc.
       {480, ""},  // The PCE multiplier of people over 65.
-      {kSettings, "its Low Draw %1, and it must not be below 0"},
-      {kSettings + 4, "its Market Share Cutoff %1, and it must not be below 0"},
+      {kSettings, "its Low Draw %1, and it must be at least 0"},
+      {kSettings + 4, "its Market Share Cutoff %1, and it must be at least 0"},
   };
   const QString other = folder.filePath("Other.sys");
   const Installation before = Start(shipped);
@@ -405,11 +434,11 @@ TEST_F(Installed, WhatIsReadIsSavedAsWhatCanBeRead) {
   }
 
   const std::pair<FileBytes, QString> refused[] = {
-      {aged("2007", 2, 4).SetShort(at::NumSites, -1), "its number of site evaluations is -1, not from 0 to 32767"},
+      {aged("2007", 2, 4).SetShort(at::NumSites, -1), "its number of site evaluations is -1, not from 0 to 32,767"},
       {aged("2002", 1, 3).SetShort(at::NumFacGroups, 51), "its number of facility groups is 51, not from 0 to 50"},
       {aged("2003", 0, 0).SetShort(at::NumSites, -12032).SetShort(at::MaxBar, -4).SetSingle(at::DefRadius, 0),
-       "its maximum number of barriers is -4, not from 0 to 32767; its number of site evaluations is -12032, not from "
-       "0 to 32767; its default radius is 0, not from 0.1 to 99.99"},
+       "its maximum number of barriers is -4, not from 0 to 32,767; its number of site evaluations is -12032, not "
+       "from 0 to 32,767; its default radius is 0, and it must be from 0.1 to 99.99"},
   };
   for (const auto& [file, reason] : refused) {
     Installation installation = Start(shipped);
@@ -426,10 +455,11 @@ TEST_F(Installed, ASaveNamesEveryValueThatItRefuses) {
   shown.DefRadius = 0;
   shown.HiImage = 0;
   EXPECT_THAT(AdoptDefaults(installation, shown), testing::IsEmpty());
-  const QString refusal = "The header cannot be saved to " + path +
-                          ": its maximum number of barriers is -4, not from 0 to 32767; its default radius is 0, not "
-                          "from 0.1 to 99.99; its upper image limit is 0, and it must be above 0.  Nothing was "
-                          "written to it.";
+  const QString refusal =
+      "The header cannot be saved to " + path +
+      ": its maximum number of barriers is -4, not from 0 to 32,767; its default radius is 0, and "
+      "it must be from 0.1 to 99.99; its upper image limit is 0, and it must be above 0.  Nothing was "
+      "written to it.";
   EXPECT_EQ(RefusalOf(CheckHeaderFile(installation)), refusal);
   EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), refusal);
   EXPECT_EQ(ReadFile(path), shipped.bytes);

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <cmath>
 #include <random>
 
 #include "engine/base/failure.h"
@@ -160,6 +161,78 @@ TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
   for (const auto& [text, fields] : cases) EXPECT_EQ(SplitTabText(text), fields) << text;
 }
 
+// Each bound moves inwards to the nearest single, written as the digits that the cell shows for it; a number within
+// the bounds never becomes a single beyond the range.
+TEST(Typing, ASingleCellsRangeIsWhatItsSinglesHold) {
+  const struct {
+    Range range, held;
+  } cases[] = {
+      {{0, 999'999'999}, {0, 999'999'936}},
+      {{0, 999'999.99}, {0, 999'999.94}},
+      {{0, 9'999'999.99}, {0, 9'999'999}},
+      {{-999'999'999, 999'999'999}, {-999'999'936, 999'999'936}},
+      {{0.1, 99.99}, {0.1, 99.99}},
+      {{1, 99}, {1, 99}},
+      {{-360, 360}, {-360, 360}},
+      {{.min = 0}, {0, 1e15}},
+      {{16'777'217, 16'777'219}, {16'777'218, 16'777'218}},
+  };
+  for (const auto& [range, held] : cases) {
+    SCOPED_TRACE(range.max);
+    EXPECT_EQ(HeldBySingles(range), held);
+    EXPECT_LE(static_cast<float>(held.max), range.max);
+    EXPECT_GE(static_cast<float>(held.min), range.min);
+    const Format cell{.kind = CellKind::Number, .range = held};
+    EXPECT_TRUE(TypedValue(ShortText(held.max), cell)) << "The top of the range is taken";
+    const float beyond = std::nextafter(static_cast<float>(held.max), INFINITY);
+    EXPECT_FALSE(TypedValue(ShortText(DecimalValue(beyond)), cell)) << "Nor is the single above it";
+  }
+  EXPECT_EQ(HeldByWholes({0, 99'999.99}, -2'147'483'648.0, 2'147'483'647.0, 100), (Range{0, 99'999.99}));
+  EXPECT_EQ(HeldByWholes({-1e15, 1e15}, -32'768, 32'767, 10), (Range{-3'276.8, 3'276.7}));
+}
+
+// A cell takes again whatever number it holds, even where typing would not make it.
+TEST(Typing, ACellTakesAgainTheNumberItHolds) {
+  const Format whole{.kind = CellKind::Whole, .range = {.min = 0}};
+  const Format volume{.kind = CellKind::Number, .range = HeldBySingles({0, 999'999'999})};
+  const struct {
+    QString typed;
+    Format format;
+    Value held;
+    std::expected<Value, QString> result;
+  } cases[] = {
+      {"45.5", whole, 45.5, 45.5},
+      {"45.50", whole, 45.5, 45.5},
+      {"45.5", whole, 45.0, std::unexpected("Enter a whole number at least 0.")},
+      {"45", whole, 45.5, 45},
+      {"1000000000", volume, 1e9, 1e9},
+      {"1000000000", volume, 0.0, std::unexpected("Enter a number from 0 to 999,999,936.")},
+      {"x", whole, "x", std::unexpected("Enter a whole number at least 0.")},
+  };
+  for (const auto& [typed, format, held, result] : cases) {
+    EXPECT_TRUE(RetypedValue(typed, format, held) == result) << typed.toStdString();
+  }
+}
+
+// Another grid gets every digit that a cell holds, a whole-number cell's fraction too.
+TEST(Typing, ACopyOfEveryDigitPastesBackAsTheCellWas) {
+  Sheet sheet(1, 2);
+  sheet.ApplyToColumn(1, {.kind = CellKind::Whole, .range = Range{.min = 0}});
+  sheet.ApplyToColumn(2, {.kind = CellKind::Number, .decimals = 2, .range = HeldBySingles({0, 999'999.99})});
+  sheet.Set(1, 1, 45.5f);
+  sheet.Set(1, 2, 999'999.9375f);
+  const Block cells{1, 1, 1, 2};
+  EXPECT_EQ(TabText(sheet, cells, Digits::Shown).trimmed(), "45\t999999.94");
+  const QString exact = TabText(sheet, cells, Digits::All);
+  EXPECT_EQ(exact.trimmed(), "45.5\t999999.94");
+  const QStringList fields = SplitTabText(exact).front();
+  for (int col = 1; const QString& field : fields) {
+    const auto value = RetypedValue(field, sheet.FormatAt(1, col), sheet.At(1, col));
+    ASSERT_TRUE(value) << value.error().toStdString();
+    EXPECT_EQ(*value, sheet.At(1, col++));
+  }
+}
+
 TEST(Typing, ACellTakesWhatItsFormatAllows) {
   const Format curve{.kind = CellKind::Number, .range = {1, 99.99}};
   const Format rating{.kind = CellKind::Whole, .range = {.min = 0}};
@@ -178,13 +251,13 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"100", curve, std::unexpected("Enter a number from 1 to 99.99.")},
       {"5x", curve, std::unexpected("Enter a number from 1 to 99.99.")},
       {"1,200", rating, 1200},
-      {"2.5", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"2.5", rating, std::unexpected("Enter a whole number at least 0.")},
       {"123", state, std::unexpected("The text is too long: it has 3 characters, and may have at most 2.")},
       {" 1,2 ", group, "1,2"},
       {"1,23", group, std::unexpected("The text is too long: it has 4 characters, and may have at most 3.")},
-      {"1,5", rating, std::unexpected("Enter a whole number of at least 0.")},
-      {"0,125", rating, std::unexpected("Enter a whole number of at least 0.")},
-      {"01,234", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"1,5", rating, std::unexpected("Enter a whole number at least 0.")},
+      {"0,125", rating, std::unexpected("Enter a whole number at least 0.")},
+      {"01,234", rating, std::unexpected("Enter a whole number at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
       {"B12", Format{.kind = CellKind::Text, .maxLength = 2, .wholeText = true},

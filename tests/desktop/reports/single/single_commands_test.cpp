@@ -193,6 +193,31 @@ TEST_F(WhatIfDialog, ATacticLeftAsPresetOrTypedAsTheFacilityHasItSellsWhatTheBas
   EXPECT_THAT(figures(9), HasText("54.34|1,000|86.50|119.00|50.00|"));
 }
 
+// Size and draw are singles in cells that show whole numbers: a copy carries every digit, and pasted in place, or onto
+// a tactic that holds the same, it changes nothing and is not refused.
+TEST_F(WhatIfDialog, ACopiedTacticPastesBackAsItWas) {
+  Market market = Village();
+  market.Facilities[1].Draw = 45.5f;
+  app.Load(market);
+  Show([this](QDialog&) {
+    Fill("txtFacility", "1");
+    Fill("txtNumOfTac", "2");
+    User::SelectCell("spWhatIf", 1, 2);
+    User::Key(Qt::Key_C, Qt::ControlModifier);
+    for (const int row : {1, 2}) {
+      User::SelectCell("spWhatIf", row, 2);
+      User::Key(Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Driver::Cells("spWhatIf").At(row, 2), Value(45.5)) << row;
+    }
+    EXPECT_EQ(RowText(Driver::Cells("spWhatIf"), 2), "1000|45|100|50.00|0.00");
+    app.Click("cmdRunReport");
+  });
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  const QString report = SheetText(app.Report());
+  EXPECT_THAT(report, HasText("|45.50|"));
+  EXPECT_THAT(report, testing::Not(HasText("|45.00|")));
+}
+
 TEST_F(WhatIfDialog, ARefusedFieldIsEmptiedAndTheDialogStaysOpen) {
   Show([this](QDialog& dialog) {
     const auto expectRefused = [&](const QString& field, const QString& text, const QString& reason) {
