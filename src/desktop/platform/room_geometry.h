@@ -13,7 +13,7 @@ namespace tarvo {
 // The frame assumed, in device pixels, where no window manager has announced one: a title bar and thin borders.
 // i3 4.22 draws an 18-pixel title and announces no frame at all; a dialog sized to the whole room then runs off the
 // foot of the screen.
-inline constexpr QMargins kAssumedFrame{4, 30, 4, 4};
+inline constexpr QMargins kAssumedFrame{6, 30, 6, 6};
 
 // A frame announced in device pixels, in the window's own pixels.
 QMargins LogicalFrame(const QMargins& device, qreal ratio);

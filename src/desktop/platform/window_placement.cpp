@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "desktop/platform/room_geometry.h"
@@ -28,17 +29,26 @@ std::optional<QMargins> OwnFrame(const QWidget& window) {
   return LogicalFrame(*placement->AnnouncedFrame(), window.devicePixelRatioF());
 }
 
-// A window manager tells the frame only once the window is on the screen; until then another window's will do.
+// A window manager tells the frame only once the window is on the screen; until then another window's will do, one
+// that it does not size first, for a maximised window's frame may have no borders (openbox 3.6.1, xfwm4 4.18): that
+// one is taken with at least the assumed borders.
 // On X11, Qt works out a frame from the windows around it while the window manager reparents the window, and may find
 // one that is far too large, or negative (Qt 6.4.2 under openbox and fluxbox): there it is never asked.
 QMargins FrameOf(const QWidget& window) {
   if (const auto own = OwnFrame(window)) return *own;
+  std::optional<QMargins> borrowed;
   for (const QWidget* other : QApplication::topLevelWidgets()) {
-    if (other == &window || !other->isVisible()) continue;
-    if (const auto theirs = OwnFrame(*other)) return *theirs;
+    const Placement* placement = Placement::Find(*other);
+    if (other == &window || !other->isVisible() || !placement) continue;
+    const auto theirs = OwnFrame(*other);
+    if (theirs && !placement->LeftToWindowManager()) return *theirs;
+    if (!borrowed) borrowed = theirs;
   }
-  if (OnX11()) return LogicalFrame(kAssumedFrame, window.devicePixelRatioF());
-  return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+  if (!OnX11()) return borrowed.value_or(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
+  const QMargins assumed = LogicalFrame(kAssumedFrame, window.devicePixelRatioF());
+  if (!borrowed) return assumed;
+  return {std::max(borrowed->left(), assumed.left()), std::max(borrowed->top(), assumed.top()),
+          std::max(borrowed->right(), assumed.right()), std::max(borrowed->bottom(), assumed.bottom())};
 }
 
 // At a fractional scale Qt 6.4.2 tells the window manager that a window's base size is -2 pixels where none was set
@@ -68,7 +78,7 @@ int CaptionWidth(const QWidget& window) {
   return CaptionWidth(window.windowTitle(), window.font(), window.screen() ? RoomFor(window).width() : INT_MAX);
 }
 
-Placement::Placement(QWidget& window) : QObject(&window), window_(window) {
+Placement::Placement(QWidget& window) : QObject(&window), window_(window), announced_(OnX11()) {
   wait_.setSingleShot(true);
   wait_.setInterval(kAnswerMs);
   connect(&wait_, &QTimer::timeout, this, &Placement::WaitExpired);
@@ -100,7 +110,7 @@ void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) 
   const bool placedByOthers = window_.testAttribute(Qt::WA_Moved);
   Fit(placedByOthers);
   ownShowing();
-  if (const Qt::WindowStates sized = window_.windowState() & kSizedStates; sized && OnX11()) {
+  if (const Qt::WindowStates sized = window_.windowState() & kSizedStates; sized && announced_) {
     centreAgain_ = false;
     return MapAtNormalSize(sized);
   }
@@ -118,7 +128,7 @@ void Placement::Exposed() {
   if (!wanted_ || (window_.windowState() & (kSizedStates | Qt::WindowMinimized))) {
     // Nothing to ask, or given another state meanwhile.
     wanted_ = {};
-    state_ = announced_.Sized() ? State::SizedByWindowManager : State::Settled;
+    state_ = states_.Sized() ? State::SizedByWindowManager : State::Settled;
     return;
   }
   // Its own frame is known now, and the window manager keeps the size that it has as it sizes it.
@@ -130,7 +140,7 @@ void Placement::Exposed() {
 }
 
 void Placement::StateAnnounced(const AnnouncedStates& states) {
-  announced_ = states;
+  states_ = states;
   switch (state_) {
     case State::Asked:
       // Qt 6.4.2 may first pass on a state that the window manager announced before it saw the request (fluxbox
@@ -153,7 +163,7 @@ void Placement::StateAnnounced(const AnnouncedStates& states) {
 void Placement::WaitExpired() {
   if (state_ != State::Asked) return;
   wait_.stop();
-  state_ = announced_.Sized() ? State::SizedByWindowManager : State::Settled;
+  state_ = states_.Sized() ? State::SizedByWindowManager : State::Settled;
 }
 
 // Rule 2: after the map, the frame alone is answered.
@@ -217,8 +227,8 @@ void Placement::WatchTheNativeWindow() {
   watched_ = handle;
   if (!handle) return;
   handle->installEventFilter(this);
-  if (!OnX11()) {
-    // Without X11's announcements, the window system's word is Qt's.
+  if (!announced_) {
+    // Without the window manager's announcements, the window system's word is Qt's.
     qtStates_ = connect(handle, &QWindow::windowStateChanged, this,
                         [this](Qt::WindowState state) { StateAnnounced(StatesOfQt(state)); });
   }

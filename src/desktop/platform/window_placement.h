@@ -76,6 +76,11 @@ class Placement : public QObject {
   // Whether the window is left to its window manager (rule 3), or to Qt where the program asked Qt to size it.
   bool LeftToWindowManager() const;
 
+  // Whether the window manager's announcements reach the placement through FrameAnnounced and StateAnnounced (on
+  // X11, from the native event filter), and a window shown sized is mapped at its normal size and asks at its first
+  // expose. Elsewhere Qt's word is taken. A test may feed the announcements itself.
+  void SetAnnounced(bool announced) { announced_ = announced; }
+
   // The inputs. `ownShowing` is the window's own showing, which places a dialog.
   void Shown(Placing placing, const std::function<void()>& ownShowing);
   void Exposed();
@@ -107,7 +112,8 @@ class Placement : public QObject {
   bool framedSinceShown_ = false;
   bool framedSized_ = false;  // Whether the last frame was announced while the window was left to its manager.
   bool centreAgain_ = false;  // A dialog that placed itself is centred again on its first frame.
-  AnnouncedStates announced_;
+  AnnouncedStates states_;
+  bool announced_;
   QTimer wait_;
   QPointer<QWindow> watched_;
   QMetaObject::Connection qtStates_;
