@@ -30,7 +30,7 @@ std::optional<QMargins> OwnFrame(const QWidget& window) {
 }
 
 // A window manager tells the frame only once the window is on the screen; until then another window's will do, one
-// that it does not size first, for a maximised window's frame may have no borders (openbox 3.6.1, xfwm4 4.18): that
+// that it does not size first, for a maximised window's frame may have no borders (openbox 3.6.1, xfwm4 4.18.0): that
 // one is taken with at least the assumed borders.
 // On X11, Qt works out a frame from the windows around it while the window manager reparents the window, and may find
 // one that is far too large, or negative (Qt 6.4.2 under openbox and fluxbox): there it is never asked.
@@ -52,7 +52,7 @@ QMargins FrameOf(const QWidget& window) {
 }
 
 // At a fractional scale Qt 6.4.2 tells the window manager that a window's base size is -2 pixels where none was set
-// (its -1 for "none", scaled), and fluxbox 1.3.7 then makes a window that overlaps its toolbar 65534 pixels wide.
+// (its -1 for "none", scaled), and fluxbox 1.3.5 then makes a window that overlaps its toolbar 65534 pixels wide.
 void GiveBaseSize(QWidget& window) {
   if (QWindow* handle = window.windowHandle(); handle && !handle->baseSize().isValid()) handle->setBaseSize({0, 0});
 }
@@ -101,7 +101,6 @@ bool Placement::LeftToWindowManager() const {
 // Rule 1: before the map.
 void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) {
   state_ = State::NotMapped;
-  placing_ = placing;
   wanted_ = {};
   wait_.stop();
   framedSinceShown_ = false;
@@ -172,7 +171,7 @@ void Placement::FrameAnnounced(const QMargins& device) {
   if (!first && frame_ == device) return;
   frame_ = device;
   // A window that its window manager gives back, as on Restore, is framed anew as it is given back the size that it
-  // had, which was fitted: openbox 3.6.1 frames it before it gives the size, and fluxbox 1.3.7 gives back the height
+  // had, which was fitted: openbox 3.6.1 frames it before it gives the size, and fluxbox 1.3.5 gives back the height
   // and the width one after the other. A fit on the way would take the place of that size.
   const bool givenBack = std::exchange(framedSized_, LeftToWindowManager());
   if (LeftToWindowManager() || givenBack || wanted_) return;

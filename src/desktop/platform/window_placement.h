@@ -87,7 +87,7 @@ class Placement : public QObject {
   void FrameAnnounced(const QMargins& device);
   void StateAnnounced(const AnnouncedStates& states);
   // The end of the bounded wait for an answer to the state asked: a window manager that cannot give the state, or
-  // declines to (metacity 3.46 maximises no modal dialog), never answers.
+  // declines to (metacity 3.46.1 maximises no modal dialog), never answers.
   void WaitExpired();
 
   static constexpr int kAnswerMs = 5'000;
@@ -105,7 +105,6 @@ class Placement : public QObject {
 
   QWidget& window_;
   State state_ = State::NotMapped;
-  Placing placing_ = Placing::ByWindowManager;
   Qt::WindowStates wanted_;  // The sized state to ask for at the first expose; none once asked.
   Qt::WindowStates asked_;   // The sized state asked for, which the window manager's answer must hold.
   std::optional<QMargins> frame_;
