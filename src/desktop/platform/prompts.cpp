@@ -12,7 +12,6 @@
 
 #include "desktop/platform/file_icons.h"
 #include "desktop/platform/hourglass.h"
-#include "desktop/platform/screen_room.h"
 #include "desktop/platform/window.h"
 #include "engine/base/failure.h"
 #include "engine/base/paths.h"
@@ -32,25 +31,12 @@ int Exec(QDialog& prompt, const QString& title) {
   return RunModal(prompt);
 }
 
-// A prompt that is sized and placed within the room as it is shown, before the window manager sees it.
-template <class Prompt>
-class RoomKeeping : public Prompt {
- public:
-  using Prompt::Prompt;
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    if (event->spontaneous()) return Prompt::showEvent(event);
-    ShowWithinRoom(*this, [this, event] { Prompt::showEvent(event); });
-  }
-};
-
 // Qt fits a message box to its text as it shows it, and again at every request to lay it out, and a title bar would
-// cut a longer caption short. It is sized once, before it centres itself and before the window manager sees it: a
-// window manager may put a box that changes its size while being mapped anywhere, even above the screen.
-class MessageBox : public QMessageBox {
+// cut a longer caption short. It is sized once, before it is centred and before the window manager sees it: a window
+// manager may put a box that changes its size while being mapped anywhere, even above the screen (openbox 3.6.1).
+class MessageBox : public PlacedWithinRoom<QMessageBox> {
  public:
-  using QMessageBox::QMessageBox;
+  using PlacedWithinRoom::PlacedWithinRoom;
 
  protected:
   bool event(QEvent* event) override {
@@ -58,25 +44,17 @@ class MessageBox : public QMessageBox {
     return QMessageBox::event(event);
   }
 
-  void showEvent(QShowEvent* event) override {
-    if (event->spontaneous()) return QMessageBox::showEvent(event);
-    const bool moved = testAttribute(Qt::WA_Moved);
-    ShowWithinRoom(*this, [this, event, moved] {
-      QMessageBox::showEvent(event);
-      if (!FitCaption() || moved) return;
-      adjustPosition(parentWidget());
-      setAttribute(Qt::WA_Moved, false);  // As Qt leaves it: the box was not placed by anyone but itself.
-    });
+  void ShowItself(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    FitCaption();
   }
 
  private:
-  // Whether the box had to widen.
-  bool FitCaption() {
+  void FitCaption() {
     const int wanted = CaptionWidth(*this);
-    if (width() >= wanted) return false;
+    if (width() >= wanted) return;
     setFixedSize(wanted, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : height());
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    return true;
   }
 };
 
@@ -114,9 +92,9 @@ void FitFileColumns(QFileDialog& dialog) {
 }
 
 // A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.
-class FileDialog : public RoomKeeping<QFileDialog> {
+class FileDialog : public PlacedWithinRoom<QFileDialog> {
  public:
-  using RoomKeeping::RoomKeeping;
+  using PlacedWithinRoom::PlacedWithinRoom;
 
   void accept() override {
     if (auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->text() != name->text().trimmed())
@@ -185,7 +163,7 @@ bool AskRetryCancel(const QString& text, const QString& title) {
 }
 
 std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& preset) {
-  RoomKeeping<QInputDialog> dialog(PromptParent());
+  PlacedWithinRoom<QInputDialog> dialog(PromptParent());
   dialog.setLabelText(WithLineBreaks(prompt));
   dialog.setTextValue(preset);
   dialog.setOkButtonText("OK");  // Makes the dialog lay itself out, which would otherwise undo the next lines.

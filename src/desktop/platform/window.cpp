@@ -3,7 +3,6 @@
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 
 #include "desktop/platform/forms.h"
 #include "desktop/platform/prompts.h"
@@ -12,9 +11,6 @@
 
 namespace tarvo {
 namespace {
-
-constexpr int kTitleButtonsWidth = 120;
-constexpr double kTitleFontScale = 4.0 / 3;  // Many window managers write captions larger than a window's text.
 
 void BringToFront(QWidget& window, WindowEvents& events) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -109,18 +105,6 @@ void HideControlBox(QWidget& window) {
   window.installEventFilter(new ControlBoxHider(&window));
 }
 
-int CaptionWidth(const QWidget& window) {
-  QFont captionFont = window.font();
-  captionFont.setBold(true);
-  if (captionFont.pointSizeF() > 0) {
-    captionFont.setPointSizeF(captionFont.pointSizeF() * kTitleFontScale);
-  } else {
-    captionFont.setPixelSize(qRound(captionFont.pixelSize() * kTitleFontScale));
-  }
-  const int wanted = QFontMetrics(captionFont).horizontalAdvance(window.windowTitle()) + kTitleButtonsWidth;
-  return window.screen() ? std::min(wanted, RoomFor(window).width()) : wanted;
-}
-
 Window::Window(const QString& name, QObject* owner) : events_(new WindowEvents(this)) {
   setObjectName(name);
   if (owner) connect(owner, &QObject::destroyed, this, [this] { delete this; });
@@ -134,11 +118,6 @@ void Window::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
-void Window::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) KeepWithinRoom(*this);
-  QMainWindow::showEvent(event);
-}
-
 void Window::Present() { BringToFront(*this, *events_); }
 
 void Window::PresentMaximized() {
@@ -147,7 +126,7 @@ void Window::PresentMaximized() {
 }
 
 Dialog::Dialog(const QString& name, const QString& caption, QWidget* parent)
-    : QDialog(parent ? parent : PromptParent()), events_(new WindowEvents(this)) {
+    : PlacedWithinRoom(parent ? parent : PromptParent()), events_(new WindowEvents(this)) {
   setObjectName(name);
   setWindowTitle(caption);
 }
@@ -160,11 +139,6 @@ void Dialog::setVisible(bool visible) {
     ScrollAboveTheButtons();
   }
   QDialog::setVisible(visible);
-}
-
-void Dialog::showEvent(QShowEvent* event) {
-  if (event->spontaneous()) return QDialog::showEvent(event);
-  ShowWithinRoom(*this, [this, event] { QDialog::showEvent(event); });
 }
 
 void Dialog::ScrollAboveTheButtons() {

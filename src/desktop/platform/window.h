@@ -6,17 +6,15 @@
 #include <functional>
 
 #include "desktop/platform/window_events.h"
+#include "desktop/platform/window_placement.h"
 
 namespace tarvo {
-
-// What a title bar needs to show the window's caption whole, with the buttons beside it; at most the room's width.
-int CaptionWidth(const QWidget& window);
 
 // Takes the minimise, maximise and close buttons and the system menu off the window's title bar, as far as the
 // window system allows. Only the window's own buttons close it then, whatever the window system offers.
 void HideControlBox(QWidget& window);
 
-class Window : public QMainWindow {
+class Window : public PlacedWithinRoom<QMainWindow> {
  public:
   // `owner` only decides how long the window lives; the window does not stay on top of it.
   explicit Window(const QString& name, QObject* owner = nullptr);
@@ -30,15 +28,12 @@ class Window : public QMainWindow {
   // A window whose contents the screen cannot hold scrolls them; its frame stays on the screen.
   void setVisible(bool visible) override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   WindowEvents* events_;
 };
 
 // Esc and the close box reject it.
-class Dialog : public QDialog {
+class Dialog : public PlacedWithinRoom<QDialog> {
  public:
   // Without a parent it stands over the active window. One that outlives its showing needs a parent that does too.
   Dialog(const QString& name, const QString& caption, QWidget* parent = nullptr);
@@ -58,8 +53,6 @@ class Dialog : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-
   QPushButton* CancelButton(const QString& name = "cmdCancel");
 
   // The usual last row of a form. It is for `onOk` to accept the dialog.

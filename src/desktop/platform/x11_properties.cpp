@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <QGuiApplication>
-#include <QWidget>
 
 namespace tarvo {
 
@@ -20,13 +19,11 @@ xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::vector<uint32_t> PropertyOf(const QWidget& window, xcb_connection_t* connection, xcb_atom_t name,
-                                 xcb_atom_t type) {
+std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type) {
   if (name == XCB_ATOM_NONE) return {};
   constexpr uint32_t kMostValues = 64;
   const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window.winId(), name, type, 0, kMostValues),
-                             nullptr),
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, kMostValues), nullptr),
       &std::free);
   if (!reply || reply->format != 32) return {};
   const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-
 namespace tarvo {
 
 // The program's connection to the X server; none on another window system.
@@ -18,6 +16,6 @@ xcb_connection_t* X11Connection();
 xcb_atom_t AtomNamed(xcb_connection_t* connection, std::string_view name);
 
 // The 32-bit values of one of the window's properties; none where it is not set.
-std::vector<uint32_t> PropertyOf(const QWidget& window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type);
+std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type);
 
 }  // namespace tarvo

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kPatienceMs = 60'000;
 constexpr int kMomentMs = 3'000;  // For what follows at once unless the machine is busy.
+constexpr int kWatchMs = 1'500;   // How long a window is watched for a move that it should not make.
+constexpr int kSteadyMs = 500;    // How long a frame that a window manager has given stays as it is before it counts.
+constexpr int kLookMs = 20;
 
 // The address space that the program may take: room for its threads, and far less than a window of 65534 x 65534
 // pixels would need, so that a window that grows without end ends the program rather than the machine.
@@ -41,9 +44,17 @@ void BoundAddressSpace() {
 constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
 constexpr uint32_t kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
 
+// A window manager, as it is started on a display of its own.
+struct WindowManager {
+  const char* name;
+  const char* program;
+  QStringList arguments = {};
+};
+void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.name; }
+
 // The screen that the program is shown on, and the window manager that frames its windows, if any.
 struct Screen {
-  QString windowManager;
+  std::optional<WindowManager> windowManager;
   QString scale = "1";
 };
 
@@ -64,13 +75,13 @@ class Program : public testing::Test {
     connection_ = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(connection_));
 
-    if (!screen.windowManager.isEmpty()) {
+    if (screen.windowManager) {
       QProcessEnvironment managing = environment_;
       managing.insert("HOME", folder_.filePath("settings"));
       manager_.setProcessEnvironment(managing);
-      manager_.start(screen.windowManager, QStringList());
+      manager_.start(screen.windowManager->program, screen.windowManager->arguments);
       ASSERT_TRUE(Await([&] { return !Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }))
-          << screen.windowManager.toStdString() << " does not run";
+          << screen.windowManager->name << " does not run";
     }
 
     tarvo_.setProcessEnvironment(environment_);
@@ -112,10 +123,11 @@ class Program : public testing::Test {
     return Xdotool({"windowfocus", "--sync", window_}) && (input.isEmpty() || Xdotool(input));
   }
 
-  // The same for a prompt, which the input must close. Its frame must be on the screen first.
+  // The same for a prompt, which the input must close. Its frame must be on the screen and centred first.
   bool InPrompt(const QString& title, const QStringList& input) {
     if (!InWindow(title, {})) return false;
     ExpectOnTheScreen(title);
+    ExpectCentred(title);
     return InWindowNamed(window_, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
   }
 
@@ -124,6 +136,7 @@ class Program : public testing::Test {
   bool InFileDialog(const QString& title, const QString& name) {
     if (!InWindow(title, {})) return false;
     ExpectOnTheScreen(title);
+    ExpectCentred(title);
     if (!InWindowNamed(window_, {"type", name})) return false;
     for (int tries = 0; tries < 3; ++tries) {
       // The list follows the typing at once, unless the folder is still being read.
@@ -185,14 +198,17 @@ class Program : public testing::Test {
     return Await([this] { return IsMaximized(); }, kMomentMs);
   }
 
-  // The frame that the window manager put around the window last given input, and the screen; none before it is framed.
-  std::optional<QRect> Frame() const {
+  // The frame that the window manager put around the window last given input; none before it is framed.
+  std::optional<QRect> Frame() const { return FrameOfWindow(window_); }
+
+  // The same for any window.
+  std::optional<QRect> FrameOfWindow(const QString& window) const {
     // Left, right, top and bottom; nothing around it where no window manager runs.
-    std::vector<uint32_t> frame = Property(window_.toUInt(), "_NET_FRAME_EXTENTS");
+    std::vector<uint32_t> frame = Property(window.toUInt(), "_NET_FRAME_EXTENTS");
     if (frame.empty() && Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty()) frame.assign(4, 0);
     auto* place = xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window_.toUInt(), Root(), 0, 0), nullptr);
-    auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_.toUInt()), nullptr);
+        connection_, xcb_translate_coordinates(connection_, window.toUInt(), Root(), 0, 0), nullptr);
+    auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window.toUInt()), nullptr);
     std::optional<QRect> framed;
     if (frame.size() == 4 && place && size) {
       framed = QRect(place->dst_x, place->dst_y, size->width, size->height)
@@ -213,12 +229,41 @@ class Program : public testing::Test {
     return frame && ScreenRect().contains(*frame);
   }
 
-  // Once the window manager has framed and placed the window last given input, its frame lies on the screen.
+  // Once the window manager has framed the window last given input, its frame lies on the screen, and stays there
+  // while it is watched: a window that is off the screen for a moment, and is then moved onto it, fails.
   void ExpectOnTheScreen(const QString& name) {
-    if (Await([this] { return FrameOnTheScreen(); }, kMomentMs)) return;
-    const QRect frame = Frame().value_or(QRect());
-    ADD_FAILURE() << name.toStdString() << "'s frame at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
-                  << 'x' << frame.height() << " is not on the screen";
+    if (!Await([this] { return IsMapped() && Frame(); }, kMomentMs)) {
+      ADD_FAILURE() << name.toStdString() << " is never framed";
+      return;
+    }
+    for (const QDeadlineTimer deadline(kWatchMs); !deadline.hasExpired(); QThread::msleep(kLookMs)) {
+      if (!IsMapped()) return;
+      const QRect frame = Frame().value_or(QRect());
+      if (ScreenRect().contains(frame)) continue;
+      ADD_FAILURE() << name.toStdString() << "'s frame at " << frame.x() << ',' << frame.y() << ' ' << frame.width()
+                    << 'x' << frame.height() << " is not on the screen";
+      return;
+    }
+  }
+
+  // The frame of a prompt, the window last given input, is centred over the frame of the window that it stands over,
+  // or over the screen where it stands over none. A prompt is no larger than the room, so that it can be.
+  void ExpectCentred(const QString& name) {
+    const std::vector<uint32_t> over = Property(window_.toUInt(), "WM_TRANSIENT_FOR");
+    std::optional<QRect> parent = over.empty() ? ScreenRect() : FrameOfWindow(QString::number(over[0]));
+    const std::optional<QRect> frame = Frame();
+    if (!parent || !frame) {
+      ADD_FAILURE() << name.toStdString() << " or its parent is not framed";
+      return;
+    }
+    parent = parent->intersected(ScreenRect());
+    const QPoint off = frame->center() - parent->center();
+    // Where the prompt had to be moved into the room, by the difference between the frame's top and bottom at most.
+    constexpr int kMostOff = 40;
+    EXPECT_TRUE(std::abs(off.x()) <= kMostOff && std::abs(off.y()) <= kMostOff)
+        << name.toStdString() << "'s frame at " << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+        << frame->height() << " is off the centre of " << parent->x() << ',' << parent->y() << ' ' << parent->width()
+        << 'x' << parent->height() << " by " << off.x() << ',' << off.y();
   }
 
   // A window restored to a size of its own, not one that fills the screen, and so not one that was fitted to the screen
@@ -232,15 +277,30 @@ class Program : public testing::Test {
                   << 'x' << frame.height() << " is as wide as the screen";
   }
 
-  // Un-maximises the window last given input as its title bar's button would, and waits for the window manager.
+  // Un-maximises the window last given input as its title bar's button would, and waits for the window manager to give
+  // it another frame and to leave it there. A window manager may give back the height and the width one after the
+  // other. False where the frame stays as it was.
   bool Restores() {
     const std::optional<QRect> maximised = Frame();
     constexpr uint32_t kRemove = 0;
     SendToWindowManager("_NET_WM_STATE", {kRemove, Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                           Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAnApplication});
     if (!Await([this] { return !IsMaximized(); })) return false;
-    Await([&] { return Frame() != maximised; }, kMomentMs);
-    return true;
+    if (!Await([&] { return Frame() != maximised; }, kMomentMs)) return false;
+    std::optional<QRect> last = Frame();
+    QDeadlineTimer steady(kSteadyMs);
+    return Await([&] {
+      if (const std::optional<QRect> now = Frame(); now != last) {
+        last = now;
+        steady.setRemainingTime(kSteadyMs);
+      }
+      return steady.hasExpired();
+    });
+  }
+
+  // Whether the window last given input is modal.
+  bool IsModal() const {
+    return std::ranges::count(Property(window_.toUInt(), "_NET_WM_STATE"), Atom("_NET_WM_STATE_MODAL")) > 0;
   }
 
   // Asks the window manager to close the window last given input, as its title bar's close button would.
@@ -486,9 +546,12 @@ TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
 }
 
 // At a fractional scale, on a screen as small as the program allows.
-class ProgramUnder : public Program, public testing::WithParamInterface<const char*> {
+class ProgramUnder : public Program, public testing::WithParamInterface<WindowManager> {
  protected:
   void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5"}); }
+
+  // metacity maximises no modal dialog, by its own policy.
+  bool MaximisesTheWindow() const { return GetParam().name != std::string_view("metacity") || !IsModal(); }
 
   // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
   // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
@@ -505,7 +568,14 @@ class ProgramUnder : public Program, public testing::WithParamInterface<const ch
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, testing::Values("icewm", "openbox", "fluxbox"));
+// xfwm4 would otherwise composite, which Xvfb cannot; metacity wants a session bus.
+INSTANTIATE_TEST_SUITE_P(
+    WindowManagers, ProgramUnder,
+    testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                    WindowManager{"fluxbox", "fluxbox"},
+                    WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                    WindowManager{"metacity", "dbus-run-session", {"--", "metacity", "--replace"}}),
+    [](const testing::TestParamInfo<WindowManager>& info) { return std::string(info.param.name); });
 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
@@ -539,10 +609,14 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
       ASSERT_TRUE(answered) << name;
     }
     ASSERT_TRUE(InFrontOf(main)) << name;
-    EXPECT_TRUE(BecomesMaximized()) << name;
-    ASSERT_TRUE(Restores()) << name;
-    ExpectOnTheScreen(QString(name) + ", restored,");
-    ExpectNarrowerThanTheScreen(QString(name) + ", restored,");
+    if (MaximisesTheWindow()) {
+      EXPECT_TRUE(BecomesMaximized()) << name;
+      ASSERT_TRUE(Restores()) << name;
+      ExpectOnTheScreen(QString(name) + ", restored,");
+      ExpectNarrowerThanTheScreen(QString(name) + ", restored,");
+    } else {
+      ExpectOnTheScreen(name);
+    }
     ASSERT_TRUE(ClosesFromItsFrame()) << name;
   }
 

@@ -1,0 +1,154 @@
+// Where a top-level window stands and how large it is: one `Placement` for each window, which holds what the program
+// and the window manager have said of it, and the three rules that keep the window within the screen's room.
+//
+// 1. Before the map, the program places. The window is bounded to the room; a dialog that places itself is centred
+//    over its parent (or the screen) within the room. A window that is to be shown maximised or full screen is mapped
+//    at its normal size (`NormalGeometry`) instead, and asks for its state at its first expose: a window manager gives
+//    a window back, on Restore, the size that it had before it was sized.
+// 2. After the map, the program answers only its frame: once when the window manager first announces it, and once
+//    whenever it changes. The window is then moved into the room (a dialog that placed itself is centred again, the
+//    first time), and never in answer to its own move or resize, for a window that refits itself as it moves chases a
+//    window manager that moves it in answer. No window is ever made larger than the room.
+// 3. While the window manager sizes the window (from the moment it is asked, through maximised or full screen, to the
+//    frame that it gives back on Restore), the window is left to it: a move or a resize would take it out of that
+//    state.
+//
+// The states and the inputs that move between them:
+//
+//                 Shown (from any state)
+//                          |
+//                          v
+//      +-------------- NotMapped --------------+
+//      | Exposed, nothing wanted               | Exposed, a sized state wanted
+//      v                                       v
+//   Settled <------ WaitExpired ------------ Asked
+//    |    ^                                    | StateAnnounced holding it
+//    |    | StateAnnounced normal              v
+//    |    +-------------------------- SizedByWindowManager
+//    +---------- StateAnnounced sized ---------^
+//
+// FrameAnnounced is kept in every state, and answered (rule 2) only in NotMapped with nothing wanted and in Settled,
+// and not the first time after SizedByWindowManager. On X11 the frame and the states are the window manager's
+// `_NET_FRAME_EXTENTS` and `_NET_WM_STATE`, which one native event filter (x11_announcements.h) passes on as they
+// change; elsewhere the frame is Qt's and the states are Qt's.
+#pragma once
+
+#include <QDialog>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+namespace tarvo {
+
+// The sized states that a window manager says a window is in.
+struct AnnouncedStates {
+  bool vertical = false, horizontal = false, fullScreen = false;  // Maximised in each direction; full screen.
+
+  bool Sized() const { return vertical || horizontal || fullScreen; }
+  // Whether each of the sized states in `states` is held.
+  bool Hold(Qt::WindowStates states) const;
+  bool operator==(const AnnouncedStates&) const = default;
+};
+
+class Placement : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class State { NotMapped, Asked, Settled, SizedByWindowManager };
+
+  // Who places the window as it is shown: its window manager, or the window itself (a dialog centres itself).
+  enum class Placing { ByWindowManager, ByItself };
+
+  // The window's placement, made on first use; it lives as long as the window.
+  static Placement& Of(QWidget& window);
+  // None where the window has never been shown.
+  static Placement* Find(const QWidget& window);
+
+  State state() const { return state_; }
+  // The frame that the window manager last announced, in device pixels; none until it has.
+  const std::optional<QMargins>& AnnouncedFrame() const { return frame_; }
+  // Whether the window is left to its window manager (rule 3), or to Qt where the program asked Qt to size it.
+  bool LeftToWindowManager() const;
+
+  // Whether the window manager's announcements reach the placement through FrameAnnounced and StateAnnounced (on
+  // X11, from the native event filter), and a window shown sized is mapped at its normal size and asks at its first
+  // expose. Elsewhere Qt's word is taken. A test may feed the announcements itself.
+  void SetAnnounced(bool announced) { announced_ = announced; }
+
+  // The inputs. `ownShowing` is the window's own showing, which places a dialog.
+  void Shown(Placing placing, const std::function<void()>& ownShowing);
+  void Exposed();
+  void FrameAnnounced(const QMargins& device);
+  void StateAnnounced(const AnnouncedStates& states);
+  // The end of the bounded wait for an answer to the state asked: a window manager that cannot give the state, or
+  // declines to (metacity 3.46.1 maximises no modal dialog), never answers.
+  void WaitExpired();
+
+  static constexpr int kAnswerMs = 5'000;
+
+ private:
+  explicit Placement(QWidget& window);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void WatchTheNativeWindow();
+  void MapAtNormalSize(Qt::WindowStates wanted);
+  void AnswerFrame();
+  void Fit(bool placed);
+  void Centre();
+  void MoveContentsTo(const QPoint& place);
+
+  QWidget& window_;
+  State state_ = State::NotMapped;
+  Qt::WindowStates wanted_;  // The sized state to ask for at the first expose; none once asked.
+  Qt::WindowStates asked_;   // The sized state asked for, which the window manager's answer must hold.
+  std::optional<QMargins> frame_;
+  bool framedSinceShown_ = false;
+  bool framedSized_ = false;  // Whether the last frame was announced while the window was left to its manager.
+  bool centreAgain_ = false;  // A dialog that placed itself is centred again on its first frame.
+  AnnouncedStates states_;
+  bool announced_;
+  QTimer wait_;
+  QPointer<QWindow> watched_;
+  QMetaObject::Connection qtStates_;
+};
+
+// The room of a window: the available screen less its frame. The frame is the one its window manager announced, else
+// another window's, else on X11 an assumed one (kAssumedFrame), else Qt's.
+QRect RoomFor(const QWidget& window);
+
+// Whether the contents could not shrink into the room.
+bool OverflowsRoom(const QWidget& window);
+
+// What the window's title bar needs to show its caption whole, at most the room's width.
+int CaptionWidth(const QWidget& window);
+
+// The window's showing, with the rules of its placement around it: the one way by which windows, dialogs and prompts
+// are shown.
+void ShowWithinRoom(QWidget& window, Placement::Placing placing, const std::function<void()>& ownShowing);
+
+// A top-level window of Qt's kind `Base` that is shown within the room. A dialog places itself; others are placed by
+// the window manager.
+template <class Base>
+class PlacedWithinRoom : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (event->spontaneous()) return Base::showEvent(event);
+    constexpr auto placing =
+        std::is_base_of_v<QDialog, Base> ? Placement::Placing::ByItself : Placement::Placing::ByWindowManager;
+    ShowWithinRoom(*this, placing, [this, event] { ShowItself(event); });
+  }
+
+  // What the window does as it is shown, before the room is seen to.
+  virtual void ShowItself(QShowEvent* event) { Base::showEvent(event); }
+};
+
+}  // namespace tarvo

@@ -1,0 +1,131 @@
+#include "desktop/platform/window_placement.h"
+
+#include <QScreen>
+
+#include "desktop/platform/room_geometry.h"
+#include "desktop/platform/window.h"
+#include "desktop/platform/x11_announcements.h"
+#include "support/desktop/user.h"
+
+namespace tarvo {
+namespace {
+
+using State = Placement::State;
+
+constexpr AnnouncedStates kMaximised{.vertical = true, .horizontal = true};
+
+// A window whose window manager's announcements the test makes, as the native event filter makes them on X11.
+class PlacementTest : public testing::Test {
+ protected:
+  PlacementTest() { placement.SetAnnounced(true); }
+
+  void Show() {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  QRect Room() const { return window.screen()->availableGeometry(); }
+
+  Window window{"frmTest"};
+  Placement& placement = Placement::Of(window);
+};
+
+TEST_F(PlacementTest, IsFoundByTypeAndIsOneForEachWindow) {
+  EXPECT_EQ(Placement::Find(window), &placement);
+  EXPECT_EQ(&Placement::Of(window), &placement);
+  Window other("frmOther");
+  EXPECT_EQ(Placement::Find(other), nullptr);
+}
+
+TEST_F(PlacementTest, IsSettledOnceExposedAndIsLeftToTheWindowManagerWhileItSizesTheWindow) {
+  window.resize(300, 200);
+  EXPECT_EQ(placement.state(), State::NotMapped);
+  Show();
+  EXPECT_EQ(placement.state(), State::Settled);
+  placement.StateAnnounced({.vertical = true});
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+  EXPECT_TRUE(placement.LeftToWindowManager());
+  placement.StateAnnounced({});
+  EXPECT_EQ(placement.state(), State::Settled);
+}
+
+// Shown maximised: mapped at its normal size, asked at its first expose, and sized once the window manager says that
+// it holds the state; a half answer does not end the wait.
+TEST_F(PlacementTest, AWindowShownMaximisedIsMappedAtItsNormalSizeAndAsksOnceExposed) {
+  window.setWindowState(Qt::WindowMaximized);
+  window.show();
+  EXPECT_EQ(window.geometry(), NormalGeometry(RoomFor(window), {}));
+  EXPECT_EQ(placement.state(), State::NotMapped);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(placement.state(), State::Asked);
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+  placement.StateAnnounced({.vertical = true});
+  EXPECT_EQ(placement.state(), State::Asked);
+  placement.StateAnnounced(kMaximised);
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+TEST_F(PlacementTest, AWindowManagerThatNeverAnswersLeavesTheWindowSettledWhenTheWaitEnds) {
+  window.setWindowState(Qt::WindowMaximized);
+  Show();
+  ASSERT_EQ(placement.state(), State::Asked);
+  placement.WaitExpired();
+  EXPECT_EQ(placement.state(), State::Settled);
+}
+
+// Rule 2: a new frame is answered by a move into the room, once; the frame that the window manager gives back after
+// sizing the window is not.
+TEST_F(PlacementTest, OnlyANewFrameIsAnsweredAndNotTheOneGivenBackOnRestore) {
+  window.setGeometry(Room().right() - 150, Room().bottom() - 100, 300, 200);
+  Show();
+  const QMargins frame(4, 30, 4, 4);
+  const QRect room = RoomWithin(Room(), LogicalFrame(frame, window.devicePixelRatioF()), window.devicePixelRatioF());
+  placement.FrameAnnounced(frame);
+  User::Settle();
+  EXPECT_TRUE(room.contains(window.geometry())) << window.x() << ',' << window.y();
+
+  const QPoint settled = window.pos();
+  window.move(Room().right() - 150, settled.y());  // As the user may; no frame changes.
+  User::Settle();
+  EXPECT_NE(window.pos(), settled) << "no fit answers the window's own move";
+
+  placement.StateAnnounced(kMaximised);
+  placement.FrameAnnounced({0, 30, 0, 0});
+  placement.StateAnnounced({});
+  placement.FrameAnnounced(frame);  // As the window manager gives it back.
+  User::Settle();
+  EXPECT_EQ(window.x(), Room().right() - 150);
+  placement.FrameAnnounced({2, 24, 2, 2});  // A frame of its own again.
+  User::Settle();
+  EXPECT_LE(window.geometry().right(), Room().right());
+}
+
+TEST_F(PlacementTest, APromptThatPlacesItselfIsCentredAgainOnItsFirstFrame) {
+  QDialog& dialog = *new PlacedWithinRoom<QDialog>(&window);
+  Placement::Of(dialog).SetAnnounced(true);
+  dialog.resize(200, 100);
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+  dialog.move(0, 0);  // Where a window manager that ignored the place would have put it.
+  Placement::Of(dialog).FrameAnnounced({});
+  User::Settle();
+  EXPECT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+}
+
+TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
+  EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
+  EXPECT_EQ(FrameOfExtents({}), std::nullopt);
+  const SizedStateAtoms atoms{.vertical = 10, .horizontal = 11, .fullScreen = 12};
+  EXPECT_EQ(StatesOfAtoms({7, 11, 10}, atoms), kMaximised);
+  EXPECT_EQ(StatesOfAtoms({12}, atoms), AnnouncedStates{.fullScreen = true});
+  EXPECT_FALSE(StatesOfAtoms({7}, atoms).Sized());
+  EXPECT_FALSE(AnnouncedStates{.vertical = true}.Hold(Qt::WindowMaximized));
+  EXPECT_TRUE(kMaximised.Hold(Qt::WindowMaximized));
+  EXPECT_FALSE(kMaximised.Hold(Qt::WindowFullScreen));
+}
+
+}  // namespace
+}  // namespace tarvo
