@@ -25,7 +25,8 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     qApp->installNativeEventFilter(this);
   }
 
-  ~Announcements() override { qApp->removeNativeEventFilter(this); }
+  // The filter's own destructor takes it out of the application, which is being destroyed as it deletes this child:
+  // by then qApp is null.
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;

@@ -15,7 +15,9 @@ QString Demand(const QString& what, const Range& range) {
   const Range none;
   const QString words = RangeWords({.least = range.min != none.min ? std::optional(range.min) : std::nullopt,
                                     .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt});
-  return QString("Enter %1%2.").arg(what, words.isEmpty() ? "" : " " + words);
+  // "a number from 0 to 9", but "a number of at least 0".
+  const QString joined = words.isEmpty() || words.startsWith("from ") ? words : "of " + words;
+  return QString("Enter %1%2.").arg(what, joined.isEmpty() ? "" : " " + joined);
 }
 
 std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {

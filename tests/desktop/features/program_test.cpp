@@ -471,27 +471,10 @@ TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
   }
 }
 
-// As `ulimit -u 14` holds an ordinary user: the graphics driver alone may want more threads than that, one or two
-// for each core.
-class ProgramWithFewThreads : public Program {
- protected:
-  void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "Only root can run the program as a user of nothing else";
-    LimitThreads(14);
-    Start({});
-  }
-};
-
-TEST_F(ProgramWithFewThreads, OpensAndFitsTheSample) {
-  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
-  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
-  ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
-  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
-}
-
-// As `ulimit -u 4` to 6 holds a user whose other programs take a thread or two: beside its first thread, the program
-// needs one that paints and two of the window system's, and it paints on fewer threads where there are no more.
-class ProgramWithFewestThreads : public Program, public testing::WithParamInterface<int> {
+// Under a limit of threads, as `ulimit -u` holds a user. At 14, an ordinary user's, the graphics driver alone may want
+// more threads than that. At 4 and 5, a user whose other programs take a thread or two: beside its first thread, the
+// program needs one that paints and two of the window system's, and it paints on fewer threads where there are no more.
+class ProgramWithFewThreads : public Program, public testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "Only root can run the program as a user of nothing else";
@@ -500,14 +483,14 @@ class ProgramWithFewestThreads : public Program, public testing::WithParamInterf
   }
 };
 
-TEST_P(ProgramWithFewestThreads, OpensAndFitsTheSample) {
+TEST_P(ProgramWithFewThreads, OpensAndFitsTheSample) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
   ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
   ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
   ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewestThreads, testing::Values(4, 5));
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewThreads, testing::Values(4, 5, 14));
 
 // Where the threads that it needs cannot be started, the program neither waits for ever nor shows a window that is
 // never drawn: it says why and ends.

@@ -203,11 +203,11 @@ TEST(Typing, ACellTakesAgainTheNumberItHolds) {
   } cases[] = {
       {"45.5", whole, 45.5, 45.5},
       {"45.50", whole, 45.5, 45.5},
-      {"45.5", whole, 45.0, std::unexpected("Enter a whole number at least 0.")},
+      {"45.5", whole, 45.0, std::unexpected("Enter a whole number of at least 0.")},
       {"45", whole, 45.5, 45},
       {"1000000000", volume, 1e9, 1e9},
       {"1000000000", volume, 0.0, std::unexpected("Enter a number from 0 to 999,999,936.")},
-      {"x", whole, "x", std::unexpected("Enter a whole number at least 0.")},
+      {"x", whole, "x", std::unexpected("Enter a whole number of at least 0.")},
   };
   for (const auto& [typed, format, held, result] : cases) {
     EXPECT_TRUE(RetypedValue(typed, format, held) == result) << typed.toStdString();
@@ -251,13 +251,13 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
       {"100", curve, std::unexpected("Enter a number from 1 to 99.99.")},
       {"5x", curve, std::unexpected("Enter a number from 1 to 99.99.")},
       {"1,200", rating, 1200},
-      {"2.5", rating, std::unexpected("Enter a whole number at least 0.")},
+      {"2.5", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"123", state, std::unexpected("The text is too long: it has 3 characters, and may have at most 2.")},
       {" 1,2 ", group, "1,2"},
       {"1,23", group, std::unexpected("The text is too long: it has 4 characters, and may have at most 3.")},
-      {"1,5", rating, std::unexpected("Enter a whole number at least 0.")},
-      {"0,125", rating, std::unexpected("Enter a whole number at least 0.")},
-      {"01,234", rating, std::unexpected("Enter a whole number at least 0.")},
+      {"1,5", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"0,125", rating, std::unexpected("Enter a whole number of at least 0.")},
+      {"01,234", rating, std::unexpected("Enter a whole number of at least 0.")},
       {"24", {}, 24},
       {"007", {}, "007"},
       {"B12", Format{.kind = CellKind::Text, .maxLength = 2, .wholeText = true},
