@@ -249,11 +249,20 @@ class Program : public testing::Test {
   // The frame of a prompt, the window last given input, is centred over the frame of the window that it stands over,
   // or over the screen where it stands over none. A prompt is no larger than the room, so that it can be.
   void ExpectCentred(const QString& name) {
-    const std::vector<uint32_t> over = Property(window_.toUInt(), "WM_TRANSIENT_FOR");
-    std::optional<QRect> parent = over.empty() ? ScreenRect() : FrameOfWindow(QString::number(over[0]));
-    const std::optional<QRect> frame = Frame();
-    if (!parent || !frame) {
-      ADD_FAILURE() << name.toStdString() << " or its parent is not framed";
+    std::vector<uint32_t> over;
+    std::optional<QRect> parent, frame;
+    const bool framed = Await(
+        [&] {
+          over = Property(window_.toUInt(), "WM_TRANSIENT_FOR");
+          parent = over.empty() ? ScreenRect() : FrameOfWindow(QString::number(over[0]));
+          frame = Frame();
+          return parent && frame;
+        },
+        kMomentMs);
+    if (!framed) {
+      ADD_FAILURE() << name.toStdString() << (frame ? "" : " is not framed") << (parent ? "" : " stands over ")
+                    << (parent ? "" : QString::number(over.empty() ? 0 : over[0], 16).toStdString())
+                    << (parent ? "" : ", a window that is not framed");
       return;
     }
     parent = parent->intersected(ScreenRect());
