@@ -290,21 +290,29 @@ class Program : public testing::Test {
   // it another frame and to leave it there. A window manager may give back the height and the width one after the
   // other. False where the frame stays as it was.
   bool Restores() {
-    const std::optional<QRect> maximised = Frame();
+    // The state may be announced before the maximised frame is given.
+    const std::optional<QRect> maximised = SteadyFrame();
+    if (!maximised) return false;
     constexpr uint32_t kRemove = 0;
     SendToWindowManager("_NET_WM_STATE", {kRemove, Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                           Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAnApplication});
     if (!Await([this] { return !IsMaximized(); })) return false;
     if (!Await([&] { return Frame() != maximised; }, kMomentMs)) return false;
+    return SteadyFrame().has_value();
+  }
+
+  // The frame of the window last given input once it has not changed for a while; none where it never settles.
+  std::optional<QRect> SteadyFrame() {
     std::optional<QRect> last = Frame();
     QDeadlineTimer steady(kSteadyMs);
-    return Await([&] {
+    const bool settled = Await([&] {
       if (const std::optional<QRect> now = Frame(); now != last) {
         last = now;
         steady.setRemainingTime(kSteadyMs);
       }
       return steady.hasExpired();
     });
+    return settled ? last : std::nullopt;
   }
 
   // Whether the window last given input is modal.
