@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "desktop/platform/form_wheel.h"
+#include "desktop/platform/prompts.h"
 
 namespace tarvo {
 namespace {
@@ -119,6 +120,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeTheApplica
   setFont(QFont("Arial", 10));
   std::setlocale(LC_NUMERIC, "C");  // For the C libraries that write numbers into files.
   LetTheWheelScrollForms(*this);
+  RememberTheActiveWindow(*this);
 }
 
 }  // namespace tarvo

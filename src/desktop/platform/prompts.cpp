@@ -8,7 +8,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTreeView>
+#include <QWindow>
 
 #include "desktop/platform/file_icons.h"
 #include "desktop/platform/hourglass.h"
@@ -123,9 +125,43 @@ std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode m
 
 }  // namespace
 
+namespace {
+
+// The window that last had the focus. For a moment as the focus moves (a menu closing, a window manager under load
+// handing the focus on), Qt counts no window as active, and a prompt made then would stand over no window: the window
+// manager would then neither keep it above the window that asked nor centre it there.
+class LastActiveWindow : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LastActiveWindow(QGuiApplication& application) : QObject(&application) {
+    connect(&application, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (focus && window->windowHandle() == focus && window->windowType() != Qt::Popup &&
+            window->windowType() != Qt::ToolTip)
+          last_ = window;
+      }
+    });
+  }
+
+  QWidget* Window() const { return last_; }
+
+ private:
+  QPointer<QWidget> last_;
+};
+
+}  // namespace
+
+void RememberTheActiveWindow(QApplication& application) {
+  if (!application.findChild<LastActiveWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    new LastActiveWindow(application);
+}
+
 QWidget* PromptParent() {
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* window = modal ? modal : QApplication::activeWindow();
+  if (const auto* last = qApp->findChild<LastActiveWindow*>(QString(), Qt::FindDirectChildrenOnly); !window && last)
+    window = last->Window();
   // A dialog that has just closed can still count as active, and is about to be destroyed.
   while (window && !window->isVisible()) window = window->parentWidget();
   return window;
@@ -198,3 +234,5 @@ bool Guarded(const QString& context, const std::function<void()>& work, const QS
 QString ClickContext(const QString& control) { return " Error from sub " + control + "_Click - Error # "; }
 
 }  // namespace tarvo
+
+#include "prompts.moc"

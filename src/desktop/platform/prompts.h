@@ -2,6 +2,7 @@
 // a bare CR breaks the line and "&" is just a character. An empty title means the program's name.
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -9,8 +10,12 @@
 
 namespace tarvo {
 
-// The window over which a prompt or a dialog should stand; null when none is shown.
+// The window over which a prompt or a dialog should stand: the active modal dialog, or the active window, or where
+// for a moment none is active, the one that was last; null when none is shown.
 QWidget* PromptParent();
+
+// Has the application remember the window that last had the focus, for PromptParent.
+void RememberTheActiveWindow(QApplication& application);
 
 // Shows a dialog modally, without the hourglass, and hands the focus back afterwards. Returns its result.
 int RunModal(QDialog& dialog);

@@ -249,11 +249,20 @@ class Program : public testing::Test {
   // The frame of a prompt, the window last given input, is centred over the frame of the window that it stands over,
   // or over the screen where it stands over none. A prompt is no larger than the room, so that it can be.
   void ExpectCentred(const QString& name) {
-    const std::vector<uint32_t> over = Property(window_.toUInt(), "WM_TRANSIENT_FOR");
-    std::optional<QRect> parent = over.empty() ? ScreenRect() : FrameOfWindow(QString::number(over[0]));
-    const std::optional<QRect> frame = Frame();
-    if (!parent || !frame) {
-      ADD_FAILURE() << name.toStdString() << " or its parent is not framed";
+    std::vector<uint32_t> over;
+    std::optional<QRect> parent, frame;
+    const bool framed = Await(
+        [&] {
+          over = Property(window_.toUInt(), "WM_TRANSIENT_FOR");
+          parent = over.empty() ? ScreenRect() : FrameOfWindow(QString::number(over[0]));
+          frame = Frame();
+          return parent && frame;
+        },
+        kMomentMs);
+    if (!framed) {
+      ADD_FAILURE() << name.toStdString() << (frame ? "" : " is not framed") << (parent ? "" : " stands over ")
+                    << (parent ? "" : QString::number(over.empty() ? 0 : over[0], 16).toStdString())
+                    << (parent ? "" : ", a window that is not framed");
       return;
     }
     parent = parent->intersected(ScreenRect());
@@ -281,21 +290,29 @@ class Program : public testing::Test {
   // it another frame and to leave it there. A window manager may give back the height and the width one after the
   // other. False where the frame stays as it was.
   bool Restores() {
-    const std::optional<QRect> maximised = Frame();
+    // The state may be announced before the maximised frame is given.
+    const std::optional<QRect> maximised = SteadyFrame();
+    if (!maximised) return false;
     constexpr uint32_t kRemove = 0;
     SendToWindowManager("_NET_WM_STATE", {kRemove, Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                                           Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromAnApplication});
     if (!Await([this] { return !IsMaximized(); })) return false;
     if (!Await([&] { return Frame() != maximised; }, kMomentMs)) return false;
+    return SteadyFrame().has_value();
+  }
+
+  // The frame of the window last given input once it has not changed for a while; none where it never settles.
+  std::optional<QRect> SteadyFrame() {
     std::optional<QRect> last = Frame();
     QDeadlineTimer steady(kSteadyMs);
-    return Await([&] {
+    const bool settled = Await([&] {
       if (const std::optional<QRect> now = Frame(); now != last) {
         last = now;
         steady.setRemainingTime(kSteadyMs);
       }
       return steady.hasExpired();
     });
+    return settled ? last : std::nullopt;
   }
 
   // Whether the window last given input is modal.

@@ -26,6 +26,22 @@ Reply Typing(const QString& name) {
   };
 }
 
+// As the focus moves, Qt may count no window as active for a moment: a prompt then stands over the window that was.
+TEST(PromptParents, AreTheWindowLastActiveWhereForAMomentNoneIs) {
+  Window first("first"), second("second");
+  for (Window* window : {&first, &second}) {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(PromptParent(), window);
+  }
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(QApplication::activeWindow());
+  EXPECT_EQ(PromptParent(), &second);
+  second.hide();
+  EXPECT_EQ(PromptParent(), nullptr) << "A hidden window stands for none";
+}
+
 TEST(FilePrompts, BlanksAroundATypedNameAreDropped) {
   const QTemporaryDir shown, other;
   const QString existing = other.filePath("x.bal");
