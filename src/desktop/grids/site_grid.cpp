@@ -83,7 +83,7 @@ void SiteGrid::ReadChosen() {
   for (int row = kFirstItemRow; const char* label : kItemLabels) lines[row++].label = label;
   lines[kTrafficRow].label += site.TrafficYear;
   for (const int item : site.Items.Indexes()) lines[RowOfItem(item)].text = site.Items[item].trimmed();
-  lines[kAnalysisRow] = {"Analysis", site.Analysis.trimmed().replace("\r\n", "\n")};
+  lines[kAnalysisRow] = {"Analysis", WithLineBreaks(site.Analysis.trimmed())};
   rows_.Load(std::move(lines));
   year_->setText(site.TrafficYear);
   year_->setEnabled(Chosen() != 0);
@@ -96,8 +96,8 @@ void SiteGrid::WriteRecords() {
   rows_[kTrafficRow].label = kItemLabels[kTrafficRow - kFirstItemRow] + site.TrafficYear;
   for (const int item : site.Items.Indexes()) site.Items[item] = FieldText(rows_[RowOfItem(item)].text, kItemWidth);
   // Files end their lines in CR LF. Where that would cost the end of a full text, a bare LF has to do.
-  const QString& analysis = rows_[kAnalysisRow].text;
-  const QString filed = QString(analysis).replace("\n", "\r\n");
+  const QString analysis = WithLineBreaks(rows_[kAnalysisRow].text);
+  const QString filed = WithLineBreaks(analysis, u"\r\n");
   site.Analysis = FieldText(filed.size() <= kAnalysisWidth ? filed : analysis, kAnalysisWidth);
 }
 

@@ -17,14 +17,13 @@
 #include "desktop/platform/window.h"
 #include "engine/base/failure.h"
 #include "engine/base/paths.h"
+#include "engine/base/text.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kInputWidth = 440;
 constexpr QSize kFileDialogSize(820, 480);
-
-QString WithLineBreaks(QString text) { return text.replace("\r\n", "\n").replace(u'\r', u'\n'); }
 
 QString Caption(const QString& title) { return title.isEmpty() ? QApplication::applicationName() : title; }
 

@@ -8,6 +8,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/number_text.h"
 #include "engine/base/paths.h"
+#include "engine/base/text.h"
 
 namespace tarvo {
 namespace {
@@ -120,7 +121,7 @@ QString ReadTextFile(const QString& path, const FileKind& kind) { return FromCod
 QString ReadTextFile(const QString& path) { return FromCodePage(ReadFile(path)); }
 
 QStringList SplitLines(const QString& text) {
-  QStringList lines = QString(text).replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n');
+  QStringList lines = WithLineBreaks(text).split(u'\n');
   if (lines.last().isEmpty()) lines.removeLast();
   return lines;
 }

@@ -14,6 +14,11 @@ QString CutText(const QString& text, int width) {
 
 QString FieldText(const QString& text, int width) { return TrimmedRight(CutText(text, width)); }
 
+QString WithLineBreaks(QString text, QStringView lineBreak) {
+  text.replace("\r\n", "\n").replace(u'\r', u'\n');
+  return lineBreak == u"\n" ? text : text.replace(u'\n', lineBreak.toString());
+}
+
 QString TrimmedRight(const QString& text) {
   qsizetype length = text.size();
   while (length > 0 && IsPadding(text[length - 1])) --length;

@@ -25,6 +25,10 @@ constexpr bool IsPadding(QChar c) { return c == u' ' || c.isNull(); }
 // leaves undefined included.
 constexpr bool IsControlCharacter(QChar c) { return c.unicode() < u' ' || c.unicode() == 0x7F; }
 
+// Every line break, CR LF, a bare LF or a bare CR, written as `lineBreak`: the cells break their lines with LF, the
+// files with CR LF.
+QString WithLineBreaks(QString text, QStringView lineBreak = u"\n");
+
 // Without trailing padding.
 QString TrimmedRight(const QString& text);
 

@@ -51,8 +51,11 @@ std::expected<Value, QString> TypedText(QString text, const Format& format) {
       return std::unexpected(QString("The text holds %1 lines, and may have only one.").arg(ShortText(breaks + 1)));
     }
   }
-  if (format.kind != CellKind::MultiLine)
+  if (format.kind == CellKind::MultiLine) {
+    text = WithLineBreaks(text);
+  } else {
     text.replace("\r\n", " ").replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
+  }
   if (format.maxLength <= 0 || text.size() <= format.maxLength) return text;
   text = text.trimmed();
   if (text.size() <= format.maxLength) return text;

@@ -2,6 +2,7 @@
 
 #include "desktop/grids/grid_fixture.h"
 #include "engine/base/files.h"
+#include "engine/model/model_file.h"
 #include "support/desktop/printed.h"
 
 namespace tarvo {
@@ -156,6 +157,27 @@ TEST_F(SitePageTest, APastedIdOrYearIsTakenWholeOrRefused) {
   EXPECT_THAT(app.TakeMessages(),
               ElementsAre("Traffic Cnt Year: The text is too long: it has 5 characters, and may have at most 4.",
                           "Site ID: The text is too long: it has 9 characters, and may have at most 8."));
+}
+
+// A cell of several lines copied from elsewhere, whatever breaks its lines, is saved with the file's one break per
+// line.
+TEST_F(SitePageTest, AnAnalysisPastedWithAnyLineBreaksIsSavedAndReadBackAsItsLines) {
+  market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2008"});
+  Start();
+  for (int saved = 0; const QString lineBreak : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(lineBreak.toLatin1().toHex().toStdString());
+    QApplication::clipboard()->setText("\"Busy" + lineBreak + "corner\"\r\n");
+    app.SelectCell("spSite", 23, 2);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(View("spSite").Refusal(), "");
+    EXPECT_EQ(Driver::Cells("spSite").Text(23, 2), "Busy\ncorner");
+    EXPECT_TRUE(Store());
+    const QString path = app.Path(QString("site%1.bal").arg(++saved));
+    app.Run("mnuFSaveAs", {Enter(path)});
+    NoFeedback silent;
+    EXPECT_EQ(ReadData(path, silent).value().SiteEvaluations[1].Analysis, "Busy\r\ncorner");
+  }
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
 TEST_F(SitePageTest, PrintsOnOnePageWithWhatIsBeingTyped) {
