@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "desktop/platform/keys.h"
 #include "engine/sheet/tab_text.h"
@@ -20,10 +25,39 @@ constexpr char kExactCells[] = "application/x-tarvo-cells";
 
 constexpr int kLeastEditorCharacters = 8;
 
-QString ClipboardCells() {
+// The cells of the tables of a page, row by row; or, where it has none, its text read as tab text.
+QList<QStringList> CellsOfPage(const QString& html) {
+  QTextDocument page;
+  page.setHtml(html);
+  QList<QStringList> rows;
+  for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+    const auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    for (int row = 0; row < table->rows(); ++row) {
+      QStringList cells;
+      for (int col = 0; col < table->columns(); ++col) {
+        const QTextTableCell cell = table->cellAt(row, col);
+        QTextCursor text(cell.firstCursorPosition());
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        // A cell that spans several columns gives its text once, and blanks the others.
+        const bool first = cell.row() == row && cell.column() == col;
+        cells << (first ? text.selection().toPlainText() : QString());
+      }
+      rows << cells;
+    }
+  }
+  return rows.isEmpty() ? SplitTabText(page.toPlainText(), CopiedBy::Elsewhere) : rows;
+}
+
+// What the clipboard holds, as cells: another grid's every digit, another program's text, or the cells of its page
+// where it gives no text. Nothing where it holds none of them.
+std::optional<QList<QStringList>> ClipboardCells() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (!data) return {};
-  return data->hasFormat(kExactCells) ? QString::fromUtf8(data->data(kExactCells)) : data->text();
+  if (!data) return std::nullopt;
+  if (data->hasFormat(kExactCells)) return SplitTabText(QString::fromUtf8(data->data(kExactCells)), CopiedBy::Grid);
+  if (data->hasText() && !data->text().isEmpty()) return SplitTabText(data->text(), CopiedBy::Elsewhere);
+  if (data->hasHtml()) return CellsOfPage(data->html());
+  return std::nullopt;
 }
 
 bool IsTyping(const QKeyEvent& key) {
@@ -101,6 +135,8 @@ void Grid::Paste() {
   if (std::ranges::none_of(blocks, holdsActive)) blocks = {{active.row, active.col, active.row, active.col}};
   const std::optional<Block> target = TargetRectangle(blocks);
   if (!target) return;
+  const std::optional<QList<QStringList>> pasted = ClipboardCells();
+  if (!pasted || pasted->isEmpty()) return ShowRefusal("The clipboard holds no text that the grid can take.");
   const CellPos corner{target->row, target->col};
   std::vector<CellWrite> taken;
   int refused = 0;
@@ -109,7 +145,7 @@ void Grid::Paste() {
     if (refused++ == 0) firstReason = reason;
   };
   int row = corner.row;
-  for (const QStringList& fields : SplitTabText(ClipboardCells())) {
+  for (const QStringList& fields : *pasted) {
     int col = corner.col;
     for (const QString& field : fields) {
       while (Cells().Has(row, col) && Cells().ColumnAt(col).hidden) ++col;

@@ -29,7 +29,7 @@ QAction* PasteAction(const QMenu& menu) {
 // put around it and without the line break that ends its row.
 QStringList AsCells(const QString& pasted) {
   QStringList cells;
-  for (const QStringList& row : SplitTabText(pasted)) cells << row;
+  for (const QStringList& row : SplitTabText(pasted, CopiedBy::Elsewhere)) cells << row;
   return cells;
 }
 

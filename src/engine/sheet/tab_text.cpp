@@ -1,6 +1,5 @@
 #include "engine/sheet/tab_text.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "engine/base/files.h"
@@ -22,16 +21,32 @@ QString TabLine(const Sheet& sheet, int row, const Block& block, Digits digits) 
   return fields.join(u'\t');
 }
 
+// Where the quoted field that opens at `at` ends: its closing quote, which a separator or the end follows. Within it
+// each quote is doubled. Read character by character, so that any text is read alike, even one that is not valid
+// UTF-16, such as a lone half of a surrogate pair from another program.
+std::optional<qsizetype> ClosingQuote(QStringView text, qsizetype at) {
+  for (qsizetype i = at + 1; i < text.size(); ++i) {
+    if (text[i] != u'"') continue;
+    if (i + 1 < text.size() && text[i + 1] == u'"') {
+      ++i;
+      continue;
+    }
+    if (i + 1 == text.size() || IsSeparator(text[i + 1])) return i;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 // Quotes count only around a field that needs them; any others belong to the text. A field that needs them begins with
 // a doubled quote or holds a separator, so the test may look at it before its quotes are undoubled.
 QString TakeField(const QString& text, qsizetype& at) {
-  static const QRegularExpression kQuoted(R"re("((?:[^"]++|"")*+)"(?=[\t\r\n]|$))re");
   if (at < text.size() && text[at] == u'"') {
-    const auto quoted =
-        kQuoted.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-    if (NeedsQuotes(quoted.capturedView(1))) {
-      at = quoted.capturedEnd();
-      return quoted.captured(1).replace("\"\"", "\"");
+    if (const auto closing = ClosingQuote(text, at)) {
+      const QStringView quoted = QStringView(text).sliced(at + 1, *closing - at - 1);
+      if (NeedsQuotes(quoted)) {
+        at = *closing + 1;
+        return quoted.toString().replace("\"\"", "\"");
+      }
     }
   }
   const qsizetype start = at;
@@ -47,11 +62,12 @@ QString TabText(const Sheet& sheet, const Block& block, Digits digits) {
   return text;
 }
 
-QList<QStringList> SplitTabText(const QString& text) {
+QList<QStringList> SplitTabText(const QString& text, CopiedBy copier) {
   QList<QStringList> lines;
   for (qsizetype at = 0; at < text.size();) {
     QStringList fields{TakeField(text, at)};
     while (at < text.size() && text[at] == u'\t') fields << TakeField(text, ++at);
+    if (copier == CopiedBy::Elsewhere && fields.size() > 1 && fields.back().isEmpty()) fields.removeLast();
     at += QStringView(text).sliced(at).startsWith(u"\r\n") ? 2 : 1;
     lines << fields;
   }

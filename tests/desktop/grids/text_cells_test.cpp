@@ -161,6 +161,56 @@ TEST_F(TextCells, SeveralCellsAreNotPastedIntoOneEditor) {
   EXPECT_TRUE(Data().Facilities == expected);
 }
 
+// What other programs put on the clipboard: a line whose cells end in a tab, a page with no text beside it, and nothing
+// that a grid can take.
+TEST_F(TextCells, WhatAnotherProgramCopiesIsPastedAsTheCellsItHolds) {
+  app.Open("town.bal");
+  const int name = Col("name");
+  const int scripts = Col("yrly scrpt");
+  const QString ownScripts = Shown(kFacilities, 13, scripts);
+  ASSERT_NE(ownScripts, "");
+  EXPECT_EQ(PasteOnto(13, name, "Juniper Health\t\r\n"), "");
+  EXPECT_EQ(Shown(kFacilities, 13, scripts), ownScripts) << "The tab that ends the line is no cell";
+  EXPECT_EQ(PasteOnto(12, name, "Juniper West\t\t\r\n"), "");
+  EXPECT_EQ(Shown(kFacilities, 12, scripts), "") << "An empty cell before the last tab is a cell";
+
+  const auto pasteData = [&](int row, int col, const std::function<void(QMimeData&)>& fill) {
+    auto* data = new QMimeData;
+    fill(*data);
+    QApplication::clipboard()->setMimeData(data);
+    Highlight(kFacilities, {{row, col, row, col}});
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    return View(kFacilities).Refusal();
+  };
+  EXPECT_EQ(pasteData(10, name,
+                      [](QMimeData& data) {
+                        data.setHtml(
+                            "<table><tr><td>Alder <b>Rx</b></td><td>12,345</td></tr>"
+                            "<tr><td>Birch Rx</td><td></td></tr></table>");
+                      }),
+            "");
+  EXPECT_EQ(Driver::Cells(kFacilities).Text(10, name), "Alder Rx");
+  EXPECT_EQ(Shown(kFacilities, 10, scripts), "12,345");
+  EXPECT_EQ(Driver::Cells(kFacilities).Text(11, name), "Birch Rx");
+  EXPECT_EQ(Shown(kFacilities, 11, scripts), "");
+  EXPECT_EQ(pasteData(9, name, [](QMimeData& data) { data.setHtml("<p>Cedar <i>Drug</i></p>"); }), "");
+  EXPECT_EQ(Driver::Cells(kFacilities).Text(9, name), "Cedar Drug");
+  EXPECT_EQ(pasteData(8, name, [](QMimeData& data) { data.setData("image/png", QByteArray("\x89PNG")); }),
+            "The clipboard holds no text that the grid can take.");
+  EXPECT_TRUE(Store());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  auto expected = SampleModel("town.bal").Facilities;
+  expected[9].Name = "Cedar Drug";
+  expected[10].Name = "Alder Rx";
+  expected[10].ObsVol = 12'345;
+  expected[11].Name = "Birch Rx";
+  expected[11].ObsVol = 0;
+  expected[12].Name = "Juniper West";
+  expected[12].ObsVol = 0;
+  expected[13].Name = "Juniper Health";
+  EXPECT_TRUE(Data().Facilities == expected);
+}
+
 // U+1F48A is two UTF-16 units, which is how a cell's width counts it: where only one is left, the character is not
 // taken at all, and no half of it is kept.
 TEST_F(TextCells, TypingStopsBeforeACharacterThatWouldEndPastTheLimit) {

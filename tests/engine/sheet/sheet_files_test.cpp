@@ -161,6 +161,26 @@ TEST(TabText, QuotedFieldsOfOtherProgramsAreRead) {
   for (const auto& [text, fields] : cases) EXPECT_EQ(SplitTabText(text), fields) << text;
 }
 
+// Another program may end each line's cells with a tab, and text that is not valid UTF-16 reads as any other does.
+TEST(TabText, TheTabThatEndsALineOfAnotherProgramIsNoCell) {
+  const QString lone(QChar(0xD83D));
+  const struct {
+    QString text;
+    CopiedBy copier;
+    QList<QStringList> fields;
+  } cases[] = {
+      {"94266\t\r\n", CopiedBy::Elsewhere, {{"94266"}}},
+      {"94266\t\r\n", CopiedBy::Grid, {{"94266", ""}}},
+      {"1\t2\t\n3\t\t\n", CopiedBy::Elsewhere, {{"1", "2"}, {"3", ""}}},
+      {"\t\r\n", CopiedBy::Elsewhere, {{""}}},
+      {"\"a\tb\"\t\r\n", CopiedBy::Elsewhere, {{"a\tb"}}},
+      {"\"a\tb\"" + lone + "\tc", CopiedBy::Elsewhere, {{"\"a", "b\"" + lone, "c"}}},
+      {"\"a\tb\"\t" + lone + "\r\n", CopiedBy::Grid, {{"a\tb", lone}}},
+      {"\"a\t" + lone + "b\"\t\"c\nd\"", CopiedBy::Grid, {{"a\t" + lone + "b", "c\nd"}}},
+  };
+  for (const auto& [text, copier, fields] : cases) EXPECT_EQ(SplitTabText(text, copier), fields) << text.toStdString();
+}
+
 // Each bound moves inwards to the nearest single, written as the digits that the cell shows for it; a number within
 // the bounds never becomes a single beyond the range.
 TEST(Typing, ASingleCellsRangeIsWhatItsSinglesHold) {
