@@ -27,26 +27,28 @@ QString FromCodePage(QByteArrayView bytes) {
   return text;
 }
 
+QString Composed(QStringView text) { return text.toString().normalized(QString::NormalizationForm_C); }
+
 QByteArray ToCodePage(QStringView text) {
+  const QString composed = Composed(text);
   QByteArray bytes;
-  bytes.reserve(text.size());
-  for (const QChar c : text) bytes += ByteOf(c);
+  bytes.reserve(composed.size());
+  for (const QChar c : composed) bytes += ByteOf(c);
   return bytes;
 }
 
 std::optional<QString> CodePageRefusal(QStringView text) {
-  int character = 0;
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    ++character;
-    const QChar c = text[at];
-    const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-    if (!c.isSurrogate() && (ByteOf(c) != '?' || c == u'?')) continue;
+  const QString composed = Composed(text);
+  for (qsizetype at = 0; at < composed.size(); ++at) {
+    const QChar c = composed[at];
+    if (ByteOf(c) != '?' || c == u'?') continue;
+    const bool pair = c.isHighSurrogate() && at + 1 < composed.size() && composed[at + 1].isLowSurrogate();
     // A half of a pair has no character to show.
-    const QString shown = pair              ? " \"" + text.mid(at, 2).toString() + "\""
+    const QString shown = pair              ? " \"" + composed.mid(at, 2) + "\""
                           : c.isSurrogate() ? QString()
                                             : " \"" + QString(c) + "\"";
     return QString("The text holds a character that the files cannot keep%1, at character %2.")
-        .arg(shown, QString::number(character));
+        .arg(shown, QString::number(at + 1));
   }
   return std::nullopt;
 }

@@ -33,12 +33,18 @@ void Overlay(auto& target, const Style& style) {
   take(target.places, style.places);
 }
 
-// The single nearest `bound` on the side of it towards `inwards`, as the decimal that a cell shows and copies for it.
+// The single nearest `bound` whose decimal, the one that a cell shows and copies for it, lies on the side of `bound`
+// towards `inwards`, or on it; as that decimal. The single nearest 9,999.99 is 9,999.990234375, which is shown and
+// copied as 9,999.99 and so is the bound itself; the single nearest 999,999,999 is 1e9, beyond it.
 double SingleWithin(double bound, double inwards) {
   constexpr double kMost = std::numeric_limits<float>::max();
   float single = static_cast<float>(std::clamp(bound, -kMost, kMost));
-  if (single > bound && inwards < bound) single = std::nextafter(single, -std::numeric_limits<float>::infinity());
-  if (single < bound && inwards > bound) single = std::nextafter(single, std::numeric_limits<float>::infinity());
+  if (DecimalValue(single) > bound && inwards < bound) {
+    single = std::nextafter(single, -std::numeric_limits<float>::infinity());
+  }
+  if (DecimalValue(single) < bound && inwards > bound) {
+    single = std::nextafter(single, std::numeric_limits<float>::infinity());
+  }
   return DecimalValue(single);
 }
 

@@ -38,9 +38,10 @@ struct Range {
 };
 
 // The part of a range that a field which keeps its number as a single can hold, so that a cell never keeps a number
-// that it would refuse: each bound moves inwards to the nearest single, and is then written with the decimal digits
-// that the cell shows and copies for that single: 999,999,999 gives 999,999,936, for the single above it is 1e9;
-// 999,999.99 gives 999,999.94, which the single 999,999.9375 is shown as.
+// that it would refuse: each bound moves inwards to the nearest single whose decimal digits, those that the cell shows
+// and copies for it, lie within the bound, and is then written with those digits. 999,999,999 gives 999,999,936, for
+// the single nearest it is 1e9; 999,999.99 gives 999,999.94, which the single 999,999.9375 is shown as; 9,999.99 stays,
+// as the single nearest it, 9,999.990234375, is shown as 9,999.99.
 Range HeldBySingles(const Range& range);
 
 // The part of a range that a whole-number field can hold, which keeps `scale` times what the cell shows.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/base/code_page.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 
@@ -52,9 +53,14 @@ std::optional<QString> ControlRefusal(const QString& text) {
 
 // A text that the cell keeps whole is one line: lines joined by blanks would read as another text. A text too long
 // for its cell is taken without the blanks around it where that is enough, and is otherwise refused: a cut would
-// store another text than was written, without a word.
+// store another text than was written, without a word. A text cell keeps its text in a file's code page: its
+// characters are composed, and counted, as the code page keeps them, and one that it lacks is refused.
 std::expected<Value, QString> TypedText(QString text, const Format& format) {
   if (const auto refusal = ControlRefusal(text)) return std::unexpected(*refusal);
+  if (format.kind == CellKind::Text || format.kind == CellKind::MultiLine) {
+    text = Composed(text);
+    if (const auto refusal = CodePageRefusal(text)) return std::unexpected(*refusal);
+  }
   if (format.wholeText) {
     text = text.trimmed();
     if (const auto breaks = text.count(u'\n') + text.count(u'\r') - text.count("\r\n"); breaks > 0) {

@@ -4,7 +4,10 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "desktop/grids/data_grid.h"
+#include "desktop/grids/data_grids.h"
 #include "desktop/grids/grid_fixture.h"
+#include "desktop/mainwindow/workspace.h"
 
 namespace tarvo {
 namespace {
@@ -110,6 +113,58 @@ TEST_F(EditGridTest, CopiedCellsPasteBackInPlaceAsTheyWere) {
   EXPECT_EQ(View(kFacilities).Refusal(), "");
   EXPECT_TRUE(Store());
   EXPECT_EQ(Data().Facilities[3].Comment, "\"");
+}
+
+// Each end of the range of every number cell of every grid, typed as the range's own words give it: the cell takes it,
+// and takes again the text it then shows, pasted from another program. The sector PCS cell, to 9,999.99, shows the
+// single nearest that as 9,999.99.
+TEST_F(EditGridTest, TheShownTextOfEachEndOfEveryCellsRangeIsTakenAgain) {
+  market.ModelHdr.MaxSites = 1;
+  market.SiteEvaluations.Append({.SiteId = "A"});
+  market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}}});
+  market.Barriers.Append({.Key = 100, .NumXpts = 1});
+  market.SisterPairs.Append({.Fac1 = 100, .Fac2 = 200});
+  for (auto* overrides : {&market.CurveOverrides, &market.ImageOverrides, &market.RadiusOverrides})
+    overrides->Append({.FacKey = 100, .SecKey = 100, .Value = 1});
+  Start();
+  DataGrids& grids = app.Work().Grids();
+  int walked = 0, shownBounds = 0;
+  for (int page = 0; page <= static_cast<int>(Page::Forecast); ++page) {
+    DataGrid* grid = grids.GridOf(static_cast<Page>(page));
+    if (!grid) continue;
+    const QString name = grid->View().objectName();
+    const Sheet& cells = Driver::Cells(name);
+    if (cells.Rows() == 0) {
+      ADD_FAILURE() << name.toStdString() << " has no row to walk";
+      continue;
+    }
+    ++walked;
+    for (const int col : OneTo(cells.Columns())) {
+      const Format format = cells.FormatAt(1, col);
+      const bool number = format.kind == CellKind::Number || format.kind == CellKind::Whole;
+      if (!number || format.locked || cells.ColumnAt(col).hidden) continue;
+      for (const double bound : {format.range.min, format.range.max}) {
+        if (std::abs(bound) >= Range().max) continue;
+        SCOPED_TRACE(
+            QString("%1, %2: %3").arg(name, cells.ColumnLabel(col).simplified(), ShortText(bound)).toStdString());
+        Put(name, 1, col, ShortText(bound));
+        EXPECT_EQ(View(name).Refusal(), "") << "The bound is taken";
+        app.Key(Qt::Key_Escape);
+        const QString shown = Shown(name, 1, col);
+        if (shown.isEmpty()) continue;  // A key that names no record, which the grid says and empties.
+        ++shownBounds;
+        QApplication::clipboard()->setText(shown);
+        app.SelectCell(name, 1, col);
+        app.Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(View(name).Refusal(), "") << "What the cell shows, " << shown.toStdString() << ", is taken again";
+        app.Key(Qt::Key_Escape);
+      }
+    }
+    grid->Load();
+  }
+  EXPECT_EQ(walked, 13);
+  EXPECT_GT(shownBounds, 100);
+  app.TakeMessages();
 }
 
 // A single rounds 999,999,968 and above up to 1,000,000,000, so a volume cell bound to 999,999,999 takes no more than

@@ -1,5 +1,6 @@
 // Texts typed and pasted into cells: each cell holds what its record keeps, and a paste is taken whole or refused.
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include "desktop/grids/grid_fixture.h"
@@ -7,6 +8,8 @@
 
 namespace tarvo {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class TextCells : public GridTest {
  protected:
@@ -197,9 +200,23 @@ TEST_F(TextCells, WhatAnotherProgramCopiesIsPastedAsTheCellsItHolds) {
   EXPECT_EQ(Driver::Cells(kFacilities).Text(9, name), "Cedar Drug");
   EXPECT_EQ(pasteData(8, name, [](QMimeData& data) { data.setData("image/png", QByteArray("\x89PNG")); }),
             "The clipboard holds no text that the grid can take.");
+  // A lone half of a surrogate pair makes the text invalid UTF-16; it is read alike, and refused where it stands.
+  const QString lone(QChar(0xD83D));
+  EXPECT_EQ(PasteOnto(7, name, "\"Alder\tWest\"\t" + lone + "\r\n"),
+            "1 value was not pasted.  Row 7, yrly scrpt: Enter a number from 0 to 999,999,936.");
+  EXPECT_EQ(PasteOnto(6, name, "\"Alder\tEast\"\t\"Drug" + lone + "\"\r\n"),
+            "1 value was not pasted.  Row 6, yrly scrpt: Enter a number from 0 to 999,999,936.");
+  EXPECT_EQ(PasteOnto(5, name, "Elm" + lone + "\t\r\n"),
+            "1 value was not pasted.  Row 5, name: The text holds a character that the files cannot keep, at "
+            "character 4.");
+  EXPECT_EQ(PasteOnto(4, name, u"\u03A9mega Rx"_s),
+            "1 value was not pasted.  Row 4, name: The text holds a character that the files cannot keep \"\u03A9\", "
+            "at character 1.");
   EXPECT_TRUE(Store());
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   auto expected = SampleModel("town.bal").Facilities;
+  expected[6].Name = "Alder East";
+  expected[7].Name = "Alder West";
   expected[9].Name = "Cedar Drug";
   expected[10].Name = "Alder Rx";
   expected[10].ObsVol = 12'345;
@@ -212,26 +229,44 @@ TEST_F(TextCells, WhatAnotherProgramCopiesIsPastedAsTheCellsItHolds) {
 }
 
 // U+1F48A is two UTF-16 units, which is how a cell's width counts it: where only one is left, the character is not
-// taken at all, and no half of it is kept.
+// taken at all, and no half of it is kept. The code page has no such character, so a text that holds one is refused
+// when the entry ends, and the cell keeps what it held.
 TEST_F(TextCells, TypingStopsBeforeACharacterThatWouldEndPastTheLimit) {
   const QString pill = QString::fromUcs4(U"\U0001F48A");
   Start();
   const int comment = Col("comment");
   const struct {
-    QString typed, kept;
+    QString typed, typedInto;
+    int refusedAt;
   } cases[] = {
-      {"1234567", "1234567"},
-      {"123456", "123456" + pill},
-      {"", pill + pill + pill + pill},
+      {"1234567", "1234567", 0},
+      {"123456", "123456" + pill, 7},
+      {"", pill + pill + pill + pill, 1},
   };
-  for (int row = 1; const auto& [typed, kept] : cases) {
+  for (int row = 1; const auto& [typed, typedInto, refusedAt] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    const QString held = Driver::Cells(kFacilities).Text(row, comment);
     app.TypeInCell(kFacilities, row, comment, typed);
     for (int i = 0; i < 5; ++i) {
       QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, pill);
       QApplication::sendEvent(QApplication::focusWidget(), &key);
     }
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), typedInto);
     app.Key(Qt::Key_Return);
-    EXPECT_EQ(Driver::Cells(kFacilities).Text(row++, comment), kept) << typed.toStdString();
+    if (refusedAt == 0) {
+      EXPECT_EQ(View(kFacilities).Refusal(), "");
+      EXPECT_EQ(Driver::Cells(kFacilities).Text(row, comment), typedInto);
+    } else {
+      EXPECT_EQ(View(kFacilities).Refusal(),
+                QString("The text holds a character that the files cannot keep \"%1\", at character %2.  Esc keeps the "
+                        "old value.")
+                    .arg(pill, ShortText(refusedAt)));
+      app.Key(Qt::Key_Escape);
+      EXPECT_EQ(Driver::Cells(kFacilities).Text(row, comment), held);
+    }
+    ++row;
   }
 }
 

@@ -14,6 +14,8 @@
 namespace tarvo {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using testing::ElementsAre;
 
 TEST(CodePage, KeepsEveryByte) {
@@ -21,6 +23,32 @@ TEST(CodePage, KeepsEveryByte) {
   for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
   EXPECT_EQ(ToCodePage(FromCodePage(bytes)), bytes);
   EXPECT_EQ(ToCodePage(u"€é’Ω"), QByteArray("\x80\xE9\x92?"));
+}
+
+// The encoder and the check are one rule: a text is refused exactly where its bytes would not read back as it was
+// written, once composed. An e with a combining accent is the é of the code page; Omega and Sigma are not there.
+TEST(CodePage, ComposesATextAndRefusesExactlyWhatItCannotKeep) {
+  const QString lone(QChar(0xDC8A));
+  const struct {
+    QString text;
+    QByteArray bytes;
+    QString refusal;
+  } cases[] = {
+      {u"Cafe\u0301"_s, "Caf\xE9", ""},
+      {u"\u00C5ngstr\u00F6m \u212B"_s, "\xC5ngstr\xF6m \xC5", ""},
+      {u"\u20AC 5 \u2013 ?"_s, "\x80 5 \x96 ?", ""},
+      {u"\u03A9mega"_s, "?mega", "The text holds a character that the files cannot keep \"\u03A9\", at character 1."},
+      {u"\u03A3mega"_s, "?mega", "The text holds a character that the files cannot keep \"\u03A3\", at character 1."},
+      {u"ve\u0323"_s, "v?", "The text holds a character that the files cannot keep \"\u1EB9\", at character 2."},
+      {"ab" + lone, "ab?", "The text holds a character that the files cannot keep, at character 3."},
+      {QString::fromUcs4(U"a\U0001F48A"), "a??",
+       "The text holds a character that the files cannot keep \"\U0001F48A\", at character 2."},
+  };
+  for (const auto& [text, bytes, refusal] : cases) {
+    EXPECT_EQ(ToCodePage(text), bytes) << text.toStdString();
+    EXPECT_EQ(CodePageRefusal(text).value_or(""), refusal) << text.toStdString();
+    EXPECT_EQ(refusal.isEmpty(), FromCodePage(ToCodePage(text)) == Composed(text)) << text.toStdString();
+  }
 }
 
 TEST(Packed, ReadsTextsWithoutPaddingAndWritesThemPaddedWithBlanks) {

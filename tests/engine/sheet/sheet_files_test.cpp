@@ -14,6 +14,8 @@
 namespace tarvo {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using testing::ElementsAre;
 
 class SheetFiles : public testing::Test {
@@ -181,14 +183,17 @@ TEST(TabText, TheTabThatEndsALineOfAnotherProgramIsNoCell) {
   for (const auto& [text, copier, fields] : cases) EXPECT_EQ(SplitTabText(text, copier), fields) << text.toStdString();
 }
 
-// Each bound moves inwards to the nearest single, written as the digits that the cell shows for it; a number within
-// the bounds never becomes a single beyond the range.
+// Each bound moves inwards to the nearest single whose digits, as the cell shows them, are within it, and is written
+// as those digits; a number within the bounds never becomes a single that is shown beyond the range.
 TEST(Typing, ASingleCellsRangeIsWhatItsSinglesHold) {
   const struct {
     Range range, held;
   } cases[] = {
       {{0, 999'999'999}, {0, 999'999'936}},
       {{0, 999'999.99}, {0, 999'999.94}},
+      {{0, 9'999.99}, {0, 9'999.99}},
+      {{-9'999.99, 0}, {-9'999.99, 0}},
+      {{0, 99'999.99}, {0, 99'999.99}},
       {{0, 9'999'999.99}, {0, 9'999'999}},
       {{-999'999'999, 999'999'999}, {-999'999'936, 999'999'936}},
       {{0.1, 99.99}, {0.1, 99.99}},
@@ -200,8 +205,8 @@ TEST(Typing, ASingleCellsRangeIsWhatItsSinglesHold) {
   for (const auto& [range, held] : cases) {
     SCOPED_TRACE(range.max);
     EXPECT_EQ(HeldBySingles(range), held);
-    EXPECT_LE(static_cast<float>(held.max), range.max);
-    EXPECT_GE(static_cast<float>(held.min), range.min);
+    EXPECT_LE(DecimalValue(static_cast<float>(held.max)), range.max);
+    EXPECT_GE(DecimalValue(static_cast<float>(held.min)), range.min);
     const Format cell{.kind = CellKind::Number, .range = held};
     EXPECT_TRUE(TypedValue(ShortText(held.max), cell)) << "The top of the range is taken";
     const float beyond = std::nextafter(static_cast<float>(held.max), INFINITY);
@@ -294,6 +299,33 @@ TEST(Typing, ACellTakesWhatItsFormatAllows) {
        std::unexpected("1e-50 is too near 0 to be kept: enter 0, or a number further from 0 than 1.2e-38.")},
       {"-0", share, 0},
       {"1.2e-38", share, 1.2e-38},
+  };
+  for (const auto& [typed, format, result] : cases)
+    EXPECT_TRUE(TypedValue(typed, format) == result) << typed.toStdString();
+}
+
+// A text cell keeps its text in the file's code page: composed, and counted as it will be kept, or refused where the
+// code page lacks a character of it, so that two texts never save as one.
+TEST(Typing, ATextCellTakesWhatTheCodePageKeepsAndNothingElse) {
+  const Format name{.kind = CellKind::Text, .maxLength = 5};
+  const Format code{.kind = CellKind::Text, .maxLength = 1, .wholeText = true};
+  const Format lines{.kind = CellKind::MultiLine, .maxLength = 9};
+  const QString lone(QChar(0xD83D));
+  const struct {
+    QString typed;
+    Format format;
+    std::expected<Value, QString> result;
+  } cases[] = {
+      {u"\u03A9mega"_s, name,
+       std::unexpected(u"The text holds a character that the files cannot keep \"\u03A9\", at character 1."_s)},
+      {u"\u03A3mega"_s, name,
+       std::unexpected(u"The text holds a character that the files cannot keep \"\u03A3\", at character 1."_s)},
+      {u"Re\u0301mi"_s, name, u"R\u00E9mi"_s},
+      {u"e\u0301"_s, code, u"\u00E9"_s},
+      {u"Caf\u00E9s"_s, name, u"Caf\u00E9s"_s},
+      {"a\nb" + lone, lines,
+       std::unexpected(u"The text holds a character that the files cannot keep, at character 4."_s)},
+      {u"\u03A9"_s, {}, u"\u03A9"_s},
   };
   for (const auto& [typed, format, result] : cases)
     EXPECT_TRUE(TypedValue(typed, format) == result) << typed.toStdString();
