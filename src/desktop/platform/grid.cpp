@@ -7,13 +7,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
-#include <QTextTable>
 
 #include "desktop/platform/keys.h"
+#include "desktop/platform/paste_guard.h"
 #include "engine/sheet/tab_text.h"
 #include "engine/sheet/typing.h"
 
@@ -24,30 +20,6 @@ namespace {
 constexpr char kExactCells[] = "application/x-tarvo-cells";
 
 constexpr int kLeastEditorCharacters = 8;
-
-// The cells of the tables of a page, row by row; or, where it has none, its text read as tab text.
-QList<QStringList> CellsOfPage(const QString& html) {
-  QTextDocument page;
-  page.setHtml(html);
-  QList<QStringList> rows;
-  for (QTextFrame* frame : page.rootFrame()->childFrames()) {
-    const auto* table = qobject_cast<QTextTable*>(frame);
-    if (!table) continue;
-    for (int row = 0; row < table->rows(); ++row) {
-      QStringList cells;
-      for (int col = 0; col < table->columns(); ++col) {
-        const QTextTableCell cell = table->cellAt(row, col);
-        QTextCursor text(cell.firstCursorPosition());
-        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-        // A cell that spans several columns gives its text once, and blanks the others.
-        const bool first = cell.row() == row && cell.column() == col;
-        cells << (first ? text.selection().toPlainText() : QString());
-      }
-      rows << cells;
-    }
-  }
-  return rows.isEmpty() ? SplitTabText(page.toPlainText(), CopiedBy::Elsewhere) : rows;
-}
 
 // What the clipboard holds, as cells: another grid's every digit, another program's text, or the cells of its page
 // where it gives no text. Nothing where it holds none of them.

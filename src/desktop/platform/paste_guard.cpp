@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "desktop/platform/prompts.h"
 #include "engine/sheet/tab_text.h"
@@ -27,11 +32,7 @@ QAction* PasteAction(const QMenu& menu) {
 
 // A paste read as the cells that a grid or a spreadsheet copies: a copied cell comes without the quotes that the copy
 // put around it and without the line break that ends its row.
-QStringList AsCells(const QString& pasted) {
-  QStringList cells;
-  for (const QStringList& row : SplitTabText(pasted, CopiedBy::Elsewhere)) cells << row;
-  return cells;
-}
+QList<QStringList> AsCells(const QString& pasted) { return SplitTabText(pasted, CopiedBy::Elsewhere); }
 
 class PasteGuard : public QObject {
  public:
@@ -46,20 +47,20 @@ class PasteGuard : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
-        return Paste(QApplication::clipboard()->text(), true, line_->cursorPosition()) != Outcome::LeftToTheField;
+        return Paste(QApplication::clipboard()->mimeData(), true, line_->cursorPosition()) != Outcome::LeftToTheField;
       case QEvent::ContextMenu: return ShowMenu(*static_cast<QContextMenuEvent*>(event));
       case QEvent::MouseButtonRelease: {
         // Where the window system has a selection, the middle button pastes it where the cursor was put.
         const bool middle = static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
         if (!middle || !QApplication::clipboard()->supportsSelection()) return false;
-        return Paste(QApplication::clipboard()->text(QClipboard::Selection), false, line_->cursorPosition()) !=
+        return Paste(QApplication::clipboard()->mimeData(QClipboard::Selection), false, line_->cursorPosition()) !=
                Outcome::LeftToTheField;
       }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->source() == line_ || !drop->mimeData()->hasText()) return false;  // Moved within the field.
-        const Outcome outcome =
-            Paste(drop->mimeData()->text(), false, line_->cursorPositionAt(drop->position().toPoint()));
+        const bool holdsText = drop->mimeData()->hasText() || drop->mimeData()->hasHtml();
+        if (drop->source() == line_ || !holdsText) return false;  // Moved within the field, or no text at all.
+        const Outcome outcome = Paste(drop->mimeData(), false, line_->cursorPositionAt(drop->position().toPoint()));
         if (outcome == Outcome::LeftToTheField) return false;
         drop->setDropAction(outcome == Outcome::Taken ? Qt::CopyAction : Qt::IgnoreAction);
         drop->accept();
@@ -72,10 +73,17 @@ class PasteGuard : public QObject {
  private:
   enum class Outcome { LeftToTheField, Taken, Refused };
 
-  // A paste of one line that the field holds as it is is left to the field.
-  Outcome Paste(const QString& clipboard, bool overSelection, int at) {
-    if (line_->isReadOnly()) return Outcome::LeftToTheField;
-    const QStringList cells = AsCells(clipboard);
+  // A paste of one line that the field holds as it is is left to the field, as is one of nothing at all. A paste of a
+  // page alone, which the field would not take, is taken as the text of its cells.
+  Outcome Paste(const QMimeData* data, bool overSelection, int at) {
+    if (line_->isReadOnly() || !data || data->formats().isEmpty()) return Outcome::LeftToTheField;
+    const QString clipboard = data->hasText() ? data->text() : QString();
+    if (clipboard.isEmpty() && !data->hasHtml()) {
+      refuse_("The clipboard holds no text that the box can take.");
+      return Outcome::Refused;
+    }
+    QStringList cells;
+    for (const QStringList& row : clipboard.isEmpty() ? CellsOfPage(data->html()) : AsCells(clipboard)) cells << row;
     // A field holds one text: the text of several cells would run together into another.
     if (cells.size() > 1) {
       refuse_(QString("The paste holds %1 cells, and the box takes the text of one.").arg(cells.size()));
@@ -119,7 +127,7 @@ class PasteGuard : public QObject {
     if (QAction* paste = PasteAction(*menu)) {
       paste->disconnect();
       connect(paste, &QAction::triggered, this, [this] {
-        const Outcome outcome = Paste(QApplication::clipboard()->text(), true, line_->cursorPosition());
+        const Outcome outcome = Paste(QApplication::clipboard()->mimeData(), true, line_->cursorPosition());
         if (outcome == Outcome::LeftToTheField) line_->paste();
       });
     }
@@ -133,6 +141,29 @@ class PasteGuard : public QObject {
 };
 
 }  // namespace
+
+QList<QStringList> CellsOfPage(const QString& html) {
+  QTextDocument page;
+  page.setHtml(html);
+  QList<QStringList> rows;
+  for (QTextFrame* frame : page.rootFrame()->childFrames()) {
+    const auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    for (int row = 0; row < table->rows(); ++row) {
+      QStringList cells;
+      for (int col = 0; col < table->columns(); ++col) {
+        const QTextTableCell cell = table->cellAt(row, col);
+        QTextCursor text(cell.firstCursorPosition());
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        // A cell that spans several columns gives its text once, and blanks the others.
+        const bool first = cell.row() == row && cell.column() == col;
+        cells << (first ? text.selection().toPlainText() : QString());
+      }
+      rows << cells;
+    }
+  }
+  return rows.isEmpty() ? SplitTabText(page.toPlainText(), CopiedBy::Elsewhere) : rows;
+}
 
 void GuardPastes(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse) {
   new PasteGuard(line, std::move(check), std::move(refuse));

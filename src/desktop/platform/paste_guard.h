@@ -2,7 +2,9 @@
 // lines and cells of one: a paste is taken as the field takes a text, whole, or refused with the reason.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <expected>
 #include <functional>
 
@@ -22,6 +24,10 @@ using PasteCheck = std::function<std::expected<QString, QString>(const QString& 
 // other, such as a longer one, goes through `check`: the field then holds what `check` gives, or stays as it was while
 // `refuse` is told why.
 void GuardPastes(QLineEdit* line, PasteCheck check, std::function<void(const QString& reason)> refuse);
+
+// What a page that another program copies holds as cells: the cells of its tables, row by row; or, where it has none,
+// its text read as tab text.
+QList<QStringList> CellsOfPage(const QString& html);
 
 // As a cell of that format takes a text: the text it shows once it holds it.
 PasteCheck TypedAs(const Format& format);

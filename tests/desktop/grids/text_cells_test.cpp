@@ -200,6 +200,17 @@ TEST_F(TextCells, WhatAnotherProgramCopiesIsPastedAsTheCellsItHolds) {
   EXPECT_EQ(Driver::Cells(kFacilities).Text(9, name), "Cedar Drug");
   EXPECT_EQ(pasteData(8, name, [](QMimeData& data) { data.setData("image/png", QByteArray("\x89PNG")); }),
             "The clipboard holds no text that the grid can take.");
+  // Into a cell's open editor alike.
+  const auto setData = [](const std::function<void(QMimeData&)>& fill) {
+    auto* data = new QMimeData;
+    fill(*data);
+    QApplication::clipboard()->setMimeData(data);
+  };
+  setData([](QMimeData& data) { data.setHtml("<table><tr><td>Fir <i>Drug</i></td></tr></table>"); });
+  EXPECT_EQ(PasteInto(3, name), "");
+  setData([](QMimeData& data) { data.setData("image/png", QByteArray("\x89PNG")); });
+  EXPECT_EQ(PasteInto(2, name),
+            "1 value was not pasted.  Row 2, name: The clipboard holds no text that the box can take.");
   // A lone half of a surrogate pair makes the text invalid UTF-16; it is read alike, and refused where it stands.
   const QString lone(QChar(0xD83D));
   EXPECT_EQ(PasteOnto(7, name, "\"Alder\tWest\"\t" + lone + "\r\n"),
@@ -215,6 +226,7 @@ TEST_F(TextCells, WhatAnotherProgramCopiesIsPastedAsTheCellsItHolds) {
   EXPECT_TRUE(Store());
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   auto expected = SampleModel("town.bal").Facilities;
+  expected[3].Name = "Fir Drug";
   expected[6].Name = "Alder East";
   expected[7].Name = "Alder West";
   expected[9].Name = "Cedar Drug";
