@@ -4,11 +4,14 @@
 #include <cmath>
 #include <set>
 
+#include "engine/base/code_page.h"
 #include "engine/sheet/typing.h"
 #include "support/engine/testing.h"
 
 namespace tarvo {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QString Outcome(const std::expected<Admitted, QString>& admitted) {
   if (!admitted) return "refused: " + admitted.error();
@@ -273,6 +276,37 @@ TEST(FieldDoor, EveryFieldThatTheFilesKeepHasARule) {
   EXPECT_EQ(unruled(SisterPair(), [](auto& io, auto& p) { Fields(io, p); }), 0);
   EXPECT_EQ(unruled(SurveyEntry(), [](auto& io, auto& e) { Fields(io, e); }), 0);
   EXPECT_EQ(unruled(SiteEvaluation(), [](auto& io, auto& s) { Fields(io, s); }), 0);
+}
+
+// A text cell over a field takes what is typed as the door takes it: composed, counted as composed, and refused where
+// the code page lacks a character.
+TEST(FieldDoor, ATextCellOverAFieldTakesWhatTheDoorTakes) {
+  int texts = 0;
+  for (const FieldTable* table : AllFieldTables()) {
+    for (const FieldRule& rule : table->All()) {
+      if (!rule.IsText()) continue;
+      ++texts;
+      const Format format = Format().With(CellStyle(rule));
+      const QString full(rule.width, u'W');
+      const QString cases[] = {
+          u"\u03A9"_s,         u"\u03A3mega"_s,        u"e\u0301"_s, QString(rule.width - 1, u'W') + u"e\u0301"_s,
+          full + u"e\u0301"_s, QString(QChar(0xD83D)), u"\u20AC"_s};
+      for (const QString& text : cases) {
+        const auto door = Admit(rule, text, WayIn::Typed);
+        const auto cell = TypedValue(text, format);
+        EXPECT_EQ(door.has_value(), cell.has_value()) << rule.name.toStdString() << " " << text.toStdString();
+        if (door && cell) {
+          EXPECT_EQ(door->value, *cell) << rule.name.toStdString();
+          EXPECT_EQ(FromCodePage(ToCodePage(cell->Text())), cell->Text()) << rule.name.toStdString();
+        } else if (!door && !cell) {
+          EXPECT_EQ(door.error(), cell.error()) << rule.name.toStdString();
+        }
+      }
+      EXPECT_TRUE(TypedValue(QString(rule.width - 1, u'W') + u"e\u0301"_s, format)) << rule.name.toStdString();
+      EXPECT_FALSE(TypedValue(u"\u03A9"_s, format)) << rule.name.toStdString();
+    }
+  }
+  EXPECT_GT(texts, 20);
 }
 
 }  // namespace
