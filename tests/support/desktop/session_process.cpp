@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <atomic>
 #include <csignal>
 
 namespace tarvo {
@@ -15,6 +16,11 @@ namespace {
 
 // How long what is killed takes to go, at most; it goes at once unless the machine is busy.
 constexpr int kGoingMs = 10'000;
+
+// How many sessions have been started and not ended. While there are any, what leaves its parent comes to this
+// process rather than to the machine's first; at other times, what the code under test starts and leaves goes there
+// as it would.
+std::atomic<int> sessions = 0;
 
 // A process's command line, as ps shows it; empty where it has gone.
 QString CommandLine(pid_t process) {
@@ -51,14 +57,17 @@ std::vector<Member> SessionMembers(pid_t session) {
 SessionProcess::~SessionProcess() { End(false); }
 
 void SessionProcess::Start(const QString& program, const QStringList& arguments, const std::function<void()>& prepare) {
-  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  if (sessions++ == 0) prctl(PR_SET_CHILD_SUBREAPER, 1);
   setChildProcessModifier([prepare] {
     setsid();
     if (prepare) prepare();
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // After `prepare`, since a change of user clears it.
   });
   start(program, arguments);
-  if (waitForStarted()) session_ = processId();
+  if (waitForStarted())
+    session_ = processId();
+  else if (--sessions == 0)
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 bool SessionProcess::HasEnded() {
@@ -85,6 +94,7 @@ QStringList SessionProcess::End(bool ask) {
   if (state() != NotRunning) QProcess::kill();  // Where it could not make a session of its own.
   waitForFinished();
   session_ = 0;
+  if (--sessions == 0) prctl(PR_SET_CHILD_SUBREAPER, 0);
   QStringList left;
   for (const auto [member, ended] : members) left << (ended ? QString("%1, ended").arg(member) : CommandLine(member));
   return left;

@@ -9,7 +9,7 @@
 namespace tarvo {
 
 // The services that a session bus starts for a program leave their parents, but not their session: ending the
-// session ends them all. What leaves its parent comes to this process, which reaps it.
+// session ends them all. What leaves its parent while a session runs comes to this process, which reaps it.
 class SessionProcess : public QProcess {
  public:
   SessionProcess() = default;
