@@ -71,8 +71,11 @@ class Program : public testing::Test {
     CopyProgramData(folder_.path());
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../tarvo", folder_.filePath("tarvo")));
 
+    // The server needs nothing but its path. With a home, it would be ended with what the test started on it.
     environment_ = FreshEnvironment(folder_.path());
-    server_.setProcessEnvironment(environment_);
+    QProcessEnvironment serving;
+    serving.insert("PATH", environment_.value("PATH"));
+    server_.setProcessEnvironment(serving);
     server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"});
     ASSERT_TRUE(server_.waitForReadyRead(kPatienceMs)) << server_.readAllStandardError().toStdString();
     environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
@@ -106,11 +109,13 @@ class Program : public testing::Test {
   // Keeps what the program writes to its standard error for the test to read, rather than passing it on.
   void ReadErrors() { readsErrors_ = true; }
 
-  // Ends everything that the test started, and whatever that started in turn. A window manager has nothing to save,
-  // and fluxbox may never end when asked to: it talks to the display from its signal handler, which waits for the
-  // lock that the call it interrupted holds.
+  // Ends everything that the test started, and whatever that started in turn, even in a session of its own, as
+  // fluxbox's wallpaper setter does with the message that it failed. A window manager has nothing to save, and
+  // fluxbox may never end when asked to: it talks to the display from its signal handler, which waits for the lock
+  // that the call it interrupted holds.
   void TearDown() override {
     QStringList left = tarvo_.End(true) + manager_.End(false);
+    if (environment_.contains("HOME")) left += EndEveryProcessWith("HOME", environment_.value("HOME"));
     if (connection_) xcb_disconnect(connection_);
     left += server_.End(true);
     EXPECT_THAT(left, testing::IsEmpty()) << "still running";
@@ -503,27 +508,46 @@ TEST_F(ProgramUnderAWindowManagerThatEnds, FailsInSecondsWithWhatItSaid) {
   EXPECT_THAT(said, testing::HasSubstr("the stand-in does not run"));
 }
 
-// What a program starts and leaves, as a bus leaves the services that it starts, ends with it, and is reaped.
-TEST(SessionProcess, EndsWhatItsProgramStartedAndLeft) {
-  const QString marker = QString("sleep %1").arg(1'000'000 + getpid()), own = marker + '1';
-  SessionProcess process;
-  process.Start("sh", {"-c", QString("(%1 &); exec %2").arg(marker, own)});
-  const auto started = [](const QString& commandLine) {
+// The process whose command line is `commandLine`, once it has started; empty where none starts.
+QString Running(const QString& commandLine) {
+  for (const QDeadlineTimer deadline(kMomentMs); !deadline.hasExpired(); QThread::msleep(kLookMs)) {
     for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QFile line("/proc/" + entry + "/cmdline");
       if (line.open(QIODevice::ReadOnly) && line.readAll().replace('\0', ' ').trimmed() == commandLine.toLatin1())
         return entry;
     }
-    return QString();
-  };
-  QString left;
-  for (const QDeadlineTimer deadline(kMomentMs); left.isEmpty() && !deadline.hasExpired(); QThread::msleep(kLookMs))
-    left = started(marker);
-  ASSERT_FALSE(left.isEmpty()) << "the program started nothing";
-  ASSERT_FALSE(started(own).isEmpty());
+  }
+  return {};
+}
+
+// What a program starts and leaves, as a bus leaves the services that it starts, ends with it, and is reaped.
+TEST(SessionProcess, EndsWhatItsProgramStartedAndLeft) {
+  const QString left = QString("sleep %1").arg(1'000'000 + getpid()), own = left + '1';
+  SessionProcess process;
+  process.Start("sh", {"-c", QString("(%1 &); exec %2").arg(left, own)});
+  const QString leftOne = Running(left);
+  ASSERT_FALSE(leftOne.isEmpty()) << "the program started nothing";
+  ASSERT_FALSE(Running(own).isEmpty());
   EXPECT_THAT(process.End(true), testing::IsEmpty());
-  EXPECT_FALSE(QDir("/proc/" + left).exists()) << "what it left is still there";
+  EXPECT_FALSE(QDir("/proc/" + leftOne).exists()) << "what it left is still there";
   EXPECT_EQ(process.state(), QProcess::NotRunning);
+}
+
+// What leaves the session as well ends with every process that has the test's own setting.
+TEST(SessionProcess, EndsWhatLeftItsSessionByItsEnvironment) {
+  const QString mark = QString::number(getpid()), alone = QString("sleep %1").arg(2'000'000 + getpid());
+  QProcessEnvironment environment;
+  environment.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
+  environment.insert("TARVO_TEST_MARK", mark);
+  SessionProcess process;
+  process.setProcessEnvironment(environment);
+  process.Start("sh", {"-c", QString("setsid %1 & exec sleep 600").arg(alone)});
+  const QString aloneOne = Running(alone);
+  ASSERT_FALSE(aloneOne.isEmpty()) << "the program started nothing";
+  process.End(false);
+  ASSERT_TRUE(QDir("/proc/" + aloneOne).exists()) << "it ended with the session that it left";
+  EXPECT_THAT(EndEveryProcessWith("TARVO_TEST_MARK", mark), testing::IsEmpty());
+  EXPECT_FALSE(QDir("/proc/" + aloneOne).exists()) << "it is still there";
 }
 
 TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {

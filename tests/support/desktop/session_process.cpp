@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <set>
 
 namespace tarvo {
 namespace {
@@ -34,22 +36,49 @@ struct Member {
   bool ended;  // And waits to be reaped.
 };
 
-// The processes of the session that `session` leads.
-std::vector<Member> SessionMembers(pid_t session) {
-  std::vector<Member> members;
+// The processes for which `belongs` holds, given the process and its stat line from its state on: "state parent
+// group session ...".
+std::vector<Member> Processes(const std::function<bool(pid_t, const QList<QByteArray>&)>& belongs) {
+  std::vector<Member> found;
   for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     bool number = false;
     const pid_t process = entry.toInt(&number);
     if (!number) continue;
     QFile stat(QString("/proc/%1/stat").arg(process));
     if (!stat.open(QIODevice::ReadOnly)) continue;
-    // "pid (name) state parent group session ...", where the name may hold spaces and parentheses.
+    // "pid (name) state ...", where the name may hold spaces and parentheses.
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 3 && fields[3].toInt() == session)
-      members.push_back({process, fields[0] == "Z" || fields[0] == "X"});
+    if (fields.size() > 3 && belongs(process, fields)) found.push_back({process, fields[0] == "Z" || fields[0] == "X"});
   }
-  return members;
+  return found;
+}
+
+// Kills what `find` finds until it finds nothing more that runs, and reaps what has come to this process; `own`, where
+// it is given, reaps its own program. What still runs after a while, by command line.
+QStringList KillAll(const std::function<std::vector<Member>()>& find, SessionProcess* own = nullptr) {
+  const pid_t ownProgram = own ? own->processId() : 0;
+  std::set<pid_t> reaping;
+  std::vector<pid_t> running;
+  for (const QDeadlineTimer deadline(kGoingMs); !deadline.hasExpired();) {
+    running.clear();
+    for (const auto [process, ended] : find()) {
+      if (!ended) {
+        running.push_back(process);
+        kill(process, SIGKILL);
+      }
+      if (process != ownProgram) reaping.insert(process);
+    }
+    std::erase_if(reaping, [](pid_t process) {
+      const pid_t reaped = waitpid(process, nullptr, WNOHANG);
+      return reaped == process || (reaped < 0 && errno == ECHILD);
+    });
+    if (running.empty() && reaping.empty()) break;
+    if (!own || own->state() == QProcess::NotRunning || !own->waitForFinished(20)) QThread::msleep(20);
+  }
+  QStringList left;
+  for (const pid_t process : running) left << CommandLine(process);
+  return left;
 }
 
 }  // namespace
@@ -81,23 +110,27 @@ QStringList SessionProcess::End(bool ask) {
     ::kill(-session_, SIGTERM);
     waitForFinished();
   }
-  // The program itself is reaped by the QProcess; the others, once they have left their parents, here.
-  std::vector<Member> members = SessionMembers(session_);
-  for (const QDeadlineTimer deadline(kGoingMs); !members.empty() && !deadline.hasExpired();) {
-    for (const auto [member, ended] : members) {
-      if (!ended) ::kill(member, SIGKILL);
-      if (member != session_) waitpid(member, nullptr, WNOHANG);
-    }
-    if (state() == NotRunning || !waitForFinished(20)) QThread::msleep(20);
-    members = SessionMembers(session_);
-  }
+  const pid_t session = session_;
+  const QStringList left = KillAll(
+      [session] {
+        return Processes([session](pid_t, const QList<QByteArray>& stat) { return stat[3].toInt() == session; });
+      },
+      this);
   if (state() != NotRunning) QProcess::kill();  // Where it could not make a session of its own.
   waitForFinished();
   session_ = 0;
   if (--sessions == 0) prctl(PR_SET_CHILD_SUBREAPER, 0);
-  QStringList left;
-  for (const auto [member, ended] : members) left << (ended ? QString("%1, ended").arg(member) : CommandLine(member));
   return left;
+}
+
+QStringList EndEveryProcessWith(const QString& variable, const QString& value) {
+  const QByteArray setting = (variable + '=' + value).toLocal8Bit();
+  return KillAll([&setting] {
+    return Processes([&setting](pid_t process, const QList<QByteArray>&) {
+      QFile environment(QString("/proc/%1/environ").arg(process));
+      return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(setting);
+    });
+  });
 }
 
 }  // namespace tarvo

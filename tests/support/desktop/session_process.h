@@ -32,4 +32,8 @@ class SessionProcess : public QProcess {
   pid_t session_ = 0;
 };
 
+// Ends every process whose environment sets `variable` to `value`, such as one that a program has started in a session
+// of its own, and reaps those that have come to this process. Those that still run after that, by command line.
+QStringList EndEveryProcessWith(const QString& variable, const QString& value);
+
 }  // namespace tarvo
