@@ -377,8 +377,9 @@ class Program : public testing::Test {
       if (manager_.HasEnded()) {
         QFile said(folder_.filePath("window manager.log"));
         said.open(QIODevice::ReadOnly);
+        const bool started = manager_.error() != QProcess::FailedToStart;
         ADD_FAILURE() << managerName_ << " has ended, with " << manager_.exitCode() << ", and said:\n"
-                      << said.readAll().toStdString() << manager_.errorString().toStdString();
+                      << (started ? said.readAll() : manager_.errorString()).toStdString();
         return false;
       }
     }

@@ -127,6 +127,7 @@ QStringList EndEveryProcessWith(const QString& variable, const QString& value) {
   const QByteArray setting = (variable + '=' + value).toLocal8Bit();
   return KillAll([&setting] {
     return Processes([&setting](pid_t process, const QList<QByteArray>&) {
+      if (process == getpid()) return false;
       QFile environment(QString("/proc/%1/environ").arg(process));
       return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(setting);
     });
