@@ -3,7 +3,10 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <gtest/gtest-spi.h>
+
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,8 +15,10 @@
 
 #include "engine/base/files.h"
 #include "engine/model/model_file.h"
+#include "support/desktop/session_process.h"
 #include "support/engine/expected_results.h"
 #include "support/engine/testing.h"
+#include "support/engine/tools.h"
 
 namespace tarvo {
 namespace {
@@ -44,7 +49,7 @@ void BoundAddressSpace() {
 constexpr uint32_t kMinimize = 8, kMaximize = 16, kClose = 32;
 constexpr uint32_t kMenuBox = 16, kMinimizeBox = 32, kMaximizeBox = 64;
 
-// A window manager, as it is started on a display of its own.
+// A window manager, as it is started on a display of its own, in a session bus of its own.
 struct WindowManager {
   const char* name;
   const char* program;
@@ -66,7 +71,12 @@ class Program : public testing::Test {
     CopyProgramData(folder_.path());
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../tarvo", folder_.filePath("tarvo")));
 
-    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"});
+    // The server needs nothing but its path. With a home, it would be ended with what the test started on it.
+    environment_ = FreshEnvironment(folder_.path());
+    QProcessEnvironment serving;
+    serving.insert("PATH", environment_.value("PATH"));
+    server_.setProcessEnvironment(serving);
+    server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"});
     ASSERT_TRUE(server_.waitForReadyRead(kPatienceMs)) << server_.readAllStandardError().toStdString();
     environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
@@ -76,21 +86,20 @@ class Program : public testing::Test {
     ASSERT_FALSE(xcb_connection_has_error(connection_));
 
     if (screen.windowManager) {
-      QProcessEnvironment managing = environment_;
-      managing.insert("HOME", folder_.filePath("settings"));
-      manager_.setProcessEnvironment(managing);
-      manager_.start(screen.windowManager->program, screen.windowManager->arguments);
+      managerName_ = screen.windowManager->name;
+      manager_.setProcessEnvironment(environment_);
+      manager_.setStandardOutputFile(QProcess::nullDevice());
+      manager_.setStandardErrorFile(folder_.filePath("window manager.log"));
+      manager_.Start("dbus-run-session",
+                     QStringList{"--", screen.windowManager->program} + screen.windowManager->arguments);
       ASSERT_TRUE(Await([&] { return !Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }))
-          << screen.windowManager->name << " does not run";
+          << managerName_ << " does not run";
     }
 
     tarvo_.setProcessEnvironment(environment_);
     tarvo_.setProcessChannelMode(readsErrors_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
-    if (threads_)
-      RunAsAUserOfNothingElse(*threads_);
-    else
-      tarvo_.setChildProcessModifier(BoundAddressSpace);
-    tarvo_.start(folder_.filePath("tarvo"), QStringList());
+    tarvo_.Start(folder_.filePath("tarvo"), QStringList(),
+                 threads_ ? RunAsAUserOfNothingElse(*threads_) : std::function<void()>(BoundAddressSpace));
   }
 
   // Lets the program have no more than `threads` threads, as `ulimit -u` does to an ordinary user who runs nothing
@@ -100,16 +109,16 @@ class Program : public testing::Test {
   // Keeps what the program writes to its standard error for the test to read, rather than passing it on.
   void ReadErrors() { readsErrors_ = true; }
 
-  // A window manager has nothing to save, and fluxbox may never end when asked to: it talks to the display from
-  // its signal handler, which waits for the lock that the call it interrupted holds.
+  // Ends everything that the test started, and whatever that started in turn, even in a session of its own, as
+  // fluxbox's wallpaper setter does with the message that it failed. A window manager has nothing to save, and
+  // fluxbox may never end when asked to: it talks to the display from its signal handler, which waits for the lock
+  // that the call it interrupted holds.
   void TearDown() override {
-    tarvo_.terminate();
-    tarvo_.waitForFinished();
-    manager_.kill();
-    manager_.waitForFinished();
+    QStringList left = tarvo_.End(true) + manager_.End(false);
+    if (environment_.contains("HOME")) left += EndEveryProcessWith("HOME", environment_.value("HOME"));
     if (connection_) xcb_disconnect(connection_);
-    server_.terminate();
-    server_.waitForFinished();
+    left += server_.End(true);
+    EXPECT_THAT(left, testing::IsEmpty()) << "still running";
   }
 
   // Waits for the window whose title matches, gives it the focus as a window manager would, and sends it `input`.
@@ -194,7 +203,7 @@ class Program : public testing::Test {
   }
 
   // A window shown maximised is mapped at its normal size, and maximised a moment later.
-  bool BecomesMaximized() const {
+  bool BecomesMaximized() {
     return Await([this] { return IsMaximized(); }, kMomentMs);
   }
 
@@ -337,30 +346,40 @@ class Program : public testing::Test {
   }
 
   QTemporaryDir folder_;
-  QProcess tarvo_;
+  SessionProcess tarvo_;
 
  private:
-  // The limit counts every thread of the user, whatever process it is in: the user is this test's own.
-  void RunAsAUserOfNothingElse(int threads) {
+  // What the program runs as before it is loaded. The limit counts every thread of the user, whatever process it is
+  // in: the user is this test's own.
+  std::function<void()> RunAsAUserOfNothingElse(int threads) {
     const uid_t user = 1'900'000'000 + getpid();
     const std::filesystem::path folder = folder_.path().toStdString();
-    ASSERT_EQ(lchown(folder.c_str(), user, user), 0);
+    EXPECT_EQ(lchown(folder.c_str(), user, user), 0);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-      ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0) << entry.path();
-    tarvo_.setChildProcessModifier([user, threads] {
+      EXPECT_EQ(lchown(entry.path().c_str(), user, user), 0) << entry.path();
+    return [user, threads] {
       const rlimit limit{.rlim_cur = rlim_t(threads), .rlim_max = rlim_t(threads)};
       if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0)
         _exit(126);
       BoundAddressSpace();
-    });
+    };
   }
 
-  // A program that has been started and has ended shows nothing more.
-  bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) const {
+  // A program that has been started and has ended shows nothing more; a window manager that has ended frames
+  // nothing more, and what it said is why.
+  bool Await(const std::function<bool()>& condition, int patienceMs = kPatienceMs) {
     for (const QDeadlineTimer deadline(patienceMs); !deadline.hasExpired(); QThread::msleep(100)) {
       if (condition()) return true;
-      if (!tarvo_.program().isEmpty() && tarvo_.state() == QProcess::NotRunning) {
+      if (tarvo_.HasEnded()) {
         ADD_FAILURE() << "The program has ended, with " << tarvo_.exitCode();
+        return false;
+      }
+      if (manager_.HasEnded()) {
+        QFile said(folder_.filePath("window manager.log"));
+        said.open(QIODevice::ReadOnly);
+        const bool started = manager_.error() != QProcess::FailedToStart;
+        ADD_FAILURE() << managerName_ << " has ended, with " << manager_.exitCode() << ", and said:\n"
+                      << (started ? said.readAll() : manager_.errorString()).toStdString();
         return false;
       }
     }
@@ -458,13 +477,79 @@ class Program : public testing::Test {
     return tool.readAllStandardOutput();
   }
 
-  QProcess server_, manager_;
+  SessionProcess server_, manager_;
+  std::string managerName_;
   xcb_connection_t* connection_ = nullptr;
-  QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment_;
   QString window_;
   std::optional<int> threads_;
   bool readsErrors_ = false;
 };
+
+// The harness's own guard: a window manager that ends at once fails the test in seconds, with what it said.
+class ProgramUnderAWindowManagerThatEnds : public Program {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(ProgramUnderAWindowManagerThatEnds, FailsInSecondsWithWhatItSaid) {
+  testing::TestPartResultArray failures;
+  QElapsedTimer took;
+  took.start();
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    Start({.windowManager = WindowManager{"the stand-in", "sh", {"-c", "echo 'Cannot take the screen' >&2; exit 3"}}});
+  }
+  EXPECT_LT(took.elapsed(), 10'000) << "it waited for a window manager that had ended";
+  std::string said;
+  for (int at = 0; at < failures.size(); ++at) said += failures.GetTestPartResult(at).message();
+  EXPECT_THAT(said, testing::HasSubstr("the stand-in has ended, with 3"));
+  EXPECT_THAT(said, testing::HasSubstr("Cannot take the screen"));
+  EXPECT_THAT(said, testing::HasSubstr("the stand-in does not run"));
+}
+
+// The process whose command line is `commandLine`, once it has started; empty where none starts.
+QString Running(const QString& commandLine) {
+  for (const QDeadlineTimer deadline(kMomentMs); !deadline.hasExpired(); QThread::msleep(kLookMs)) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile line("/proc/" + entry + "/cmdline");
+      if (line.open(QIODevice::ReadOnly) && line.readAll().replace('\0', ' ').trimmed() == commandLine.toLatin1())
+        return entry;
+    }
+  }
+  return {};
+}
+
+// What a program starts and leaves, as a bus leaves the services that it starts, ends with it, and is reaped.
+TEST(SessionProcess, EndsWhatItsProgramStartedAndLeft) {
+  const QString left = QString("sleep %1").arg(1'000'000 + getpid()), own = left + '1';
+  SessionProcess process;
+  process.Start("sh", {"-c", QString("(%1 &); exec %2").arg(left, own)});
+  const QString leftOne = Running(left);
+  ASSERT_FALSE(leftOne.isEmpty()) << "the program started nothing";
+  ASSERT_FALSE(Running(own).isEmpty());
+  EXPECT_THAT(process.End(true), testing::IsEmpty());
+  EXPECT_FALSE(QDir("/proc/" + leftOne).exists()) << "what it left is still there";
+  EXPECT_EQ(process.state(), QProcess::NotRunning);
+}
+
+// What leaves the session as well ends with every process that has the test's own setting.
+TEST(SessionProcess, EndsWhatLeftItsSessionByItsEnvironment) {
+  const QString mark = QString::number(getpid()), alone = QString("sleep %1").arg(2'000'000 + getpid());
+  QProcessEnvironment environment;
+  environment.insert("PATH", qEnvironmentVariable("PATH", "/usr/bin:/bin"));
+  environment.insert("TARVO_TEST_MARK", mark);
+  SessionProcess process;
+  process.setProcessEnvironment(environment);
+  process.Start("sh", {"-c", QString("setsid %1 & exec sleep 600").arg(alone)});
+  const QString aloneOne = Running(alone);
+  ASSERT_FALSE(aloneOne.isEmpty()) << "the program started nothing";
+  process.End(false);
+  ASSERT_TRUE(QDir("/proc/" + aloneOne).exists()) << "it ended with the session that it left";
+  EXPECT_THAT(EndEveryProcessWith("TARVO_TEST_MARK", mark), testing::IsEmpty());
+  EXPECT_FALSE(QDir("/proc/" + aloneOne).exists()) << "it is still there";
+}
 
 TEST_F(Program, OpensFitsAndSavesTheSampleAndQuits) {
   const QString sample = "town.bal$", message = "^Tarvo$";
@@ -568,14 +653,15 @@ class ProgramUnder : public Program, public testing::WithParamInterface<WindowMa
   }
 };
 
-// xfwm4 would otherwise composite, which Xvfb cannot; metacity wants a session bus.
-INSTANTIATE_TEST_SUITE_P(
-    WindowManagers, ProgramUnder,
-    testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
-                    WindowManager{"fluxbox", "fluxbox"},
-                    WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
-                    WindowManager{"metacity", "dbus-run-session", {"--", "metacity", "--replace"}}),
-    [](const testing::TestParamInfo<WindowManager>& info) { return std::string(info.param.name); });
+// xfwm4 would otherwise composite, which Xvfb cannot.
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder,
+                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                                         WindowManager{"fluxbox", "fluxbox"},
+                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                                         WindowManager{"metacity", "metacity", {"--replace"}}),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));

@@ -7,8 +7,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "support/engine/testing.h"
+#include "support/engine/tools.h"
 
 namespace tarvo {
 namespace {
@@ -72,9 +74,8 @@ void ExpectInViewAlways(const QWidget& window, const QStringList& buttons) {
 void ExpectToPassOnSmallScreen(const QString& filter, int count, const SmallScreen& screen) {
   constexpr int kRunMilliseconds = 300'000;
   SCOPED_TRACE(std::string(screen.size) + " at " + screen.scale);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("TARVO_TEST_PLATFORM");
-  environment.remove("GTEST_OUTPUT");
+  const QTemporaryDir folder;
+  QProcessEnvironment environment = FreshEnvironment(folder.path());
   environment.insert("TARVO_TEST_SCREEN", screen.size);
   environment.insert("QT_SCALE_FACTOR", screen.scale);
   QProcess run;
