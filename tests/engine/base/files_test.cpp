@@ -66,7 +66,8 @@ TEST(Files, AreFoundWhateverTheCaseAndSeparator) {
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("Error #  76")));
 }
 
-// Four kinds: one of an exact size, one of at most ten bytes, one whose first two digits give its size, and a list.
+// Four kinds: one of an exact size, one of at most ten bytes, one whose first two digits give its size, and a list,
+// which is bounded by its lines too.
 TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
   const QTemporaryDir folder;
   const FileKind exact{.name = "a pair", .bound = {.least = 4, .most = 4}};
@@ -95,6 +96,11 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
       {counted, "5", "it has no count"},
       {TextFileKind("a list", 2), QByteArray(2048, ' '), ""},
       {TextFileKind("a list", 2), QByteArray(2049, ' '), "it has 2,049 bytes, and a list has at most 2,048"},
+      {TextFileKind("a list", 2), "a\r\nb\r\n", ""},
+      {TextFileKind("a list", 2), "a\rb", ""},
+      {TextFileKind("a list", 2), "a\n\r\nb", "it has 3 lines, and a list has at most 2"},
+      {TextFileKind("a list", 2), "a\r\rb\r\n", "it has 3 lines, and a list has at most 2"},
+      {TextFileKind("a list", 2), QByteArray(2048, '\n'), "it has 2,048 lines, and a list has at most 2"},
   };
   const QString path = folder.filePath("file");
   for (const auto& [kind, bytes, reason] : cases) {
