@@ -1,5 +1,11 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
 
 #include "engine/base/code_page.h"
@@ -150,6 +156,53 @@ TEST(SafeFile, SaysWhyTheDiskTookNoMore) {
   const FullDisk disk(220000);
   WriteLines(path, lines);
   EXPECT_EQ(ReadFile(path).size(), 220000) << "A file that just fits is written";
+}
+
+// A file that cannot be changed while it lives, for root too, where the file system can hold it so.
+class Unchangeable {
+ public:
+  explicit Unchangeable(const QString& path) : path_(path) {
+    QFile(path).setPermissions(QFile::ReadOwner);
+    if (geteuid() == 0) held_ = SetFlag(true);
+  }
+  ~Unchangeable() {
+    if (held_) SetFlag(false);
+  }
+  Unchangeable(const Unchangeable&) = delete;
+  Unchangeable& operator=(const Unchangeable&) = delete;
+
+  bool Held() const { return geteuid() != 0 || held_; }
+
+ private:
+  bool SetFlag(bool on) const {
+    const int file = open(QFile::encodeName(path_).constData(), O_RDONLY);
+    int flags = 0;
+    bool set = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (file >= 0) close(file);
+    return set;
+  }
+
+  QString path_;
+  bool held_ = false;
+};
+
+// What the system says of a file that cannot be replaced names it already, and a FIFO is no regular file, as the
+// readers say.
+TEST(SafeFile, NamesTheFileThatItCannotWriteOnce) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("a"), fifo = folder.filePath("fifo");
+  WriteFile(path, "old");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  RecordedFeedback feedback;
+  EXPECT_EQ(CheckForFile(fifo, feedback), FileCheck::Unusable);
+  EXPECT_THAT(feedback.messages, ElementsAre(HasText("Not a regular file: " + fifo)));
+  const Unchangeable held(path);
+  if (!held.Held()) GTEST_SKIP() << "The file system holds no file unchangeable";
+  EXPECT_THAT(
+      [&] { SafeFile{path}; },
+      testing::ThrowsMessage<Failure>(testing::StrEq(("Existing file " + path + " is not writable").toStdString())));
 }
 
 TEST(ListInput, SplitsAtCommasAndLineEnds) {
