@@ -71,7 +71,7 @@ FileKind TextFileKind(const QString& name, qint64 lines) {
 
 UnfitFile::UnfitFile(const QString& path, const QString& kind, const QString& reason)
     : Failure(ErrorNumber::BadFileMode, path + " cannot be " + kind + ": " + reason + "."), reason_(reason) {
-  qCDebug(FilesLog).noquote() << path << "is refused as" << kind << "because" << reason;
+  qCDebug(FilesLog).noquote() << path + " is refused as " + kind + " because " + reason;
 }
 
 std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, qint64 size) {
@@ -132,8 +132,8 @@ QByteArray ReadFile(const QString& path, const FileKind& kind) {
           "it has " + CountText(lines) + " lines, and " + kind.name + " has at most " + CountText(kind.lines));
     }
   }
-  qCDebug(FilesLog).noquote() << path << "is taken as" << kind.name << "of" << size << "bytes"
-                              << (kind.lines > 0 ? "and at most " + CountText(kind.lines) + " lines" : QString());
+  const QString lines = kind.lines > 0 ? " and at most " + CountText(kind.lines) + " lines" : QString();
+  qCDebug(FilesLog).noquote() << path + " is taken as " + kind.name + " of " + CountText(size) + " bytes" + lines;
   return bytes;
 }
 

@@ -113,6 +113,9 @@ FileKind TableKind() {
           .boundOf = [](QByteArrayView head, qint64 size) -> std::expected<SizeBound, QString> {
             if (head.size() < kHeaderSize) return std::unexpected(QString("it is too short"));
             const TableHeader header(head);
+            qCDebug(FilesLog).noquote() << "A dBase header claims " + Count(header.records) + " records of " +
+                                               Count(std::ssize(header.widths)) + " fields, " +
+                                               Count(header.recordLength) + " bytes each";
             if (const auto reason = WhyNotReadable(header, size)) return std::unexpected(*reason);
             return SizeBound{.most = header.FileSize() + 1, .basis = "with its records"};
           }};

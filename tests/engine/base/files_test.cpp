@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include "engine/base/code_page.h"
@@ -122,6 +123,45 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
   EXPECT_THROW(ReadFile(folder.filePath("gone"), exact), Failure);
   EXPECT_THAT([&] { ReadFile(folder.path(), exact); },
               testing::ThrowsMessage<UnfitFile>(testing::HasSubstr("cannot be a pair: it is not a regular file.")));
+}
+
+// What the readers log, where "tarvo.files" is turned on, as QT_LOGGING_RULES turns it on.
+class FilesLogged {
+ public:
+  FilesLogged() {
+    QLoggingCategory::setFilterRules("tarvo.files.debug=true");
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+      if (QByteArrayView(context.category) == "tarvo.files") Lines() << message;
+    });
+  }
+  ~FilesLogged() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules({});
+    Lines().clear();
+  }
+  FilesLogged(const FilesLogged&) = delete;
+  FilesLogged& operator=(const FilesLogged&) = delete;
+
+  static QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
+TEST(Files, LogWhatTheyWereJudgedToBeWhereAskedTo) {
+  EXPECT_FALSE(FilesLog().isDebugEnabled()) << "Off by default";
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("file");
+  const FilesLogged logged;
+  WriteFile(path, "a\r\nb\r\n");
+  ReadFile(path, TextFileKind("a list", 2));
+  EXPECT_THROW(ReadFile(path, TextFileKind("a list", 1)), UnfitFile);
+  EXPECT_THAT(FilesLogged::Lines(),
+              ElementsAre(path + " is taken as a list of 6 bytes and at most 2 lines",
+                          path + " is refused as a list because it has 2 lines, and a list has at most 1"));
 }
 
 TEST(SafeFile, LeavesTheOldFileUnlessCommitted) {
