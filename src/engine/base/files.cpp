@@ -148,6 +148,8 @@ QStringList SplitLines(const QString& text) {
 }
 
 qint64 LineCount(QByteArrayView bytes) {
+  constexpr char kEndOfFileMark = 0x1A;  // Which starts no line.
+  if (bytes.endsWith(kEndOfFileMark)) bytes.chop(1);
   qint64 lines = 0;
   for (qsizetype at = 0; at < bytes.size(); ++at) {
     if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;

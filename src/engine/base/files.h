@@ -76,13 +76,13 @@ QString ReadTextFile(const QString& path, const FileKind& kind);
 QByteArray ReadFile(const QString& path);
 QString ReadTextFile(const QString& path);
 
-// Lines end in CR LF, LF or CR. A last line end starts no further line.
+// Lines end in CR LF, LF or CR. A last line end starts no further line, nor does an end mark after it.
 QStringList SplitLines(const QString& text);
 qint64 LineCount(QByteArrayView bytes);
 
 // Under a limit of file size (`ulimit -f`), the system ends a program whose write passes it, with SIGXFSZ, unless the
 // program ignores that signal: the write then fails as "File too large", and the save that made it says so. The
-// program, its tests and every SafeFile ignore it.
+// program ignores it as it starts, and so does every SafeFile as it is made.
 void IgnoreTheFileSizeSignal();
 
 // The only way a file is written: an existing file is replaced by Commit, whole or not at all. A failure names the

@@ -105,6 +105,7 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
       {TextFileKind("a list", 2), QByteArray(2049, ' '), "it has 2,049 bytes, and a list has at most 2,048"},
       {TextFileKind("a list", 2), "a\r\nb\r\n", ""},
       {TextFileKind("a list", 2), "a\rb", ""},
+      {TextFileKind("a list", 2), "a\r\nb\r\n\x1a", ""},
       {TextFileKind("a list", 2), "a\n\r\nb", "it has 3 lines, and a list has at most 2"},
       {TextFileKind("a list", 2), "a\r\rb\r\n", "it has 3 lines, and a list has at most 2"},
       {TextFileKind("a list", 2), QByteArray(2048, '\n'), "it has 2,048 lines, and a list has at most 2"},
