@@ -91,7 +91,11 @@ class Program : public testing::Test {
     else
       tarvo_.setChildProcessModifier([limits = limits_] {
         BoundAddressSpace();
-        for (const auto& [resource, limit] : limits) {
+        for (auto [resource, limit] : limits) {
+          rlimit held{};
+          getrlimit(resource, &held);  // A ceiling above the caller's own cannot be had.
+          limit.rlim_max = std::min(limit.rlim_max, held.rlim_max);
+          limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
           if (setrlimit(resource, &limit) != 0) _exit(126);
         }
       });
