@@ -79,10 +79,10 @@ int ThreadsThatCanStart(int most) {
 
 // The files that the program may have open at once beside those it has as it starts. It holds a dozen or two: the
 // window system's connection, the desktop bus's, a wakeup for each thread with events of its own, the caches of
-// icons and file types, the folder that a file dialog watches; and it opens more for a moment, as its plugins and
-// fonts are loaded and files are read and written. Where one of those cannot be opened, Qt may end the program, or
-// wait for ever, so it wants room to spare.
-constexpr int kFilesNeeded = 64;
+// icons and file types, the folder that a file dialog watches; the embedded browser, once shown, holds some dozens
+// more; and it opens more for a moment, as its plugins and fonts are loaded and files are read and written. Where one
+// of those cannot be opened, Qt may end the program, or wait for ever, so it wants room to spare.
+constexpr int kFilesNeeded = 128;
 
 // How many more files can be opened now, up to `most`: each holds its place until all are counted.
 int FilesThatCanOpen(int most) {

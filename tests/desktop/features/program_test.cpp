@@ -565,12 +565,13 @@ TEST_F(ProgramWithSmallFiles, SaysThatASaveFailedAndGoesOn) {
   ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
   ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
   ASSERT_TRUE(InWindow("town.bal$", {"key", "F9"}));
-  ASSERT_TRUE(InPrompt("^Error$", {"key", "Return"})) << "The save failed";
+  // Where a prompt stands is for the placement's tests to judge.
+  ASSERT_TRUE(InWindow("^Error$", {}) && Closes({"key", "Return"})) << "The save failed";
   EXPECT_TRUE(ReadFile(model) == old);
   EXPECT_EQ(files(), filesBefore);
   ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+f", "a"}));
   ASSERT_TRUE(InFileDialog("^Save As$", folder_.filePath("samples/copy.bal")));
-  ASSERT_TRUE(InPrompt("^Error$", {"key", "Return"})) << "Save As failed";
+  ASSERT_TRUE(InWindow("^Error$", {}) && Closes({"key", "Return"})) << "Save As failed";
   EXPECT_EQ(files(), filesBefore);
   ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+f", "q"}));
   ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "alt+n"})) << "Save? The fit is still there to save";
@@ -613,7 +614,7 @@ TEST_P(ProgramWithFewFiles, OpensFitsAndSavesTheSample) {
 
 // A limit with room for the files that the program needs beside those that it may have been given as it started,
 // and one that it raises.
-INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewFiles, testing::Values(FileLimit{96, 96}, FileLimit{12, 4096}));
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewFiles, testing::Values(FileLimit{144, 144}, FileLimit{12, 4096}));
 
 class ProgramWithTooFewFiles : public Program, public testing::WithParamInterface<rlim_t> {
  protected:
@@ -632,7 +633,7 @@ TEST_P(ProgramWithTooFewFiles, SaysWhyItCannotStartAndEnds) {
   EXPECT_TRUE(said.contains("Tarvo cannot start") && said.contains("ulimit -n")) << said.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithTooFewFiles, testing::Values(10, 12, 13, 40));
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithTooFewFiles, testing::Values(10, 12, 13, 64));
 
 TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
