@@ -228,8 +228,10 @@ TEST_F(FileCommands, AFailedSaveAsLeavesTheNameAndTheList) {
     QDir(app.Path("gone")).removeRecursively();
     yes(question);
   };
-  app.Run("mnuFSaveAs", {Enter(app.Path("gone/old.bal")), removeAndAgree});
-  EXPECT_THAT(app.TakeMessages(), ElementsAre("File already exists.  Replace?", HasText(" Sub WriteData - Error # ")));
+  app.Run("mnuFSaveAs", {Enter(app.Path("gone/old.bal")), yes, removeAndAgree});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("File already exists.  Replace?", "Do you want to replace the existing file?",
+                          HasText(" Sub WriteData - Error # ")));
   EXPECT_EQ(work.ModelPath(), app.Sample("town.bal"));
   EXPECT_THAT(RecentNames(), ElementsAre("town.bal"));
 }
