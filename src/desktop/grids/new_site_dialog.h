@@ -5,13 +5,15 @@
 #include <functional>
 
 #include "desktop/platform/window.h"
+#include "engine/model/record_fields.h"
 
 namespace tarvo {
 
 class FrmNewSite : public Dialog {
  public:
-  static constexpr int kIdWidth = 8;
-  static constexpr int kYearWidth = 4;
+  // As the site's record keeps them.
+  static inline const int kIdWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::SiteId);
+  static inline const int kYearWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::TrafficYear);
 
   // Returns whether the site was added; if not, the dialog stays open.
   using Add = std::function<bool(const QString& id, const QString& year)>;

@@ -64,6 +64,7 @@ bool SaveModelFileAs(Workspace& work) {
   if (!work.CheckLast()) return false;
   const std::optional<QString> path = GetSaveAsFileName(work.Data(), work.DefaultFolder());
   if (!path) return false;
+  // The dialog has asked once already; a user who replaces a file is asked twice, on purpose.
   if (FileExists(*path) && !AskYesNo("Do you want to replace the existing file?")) return false;
   if (work.Data().InTactics() && !AcceptTacticsName(work, FileNameOf(*path))) return false;
   if (!Write(work, *path)) return false;

@@ -1,5 +1,9 @@
 #include "desktop/platform/application.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QFont>
 #include <QSemaphore>
@@ -18,6 +22,7 @@
 
 #include "desktop/platform/form_wheel.h"
 #include "desktop/platform/prompts.h"
+#include "engine/base/files.h"
 
 namespace tarvo {
 namespace {
@@ -72,6 +77,44 @@ int ThreadsThatCanStart(int most) {
   std::exit(EXIT_FAILURE);
 }
 
+// The files that the program may have open at once beside those it has as it starts. It holds a dozen or two: the
+// window system's connection, the desktop bus's, a wakeup for each thread with events of its own, the caches of
+// icons and file types, the folder that a file dialog watches; the embedded browser, once shown, holds some dozens
+// more; and it opens more for a moment, as its plugins and fonts are loaded and files are read and written. Where one
+// of those cannot be opened, Qt may end the program, or wait for ever, so it wants room to spare.
+constexpr int kFilesNeeded = 128;
+
+// How many more files can be opened now, up to `most`: each holds its place until all are counted.
+int FilesThatCanOpen(int most) {
+  std::vector<int> held;
+  for (int file; std::ssize(held) < most && (file = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+    held.push_back(file);
+  for (const int file : held) close(file);
+  return static_cast<int>(std::ssize(held));
+}
+
+// A limit of open files (`ulimit -n`) may be lower than its ceiling, which the program may raise it to.
+void RaiseTheLimitOfFiles(int needed) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, limit.rlim_cur + rlim_t(needed));
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+[[noreturn]] void CannotOpenFiles(int files) {
+  std::fprintf(stderr,
+               "Tarvo cannot start: it could open %d more files, and it needs %d for the window system, its threads, "
+               "its dialogs and the files it reads and writes. A limit of open files (ulimit -n) may be too low.\n",
+               files, kFilesNeeded);
+  std::exit(EXIT_FAILURE);
+}
+
+void EnsureRoomForFiles() {
+  if (FilesThatCanOpen(kFilesNeeded) == kFilesNeeded) return;
+  RaiseTheLimitOfFiles(kFilesNeeded);
+  if (const int files = FilesThatCanOpen(kFilesNeeded); files < kFilesNeeded) CannotOpenFiles(files);
+}
+
 // Starts as many of the pool's threads as `most` allows, and keeps them. Returns how many were started.
 int KeepPaintingThreads(QThreadPool& pool, int most) {
   pool.setExpiryTimeout(-1);
@@ -94,12 +137,15 @@ int KeepPaintingThreads(QThreadPool& pool, int most) {
   return started;
 }
 
-// What must be done before the application exists: the embedded browser, created late, can only ask for its shared
+// What must be done before the application exists: a save under a limit of file size must fail as any other, and
+// Qt must find the files that it opens as it starts. The embedded browser, created late, can only ask for its shared
 // graphics then, and the graphics driver starts as many threads as it can as the application is made. The desktop
 // bus, which accessibility asks for as the first window is shown, waits for a thread of its own as the painting does,
 // so it is started before it as well. The painting takes only the threads that leave the window system its own; a
 // thread that another program of the user takes meanwhile is found missing before Qt would wait for it.
 int& BeforeTheApplication(int& argc) {
+  IgnoreTheFileSizeSignal();
+  EnsureRoomForFiles();
   const int spare = ThreadsThatCanStart(kPaintingThreads + kWindowSystemThreads);
   if (spare < kThreadsNeeded) CannotStart(spare);
   const int painting = KeepPaintingThreads(*QThreadPool::globalInstance(), spare - kWindowSystemThreads);

@@ -9,6 +9,8 @@
 namespace tarvo {
 namespace {
 
+// Far above the market's kLeastPullSum, on purpose: a forecast passes over the sectors with a sum between the two,
+// which the market still gives a volume, as forecasts have always done.
 constexpr double kFaintestPullSum = 0.000001;
 
 }  // namespace

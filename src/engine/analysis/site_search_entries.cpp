@@ -30,10 +30,17 @@ auto Between(float low, float high) {
   return [=](float value) { return value >= low && value <= high; };
 }
 
-// "The draw must be between 0 and 999,999"
-NumberRule RangeRule(const QString& name, const QString& range, std::function<bool(float)> allows) {
+// A bound as a limit is written, with no zero before the point: ".1", "999,999".
+QString LimitWords(float bound) {
+  const QString text = LimitText(DecimalValue(bound));
+  return text.startsWith("0.") ? text.sliced(1) : text;
+}
+
+// "The draw must be between 0 and 999,999": the bounds allowed, in words that `words` makes of them.
+NumberRule RangeRule(const QString& name, float low, float high, QString (*words)(float) = LimitWords) {
+  const QString range = words(low) + " and " + words(high);
   return {.notANumber = "The " + name + " must be a number between " + range,
-          .allows = std::move(allows),
+          .allows = Between(low, high),
           .notAllowed = "The " + name + " must be between " + range};
 }
 
@@ -80,13 +87,13 @@ class EntryCheck {
   }
 
   Refused Spacing() {
-    NumberRule rule = RangeRule("spacing distance", ".1 and 10", Between(0.1f, 10));
+    NumberRule rule = RangeRule("spacing distance", 0.1f, 10);
     rule.factor = header_.DistFactor;
     return Read(&Entries::spacing, search_.MultiLocSpacing, rule);
   }
 
   Refused Draw() {
-    NumberRule rule = RangeRule("draw", "0 and 999,999", Between(0, 999999));
+    NumberRule rule = RangeRule("draw", 0, 999999);
     rule.ifBlank = 0;
     return Read(&Entries::draw, search_.MultiLocDraw, rule);
   }
@@ -94,16 +101,15 @@ class EntryCheck {
   Refused Image() {
     search_.MultiLocImage.chain = entries_.imageChain;
     if (entries_.imageChain) return {};
-    const QString range = ShortText(header_.LowImage) + " and " + ShortText(header_.HiImage);
     return Read(&Entries::image, search_.MultiLocImage.fixed,
-                RangeRule("image", range, Between(header_.LowImage, header_.HiImage)));
+                RangeRule("image", header_.LowImage, header_.HiImage, ShortText));
   }
 
   Refused Curve() {
     search_.MultiLocCurve.chain = entries_.curveChain;
     if (entries_.curveChain) return {};
     return Read(&Entries::curve, search_.MultiLocCurve.fixed,
-                RangeRule("curve", "1 and " + ShortText(kHighestCurve), Between(kLowestCurve, kHighestCurve)));
+                RangeRule("curve", kLowestCurve, kHighestCurve, ShortText));
   }
 
   Refused Radius() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 #include "engine/base/code_page.h"
 #include "engine/base/failure.h"
@@ -11,6 +12,9 @@
 #include "engine/base/text.h"
 
 namespace tarvo {
+
+Q_LOGGING_CATEGORY(FilesLog, "tarvo.files", QtInfoMsg)
+
 namespace {
 
 constexpr qsizetype kBufferSize = 64 * 1024;
@@ -19,29 +23,36 @@ constexpr qsizetype kBufferSize = 64 * 1024;
 // is near it.
 constexpr qint64 kLongestLine = 1024;
 
+// The system's reason, which may name the file already ("Existing file ... is not writable"), then the file.
+QString WithPath(const QString& reason, const QString& path) {
+  return reason.contains(path) ? reason : reason + ": " + path;
+}
+
 Failure WhyNotOpened(const QString& path, const QString& reason) {
   const QFileInfo file(path);
   if (path.isEmpty()) return {ErrorNumber::BadFileName, "Bad file name"};
   if (!file.dir().exists()) return {ErrorNumber::PathNotFound, "Path not found: " + path};
-  return {ErrorNumber::FileAccess, reason + ": " + path};
+  return {ErrorNumber::FileAccess, WithPath(reason, path)};
 }
 
 Failure DeviceFailure(const QFileDevice& file) {
-  return {ErrorNumber::DeviceError, file.errorString() + ": " + file.fileName()};
+  return {ErrorNumber::DeviceError, WithPath(file.errorString(), file.fileName())};
 }
 
 bool IsMissing(const QFileInfo& file) { return !file.filePath().isEmpty() && !file.exists() && file.dir().exists(); }
 
-QString Bytes(qint64 count) { return FixedText(static_cast<double>(count), 0, true); }
+QString CountText(qint64 count) { return FixedText(static_cast<double>(count), 0, true); }
 
 QString SizeReason(const FileKind& kind, const SizeBound& bound, qint64 size) {
-  const QString judged = "it has " + Bytes(size) + " bytes, and " + kind.name +
+  const QString judged = "it has " + CountText(size) + " bytes, and " + kind.name +
                          (bound.basis.isEmpty() ? QString() : " " + bound.basis) + " has ";
-  if (bound.least == bound.most) return judged + Bytes(bound.most);
-  return judged + (size < bound.least ? "at least " + Bytes(bound.least) : "at most " + Bytes(bound.most));
+  if (bound.least == bound.most) return judged + CountText(bound.most);
+  return judged + (size < bound.least ? "at least " + CountText(bound.least) : "at most " + CountText(bound.most));
 }
 
+// A FIFO, a device, a folder: as a refusal of a kind says it, and as a failure to open or to save says it.
 const QString kNotRegular = QStringLiteral("it is not a regular file");
+const QString kNotRegularFile = QStringLiteral("Not a regular file");
 
 void ReadInto(QFile& file, char* data, qint64 size) {
   while (size > 0) {
@@ -56,11 +67,13 @@ void ReadInto(QFile& file, char* data, qint64 size) {
 }  // namespace
 
 FileKind TextFileKind(const QString& name, qint64 lines) {
-  return {.name = name, .bound = {.most = lines * kLongestLine}};
+  return {.name = name, .bound = {.most = lines * kLongestLine}, .lines = lines};
 }
 
 UnfitFile::UnfitFile(const QString& path, const QString& kind, const QString& reason)
-    : Failure(ErrorNumber::BadFileMode, path + " cannot be " + kind + ": " + reason + "."), reason_(reason) {}
+    : Failure(ErrorNumber::BadFileMode, path + " cannot be " + kind + ": " + reason + "."), reason_(reason) {
+  qCDebug(FilesLog).noquote() << path + " is refused as " + kind + " because " + reason;
+}
 
 std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, qint64 size) {
   SizeBound bound = kind.bound;
@@ -82,14 +95,14 @@ FileCheck CheckForFile(const QString& path, Feedback& feedback) {
   if (file.isFile()) return FileCheck::Exists;
   if (IsMissing(file)) return FileCheck::Missing;
   const QString context = " ModTrvData Sub CheckForFile (" + path + ")- Error # ";
-  feedback.Message(FailureText(context, WhyNotOpened(file.filePath(), "Not a file")), path);
+  feedback.Message(FailureText(context, WhyNotOpened(file.filePath(), kNotRegularFile)), path);
   return FileCheck::Unusable;
 }
 
 QByteArray ReadFile(const QString& path) {
   QFile file(LocalPath(path));
   if (IsMissing(QFileInfo(file))) throw Failure(ErrorNumber::FileNotFound, "File not found: " + path);
-  if (!QFileInfo(file).isFile()) throw WhyNotOpened(file.fileName(), "Not a file");
+  if (!QFileInfo(file).isFile()) throw WhyNotOpened(file.fileName(), kNotRegularFile);
   if (!file.open(QIODevice::ReadOnly)) throw WhyNotOpened(file.fileName(), file.errorString());
   QByteArray bytes = file.readAll();
   if (file.error() != QFile::NoError) throw DeviceFailure(file);
@@ -100,7 +113,7 @@ QByteArray ReadFile(const QString& path, const FileKind& kind) {
   QFile file(LocalPath(path));
   const QFileInfo info(file);
   if (IsMissing(info)) throw Failure(ErrorNumber::FileNotFound, "File not found: " + path);
-  if (!info.exists()) throw WhyNotOpened(file.fileName(), "Not a file");
+  if (!info.exists()) throw WhyNotOpened(file.fileName(), kNotRegularFile);
   // Opening a FIFO would wait for a writer, so it is judged before.
   if (!info.isFile()) throw UnfitFile(path, kind.name, kNotRegular);
   if (!file.open(QIODevice::ReadOnly)) throw WhyNotOpened(file.fileName(), file.errorString());
@@ -113,6 +126,15 @@ QByteArray ReadFile(const QString& path, const FileKind& kind) {
   const qsizetype head = bytes.size();
   bytes.resize(size);
   ReadInto(file, bytes.data() + head, size - head);
+  if (kind.lines > 0) {
+    if (const qint64 lines = LineCount(bytes); lines > kind.lines) {
+      throw UnfitFile(
+          path, kind.name,
+          "it has " + CountText(lines) + " lines, and " + kind.name + " has at most " + CountText(kind.lines));
+    }
+  }
+  const QString lines = kind.lines > 0 ? " and at most " + CountText(kind.lines) + " lines" : QString();
+  qCDebug(FilesLog).noquote() << path + " is taken as " + kind.name + " of " + CountText(size) + " bytes" + lines;
   return bytes;
 }
 
@@ -126,9 +148,24 @@ QStringList SplitLines(const QString& text) {
   return lines;
 }
 
+qint64 LineCount(QByteArrayView bytes) {
+  constexpr char kEndOfFileMark = 0x1A;  // Which starts no line.
+  if (bytes.endsWith(kEndOfFileMark)) bytes.chop(1);
+  qint64 lines = 0;
+  for (qsizetype at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+    if (bytes[at] == '\r' || bytes[at] == '\n') ++lines;
+  }
+  const bool endsOpen = !bytes.isEmpty() && bytes.back() != '\r' && bytes.back() != '\n';
+  return lines + (endsOpen ? 1 : 0);
+}
+
+void IgnoreTheFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 // Unbuffered, because a device's own buffer forgets why a write stopped short: only the write after a short one
 // fails with the system's reason.
 SafeFile::SafeFile(const QString& path) : file_(LocalPath(path)) {
+  IgnoreTheFileSizeSignal();
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw WhyNotOpened(file_.fileName(), file_.errorString());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@
 #include "engine/base/feedback.h"
 
 namespace tarvo {
+
+// What the readers judged an outside file to be, and why they refused it: "tarvo.files", off by default.
+Q_DECLARE_LOGGING_CATEGORY(FilesLog)
 
 bool FileExists(const QString& path);  // A regular file.
 bool PathExists(const QString& path);  // Anything: a file, a folder, a FIFO or a device.
@@ -33,14 +37,17 @@ struct SizeBound {
 // What a reader takes an outside file for. Its size is judged before the file is read, so that a file larger than
 // it can be takes no memory: by `bound`, or by what `boundOf` makes of the first `headSize` bytes (fewer when the
 // file is shorter) and the size. `boundOf` may instead give the reason why those show that it is not of the kind.
+// A list is bounded by its count of lines as well, counted before its text is made, as each line of it costs more
+// memory than its bytes.
 struct FileKind {
   QString name;  // As a refusal names it: "a header file".
   SizeBound bound = {};
   qsizetype headSize = 0;
   std::function<std::expected<SizeBound, QString>(QByteArrayView head, qint64 size)> boundOf = {};
+  qint64 lines = 0;  // The most lines of a list; none for a file that is not one.
 };
 
-// The lines of a list that a reader takes up to `lines` items or records from, each line at its longest.
+// A list that a reader takes up to `lines` items or records from, a line each at most, each line at its longest.
 FileKind TextFileKind(const QString& name, qint64 lines);
 
 // A file that its reader cannot take, whatever it holds. Its text is the path, "cannot be", the kind and the reason:
@@ -60,7 +67,8 @@ class UnfitFile : public Failure {
 std::optional<QString> WhyNotOfKind(const FileKind& kind, QByteArrayView head, qint64 size);
 
 // A file of the kind, read whole. A FIFO, a device or a folder is refused as not a regular file, and a size that
-// the kind does not allow is refused, by UnfitFile, before anything is read but the head.
+// the kind does not allow is refused, by UnfitFile, before anything is read but the head; a list with more lines
+// than its kind, before its text is made.
 QByteArray ReadFile(const QString& path, const FileKind& kind);
 QString ReadTextFile(const QString& path, const FileKind& kind);
 
@@ -68,11 +76,17 @@ QString ReadTextFile(const QString& path, const FileKind& kind);
 QByteArray ReadFile(const QString& path);
 QString ReadTextFile(const QString& path);
 
-// Lines end in CR LF, LF or CR. A last line end starts no further line.
+// Lines end in CR LF, LF or CR. A last line end starts no further line, nor does an end mark after it.
 QStringList SplitLines(const QString& text);
+qint64 LineCount(QByteArrayView bytes);
+
+// Under a limit of file size (`ulimit -f`), the system ends a program whose write passes it, with SIGXFSZ, unless the
+// program ignores that signal: the write then fails as "File too large", and the save that made it says so. The
+// program ignores it as it starts, and so does every SafeFile as it is made.
+void IgnoreTheFileSizeSignal();
 
 // The only way a file is written: an existing file is replaced by Commit, whole or not at all. A failure names the
-// file and what the system said of the write that failed ("No space left on device").
+// file and what the system said of the write that failed ("No space left on device", "File too large").
 class SafeFile {
  public:
   explicit SafeFile(const QString& path);

@@ -10,6 +10,8 @@
 namespace tarvo {
 namespace {
 
+// Ten times kLeastPullSum, on purpose: a sector whose pull sum lies between the two has volumes but no shares, as
+// shares have always been figured.
 constexpr float kLeastPullSumForShares = 1e-9f;
 
 float ShareOf(float pull, float pullSum, float floatPct) {

@@ -9,7 +9,10 @@
 
 namespace tarvo {
 
-// A sector whose pulls add up to no more than this is reached by no facility.
+// A sector whose pulls add up to no more than this is reached by no facility: it gives no volume and adds nothing to a
+// neighbourhood. The shares and the forecasts pass over a sector at sums of their own, ten times and ten thousand
+// times this, and on purpose: each figure keeps the bound that its results have always had. A sector whose sum lies
+// between two of them has volumes but no shares, or a volume now and none in a forecast.
 inline constexpr float kLeastPullSum = 1e-10f;
 
 // A sector whose demand is no more than this gives no volume.

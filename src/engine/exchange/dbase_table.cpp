@@ -5,8 +5,11 @@
 #include <QDate>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "engine/base/code_page.h"
 #include "engine/base/failure.h"
@@ -22,7 +25,16 @@ namespace {
 constexpr int kHeaderSize = 32;
 constexpr int kRecordCountOffset = 4;
 constexpr int kLanguageDriverOffset = 29;
+constexpr int kFieldWidthOffset = 16;
+constexpr char kEndOfFields = 0x0D;
+constexpr int kMostHeaderSize = std::numeric_limits<std::uint16_t>::max();  // Its length is 16-bit.
 constexpr int kMaxRecords = std::numeric_limits<std::int16_t>::max();
+constexpr int kMaxFields = 255;  // As dBase IV has them.
+
+// What reading a table may take. A value takes its text, two bytes a character, beside what a text takes that holds
+// none: its handle in the record and the block that holds its characters.
+constexpr qint64 kMostReadingBytes = qint64{1} << 30;
+constexpr qint64 kValueBytes = sizeof(QString) + 32;
 
 using Handle = std::unique_ptr<DBFInfo, decltype(&DBFClose)>;
 
@@ -44,39 +56,68 @@ Failure NotATable(const QString& reason) {
   return {ErrorNumber::TypeMismatch, "This is not a sound dBase III or IV table: " + reason + u'.'};
 }
 
-// What the first bytes of a table claim.
+// What the first bytes of a table claim: its counts, and the widths of the fields that they describe.
 struct TableHeader {
   std::uint32_t records = 0;
   std::uint16_t headerLength = 0, recordLength = 0;
+  std::vector<int> widths;
 
   explicit TableHeader(QByteArrayView bytes) {
     if (bytes.size() < kHeaderSize) throw NotATable("it is too short");
     PackedReader reader(bytes);
     reader.Seek(kRecordCountOffset);
     reader(records, headerLength, recordLength);
+    const qsizetype end = std::min<qsizetype>(bytes.size(), headerLength);
+    for (qsizetype field = kHeaderSize; field + XBASE_FLDHDR_SZ <= end && bytes[field] != kEndOfFields;
+         field += XBASE_FLDHDR_SZ) {
+      widths.push_back(static_cast<std::uint8_t>(bytes[field + kFieldWidthOffset]));
+    }
   }
 
   qint64 FileSize() const { return headerLength + qint64{records} * recordLength; }
+
+  // The bytes, and the values made of them.
+  qint64 ReadingBytes() const {
+    return FileSize() + qint64{records} * (std::ssize(widths) * kValueBytes + 2 * qint64{recordLength});
+  }
 };
 
-bool HasFields(const TableHeader& header) {
-  return header.headerLength >= kHeaderSize + XBASE_FLDHDR_SZ && header.recordLength >= 2;
+QString Count(qint64 count) { return FixedText(static_cast<double>(count), 0, true); }
+
+// Why a table with this header, of `size` bytes, cannot be read, judged before its records are read.
+std::optional<QString> WhyNotReadable(const TableHeader& header, qint64 size) {
+  const int fields = static_cast<int>(std::ssize(header.widths));
+  if (fields == 0) return "it has no fields";
+  if (fields > kMaxFields)
+    return "it has " + Count(fields) + " fields, and a dBase table has at most " + Count(kMaxFields);
+  if (const auto empty = std::ranges::find(header.widths, 0); empty != header.widths.end())
+    return "field " + Count(empty - header.widths.begin() + 1) + " has no width";
+  if (1 + std::accumulate(header.widths.begin(), header.widths.end(), 0) != header.recordLength)
+    return "its fields do not add up to its records";
+  if (header.FileSize() > size) return "it is shorter than its header says";
+  if (header.records > kMaxRecords)
+    return "it has " + Count(header.records) + " records, and a dBase table has at most " + Count(kMaxRecords);
+  if (const qint64 bytes = header.ReadingBytes(); bytes > kMostReadingBytes) {
+    constexpr qint64 kMegabyte = 1 << 20;
+    return "reading it would take " + Count((bytes + kMegabyte - 1) / kMegabyte) +
+           " MB, and a dBase table may take at most " + Count(kMostReadingBytes / kMegabyte) + " MB";
+  }
+  return {};
 }
 
-void CheckHeader(const TableHeader& header, qsizetype fileSize) {
-  if (!HasFields(header)) throw NotATable("it has no fields");
-  if (header.FileSize() > fileSize) throw NotATable("it is shorter than its header says");
-}
-
-// Its header, its records and the end mark after them, as many as its header says; nothing follows them. A header
-// that says nothing sound is for CheckHeader to refuse.
+// Its header, its records and the end mark after them, as many as its header says; nothing follows them. The header
+// is judged before the records are read.
 FileKind TableKind() {
-  return {.name = "a dBase table", .headSize = kHeaderSize, .boundOf = [](QByteArrayView head, qint64 size) {
-            if (head.size() < kHeaderSize || !HasFields(TableHeader(head))) {
-              return std::expected<SizeBound, QString>(SizeBound{.most = size});
-            }
-            return std::expected<SizeBound, QString>(
-                SizeBound{.most = TableHeader(head).FileSize() + 1, .basis = "with its records"});
+  return {.name = "a dBase table",
+          .headSize = kMostHeaderSize,
+          .boundOf = [](QByteArrayView head, qint64 size) -> std::expected<SizeBound, QString> {
+            if (head.size() < kHeaderSize) return std::unexpected(QString("it is too short"));
+            const TableHeader header(head);
+            qCDebug(FilesLog).noquote() << "A dBase header claims " + Count(header.records) + " records of " +
+                                               Count(std::ssize(header.widths)) + " fields, " +
+                                               Count(header.recordLength) + " bytes each";
+            if (const auto reason = WhyNotReadable(header, size)) return std::unexpected(*reason);
+            return SizeBound{.most = header.FileSize() + 1, .basis = "with its records"};
           }};
 }
 
@@ -166,7 +207,6 @@ bool WriteContents(DBFHandle file, const DbaseTable& table) {
 DbaseTable ReadDbaseTable(const QString& path) {
   const QByteArray bytes = ReadFile(path, TableKind());
   const TableHeader header(bytes);
-  CheckHeader(header, bytes.size());
 
   const ScratchTable scratch;
   WriteFile(scratch.Path(), bytes);
@@ -177,9 +217,6 @@ DbaseTable ReadDbaseTable(const QString& path) {
   DbaseTable table{.fields = ReadFields(file.get(), header, decode)};
   for (int record = 0; record < DBFGetRecordCount(file.get()); ++record) {
     if (DBFIsRecordDeleted(file.get(), record)) continue;
-    if (table.records.size() == kMaxRecords) {
-      throw Failure(ErrorNumber::Overflow, "The table has more than 32,767 records.");
-    }
     table.records.Append(ReadRecord(file.get(), record, table.fields, decode));
   }
   return table;

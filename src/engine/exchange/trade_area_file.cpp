@@ -1,8 +1,10 @@
 #include "engine/exchange/trade_area_file.h"
 
+#include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/exchange/import_text.h"
+#include "engine/model/header_limits.h"
 #include "engine/model/key_index.h"
 
 namespace tarvo {
@@ -38,6 +40,14 @@ struct Position {
     ++page;
   }
 };
+
+// A page after the first has kHeaderLines of headings and lines kHeaderLines to kLastLineOfPage of sectors; the first
+// has one sector fewer. So a file of as many sectors as a model may hold has at most this many lines.
+FileKind TradeAreaFileKind() {
+  constexpr int kLeastSectorsOfAPage = kLastLineOfPage - kHeaderLines;
+  constexpr qint64 kPages = (kHighestMaximum + kLeastSectorsOfAPage - 1) / kLeastSectorsOfAPage;
+  return TextFileKind("a map-link file", kPages * (kLastLineOfPage + 1));
+}
 
 Sector WithFigures(Sector sector, const QString& line, const ValueReader& read) {
   const auto scaled = [&](std::int16_t& field, Columns columns, int scale) {
@@ -100,7 +110,7 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
 
 bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback) {
   try {
-    const QStringList lines = ImportLines(path, MapLinkFileKind(1, 1));
+    const QStringList lines = ImportLines(path, TradeAreaFileKind());
     return HasHeading(lines, feedback) && StoreLines(lines, sectors, feedback);
   } catch (const Failure& failure) {
     feedback.Message(FailureText(" mnuFImpTAmaplink - Error # ", failure), "Error");

@@ -33,7 +33,7 @@ class LayerReader {
   // Segments with an end inside `clip` are kept.
   LayerReader(const QString& path, LayerFormat format, const MapView& clip);
 
-  // Reads some thousands of records, which takes a few milliseconds.
+  // Reads some thousands of records: a step short enough to leave the window answering between steps.
   void ReadSome();
   bool AtEnd() const { return ended_; }
 

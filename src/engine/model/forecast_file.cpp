@@ -62,8 +62,10 @@ QString StrategyLine(const ForecastStrategy& strategy) {
 
 Table<ForecastStrategy> ParseForecasts(const QString& path, Feedback& feedback) {
   Table<ForecastStrategy> strategies;
-  // One more line than is used, to be told of.
-  const FileKind kind = TextFileKind("a forecast strategy file", kMaxForecasts + 1);
+  // One more line than is used, to be told of. Blank lines are passed over and forecasts past the last one used are
+  // told of, so the lines are not counted: the bytes bound them to a few thousand.
+  FileKind kind = TextFileKind("a forecast strategy file", kMaxForecasts + 1);
+  kind.lines = 0;
   for (const QString& line : SplitLines(ReadTextFile(path, kind))) {
     if (ListInput(line.trimmed()).AtEnd()) continue;
     if (strategies.size() == kMaxForecasts) {

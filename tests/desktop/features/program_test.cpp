@@ -99,12 +99,25 @@ class Program : public testing::Test {
     tarvo_.setProcessEnvironment(environment_);
     tarvo_.setProcessChannelMode(readsErrors_ ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     tarvo_.Start(folder_.filePath("tarvo"), QStringList(),
-                 threads_ ? RunAsAUserOfNothingElse(*threads_) : std::function<void()>(BoundAddressSpace));
+                 threads_ ? RunAsAUserOfNothingElse(*threads_) : std::function<void()>([limits = limits_] {
+                   BoundAddressSpace();
+                   for (auto [resource, limit] : limits) {
+                     rlimit held{};
+                     getrlimit(resource, &held);  // A ceiling above the caller's own cannot be had.
+                     limit.rlim_max = std::min(limit.rlim_max, held.rlim_max);
+                     limit.rlim_cur = std::min(limit.rlim_cur, limit.rlim_max);
+                     if (setrlimit(resource, &limit) != 0) _exit(126);
+                   }
+                 }));
   }
 
   // Lets the program have no more than `threads` threads, as `ulimit -u` does to an ordinary user who runs nothing
   // else. Only root can make such a user.
   void LimitThreads(int threads) { threads_ = threads; }
+
+  // Holds the program to a limit of a resource that any user may lower, as `ulimit` does: of the size of a file it
+  // writes (`ulimit -f`), or of the files it may have open (`ulimit -n`), with the ceiling it may raise that to.
+  void Limit(int resource, rlim_t limit, rlim_t ceiling) { limits_.push_back({resource, {limit, ceiling}}); }
 
   // Keeps what the program writes to its standard error for the test to read, rather than passing it on.
   void ReadErrors() { readsErrors_ = true; }
@@ -483,6 +496,7 @@ class Program : public testing::Test {
   QProcessEnvironment environment_;
   QString window_;
   std::optional<int> threads_;
+  std::vector<std::pair<int, rlimit>> limits_;
   bool readsErrors_ = false;
 };
 
@@ -615,6 +629,96 @@ TEST_P(ProgramWithTooFewThreads, SaysWhyItCannotStartAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithTooFewThreads, testing::Values(1, 3));
+
+// Where a file may have no more bytes than a model has (`ulimit -f`), a save fails as on a full disk: the program says
+// so, keeps the old file whole and goes on, with the model as it was.
+class ProgramWithSmallFiles : public Program {
+ protected:
+  void SetUp() override {
+    Limit(RLIMIT_FSIZE, 50'000, RLIM_INFINITY);
+    Start({});
+  }
+};
+
+TEST_F(ProgramWithSmallFiles, SaysThatASaveFailedAndGoesOn) {
+  const QString model = folder_.filePath("samples/town.bal");
+  const QByteArray old = ReadFile(model);
+  const auto files = [&] { return QDir(folder_.filePath("samples")).entryList(QDir::Files | QDir::Hidden); };
+  const QStringList filesBefore = files();
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "F9"}));
+  // Where a prompt stands is for the placement's tests to judge.
+  ASSERT_TRUE(InWindow("^Error$", {}) && Closes({"key", "Return"})) << "The save failed";
+  EXPECT_TRUE(ReadFile(model) == old);
+  EXPECT_EQ(files(), filesBefore);
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+f", "a"}));
+  ASSERT_TRUE(InFileDialog("^Save As$", folder_.filePath("samples/copy.bal")));
+  ASSERT_TRUE(InWindow("^Error$", {}) && Closes({"key", "Return"})) << "Save As failed";
+  EXPECT_EQ(files(), filesBefore);
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "alt+f", "q"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "alt+n"})) << "Save? The fit is still there to save";
+  ASSERT_TRUE(tarvo_.waitForFinished(kPatienceMs));
+  EXPECT_EQ(tarvo_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(tarvo_.exitCode(), 0);
+}
+
+// At a limit of open files (`ulimit -n`) that leaves Qt too few, it would end, crash or wait for ever in a file
+// dialog; the program raises a limit below its ceiling, and where that is not enough, it says why and ends.
+struct FileLimit {
+  rlim_t limit, ceiling;
+};
+void PrintTo(const FileLimit& files, std::ostream* out) { *out << files.limit << " of " << files.ceiling; }
+
+class ProgramWithFewFiles : public Program, public testing::WithParamInterface<FileLimit> {
+ protected:
+  void SetUp() override {
+    Limit(RLIMIT_NOFILE, GetParam().limit, GetParam().ceiling);
+    Start({});
+  }
+};
+
+TEST_P(ProgramWithFewFiles, OpensFitsAndSavesTheSample) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  const QString main = Current();
+  ASSERT_TRUE(InPrompt("^Open$", {"type", "town.bal\r"}));
+  ASSERT_TRUE(InWindow("town.bal$", {"key", "F2", "F1"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "Return"})) << "The model is fit";
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "i", "s", "d"}));
+  ASSERT_TRUE(InFileDialog("^Open Sector Table$", "import/sectors.dbf"));
+  ASSERT_TRUE(InWindow("^Tarvo - Import dBase$", {"key", "Escape"})) << "The table is shown";
+  ASSERT_TRUE(InWindowNamed(main, {"key", "F9", "alt+f", "q"}));
+  ASSERT_TRUE(InPrompt("^Tarvo$", {"key", "alt+n"})) << "Save?";
+  ASSERT_TRUE(tarvo_.waitForFinished(kPatienceMs));
+  EXPECT_EQ(tarvo_.exitCode(), 0);
+  EXPECT_FALSE(ReadFile(folder_.filePath("samples/town.bal")) == ReadFile(ProjectFile("data/samples/town.bal")))
+      << "The fit was saved";
+}
+
+// A limit with room for the files that the program needs beside those that it may have been given as it started,
+// and one that it raises.
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithFewFiles, testing::Values(FileLimit{144, 144}, FileLimit{12, 4096}));
+
+class ProgramWithTooFewFiles : public Program, public testing::WithParamInterface<rlim_t> {
+ protected:
+  void SetUp() override {
+    Limit(RLIMIT_NOFILE, GetParam(), GetParam());
+    ReadErrors();
+    Start({});
+  }
+};
+
+TEST_P(ProgramWithTooFewFiles, SaysWhyItCannotStartAndEnds) {
+  ASSERT_TRUE(tarvo_.waitForFinished(kPatienceMs)) << "The program is still waiting";
+  EXPECT_EQ(tarvo_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(tarvo_.exitCode(), EXIT_FAILURE);
+  const QString said = tarvo_.readAllStandardError();
+  EXPECT_TRUE(said.contains("Tarvo cannot start") && said.contains("ulimit -n")) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ProgramWithTooFewFiles, testing::Values(10, 12, 13, 64));
 
 TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));

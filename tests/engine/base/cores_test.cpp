@@ -138,7 +138,7 @@ TEST(CoreCount, TakesAllTheUsableCoresWhereTheMachineTellsNothingOfTheirTime) {
   EXPECT_EQ(CoreCount(cores.Make()).Free(), 6);
 }
 
-// One instant's count of running threads swung from 1 to 11 free cores within two seconds: a count holds for a
+// One instant's count of running threads swings from few free cores to many within moments: a count holds for a
 // window, measured over all of it, and a load that comes and goes within it counts for the share of it that it took.
 TEST(CoreCount, HoldsForAWindowAndThenFollowsTheLoadOverIt) {
   MachineOfCores cores(4);

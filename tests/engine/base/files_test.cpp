@@ -1,5 +1,12 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include "engine/base/code_page.h"
@@ -94,7 +101,8 @@ TEST(Files, AreFoundWhateverTheCaseAndSeparator) {
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("Error #  76")));
 }
 
-// Four kinds: one of an exact size, one of at most ten bytes, one whose first two digits give its size, and a list.
+// Four kinds: one of an exact size, one of at most ten bytes, one whose first two digits give its size, and a list,
+// which is bounded by its lines too.
 TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
   const QTemporaryDir folder;
   const FileKind exact{.name = "a pair", .bound = {.least = 4, .most = 4}};
@@ -123,6 +131,12 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
       {counted, "5", "it has no count"},
       {TextFileKind("a list", 2), QByteArray(2048, ' '), ""},
       {TextFileKind("a list", 2), QByteArray(2049, ' '), "it has 2,049 bytes, and a list has at most 2,048"},
+      {TextFileKind("a list", 2), "a\r\nb\r\n", ""},
+      {TextFileKind("a list", 2), "a\rb", ""},
+      {TextFileKind("a list", 2), "a\r\nb\r\n\x1a", ""},
+      {TextFileKind("a list", 2), "a\n\r\nb", "it has 3 lines, and a list has at most 2"},
+      {TextFileKind("a list", 2), "a\r\rb\r\n", "it has 3 lines, and a list has at most 2"},
+      {TextFileKind("a list", 2), QByteArray(2048, '\n'), "it has 2,048 lines, and a list has at most 2"},
   };
   const QString path = folder.filePath("file");
   for (const auto& [kind, bytes, reason] : cases) {
@@ -138,6 +152,45 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
   EXPECT_THROW(ReadFile(folder.filePath("gone"), exact), Failure);
   EXPECT_THAT([&] { ReadFile(folder.path(), exact); },
               testing::ThrowsMessage<UnfitFile>(testing::HasSubstr("cannot be a pair: it is not a regular file.")));
+}
+
+// What the readers log, where "tarvo.files" is turned on, as QT_LOGGING_RULES turns it on.
+class FilesLogged {
+ public:
+  FilesLogged() {
+    QLoggingCategory::setFilterRules("tarvo.files.debug=true");
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+      if (QByteArrayView(context.category) == "tarvo.files") Lines() << message;
+    });
+  }
+  ~FilesLogged() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules({});
+    Lines().clear();
+  }
+  FilesLogged(const FilesLogged&) = delete;
+  FilesLogged& operator=(const FilesLogged&) = delete;
+
+  static QStringList& Lines() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  QtMessageHandler previous_ = nullptr;
+};
+
+TEST(Files, LogWhatTheyWereJudgedToBeWhereAskedTo) {
+  EXPECT_FALSE(FilesLog().isDebugEnabled()) << "Off by default";
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("file");
+  const FilesLogged logged;
+  WriteFile(path, "a\r\nb\r\n");
+  ReadFile(path, TextFileKind("a list", 2));
+  EXPECT_THROW(ReadFile(path, TextFileKind("a list", 1)), UnfitFile);
+  EXPECT_THAT(FilesLogged::Lines(),
+              ElementsAre(path + " is taken as a list of 6 bytes and at most 2 lines",
+                          path + " is refused as a list because it has 2 lines, and a list has at most 1"));
 }
 
 TEST(SafeFile, LeavesTheOldFileUnlessCommitted) {
@@ -172,6 +225,53 @@ TEST(SafeFile, SaysWhyTheDiskTookNoMore) {
   const FullDisk disk(220000);
   WriteLines(path, lines);
   EXPECT_EQ(ReadFile(path).size(), 220000) << "A file that just fits is written";
+}
+
+// A file that cannot be changed while it lives, for root too, where the file system can hold it so.
+class Unchangeable {
+ public:
+  explicit Unchangeable(const QString& path) : path_(path) {
+    QFile(path).setPermissions(QFile::ReadOwner);
+    if (geteuid() == 0) held_ = SetFlag(true);
+  }
+  ~Unchangeable() {
+    if (held_) SetFlag(false);
+  }
+  Unchangeable(const Unchangeable&) = delete;
+  Unchangeable& operator=(const Unchangeable&) = delete;
+
+  bool Held() const { return geteuid() != 0 || held_; }
+
+ private:
+  bool SetFlag(bool on) const {
+    const int file = open(QFile::encodeName(path_).constData(), O_RDONLY);
+    int flags = 0;
+    bool set = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    set = set && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    if (file >= 0) close(file);
+    return set;
+  }
+
+  QString path_;
+  bool held_ = false;
+};
+
+// What the system says of a file that cannot be replaced names it already, and a FIFO is no regular file, as the
+// readers say.
+TEST(SafeFile, NamesTheFileThatItCannotWriteOnce) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("a"), fifo = folder.filePath("fifo");
+  WriteFile(path, "old");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  RecordedFeedback feedback;
+  EXPECT_EQ(CheckForFile(fifo, feedback), FileCheck::Unusable);
+  EXPECT_THAT(feedback.messages, ElementsAre(HasText("Not a regular file: " + fifo)));
+  const Unchangeable held(path);
+  if (!held.Held()) GTEST_SKIP() << "The file system holds no file unchangeable";
+  EXPECT_THAT(
+      [&] { SafeFile{path}; },
+      testing::ThrowsMessage<Failure>(testing::StrEq(("Existing file " + path + " is not writable").toStdString())));
 }
 
 TEST(ListInput, SplitsAtCommasAndLineEnds) {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/base/failure.h"
 #include "engine/exchange/dbase_merge.h"
 #include "engine/exchange/field_pairing.h"
@@ -55,6 +57,62 @@ TEST_F(Dbase, RefusesATableThatIsCutOrContradictsItself) {
     WriteFile(Path("bad.dbf"), bytes);
     EXPECT_THAT([&] { ReadDbaseTable(Path("bad.dbf")); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(reason)));
   }
+}
+
+// A table of text fields of these widths that claims so many records, all of them blank bytes that are never
+// written: the file takes no room, whatever its size.
+QString ClaimingTable(const QString& path, std::uint32_t records, const std::vector<int>& widths) {
+  QByteArray header(32, 0);
+  const qint64 headerLength = 32 + 32 * qint64(widths.size()) + 1;
+  const qint64 recordLength = 1 + std::accumulate(widths.begin(), widths.end(), qint64{0});
+  header[0] = 3;
+  for (int byte = 0; byte < 4; ++byte) header[4 + byte] = char(records >> (8 * byte));
+  for (int byte = 0; byte < 2; ++byte) {
+    header[8 + byte] = char(headerLength >> (8 * byte));
+    header[10 + byte] = char(recordLength >> (8 * byte));
+  }
+  for (size_t field = 0; field < widths.size(); ++field) {
+    QByteArray descriptor = QByteArray("F" + QByteArray::number(qulonglong(field + 1))).leftJustified(32, '\0');
+    descriptor[11] = 'C';
+    descriptor[16] = char(widths[field]);
+    header += descriptor;
+  }
+  header += '\x0d';
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
+              file.resize(headerLength + records * recordLength + 1));
+  return path;
+}
+
+// What a header claims is judged before anything else is read, so that no claim can take more memory than a sound
+// table of 32,767 records takes.
+TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
+  const QString path = Path("claims.dbf");
+  const struct {
+    std::uint32_t records;
+    std::vector<int> widths;
+    QString reason;
+  } cases[] = {
+      {3'000'000, {64}, "it has 3,000,000 records, and a dBase table has at most 32,767"},  // 195 MB
+      {32'767, std::vector(2'045, 0), "it has 2,045 fields, and a dBase table has at most 255"},
+      {32'767, {8, 0, 4}, "field 2 has no width"},
+      {32'767, std::vector(255, 255), "reading it would take 6,543 MB, and a dBase table may take at most 1,024 MB"},
+  };
+  for (const auto& [records, widths, reason] : cases) {
+    ClaimingTable(path, records, widths);
+    EXPECT_THAT([&] { ReadDbaseTable(path); },
+                testing::ThrowsMessage<UnfitFile>(
+                    testing::StrEq((path + " cannot be a dBase table: " + reason + ".").toStdString())));
+  }
+  // 1.5 GB of zeros: a header that shows no fields.
+  QFile zeros(path);
+  ASSERT_TRUE(zeros.open(QIODevice::WriteOnly) && zeros.resize(1'572'864'000));
+  zeros.close();
+  EXPECT_THAT([&] { ReadDbaseTable(path); },
+              testing::ThrowsMessage<UnfitFile>(testing::HasSubstr("cannot be a dBase table: it has no fields.")));
+
+  ClaimingTable(path, 32'767, std::vector(255, 1));
+  EXPECT_EQ(ReadDbaseTable(path).records.size(), 32'767) << "The most records of the most fields";
 }
 
 TEST_F(Dbase, TemplatesPairByPositionAndClearNothing) {

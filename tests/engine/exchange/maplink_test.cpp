@@ -197,6 +197,16 @@ TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
   EXPECT_EQ(market.Sectors[1].Demographics.CensusPop, 7);
 }
 
+// 32,767 sectors take 619 pages, of 52 sectors on the first and of 53 on the others: 36,481 lines with their headings.
+TEST_F(TradeArea, TakesAsManySectorsAsAModelCanHold) {
+  market.Area(1, 1);
+  QString lines = Census("1", "5").repeated(52);
+  for (int sectors = 52; sectors < 32'767; sectors += 53)
+    lines += Census("heading", "").repeated(6) + Census("1", "5").repeated(std::min(53, 32'767 - sectors));
+  EXPECT_TRUE(Read(lines));
+  EXPECT_THAT(feedback.messages, ElementsAre());
+}
+
 TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   const Sector before = market.Area(1, 1);
   EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));

@@ -126,7 +126,7 @@ class MapWindow : public Window {
   void EndToolsBut(std::initializer_list<const MapTool*> spared);
 
  protected:
-  // The column is set in a small font with little spacing. At 1280 x 720 it has about 500 x 700 pixels.
+  // The column is set in a small font with little spacing, as it has little room on a small screen.
   void SetToolColumn(const ToolColumn& column);
 
   // Every tool of the window, the zoom and the pan included. A press goes to the first one that is on.

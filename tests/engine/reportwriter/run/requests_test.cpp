@@ -154,6 +154,19 @@ TEST_F(Requests, AFileThatIsNotTextIsNoList) {
   EXPECT_THROW(ReadRequestFile(path), Failure);
 }
 
+// 32 MB of one-character lines, within the bytes that 32,767 requests may have, would be 16 million rows to show.
+TEST_F(Requests, AListIsBoundedByItsLinesBeforeItIsSplit) {
+  QByteArray lines;
+  for (int line = 0; line < 32'767; ++line) lines += "T1\r\n";
+  WriteFile(path, lines);
+  EXPECT_EQ(ReadRequestFile(path).size(), 32'767);
+  WriteFile(path, QByteArray(32'767 * 1'024, '\n'));
+  EXPECT_THAT([&] { ReadRequestFile(path); },
+              testing::ThrowsMessage<UnfitFile>(testing::StrEq(
+                  (path + " cannot be a request file: it has 33,553,408 lines, and a request file has at most 32,767.")
+                      .toStdString())));
+}
+
 TEST_F(Requests, AFailedRunLeavesTheEarlierOutput) {
   Execute({"$earlier"});
   for (const Output output : {Output::New, Output::Append}) {
