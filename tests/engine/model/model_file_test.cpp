@@ -183,6 +183,19 @@ TEST(ModelFile, OnlyTacticsKnowsClosedStoresAndAMarketDate) {
   }
 }
 
+// The fixed-float mark is a number, which Adjust Float tells apart: 1 fixes and counts, any other but 0 only keeps.
+TEST(ModelFile, TheFixedFloatMarkIsKeptAsTheNumberItIs) {  // A sector record has 92 bytes.
+  const std::int16_t marks[] = {2, -1, 1};
+  Market market = SmallMarket();
+  for (int sec = 1; sec <= 3; ++sec) market.Sectors[sec].FixFloat = marks[sec - 1];
+  FileBytes file = Encoded(market);
+  const int sec = file.Records(at::SecPos);
+  EXPECT_EQ(std::tuple(file.Short(sec + 62), file.Short(sec + 92 + 62)), std::tuple(2, -1));
+  const Model model = file.Read();
+  for (int sec = 1; sec <= 3; ++sec) EXPECT_EQ(model.Sectors[sec].FixFloat, marks[sec - 1]) << sec;
+  EXPECT_EQ(FirstChange(file.bytes, file.Resaved().bytes), -1);
+}
+
 TEST(ModelFile, DigitCodingHoldsNinetyWeights) {
   Market market = SmallMarket();
   market.ModelHdr.LifestyleMode = LifestyleCoding::DigitsOn;
