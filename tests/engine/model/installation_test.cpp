@@ -122,6 +122,26 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   EXPECT_EQ(Start(shipped).SysHeader.LifestyleMode, LifestyleCoding::DigitsOn);  // Start-up ignores the version.
 }
 
+// A model's texts may hold control characters, which a header file's may not: the names are taken with blanks in
+// their place, the user is told, and the file then saves.
+TEST_F(Installed, AnOldAlternateFileTakesTheOpenModelsColumnNamesAsAHeaderFileCanKeepThem) {
+  Installation installation = Start(shipped);
+  const QString other = folder.filePath("Other.sys");
+  WriteFile(other, shipped.SetShort(at::Version, 1).bytes);
+  Market open;
+  open.ExtraColumnNames[1] = "In\tcome";
+  open.ExtraColumnNames[2] = "Age";
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, open).value_or(QStringList{"refused"}),
+              ElementsAre("The extra column names of the open model held control characters, which a header file "
+                          "cannot keep: they were taken as blanks."));
+  EXPECT_EQ(installation.SysSettings.XColNames[1], "In come");
+  EXPECT_EQ(installation.SysSettings.XColNames[2], "Age");
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), "(done)");
+
+  open.ExtraColumnNames[1] = "Income";
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, open).value_or(QStringList{"refused"}), ElementsAre());
+}
+
 // A model typed as numbers only and saved without calculating: its texts are blanks, as a header file's may be.
 FileBytes TypedModel(int facilities, int sectors) {
   Market market;
