@@ -25,7 +25,8 @@ std::optional<float> TargetVolume(const Model& model, const CorrelationSet& surv
   return static_cast<float>(percent / 100 * facility.ObsVol - survey.VolNotIncluded);
 }
 
-// Blank lines hold no item.
+// Blank lines hold no item. An item is only read as a number here: a dot count is taken through the door, and a
+// sector key only names a sector of the model, matched in hundredths.
 std::optional<double> NextNumber(ListInput& input) {
   while (const auto item = input.NextWord()) {
     if (item->isEmpty()) continue;
