@@ -350,6 +350,13 @@ FieldTable ModelLines() {
   return table;
 }
 
+// Each table is made once, when it is first asked for.
+template <FieldTable (*Make)()>
+const FieldTable& Made() {
+  static const FieldTable table = Make();
+  return table;
+}
+
 int PowerOfTen(int scale) {
   int places = 0;
   for (; scale > 1; scale /= 10) ++places;
@@ -421,7 +428,7 @@ Style CellStyle(const FieldRule& rule) {
     case FieldKind::Code: return {.kind = CellKind::Text, .wholeText = true, .maxLength = rule.width};
     case FieldKind::Flag: return {.kind = CellKind::Check, .range = rule.range};
     case FieldKind::Whole:
-      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .range = rule.range};
+      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .places = 0, .range = rule.range};
       [[fallthrough]];
     case FieldKind::Key:
     case FieldKind::Single: break;
@@ -436,6 +443,40 @@ std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given
   if (given.IsEmpty() || (given.IsText() && given.Text().trimmed().isEmpty())) return Admitted{};
   if (rule.IsText()) return AdmitText(rule, given, way);
   return AdmitNumber(rule, given, way);
+}
+
+FieldRule CellRule(const QString& name, const Format& format) {
+  switch (format.kind) {
+    case CellKind::General:
+    case CellKind::Text:
+    case CellKind::MultiLine:
+      return {.name = name,
+              .kind = format.wholeText ? FieldKind::Code : FieldKind::FreeText,
+              .width = format.maxLength,
+              .lines = format.kind == CellKind::MultiLine};
+    case CellKind::Whole: return {.name = name, .kind = FieldKind::Whole, .range = format.range};
+    case CellKind::Check: return {.name = name, .kind = FieldKind::Flag, .range = Range{0, 1}};
+    case CellKind::Number: break;
+  }
+  const int scale = format.places > 0 ? static_cast<int>(std::pow(10, format.places)) : 1;
+  return {.name = name,
+          .kind = format.places >= 0 ? FieldKind::Whole : FieldKind::Single,
+          .range = format.range,
+          .scale = scale,
+          .decimals = format.decimals};
+}
+
+std::optional<QString> GroupResultRefusal(const FieldRule& rule, double result, bool roundsFractions) {
+  const QString resulting = "The resulting number is " + ShortText(static_cast<float>(result)) + ".  ";
+  const bool bounded = std::abs(rule.range.min) < 1e15 && std::abs(rule.range.max) < 1e15;
+  if (!rule.IsText() && bounded && std::isfinite(result) && !rule.range.Holds(result)) {
+    return resulting + "The range is " + LimitText(rule.range.min) + " to " + LimitText(rule.range.max) + '.';
+  }
+  const double scale = rule.Places() >= 0 ? std::pow(10.0, rule.Places()) : 1;
+  const double kept = roundsFractions && std::isfinite(result) ? RoundEven(result * scale) / scale : result;
+  const auto admitted = Admit(rule, kept, WayIn::Typed);
+  if (admitted) return std::nullopt;
+  return resulting + admitted.error();
 }
 
 std::optional<QString> KeyRefusal(std::span<const MapKey> keys, MapKey key, int row) {
@@ -479,50 +520,17 @@ std::vector<FieldRule> FieldTable::All() const {
   return rules;
 }
 
-const FieldTable& FieldsOf(std::type_identity<Facility>) {
-  static const FieldTable table = FacilityFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Sector>) {
-  static const FieldTable table = SectorFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Barrier>) {
-  static const FieldTable table = BarrierFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SisterPair>) {
-  static const FieldTable table = SisterFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<OverrideEntry>) {
-  static const FieldTable table = OverrideFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<CorrelationSet>) {
-  static const FieldTable table = SurveyFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SurveyEntry>) {
-  static const FieldTable table = SurveyEntryFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SiteEvaluation>) {
-  static const FieldTable table = SiteFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<ForecastStrategy>) {
-  static const FieldTable table = ForecastFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<ModelHeader>) {
-  static const FieldTable table = HeaderFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Model>) {
-  static const FieldTable table = ModelLines();
-  return table;
-}
+const FieldTable& FieldsOf(std::type_identity<Facility>) { return Made<FacilityFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Sector>) { return Made<SectorFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Barrier>) { return Made<BarrierFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SisterPair>) { return Made<SisterFields>(); }
+const FieldTable& FieldsOf(std::type_identity<OverrideEntry>) { return Made<OverrideFields>(); }
+const FieldTable& FieldsOf(std::type_identity<CorrelationSet>) { return Made<SurveyFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SurveyEntry>) { return Made<SurveyEntryFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SiteEvaluation>) { return Made<SiteFields>(); }
+const FieldTable& FieldsOf(std::type_identity<ForecastStrategy>) { return Made<ForecastFields>(); }
+const FieldTable& FieldsOf(std::type_identity<ModelHeader>) { return Made<HeaderFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Model>) { return Made<ModelLines>(); }
 
 std::vector<const FieldTable*> AllFieldTables() {
   return {&FieldsOf(std::type_identity<Facility>()),
