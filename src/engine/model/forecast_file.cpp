@@ -41,10 +41,11 @@ std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
   ReadStrategy read;
   ForecastStrategy& strategy = read.strategy;
   const QString label = items.Next().value_or("");
-  if (const auto refusal = ForecastLabelRefusal(label)) return std::unexpected(*refusal);
+  const QString unkept = "its label \"" + label.trimmed() + "\" cannot be kept.  ";
+  if (const auto refusal = ForecastLabelRefusal(label)) return std::unexpected(unkept + *refusal);
   // A longer label is cut, as it always was; the user is told.
   const auto kept = Admit(RuleOfField(strategy, strategy.Label), label, WayIn::Imported);
-  if (!kept) return std::unexpected("its label \"" + label.trimmed() + "\" cannot be kept.  " + kept.error());
+  if (!kept) return std::unexpected(unkept + kept.error());
   strategy.Label = TrimmedRight(kept->value.Text());
   if (!kept->change.isEmpty()) {
     read.change = QString("its label \"%1\" is cut to %2 characters, \"%3\"")
@@ -57,7 +58,7 @@ std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
     const FieldRule rule = RuleOfField(strategy, field);
     const QString item = items.Next().value_or("");
     if (item.trimmed().isEmpty()) {
-      refusal = "its " + rule.name + " is missing";
+      refusal = "its " + rule.name + " is missing.";
       return;
     }
     const auto number = Admit(rule, item, WayIn::Typed);
@@ -68,7 +69,7 @@ std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
     field = static_cast<std::remove_cvref_t<decltype(field)>>(number->value.Number());
   });
   if (!refusal.isEmpty()) return std::unexpected(refusal);
-  if (!items.AtEnd()) return std::unexpected(QString("it has more than 29 fields"));
+  if (!items.AtEnd()) return std::unexpected(QString("it has more than 29 fields."));
   return read;
 }
 

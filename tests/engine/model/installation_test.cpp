@@ -551,7 +551,9 @@ TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
 
   feedback.messages.clear();
   EXPECT_EQ(Forecasts("a \"b\" c," + kNewLine.mid(21)).size(), 0);
-  EXPECT_THAT(feedback.messages, ElementsAre(HasText("cannot be read: The label may not hold a double quote")));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(HasText(
+                  "cannot be read: its label \"a \"b\" c\" cannot be kept.  The label may not hold a double quote")));
 
   auto strategies = BuiltInForecasts();
   strategies[2].Label = "a \"b\", c";
