@@ -1,8 +1,11 @@
 #include "desktop/grids/forecast_grid.h"
 
+#include "engine/model/forecast_file.h"
+
 namespace tarvo {
 namespace {
 
+constexpr int kLabelCol = 1;
 constexpr int kNewStrategyYears = 3;
 
 // The row after the four built-in strategies is "User2".
@@ -43,6 +46,14 @@ void ForecastGrid::InsertNewRow(int row) {
                             .Years = kNewStrategyYears};
   for (const int year : OneTo(kNewStrategyYears)) strategy.AvgFactor[year] = strategy.EndFactor[year] = 1;
   rows_.Insert(row, std::move(strategy));
+}
+
+// The file cannot keep every label: one it cannot is refused as it is typed or pasted, and the old label stays.
+std::optional<Rejection> ForecastGrid::CheckEdit(const CellWrite& edit) const {
+  if (edit.col != kLabelCol) return {};
+  const auto refusal = ForecastLabelRefusal(edit.value.Text());
+  if (!refusal) return {};
+  return Rejection{.reason = *refusal, .instead = rows_.At(edit.row, edit.col), .holdsCursor = true};
 }
 
 }  // namespace tarvo

@@ -17,6 +17,7 @@ class ForecastGrid : public DataGrid {
   void WriteRecords() override { strategies_ = rows_.Records(); }
   std::optional<RowLimit> Limit() const override;
   void InsertNewRow(int row) override;
+  std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
 
   Table<ForecastStrategy>& strategies_;
   RecordRows<ForecastStrategy> rows_;

@@ -45,9 +45,10 @@ void FrmImpCor::Import() {
   if (path.isEmpty()) return feedback_.Message("You must have a file name");
   if (!surveys_.StoreChanges()) return;
 
-  const Table<SurveyEntry> entries = ReadSurveyFile(path, model_, feedback_);
-  surveys_.Append({.FacKey = *facility, .Entries = entries});
-  feedback_.Message(ShortText(entries.size()) + " sectors were imported for facility " + facility_->text());
+  const auto entries = ReadSurveyFile(path, model_, feedback_);
+  if (!entries) return;
+  surveys_.Append({.FacKey = *facility, .Entries = *entries});
+  feedback_.Message(ShortText(entries->size()) + " sectors were imported for facility " + facility_->text());
   accept();
 }
 

@@ -33,6 +33,10 @@ bool AcceptTacticsName(Workspace& work, const QString& name) {
 }
 
 bool Write(Workspace& work, const QString& path) {
+  if (const auto refusal = SaveRefusal(work.Data())) {
+    ShowMessage(*refusal + "  The model was not saved.");
+    return false;
+  }
   work.User().Progress("Saving Model");
   if (!Guarded(" Sub WriteData - Error # ", [&] { SaveModel(work.Data(), path); })) return false;
   work.NoteSaved();

@@ -120,6 +120,15 @@ QString FixedText(double value, int decimals, bool separators) {
 QString ShortText(double value) { return SignificantText(value, kDoubleDigits); }
 QString ShortText(float value) { return SignificantText(value, kSingleDigits); }
 
+QString ExactText(float value) {
+  constexpr int kRoundTripDigits = 9;  // Enough for any single.
+  for (int digits = kSingleDigits; digits < kRoundTripDigits; ++digits) {
+    QString text = SignificantText(value, digits);
+    if (static_cast<float>(text.toDouble()) == value) return text;
+  }
+  return SignificantText(value, kRoundTripDigits);
+}
+
 QString LimitText(double value) {
   QString text = ShortText(value);
   if (text.contains(u'e', Qt::CaseInsensitive)) return text;

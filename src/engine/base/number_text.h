@@ -26,6 +26,11 @@ QString ShortText(double value);
 QString ShortText(float value);
 QString ShortText(std::integral auto value) { return QString::number(value); }
 
+// ShortText with as many digits as a single needs to be read back as the same single, up to 9: 0.1222222 for 0.1222222,
+// but 0.12222222 for the single nearest 0.1222222222, which 0.1222222 is not. For a file that must give back its
+// singles.
+QString ExactText(float value);
+
 // ShortText after a blank or the minus sign, without a zero before the point: " 12", " .5", "-3".
 template <class Number>
 QString NumberText(Number value) {

@@ -99,10 +99,11 @@ Table<float> NearestFacilityDistances(const Model& model) {
   return nearest;
 }
 
+// A sector marked with any other value than 1 keeps its float but is left out of the fixed amount.
 float FixedFloatAmount(const Model& model) {
   float amount = 0;
   for (const Sector& sector : model.Sectors) {
-    if (sector.FixFloat) amount += sector.FloatPct / 100.0 * (sector.BasePop * double{sector.BasePCE});
+    if (sector.FixFloat == 1) amount += sector.FloatPct / 100.0 * (sector.BasePop * double{sector.BasePCE});
   }
   return amount;
 }
@@ -156,7 +157,7 @@ bool AdjustFloat(Model& model, Feedback& feedback) {
   if (freeAmount <= kLeastFloatToScale) return true;
   const float ratio = (double{totals.ExplainedFloat()} - fixedAmount) / freeAmount;
   for (Sector& sector : model.Sectors) {
-    if (sector.FixFloat) continue;
+    if (sector.FixFloat != 0) continue;
     sector.FloatPct *= ratio;
     if (sector.FloatPct > 100) ReportLeakage(sector, feedback);
   }

@@ -335,8 +335,8 @@ FieldTable HeaderFields() {
     fields.Number(QString("maximum number of ") + maximum.records, maximum.field,
                   Range{double(maximum.least), double(kHighestMaximum)});
   }
-  for (const auto& [field, range] : kHeaderSingles) {
-    fields.Single(range.name, field, RangeOf(range), !range.leastAllowed, 3);
+  for (const auto& limit : kHeaderSingles) {
+    fields.Single(limit.range.name, limit.field, RangeOf(limit.range), !limit.range.leastAllowed, 3);
   }
   return table;
 }

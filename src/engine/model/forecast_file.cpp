@@ -8,6 +8,7 @@
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/model/field_door.h"
 
 namespace tarvo {
 namespace {
@@ -23,40 +24,67 @@ void ForEachNumber(auto& strategy, auto visit) {
   for (auto& factor : strategy.QtrFactor) visit(factor);
 }
 
-template <class T>
-bool Store(const QString& text, T& field) {
-  const auto number = [&] {
-    if constexpr (std::same_as<T, float>) {
-      return ParseSingle(text);
-    } else {
-      return ParseInt16(text);
-    }
-  }();
-  if (number) field = static_cast<T>(*number);
-  return number.has_value();
+// The rule of a field of `strategy`, found by where it lies in the record.
+FieldRule RuleOfField(const ForecastStrategy& strategy, const auto& field) {
+  const auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&strategy);
+  return FieldsOf(std::type_identity<ForecastStrategy>()).At(offset).value();
 }
 
-bool IsFactor(float factor) { return factor >= kLeastForecastFactor && factor <= kGreatestForecastFactor; }
+// A line of the file, or why it cannot be one: "its Years is 2.5.  Enter a whole number from 0 to 10."
+struct ReadStrategy {
+  ForecastStrategy strategy;
+  QString change;  // What became of the label, which the file may hold longer than it is kept.
+};
 
-bool IsUsable(const ForecastStrategy& strategy) {
-  const auto factorsFit = [](const auto& factors) { return std::ranges::all_of(factors, IsFactor); };
-  return strategy.Years >= 0 && strategy.Years <= kForecastYears && strategy.CalcMeth >= ForecastMethod::ScalePull &&
-         strategy.CalcMeth <= ForecastMethod::ScaleShare && factorsFit(strategy.QtrFactor) &&
-         factorsFit(strategy.AvgFactor) && factorsFit(strategy.EndFactor);
-}
-
-std::optional<ForecastStrategy> ParseStrategy(const QString& line) {
+std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
   ListInput items(line);
-  ForecastStrategy strategy{.Label = FieldText(items.Next().value_or(""), kForecastLabelWidth)};
-  bool complete = true;
-  ForEachNumber(strategy, [&](auto& field) { complete &= Store(items.Next().value_or(""), field); });
-  if (!complete || !items.AtEnd() || !IsUsable(strategy)) return {};
-  return strategy;
+  ReadStrategy read;
+  ForecastStrategy& strategy = read.strategy;
+  const QString label = items.Next().value_or("");
+  const QString unkept = "its label \"" + label.trimmed() + "\" cannot be kept.  ";
+  if (const auto refusal = ForecastLabelRefusal(label)) return std::unexpected(unkept + *refusal);
+  // A longer label is cut, as it always was; the user is told.
+  const auto kept = Admit(RuleOfField(strategy, strategy.Label), label, WayIn::Imported);
+  if (!kept) return std::unexpected(unkept + kept.error());
+  strategy.Label = TrimmedRight(kept->value.Text());
+  if (!kept->change.isEmpty()) {
+    read.change = QString("its label \"%1\" is cut to %2 characters, \"%3\"")
+                      .arg(label.trimmed(), ShortText(kForecastLabelWidth), strategy.Label);
+  }
+
+  QString refusal;
+  ForEachNumber(strategy, [&](auto& field) {
+    if (!refusal.isEmpty()) return;
+    const FieldRule rule = RuleOfField(strategy, field);
+    const QString item = items.Next().value_or("");
+    if (item.trimmed().isEmpty()) {
+      refusal = "its " + rule.name + " is missing.";
+      return;
+    }
+    const auto number = Admit(rule, item, WayIn::Typed);
+    if (!number) {
+      refusal = "its " + rule.name + " is " + item.trimmed() + ".  " + number.error();
+      return;
+    }
+    field = static_cast<std::remove_cvref_t<decltype(field)>>(number->value.Number());
+  });
+  if (!refusal.isEmpty()) return std::unexpected(refusal);
+  if (!items.AtEnd()) return std::unexpected(QString("it has more than 29 fields."));
+  return read;
 }
+
+// Factors as few digits as read back the same single, without a zero before the point: 1.04, .95.
+QString NumberItem(float factor) {
+  QString text = ExactText(factor);
+  if (text.startsWith("0.")) text.remove(0, 1);
+  if (text.startsWith("-0.")) text.remove(1, 1);
+  return text;
+}
+QString NumberItem(auto whole) { return ShortText(static_cast<int>(whole)); }
 
 QString StrategyLine(const ForecastStrategy& strategy) {
-  QStringList items{u'"' + Padded(strategy.Label, kForecastLabelWidth).replace(u'"', u'\'') + u'"'};
-  ForEachNumber(strategy, [&](auto field) { items << NumberText(static_cast<float>(field)).trimmed(); });
+  QStringList items{u'"' + Padded(strategy.Label, kForecastLabelWidth) + u'"'};
+  ForEachNumber(strategy, [&](auto field) { items << NumberItem(field); });
   return items.join(u',');
 }
 
@@ -72,13 +100,14 @@ Table<ForecastStrategy> ParseForecasts(const QString& path, Feedback& feedback) 
       feedback.Message(path + " holds more than " + ShortText(kMaxForecasts) + " forecasts.  The rest are not used.");
       break;
     }
-    const auto strategy = ParseStrategy(line);
-    if (!strategy) {
-      feedback.Message("Forecast " + ShortText(strategies.size() + 1) + " in " + path +
-                       " cannot be read.  Only the forecasts before it are used.");
+    const QString forecast = "Forecast " + ShortText(strategies.size() + 1) + " in " + path;
+    const auto read = ParseStrategy(line);
+    if (!read) {
+      feedback.Message(forecast + " cannot be read: " + read.error() + "  Only the forecasts before it are used.");
       break;
     }
-    strategies.Append(*strategy);
+    if (!read->change.isEmpty()) feedback.Message(forecast + ": " + read->change + '.');
+    strategies.Append(read->strategy);
   }
   return strategies;
 }
@@ -108,9 +137,19 @@ Table<ForecastStrategy> ReadForecasts(const QString& path, Feedback& feedback) {
   }
 }
 
+std::optional<QString> ForecastLabelRefusal(const QString& label) {
+  if (!label.contains(u'"')) return {};
+  return QString("The label may not hold a double quote (\"), which the forecast file cannot keep in a label.");
+}
+
 void WriteForecasts(const QString& path, const Table<ForecastStrategy>& strategies) {
   QStringList lines;
-  for (const ForecastStrategy& strategy : strategies) lines << StrategyLine(strategy);
+  for (const ForecastStrategy& strategy : strategies) {
+    if (const auto refusal = ForecastLabelRefusal(strategy.Label)) {
+      throw Failure(ErrorNumber::InvalidCall, "Forecast \"" + strategy.Label.trimmed() + "\": " + *refusal);
+    }
+    lines << StrategyLine(strategy);
+  }
   WriteLines(path, lines);
 }
 

@@ -103,11 +103,6 @@ QString Counted(int count, const QString& one, const QString& many) {
   return ShortText(count) + " " + (count == 1 ? one : many);
 }
 
-QString ValueText(float value) {
-  if (std::isnan(value)) return "is not a number";
-  return std::isinf(value) ? QString("is infinite") : "is " + ShortText(value);
-}
-
 // How many records of each table the file counts. They mean nothing in a header file, which keeps them as it was
 // given them, but as in a model file they lie within the table's maximum.
 struct CountRange {
@@ -183,13 +178,9 @@ void WrongCounts(const ModelHeader& header, QStringList& reasons) {
 // A file that is read has its damaged numbers set to 0 where any number will do; a save writes none.
 enum class Use { Reading, Saving };
 
-template <class Record, std::size_t N>
-void WrongSingles(const Record& record, const SingleLimit<Record> (&limits)[N], Use use, QStringList& reasons) {
-  for (const auto& [field, range] : limits) {
-    const float value = record.*field;
-    if (range.Allows(value) || (use == Use::Reading && range.AnyNumber())) continue;
-    reasons << QString("its %1 %2, and it %3").arg(range.name, ValueText(value), RuleOf(range));
-  }
+template <class Record>
+void WrongSingles(const std::vector<SingleFault<Record>>& faults, QStringList& reasons) {
+  for (const SingleFault<Record>& fault : faults) reasons << fault.reason;
 }
 
 // Why the records cannot be those of a header file: they hold what this program never writes there and the
@@ -201,13 +192,9 @@ std::optional<QString> NotAHeaderRecord(const HeaderRecords& records, Use use) {
   if (records.controlBytes) reasons << "its texts hold control characters";
   WrongMaxima(header, reasons);
   WrongCounts(header, reasons);
-  WrongSingles(header, kHeaderSingles, use, reasons);
-  // Only between two limits that are sound themselves.
-  if (kLowImage.Allows(header.LowImage) && kHiImage.Allows(header.HiImage) &&
-      !ImageLimitsInOrder(header.LowImage, header.HiImage)) {
-    reasons << ImageLimitsOutOfOrder(header.LowImage, header.HiImage);
-  }
-  WrongSingles(records.settings, kSettingsSingles, use, reasons);
+  const bool damagedAllowed = use == Use::Reading;
+  WrongSingles(HeaderSingleFaults(header, damagedAllowed), reasons);
+  WrongSingles(SingleFaults(records.settings, kSettingsSingles, damagedAllowed), reasons);
   if (reasons.isEmpty()) return {};
   return reasons.join("; ");
 }
@@ -246,6 +233,18 @@ bool BlankControlCharacters(QString& text) {
     found = true;
   }
   return found;
+}
+
+// A file too old to name the extra columns takes those of the open model, whose names may hold characters that a
+// header file cannot keep.
+void AdoptColumnNames(SystemSettings& settings, const Model& open, QStringList& warnings) {
+  settings.XColNames = open.ExtraColumnNames;
+  bool blanked = false;
+  for (QString& name : settings.XColNames) blanked |= BlankControlCharacters(name);
+  if (blanked) {
+    warnings << "The extra column names of the open model held control characters, which a header file cannot "
+                "keep: they were taken as blanks.";
+  }
 }
 
 QString NotAHeaderFile(const QString& path, const QString& reason) {
@@ -290,7 +289,7 @@ std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& instal
     return std::unexpected(read.error() + "  The header file in use is still " + installation.SysFilePath + ".");
   }
   Installation& alternate = read->installation;
-  if (alternate.SysHeader.Version < ProgVersion) alternate.SysSettings.XColNames = open.ExtraColumnNames;
+  if (alternate.SysHeader.Version < ProgVersion) AdoptColumnNames(alternate.SysSettings, open, read->warnings);
   SetHeaderDefaults(alternate.SysHeader);
   alternate.ForecastStrategies = installation.ForecastStrategies;
   installation = std::move(alternate);

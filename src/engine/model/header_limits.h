@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "engine/model/header.h"
 #include "engine/model/installation.h"
@@ -101,17 +103,22 @@ template <class Record>
 struct SingleLimit {
   float Record::*field;
   SingleRange range;
+  float repair = 0;  // What a model's header takes in place of a value that breaks the range.
 };
 
+// The upper image limit of the header file that comes with the program.
+inline constexpr float kRepairedHiImage = 400;
+
 // Every single of the header record, on reading and on saving. The unit factors follow from the units as they are
-// read, but a damaged one is told of all the same.
+// read, but a damaged one is told of all the same. A header file that breaks a range is refused; a model's header is
+// repaired, with a message, as a lower image limit or a tolerance not above 0 always was.
 inline constexpr SingleLimit<ModelHeader> kHeaderSingles[] = {
-    {&ModelHeader::DefRadius, kDefaultRadius},
-    {&ModelHeader::LowImage, kLowImage},
-    {&ModelHeader::HiImage, kHiImage},
-    {&ModelHeader::FitTolerance, kFitTolerance},
-    {&ModelHeader::MapScale, kMapScale},
-    {&ModelHeader::RegionPCE, kRegionPCE},
+    {&ModelHeader::DefRadius, kDefaultRadius, 1},
+    {&ModelHeader::LowImage, kLowImage, 1},
+    {&ModelHeader::HiImage, kHiImage, kRepairedHiImage},
+    {&ModelHeader::FitTolerance, kFitTolerance, 0.005f},
+    {&ModelHeader::MapScale, kMapScale, 1},
+    {&ModelHeader::RegionPCE, kRegionPCE, 0},
     {&ModelHeader::RegionHHSize, AnyNumber("Region HH Siz")},
     {&ModelHeader::RegionHHIncome, AnyNumber("Region HH Inc")},
     {&ModelHeader::Inflation, AnyNumber("inflation")},
@@ -124,5 +131,37 @@ inline constexpr SingleLimit<SystemSettings> kSettingsSingles[] = {
     {&SystemSettings::LowDraw, kLowDraw},
     {&SystemSettings::MSCutoff, kMSCutoff},
 };
+
+// A single of a record that breaks its rule, in the words that refuse a header file and repair a model's header.
+template <class Record>
+struct SingleFault {
+  float Record::*field;
+  QString reason;  // "its default radius is 0, and it must be from 0.1 to 99.99"
+  float repair;
+};
+
+// "is 0", "is not a number", "is infinite".
+QString ValueText(float value);
+
+// The singles of `record` that break their ranges. Where `damagedAllowed`, a damaged number that any number may
+// replace is none: a reader sets it to 0 and says so.
+template <class Record, std::size_t N>
+std::vector<SingleFault<Record>> SingleFaults(const Record& record, const SingleLimit<Record> (&limits)[N],
+                                              bool damagedAllowed) {
+  std::vector<SingleFault<Record>> faults;
+  for (const auto& [field, range, repair] : limits) {
+    const float value = record.*field;
+    if (range.Allows(value) || (damagedAllowed && range.AnyNumber())) continue;
+    faults.push_back({field, QString("its %1 %2, and it %3").arg(range.name, ValueText(value), RuleOf(range)), repair});
+  }
+  return faults;
+}
+
+// The image limits out of order, judged only where each is sound itself; a model's header takes the greater of the
+// lower limit and the usual upper one.
+std::optional<SingleFault<ModelHeader>> ImageOrderFault(const ModelHeader& header);
+
+// Every fault of the header record's singles, the image limits' order among them.
+std::vector<SingleFault<ModelHeader>> HeaderSingleFaults(const ModelHeader& header, bool damagedAllowed);
 
 }  // namespace tarvo

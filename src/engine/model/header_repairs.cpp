@@ -30,6 +30,18 @@ void RepairFitLimits(ModelHeader& header, Feedback& feedback) {
   }
 }
 
+// What the header file would refuse, a model's header holds only once it is repaired, so that Save Header Info can
+// keep what a model holds. The order of the image limits is judged on the limits as repaired.
+void RepairHeaderSingles(ModelHeader& header, Feedback& feedback) {
+  const auto repair = [&](const SingleFault<ModelHeader>& fault) {
+    feedback.Message("The header of this model cannot be kept as it is: " + fault.reason + ".  It is being set to " +
+                     ShortText(fault.repair) + ".");
+    header.*fault.field = fault.repair;
+  };
+  for (const auto& fault : SingleFaults(header, kHeaderSingles, true)) repair(fault);
+  if (const auto order = ImageOrderFault(header)) repair(*order);
+}
+
 void DropLifestyles(ModelHeader& header) {
   header.LifestyleMode = LifestyleCoding::LettersOff;
   header.NumExtraCols = 0;
@@ -115,6 +127,7 @@ void SetHeaderDefaults(ModelHeader& header) {
 
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback) {
   RepairFitLimits(header, feedback);
+  RepairHeaderSingles(header, feedback);
   SupplyWhatOlderFilesLack(header, vintage, modified);
   if (!IPAWeightsAddUp(header)) {
     feedback.Message(TermImage + " Performance Alignment variables (Proj Info tab) do not add to 100 - Warning");

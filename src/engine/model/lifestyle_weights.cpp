@@ -6,6 +6,7 @@
 #include "engine/base/list_input.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/field_door.h"
 
 namespace tarvo {
 
@@ -14,14 +15,21 @@ QString WeightRangeText() {
 }
 
 SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
+  // Any whole number that a weight can hold: the range is for the caller to test.
+  FieldRule whole = RuleOf<Facility>(Slot(&Facility::LifestyleWeights, 1));
+  whole.range = HeldByField<std::int16_t>(Range{});
   ListInput items(ReadTextFile(path, TextFileKind("a weights file", scheme.Count())));
   auto weights = SegmentWeights::Filled(kNeutralWeight);
   for (const int segment : scheme.Segments()) {
     const auto item = items.NextWord();
     if (!item) throw InputPastEnd(path);
-    const auto weight = ParseInt16(*item);
-    if (!weight) throw Failure(ErrorNumber::TypeMismatch, "\"" + item->left(20) + "\" is not a weight: " + path);
-    weights[segment] = *weight;
+    const auto weight = item->trimmed().isEmpty() ? std::unexpected(QString("A weight is missing."))
+                                                  : Admit(whole, *item, WayIn::Typed);
+    if (!weight) {
+      throw Failure(ErrorNumber::TypeMismatch,
+                    "\"" + item->left(20) + "\" is not a weight: " + path + ".  " + weight.error());
+    }
+    weights[segment] = static_cast<std::int16_t>(weight->value.Number());
   }
   return weights;
 }

@@ -19,6 +19,10 @@ std::optional<Model> ReadData(const QString& path, Feedback& feedback);
 // On Failure the old file is still there.
 ModelHeader WriteData(const Model& model, const QString& path);
 
+// Why the model cannot be saved so that it is read back as it stands, or nothing. A Tactics file marks a closed
+// facility by its negated areas, which a facility with neither a sales area nor an Rx area cannot carry.
+std::optional<QString> SaveRefusal(const Model& model);
+
 // The whole of a save: CopyBaseValues in Balance mode, then WriteData. Once the file is written the
 // model's header carries its signature and stamp.
 void SaveModel(Model& model, const QString& path);
@@ -37,7 +41,8 @@ std::optional<Model> DecodeModel(QByteArrayView bytes, Feedback& feedback, const
 // A whole model records where its groups would stand even when it has none; a sub-model does not.
 enum class GroupSections { Written, Omitted };
 
-// Writes the file of `model` under `header`, as it goes: the save takes no copy of the model and holds no more of
+// Writes the file of `model` under `header`, as it goes, unless SaveRefusal refuses (a Failure before anything is
+// written): the save takes no copy of the model and holds no more of
 // the file than a buffer's worth. On Failure the old file is still there.
 void WriteModelFile(const QString& path, const Model& model, const ModelHeader& header,
                     GroupSections groups = GroupSections::Written);

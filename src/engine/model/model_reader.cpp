@@ -182,7 +182,7 @@ class ModelReader {
       if (!vintage_.HasCensusTracts()) {
         sector.Tract = 0;
         sector.PctMilitary = sector.PctCollege = 0;
-        sector.FixFloat = false;
+        sector.FixFloat = 0;
       }
       if (!vintage_.HasPctOther()) sector.PctOther = 0;
       Fields(finite_, sector);

@@ -5,6 +5,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/number_text.h"
 #include "engine/base/text.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/model_file.h"
@@ -41,6 +42,7 @@ class ModelWriter {
   }
 
   void Write(GroupSections groups) && {
+    if (const auto refusal = SaveRefusal(model_)) throw Failure(ErrorNumber::InvalidCall, *refusal);
     CountRecords();
     Fields(out_, header_);  // Holds its place until the positions are known.
     WriteResults();
@@ -161,6 +163,17 @@ class ModelWriter {
 };
 
 }  // namespace
+
+std::optional<QString> SaveRefusal(const Model& model) {
+  if (!model.InTactics()) return {};
+  for (const Facility& facility : model.Facilities) {
+    if (!facility.Closed || facility.SalesArea != 0 || facility.TotalArea != 0) continue;
+    return "Facility " + KeyText(facility.Key) +
+           " is closed and has neither a sales area nor an Rx area: a model file marks a closed facility by its "
+           "negated areas, so it would be read back open.  Give it an area, or open it.";
+  }
+  return {};
+}
 
 void WriteModelFile(const QString& path, const Model& model, const ModelHeader& header, GroupSections groups) {
   SafeFile file(path);

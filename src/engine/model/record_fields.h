@@ -105,9 +105,7 @@ void Fields(auto& io, Record<FacilityExtra> auto& e) {
 void Fields(auto& io, Record<Sector> auto& s) {
   io(s.Key, s.Lon, s.Lat, s.BasePop, s.CurPop, s.BasePCE, s.PCE, s.BaseFloat, s.FloatPct, s.Pop2, s.Pop3, s.Area);
   io.Text(s.Comment, 20);
-  io(s.PctOther);
-  io.OneOrZero(s.FixFloat);
-  io(s.PctCollege, s.PctMilitary, s.Tract);
+  io(s.PctOther, s.FixFloat, s.PctCollege, s.PctMilitary, s.Tract);
   io(s.Spare1, s.NatFoodProp, s.Spare2, s.Spare3, s.PopLimit, s.Radius);
   io.Text(s.Lifestyle, 2);
   io(s.Spare4);

@@ -122,7 +122,8 @@ struct Sector {
 
   float PCE = 0, BasePCE = 0;         // Scripts a year per person.
   float FloatPct = 0, BaseFloat = 0;  // Percent of the potential that no facility explains.
-  bool FixFloat = false;
+  // Any value but 0 keeps the float as it is when the floats are adjusted; only 1 counts it in the fixed amount.
+  std::int16_t FixFloat = 0;
   float Radius = 0;
   float Area = 0;
   float Tract = 0;

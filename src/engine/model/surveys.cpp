@@ -5,6 +5,7 @@
 #include "engine/base/list_input.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/field_door.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/key_index.h"
 
@@ -24,11 +25,12 @@ std::optional<float> TargetVolume(const Model& model, const CorrelationSet& surv
   return static_cast<float>(percent / 100 * facility.ObsVol - survey.VolNotIncluded);
 }
 
-// Blank lines hold no item.
-std::optional<float> NextNumber(ListInput& input) {
+// Blank lines hold no item. An item is only read as a number here: a dot count is taken through the door, and a
+// sector key only names a sector of the model, matched in hundredths.
+std::optional<double> NextNumber(ListInput& input) {
   while (const auto item = input.NextWord()) {
     if (item->isEmpty()) continue;
-    if (const auto number = ParseSingle(*item)) return number;
+    if (const auto number = ParseNumber(*item)) return number;
     throw Failure(ErrorNumber::TypeMismatch, '"' + *item + "\" is not a number");
   }
   return {};
@@ -57,27 +59,43 @@ void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
   for (SurveyEntry& entry : survey.Entries) entry.DotValue *= factor;
 }
 
-Table<SurveyEntry> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
+std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
   const KeyIndex sectors(model.Sectors);
+  const FieldRule dotCount = RuleOf<SurveyEntry>(&SurveyEntry::DotCount);
   // A sector a line, and no model has more sectors than the largest maximum.
   ListInput input(ReadTextFile(path, TextFileKind("a survey file", kHighestMaximum)));
   Table<SurveyEntry> entries;
-  while (const auto sector = NextNumber(input)) {
-    if (*sector < kLowestSectorKey) break;
+  QStringList notAsGiven;  // The dot counts that are not taken as the file gives them.
+  for (int line = 1; const auto sector = NextNumber(input); ++line) {
+    if (static_cast<float>(*sector) < kLowestSectorKey) break;
     const auto dots = NextNumber(input);
-    if (!dots) throw Failure(ErrorNumber::PastEndOfFile, "Sector " + ShortText(*sector) + " has no dot count");
-    const auto key = RoundToInt32(DecimalValue(*sector) * 100);
-    if (!key) throw Failure(ErrorNumber::Overflow, "Sector key " + ShortText(*sector) + " is too large");
+    const QString sectorText = ShortText(static_cast<float>(*sector));
+    if (!dots) throw Failure(ErrorNumber::PastEndOfFile, "Sector " + sectorText + " has no dot count");
+    const auto key = RoundToInt32(DecimalValue(static_cast<float>(*sector)) * 100);
+    if (!key) throw Failure(ErrorNumber::Overflow, "Sector key " + sectorText + " is too large");
     if (sectors.Find(*key)) {
+      const QString where = "Line " + ShortText(line) + ", " + dotCount.name + ": ";
+      const auto kept = Admit(dotCount, *dots, WayIn::Imported);
+      if (!kept) {
+        notAsGiven << where + ShortText(*dots) + " is refused, and sector " + sectorText + " left out.  " +
+                          kept.error();
+        continue;
+      }
+      if (!kept->change.isEmpty()) notAsGiven << where + kept->change;
       if (entries.size() == kMaxSurveyEntries) {
         throw Failure(ErrorNumber::Overflow, "A survey holds at most " + ShortText(kMaxSurveyEntries) + " sectors");
       }
-      entries.Append({.SecKey = *key, .DotCount = *dots});
-    } else if (!feedback.Confirm(" Line " + ShortText(entries.size() + 1) + " has invalid sector " +
-                                     ShortText(*sector) + "  Do you wish to continue?",
+      entries.Append({.SecKey = *key, .DotCount = static_cast<float>(kept->value.Number())});
+    } else if (!feedback.Confirm(" Line " + ShortText(entries.size() + 1) + " has invalid sector " + sectorText +
+                                     "  Do you wish to continue?",
                                  " Error while importing customer survey data")) {
       break;
     }
+  }
+  if (!notAsGiven.isEmpty() && !feedback.Confirm("These dot counts cannot be taken as the file gives them:\n\n" +
+                                                     notAsGiven.join(u'\n') + "\n\nDo you wish to go on?",
+                                                 " Error while importing customer survey data")) {
+    return std::nullopt;
   }
   return entries;
 }

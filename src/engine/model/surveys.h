@@ -19,7 +19,9 @@ void CalcDotValue(Model& model, int set, Feedback& feedback);
 void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback);
 
 // Pairs of sector key and dot count, up to the end of the file or a key of 0. Asks whether to go on after each
-// sector that the model lacks. Throws Failure for a file that cannot be read or is no such list.
-Table<SurveyEntry> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback);
+// sector that the model lacks. A dot count is taken as an import takes it: once the file is read, those that would
+// be rounded or cannot be kept (their sectors left out) are listed, and the user goes on or cancels, which gives
+// nothing. Throws Failure for a file that cannot be read or is no such list.
+std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback);
 
 }  // namespace tarvo

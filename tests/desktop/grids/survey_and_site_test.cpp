@@ -114,6 +114,26 @@ TEST_F(SurveyPageTest, ImportsAFileWholeOrNotAtAll) {
   EXPECT_FALSE(app.IsShown("frmImpCor"));
 }
 
+// The dot counts that cannot be taken as given are listed before the set is made: No makes none, and the window stays.
+TEST_F(SurveyPageTest, DotCountsThatCannotBeKeptAsGivenAreShownBeforeTheImport) {
+  Start();
+  WriteLines(app.Path("odd.txt"), {"1,-5", "2,2.5", "4,7"});
+  app.Run("mnuFImpCor");
+  app.Type("txtID", "3");
+  app.Type("txtFile", app.Path("odd.txt"));
+  app.Click("cmdImpCor", {No()});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre(testing::AllOf(HasText("Line 1, dot count: -5 is refused, and sector 1 left out."),
+                                         HasText("Line 2, dot count: 2.5 would be rounded to 2"))));
+  EXPECT_TRUE(Data().CorrelationSets.empty());
+  EXPECT_TRUE(app.IsShown("frmImpCor"));
+
+  app.Click("cmdImpCor", {Yes()});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre(HasText("Do you wish to go on?"), "2 sectors were imported for facility 3"));
+  EXPECT_EQ(ColumnText("spcorr", 2), "2 7");
+}
+
 TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
   market.ModelHdr.MaxSites = 2;
   market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2007", .Analysis = "Busy\r\ncorner"});

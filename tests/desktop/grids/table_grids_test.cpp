@@ -1,4 +1,5 @@
 #include "desktop/grids/grid_fixture.h"
+#include "engine/model/forecast_file.h"
 
 namespace tarvo {
 namespace {
@@ -40,6 +41,22 @@ TEST_F(TableGridTest, WhateverIsBeingTypedIsStoredBeforeACommand) {
   EXPECT_TRUE(Store());
   EXPECT_EQ(Data().SiteEvaluations[1].TrafficYear, "2011");
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
+}
+
+// The forecast file has no way to keep a double quote in a label: it is refused where it is typed or pasted.
+TEST_F(TableGridTest, AForecastLabelThatTheFileCannotKeepIsRefused) {
+  app.Work().System().ForecastStrategies = BuiltInForecasts();
+  Start();
+  app.TypeInCell("spForecast", 2, 1, "8\" plan");
+  app.Key(Qt::Key_Return);
+  EXPECT_THAT(
+      app.TakeMessages(),
+      ElementsAre("The label may not hold a double quote (\"), which the forecast file cannot keep in a label."));
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(app.Work().System().ForecastStrategies[2].Label, "upgrade");
+  app.TypeInCell("spForecast", 2, 1, "8-inch plan");
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(app.Work().System().ForecastStrategies[2].Label, "8-inch plan");
 }
 
 TEST_F(TableGridTest, ABarrierNeedsEndsAndWeightsOrCrosspoints) {

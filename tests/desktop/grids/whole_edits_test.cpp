@@ -49,6 +49,22 @@ TEST_F(WholeEdits, NoWayOfLeavingAnOpenCellLosesIt) {
   EXPECT_EQ(saved.SiteEvaluations[1].Analysis, SampleModel().SiteEvaluations[1].Analysis + '!');
 }
 
+// A mark of 2 keeps a float without counting it as fixed: the box shows it ticked, and only a click changes it.
+TEST_F(WholeEdits, TheFixedFloatBoxKeepsAMarkOtherThanOneUntilItIsClicked) {
+  constexpr int kFixFloat = SecCol::kFloatPct + 1;
+  for (const int sec : OneTo(3)) market.Sectors[sec].FixFloat = 2;
+  Start();
+  EXPECT_EQ(Driver::Cells(kSectors).Number(1, kFixFloat), 2);
+  Put(kSectors, 2, SecCol::kFloatPct, "7");
+  ClickCell(kSectors, 1, kFixFloat);
+  ClickCell(kSectors, 4, kFixFloat);
+  ASSERT_TRUE(Store());
+  std::vector<int> marks;
+  for (const Sector& sector : Data().Sectors) marks.push_back(sector.FixFloat);
+  EXPECT_THAT(marks, ElementsAre(0, 2, 2, 1));
+  EXPECT_EQ(Data().Sectors[2].FloatPct, 7);
+}
+
 TEST_F(WholeEdits, ARefusalIsSaidOnceAndNothingIsSaved) {
   app.Open("town.bal");
   app.TypeInCell(kSectors, 2, SecCol::kKey, "1");

@@ -207,6 +207,22 @@ TEST_F(FileCommands, ASaveThatFailsMidwayLeavesTheOldFileAndSaysSo) {
   EXPECT_TRUE(ReadFile(app.Sample("town.bal")).contains("K. Ode")) << "Once there is room, nothing has been lost";
 }
 
+// A closed store without areas would come back open: the save is refused with the reason, and the file kept.
+TEST_F(FileCommands, AClosedStoreWithoutAreasIsNotSaved) {
+  app.Open("town.p1");
+  const QByteArray old = ReadFile(app.Sample("town.p1"));
+  Facility& store = model.Facilities[3];
+  store.Closed = true;
+  store.SalesArea = store.TotalArea = 0;
+  app.Key(Qt::Key_F9);
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("Facility " + KeyText(store.Key) +
+                          " is closed and has neither a sales area nor an Rx area: a model file marks a closed "
+                          "facility by its negated areas, so it would be read back open.  Give it an area, or open "
+                          "it.  The model was not saved."));
+  EXPECT_TRUE(ReadFile(app.Sample("town.p1")) == old);
+}
+
 TEST_F(FileCommands, TheWindowIsActiveAgainAfterAFileNameWasTyped) {
   app.Run("mnuFOpenFile", {[&](QDialog& dialog) {
             auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");

@@ -102,5 +102,25 @@ TEST(Floats, AdjustingDividesByTheFreeFloatAsASingle) {
   EXPECT_THAT(FloatsOf(market), ElementsAre(5, std::nextafter(35.0f, 36.0f)));
 }
 
+// Five sectors of 10,000 scripts each and a store that draws 40,000 leave 10,000 unexplained. Sector 1 is fixed (1)
+// at 10 %, sectors 2 to 4 are marked 2 at 20, 30 and 40 %, and sector 5 floats at 10 %. Only sector 1's 1,000 counts
+// as fixed: the ratio is (10,000 - 1,000) / (11,000 - 1,000) = 0.9, so sector 5 gets 9 % and the marked ones keep
+// theirs. Taken as fixed, the 2s would leave (10,000 - 10,000) / (11,000 - 10,000) = 0 for sector 5.
+TEST(Floats, AMarkOtherThanOneKeepsTheFloatButLeavesItOutOfTheFixedAmount) {
+  Market market;
+  market.Store(0, 0).ObsVol = 40000;
+  const std::pair<float, std::int16_t> sectors[] = {{10, 1}, {20, 2}, {30, 2}, {40, 2}, {10, 0}};
+  for (int sec = 0; const auto& [floatPct, mark] : sectors) {
+    Sector& sector = market.Area(sec++, 0);
+    sector.FloatPct = floatPct;
+    sector.FixFloat = mark;
+  }
+  RecordedFeedback feedback;
+  EXPECT_TRUE(AdjustFloat(market, feedback));
+  EXPECT_THAT(FloatsOf(market), ElementsAre(10, 20, 30, 40, FloatNear(9, 1e-5)));
+  EXPECT_THAT(feedback.messages, ElementsAre());
+  for (int sec = 2; sec <= 4; ++sec) EXPECT_EQ(market.Sectors[sec].FixFloat, 2);
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "engine/base/number_text.h"
 #include "engine/calc/market.h"
+#include "engine/model/header_file.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/signature.h"
 #include "file_bytes.h"
@@ -108,6 +110,47 @@ TEST(DamagedFiles, HeaderFaultsAreRepairedWithAWarning) {
   EXPECT_EQ(std::tuple(header.Version, header.LowImage, header.FitTolerance, header.IPAWeight[1]),
             std::tuple(0, 1, 0.005f, 99));
   EXPECT_EQ(std::tuple(header.FieldMonth, header.Pop2Years, header.Pop3Years), std::tuple(0, 1, 3));
+}
+
+// What the header file refuses, a model's header is repaired from, by the same rules and in their words; the header
+// then saves as the defaults of the installation.
+TEST(DamagedFiles, HeaderValuesThatAHeaderFileRefusesAreRepairedWithAMessage) {
+  struct Case {
+    int offset;
+    float value;
+    float ModelHeader::*field;
+    float repaired;
+    QString reason;
+  };
+  const Case cases[] = {
+      {at::DefRadius, 0, &ModelHeader::DefRadius, 1, "its default radius is 0, and it must be from 0.1 to 99.99"},
+      {at::DefRadius, 150, &ModelHeader::DefRadius, 1, "its default radius is 150, and it must be from 0.1 to 99.99"},
+      {at::HiImage, 0, &ModelHeader::HiImage, 400, "its upper image limit is 0, and it must be above 0"},
+      {at::HiImage, NAN, &ModelHeader::HiImage, 400, "its upper image limit is 0, and it must be above 0"},
+      {at::HiImage, 15, &ModelHeader::HiImage, 400, "the upper image limit, 15, may not be below the lower, 20"},
+      {at::MapScale, -2, &ModelHeader::MapScale, 1, "its map scale is -2, and it must be at least 0"},
+      {at::RegionPCE, -1, &ModelHeader::RegionPCE, 0, "its Region PCE is -1, and it must be at least 0"},
+  };
+  for (const auto& [offset, value, field, repaired, reason] : cases) {
+    auto file = FileBytes::Town();
+    RecordedFeedback feedback;
+    const Model model = file.SetSingle(offset, value).Read(feedback).value();
+    const QString repair = "The header of this model cannot be kept as it is: " + reason + ".  It is being set to " +
+                           ShortText(repaired) + ".";
+    EXPECT_THAT(feedback.messages, testing::Contains(repair)) << reason.toStdString();
+    EXPECT_EQ(model.ModelHdr.*field, repaired) << reason.toStdString();
+    Installation installation{.SysFilePath = "absent/Tarvo.sys", .SysHeader = model.ModelHdr};
+    EXPECT_THAT(AdoptDefaults(installation, model.ModelHdr), testing::IsEmpty());
+    EXPECT_EQ(RefusalOf(CheckHeaderFile(installation)), "(done)") << reason.toStdString();
+  }
+
+  // Above the usual upper limit, the lower one is kept and the upper raised to it.
+  RecordedFeedback feedback;
+  auto file = FileBytes::Town();
+  const ModelHeader header = file.SetSingle(at::LowImage, 500).Read(feedback).value().ModelHdr;
+  EXPECT_EQ(std::pair(header.LowImage, header.HiImage), std::pair(500.0f, 500.0f));
+  EXPECT_THAT(feedback.messages, ElementsAre("The header of this model cannot be kept as it is: the upper image limit, "
+                                             "400, may not be below the lower, 500.  It is being set to 500."));
 }
 
 TEST(DamagedFiles, UnitFactorsAndRangesAreRepairedSilently) {

@@ -122,6 +122,26 @@ TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {
   EXPECT_EQ(Start(shipped).SysHeader.LifestyleMode, LifestyleCoding::DigitsOn);  // Start-up ignores the version.
 }
 
+// A model's texts may hold control characters, which a header file's may not: the names are taken with blanks in
+// their place, the user is told, and the file then saves.
+TEST_F(Installed, AnOldAlternateFileTakesTheOpenModelsColumnNamesAsAHeaderFileCanKeepThem) {
+  Installation installation = Start(shipped);
+  const QString other = folder.filePath("Other.sys");
+  WriteFile(other, shipped.SetShort(at::Version, 1).bytes);
+  Market open;
+  open.ExtraColumnNames[1] = "In\tcome";
+  open.ExtraColumnNames[2] = "Age";
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, open).value_or(QStringList{"refused"}),
+              ElementsAre("The extra column names of the open model held control characters, which a header file "
+                          "cannot keep: they were taken as blanks."));
+  EXPECT_EQ(installation.SysSettings.XColNames[1], "In come");
+  EXPECT_EQ(installation.SysSettings.XColNames[2], "Age");
+  EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), "(done)");
+
+  open.ExtraColumnNames[1] = "Income";
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, open).value_or(QStringList{"refused"}), ElementsAre());
+}
+
 // A model typed as numbers only and saved without calculating: its texts are blanks, as a header file's may be.
 FileBytes TypedModel(int facilities, int sectors) {
   Market market;
@@ -499,29 +519,65 @@ const QByteArray kNewLine =
 TEST_F(Installed, BuiltInForecastsStandInForAMissingFileAndSurviveSaving) {
   auto strategies = Start(shipped).ForecastStrategies;
   ASSERT_EQ(strategies.size(), 4);
-  strategies[2].Label = "a \"b\", c";
+  strategies[2].Label = "a 'b', c";
   strategies[2].EndFactor[10] = 1.2345f;
   strategies[2].ShowPopTrend = 1;
+  // Seven digits give another single for these: .1222222 and 1.000001 are not the singles nearest them.
+  strategies[3].AvgFactor[4] = 0.1222222222f;
+  strategies[3].EndFactor[4] = 1.0000005f;
   WriteForecasts(forecastPath, strategies);
   EXPECT_EQ(ReadFile(forecastPath).left(kNewLine.size()), kNewLine);
-  strategies[2].Label = "a 'b', c";
+  EXPECT_TRUE(ReadFile(forecastPath).contains(",.12222222,"));
   EXPECT_EQ(Start(shipped).ForecastStrategies, strategies);
 
   EXPECT_TRUE(Forecasts("").empty());
-  EXPECT_EQ(Forecasts("a label of twenty-six signs" + kNewLine.mid(20) + "\r\n\x1A")[1].Label, "a label of twenty-");
   EXPECT_EQ(feedback.messages, QStringList());
+}
+
+// A label longer than a strategy keeps is cut, as it always was, and the user is told, since two labels may become
+// one. The file cannot hold a double quote in a label: such a label is refused, never written as another.
+TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
+  const QByteArray longer = "\"Quarterly growth A1\"" + kNewLine.mid(20),
+                   other = QByteArray(longer).replace("A1", "A2");
+  const auto read = Forecasts(longer + other + "\x1A");
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(std::pair(read[1].Label, read[2].Label),
+            std::pair(QString("Quarterly growth A"), QString("Quarterly growth A")));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre("Forecast 1 in " + forecastPath +
+                              ": its label \"Quarterly growth A1\" is cut to 18 characters, \"Quarterly growth A\".",
+                          "Forecast 2 in " + forecastPath +
+                              ": its label \"Quarterly growth A2\" is cut to 18 characters, \"Quarterly growth A\"."));
+
+  feedback.messages.clear();
+  EXPECT_EQ(Forecasts("a \"b\" c," + kNewLine.mid(21)).size(), 0);
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(HasText(
+                  "cannot be read: its label \"a \"b\" c\" cannot be kept.  The label may not hold a double quote")));
+
+  auto strategies = BuiltInForecasts();
+  strategies[2].Label = "a \"b\", c";
+  WriteFile(forecastPath, "before");
+  EXPECT_THROW(WriteForecasts(forecastPath, strategies), Failure);
+  EXPECT_EQ(ReadFile(forecastPath), "before");
 }
 
 TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
   const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
   for (const QByteArray& faulty :
        {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1"),
-        with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001")}) {
+        with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001"),
+        with("\",0,3", "\",0.6,3"), with(",0,3,", ",0,2.5,"), with(",1,0,1.1", ",1,0.5,1.1"), with(",0,3,", ",0,,")}) {
     feedback.messages.clear();
     EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
     EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
   }
   EXPECT_EQ(Forecasts(with("1.1", "2")).size(), 1);  // The grid's own bounds.
+  feedback.messages.clear();
+  Forecasts(kNewLine + with(",0,3,", ",0,2.5,"));
+  EXPECT_THAT(feedback.messages, ElementsAre("Forecast 2 in " + forecastPath +
+                                             " cannot be read: its Years is 2.5.  Enter a whole number from 0 to 10.  "
+                                             "Only the forecasts before it are used."));
   feedback.messages.clear();
   EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));

@@ -68,10 +68,16 @@ TEST(WeightsFile, HoldsOneWholeNumberASegment) {
   EXPECT_EQ(ReadWeights(path, kDigits), weights);
   EXPECT_THROW(ReadWeights(path, kLetters), Failure);
 
-  WriteFile(path, QByteArray("2.5, 400,").repeated(60));
-  EXPECT_EQ(ReadWeights(path, kDigits)[1], 2);
+  // Whole numbers only, in any range: the editor tests the range, and a fraction would be another weight.
+  WriteFile(path, QByteArray("2, 400,").repeated(60));
+  const SegmentWeights whole = ReadWeights(path, kDigits);
+  EXPECT_EQ(std::tuple(whole[1], whole[2]), std::tuple(2, 400));
   WriteFile(path, "heavy," + ReadFile(path));
   EXPECT_THROW(ReadWeights(path, kDigits), Failure);
+  WriteFile(path, "150.5," + QByteArray("100,").repeated(89));
+  EXPECT_THROW(ReadWeights(path, kDigits), Failure);
+  EXPECT_EQ(RefusalOf(ReadValidWeights(path, kDigits)),
+            "\"150.5\" is not a weight: " + path + ".  Enter a whole number from -32,768 to 32,767.");
 }
 
 }  // namespace

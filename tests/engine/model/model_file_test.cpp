@@ -183,6 +183,45 @@ TEST(ModelFile, OnlyTacticsKnowsClosedStoresAndAMarketDate) {
   }
 }
 
+// A closed store is marked by its negated areas, which a store without either area cannot carry: it would be read
+// back open. One area is enough; a Balance model keeps no closed stores.
+TEST(ModelFile, AClosedStoreWithoutAreasIsNotSavedAsAnOpenOne) {
+  Market market = SmallMarket();
+  market.ModelMode = Mode::Tactics;
+  Facility& store = market.Facilities[2];
+  store.Closed = true;
+  store.SalesArea = store.TotalArea = 0;
+  const QString reason =
+      "Facility 2 is closed and has neither a sales area nor an Rx area: a model file marks a closed facility by its "
+      "negated areas, so it would be read back open.  Give it an area, or open it.";
+  EXPECT_EQ(SaveRefusal(market), reason);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("closed.p1");
+  WriteFile(path, "before");
+  EXPECT_THROW(SaveModel(market, path), Failure);
+  EXPECT_EQ(ReadFile(path), "before");
+
+  store.TotalArea = 1;
+  EXPECT_EQ(SaveRefusal(market), std::nullopt);
+  EXPECT_TRUE(Encoded(market).Read().FacClosed(2));
+  market.ModelMode = Mode::Balance;
+  store.TotalArea = 0;
+  EXPECT_EQ(SaveRefusal(market), std::nullopt);
+}
+
+// The fixed-float mark is a number, which Adjust Float tells apart: 1 fixes and counts, any other but 0 only keeps.
+TEST(ModelFile, TheFixedFloatMarkIsKeptAsTheNumberItIs) {  // A sector record has 92 bytes.
+  const std::int16_t marks[] = {2, -1, 1};
+  Market market = SmallMarket();
+  for (int sec = 1; sec <= 3; ++sec) market.Sectors[sec].FixFloat = marks[sec - 1];
+  FileBytes file = Encoded(market);
+  const int sec = file.Records(at::SecPos);
+  EXPECT_EQ(std::tuple(file.Short(sec + 62), file.Short(sec + 92 + 62)), std::tuple(2, -1));
+  const Model model = file.Read();
+  for (int sec = 1; sec <= 3; ++sec) EXPECT_EQ(model.Sectors[sec].FixFloat, marks[sec - 1]) << sec;
+  EXPECT_EQ(FirstChange(file.bytes, file.Resaved().bytes), -1);
+}
+
 TEST(ModelFile, DigitCodingHoldsNinetyWeights) {
   Market market = SmallMarket();
   market.ModelHdr.LifestyleMode = LifestyleCoding::DigitsOn;

@@ -72,7 +72,9 @@ TEST_F(Mutations, OfSurveys) {
   for (const int x : OneTo(3)) market.Area(x, 2);
   CalcMkt(market, feedback);
   const auto read = [&](const QString& path) {
-    for (const SurveyEntry& entry : ReadSurveyFile(path, market, feedback)) EXPECT_TRUE(std::isfinite(entry.DotCount));
+    for (const SurveyEntry& entry : ReadSurveyFile(path, market, feedback).value_or(Table<SurveyEntry>{})) {
+      EXPECT_TRUE(std::isfinite(entry.DotCount));
+    }
     return true;
   };
   EXPECT_GT(Garble("survey.txt", "1,12\r\n2 7.5\r\n3,40\r\n0,0\r\n", read), 0);

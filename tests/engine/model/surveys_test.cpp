@@ -17,7 +17,8 @@ class Surveys : public testing::Test {
     market.Area(2, 1).Key = 1230;
   }
 
-  Table<SurveyEntry> Read(const QString& text) {
+  Table<SurveyEntry> Read(const QString& text) { return Reading(text).value_or(Table<SurveyEntry>{{-1, -1}}); }
+  std::optional<Table<SurveyEntry>> Reading(const QString& text) {
     WriteFile(folder.filePath("survey.txt"), text.toLatin1());
     return ReadSurveyFile(folder.filePath("survey.txt"), market, feedback);
   }
@@ -28,9 +29,26 @@ class Surveys : public testing::Test {
 };
 
 TEST_F(Surveys, ReadsPairsUpToAKeyOfZero) {
-  EXPECT_TRUE(Read("1,5\r\n\r\n12.3  2.5\n1\n4\n0,0\nnotes") == (Table<SurveyEntry>{{100, 5}, {1230, 2.5}, {100, 4}}));
+  EXPECT_TRUE(Read("1,5\r\n\r\n12.3  2\n1\n4\n0,0\nnotes") == (Table<SurveyEntry>{{100, 5}, {1230, 2}, {100, 4}}));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
   feedback.answer = false;
   EXPECT_EQ(Read("1,5\n7,1\n1,2").size(), 1);
+}
+
+// A dot count is a count of customers, from 0 to 99,999: once the file is read, those that the survey cannot keep as
+// given are listed. Going on takes the rest, rounded; cancelling takes nothing.
+TEST_F(Surveys, DotCountsThatCannotBeKeptAsGivenAreListedBeforeAnyIsTaken) {
+  const QString file = "1,-5\n12.3,1e30\n1,2.5\n12.3,99999\n1,0";
+  EXPECT_TRUE(Read(file) == (Table<SurveyEntry>{{100, 2}, {1230, 99'999}, {100, 0}}));
+  EXPECT_THAT(feedback.messages, testing::ElementsAre("These dot counts cannot be taken as the file gives them:\n\n"
+                                                      "Line 1, dot count: -5 is refused, and sector 1 left out.  "
+                                                      "Enter a whole number from 0 to 99,999.\n"
+                                                      "Line 2, dot count: 1E+30 is refused, and sector 12.3 left out.  "
+                                                      "Enter a whole number from 0 to 99,999.\n"
+                                                      "Line 3, dot count: 2.5 would be rounded to 2\n\n"
+                                                      "Do you wish to go on?"));
+  feedback.answer = false;
+  EXPECT_EQ(Reading(file), std::nullopt);
 }
 
 TEST_F(Surveys, RefusesWhatIsNoListOfPairs) {
