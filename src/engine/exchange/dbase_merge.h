@@ -1,8 +1,11 @@
 // Works out what the records of a dBase table do to the sector or facility grid: a record whose key the grid has
-// updates that row, and any other becomes a new one.
+// updates that row, and any other becomes a new one. A record whose key cannot be kept exactly, or that an earlier
+// record of the table gives too, or with a value that its column refuses, is left out, and never merged into a row
+// of another key. Nothing is written here: the notes of what changes are for the analyst to see first.
 #pragma once
 
 #include <QString>
+#include <expected>
 #include <functional>
 #include <vector>
 
@@ -14,11 +17,20 @@
 
 namespace tarvo {
 
+// What a column keeps of a value: the value, with what changed ("would be cut to 16 characters", or empty when it is
+// kept exactly), or why it is refused.
+struct ColumnIntake {
+  Value value;
+  QString change;
+};
+using ColumnDoor = std::function<std::expected<ColumnIntake, QString>(int col, const Value& value)>;
+
 struct MergeTarget {
   const ImportKind& kind;
   const Sheet& grid;  // Gives the keys, the headings and the limits of the columns.
   int maximum;
   std::function<bool(const QString& question)> mayExceedMaximum;  // Asked at most once.
+  ColumnDoor door = {};  // Where there is none, a value that passes the range check is kept as it is.
 };
 
 struct MergedCell {
@@ -31,6 +43,7 @@ struct GridMerge {
   int newRows = 0;                // They follow the rows that the grid has.
   std::vector<MergedCell> cells;  // To be written in this order.
   bool complete = false;          // Otherwise the user knows why it stopped; what came before is still to be written.
+  ImportNotes notes;              // The values replaced, changed or refused, and the records left out.
 };
 
 // `columns` gives each field's grid column, or 0. Throws Failure when the rows would be more than a model can hold.

@@ -1,5 +1,7 @@
 #include "engine/exchange/import_text.h"
 
+#include <cmath>
+
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
@@ -8,9 +10,16 @@
 
 namespace tarvo {
 
-QStringList ImportLines(const QString& path, const FileKind& kind) {
-  return SplitLines(WithoutEndMark(ReadTextFile(path, kind)));
+QString ImportText(const QString& path, const FileKind& kind) {
+  QString text = WithoutEndMark(ReadTextFile(path, kind));
+  if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) {
+    throw InputPastEnd("line " + ShortText(SplitLines(text).size()) +
+                       " has no line end, so the file has been cut short.  Nothing was imported.");
+  }
+  return text;
 }
+
+QStringList ImportLines(const QString& path, const FileKind& kind) { return SplitLines(ImportText(path, kind)); }
 
 FileKind MapLinkFileKind(int recordLines, int headings) {
   return TextFileKind("a map-link file", qint64{kHighestMaximum} * recordLines + headings);
@@ -39,13 +48,31 @@ std::int16_t ValueReader::Int16(double value) const { return Fitted(RoundToInt16
 
 std::int32_t ValueReader::Int32(double value) const { return Fitted(RoundToInt32(value), value); }
 
-MapKey ValueReader::Key(const QString& text) const {
-  const double key = Single(text);
-  return Fitted(RoundToInt32(key * 100), key);
-}
-
 Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
   return {number, QString(unit_) + u' ' + ShortText(number_) + ": " + what + u'.'};
+}
+
+std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, bool wholeOnly) {
+  constexpr double kMostKey = 99'999.99;
+  constexpr double kHundredths = 100;
+  const double hundredths = given * kHundredths;
+  const double kept = std::nearbyint(wholeOnly ? std::nearbyint(given) * kHundredths : hundredths);
+  if (given < 0 || given > kMostKey) {
+    Refuse("key", ShortText(given) + " is not a map key: a key is " + RangeWords({0.0, kMostKey}) + '.');
+  } else if (std::fabs(kept - hundredths) > 1e-6 * std::max(1.0, std::fabs(hundredths))) {
+    Refuse("key", ShortText(given) + " cannot be kept as it is: a key here " +
+                      (wholeOnly ? "is a whole number." : "has at most two decimals."));
+  } else if (const auto earlier = keys.find(static_cast<MapKey>(kept)); earlier != keys.end()) {
+    Refuse("key", ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");
+  } else {
+    return static_cast<MapKey>(kept);
+  }
+  return {};
+}
+
+void RecordIntake::Refuse(const QString& field, const QString& reason) {
+  notes_.Add(place_, field, reason + "  The " + record_ + " is left out.");
+  refused_ = true;
 }
 
 }  // namespace tarvo

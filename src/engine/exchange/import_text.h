@@ -4,14 +4,20 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/exchange/import_review.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
 
-// The lines of a file of `kind`, without the end-of-file mark that old programs append.
+// The text of a file of `kind`, without the end-of-file mark that old programs append. Every line of these files ends
+// in a line end, the last one too, so a file whose last line has none has been cut short and is refused.
+QString ImportText(const QString& path, const FileKind& kind);
+
+// The lines of ImportText.
 QStringList ImportLines(const QString& path, const FileKind& kind);
 
 // A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
@@ -29,7 +35,8 @@ class ValueReader {
   float Single(const QString& text) const;
   std::int16_t Int16(double value) const;
   std::int32_t Int32(double value) const;
-  MapKey Key(const QString& text) const;
+  // A map key as written, which RecordIntake takes.
+  double Key(const QString& text) const { return Number(text); }
 
   Failure Wrong(ErrorNumber number, const QString& what) const;
 
@@ -39,6 +46,30 @@ class ValueReader {
 
   const char* unit_;
   int number_;
+};
+
+// The map keys of one import, each to be given once.
+using KeysGiven = std::unordered_map<MapKey, int>;  // The key, and the record that gave it.
+
+// Takes one record of an import. A value that cannot be kept refuses the record, which is then left out; every
+// refusal and every change is noted, in the words of `place`, such as "Line 3".
+class RecordIntake {
+ public:
+  RecordIntake(ImportNotes& notes, const QString& place, const QString& record = "line")
+      : notes_(notes), place_(place), record_(record) {}
+
+  // A key kept exactly in hundredths, or as a whole number where `wholeOnly`, that none of the records taken before
+  // (`keys`) has. A record that is taken then adds its key to them.
+  std::optional<MapKey> Key(double given, const KeysGiven& keys, bool wholeOnly = false);
+
+  void Refuse(const QString& field, const QString& reason);
+  bool Refused() const { return refused_; }
+
+ private:
+  ImportNotes& notes_;
+  QString place_;
+  QString record_;
+  bool refused_ = false;
 };
 
 }  // namespace tarvo

@@ -68,7 +68,7 @@ bool HasHeading(const QStringList& lines, Feedback& feedback) {
   return false;
 }
 
-bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feedback) {
+bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& notes, Feedback& feedback) {
   if (lines.size() <= kHeaderLines) throw Missing("the first sector");
   const KeyIndex index(sectors);
   int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
@@ -82,7 +82,10 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
       return false;
     }
     const ValueReader read("Line", at.fileLine);
-    const MapKey key = read.Key(keyText);
+    RecordIntake intake(notes, "Line " + ShortText(at.fileLine));
+    const std::optional<MapKey> exact = intake.Key(read.Key(keyText), {});  // A sector may be named twice.
+    if (!exact) continue;
+    const MapKey key = *exact;
     const bool inOrder = sectors.Has(expected) && sectors[expected].Key == key;
     const std::optional<int> sec = inOrder ? expected : index.Find(key);
     if (inOrder) expected = expected % sectors.size() + 1;
@@ -98,10 +101,16 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
 
 }  // namespace
 
-bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback) {
+bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback, const ImportReview& review) {
   try {
     const QStringList lines = ImportLines(path, MapLinkFileKind(1, 1));
-    return HasHeading(lines, feedback) && StoreLines(lines, sectors, feedback);
+    if (!HasHeading(lines, feedback)) return false;
+    Table<Sector> changed = sectors;
+    ImportNotes notes;
+    const bool whole = StoreLines(lines, changed, notes, feedback);
+    if (!MayGoOn(notes, review)) return false;
+    sectors = std::move(changed);
+    return whole;
   } catch (const Failure& failure) {
     feedback.Message(FailureText(" mnuFImpTAmaplink - Error # ", failure), "Error");
     return false;

@@ -1,4 +1,6 @@
 #include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include "desktop/exchange/exchange.h"
 
 #include "desktop/grids/keyed_grid.h"
@@ -54,6 +56,15 @@ class Imports : public testing::Test {
     std::vector<std::pair<MapKey, int>> populations;
     for (const Sector& sector : app.Data().Sectors) populations.emplace_back(sector.Key, sector.BasePop);
     return populations;
+  }
+
+  // Answers the list of what an import cannot take as it stands, after noting it in `shown`.
+  static Reply ListAnswered(QStringList& shown, const QString& button = "cmdGoOn") {
+    return [&shown, button](QDialog& list) {
+      EXPECT_EQ(list.objectName(), "frmImportList");
+      shown = list.findChild<QPlainTextEdit*>("txtImportList")->toPlainText().split(u'\n');
+      list.findChild<QPushButton*>(button)->click();
+    };
   }
 
   Driver app{BindExchange};
@@ -198,9 +209,11 @@ TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
   app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
   const double commentWidth = app.Cells("spsector1").ColumnAt(30).width;
   OpenSectors({{"12.00", "2", "2", "50"}, {"7", "3", "3", "70"}, {"5", "4", "4", "40000"}});
-  app.Click("cmdUpdate", {Ok()});
+  QStringList shown;
+  app.Click("cmdUpdate", {Ok(), ListAnswered(shown)});
 
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum"), HasText("The max is 32767")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum")));
+  EXPECT_THAT(shown, ElementsAre(HasText("The max is 32767")));
   EXPECT_EQ(Populations(), (decltype(Populations()){{100, 1000}, {500, 1}, {700, 70}, {1200, 50}}));
   EXPECT_EQ(app.Cells("spsector1").Number(1, 1), 1);
   EXPECT_EQ(app.Data().ModelHdr.MaxSec, 4);
