@@ -63,6 +63,8 @@ class RecordIntake {
   std::optional<MapKey> Key(double given, const KeysGiven& keys, bool wholeOnly = false);
 
   void Refuse(const QString& field, const QString& reason);
+  // A value that is kept changed.
+  void Note(const QString& field, const QString& change) { notes_.Add(place_, field, change); }
   bool Refused() const { return refused_; }
 
  private:

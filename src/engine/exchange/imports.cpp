@@ -56,7 +56,7 @@ bool ImportFacilities(Model& model, const ModelHeader& defaults, const QString& 
                       const ImportReview& review) {
   const std::int16_t maximum = ImportMaximum(model.ModelHdr.MaxFac, defaults.MaxFac);
   ImportNotes notes;
-  auto facilities = ReadFacML(path, maximum, model.ModelHdr.SizeKey, notes, feedback);
+  auto facilities = ReadFacML(path, maximum, model.ModelHdr.SizeKey, model.ModelMode, notes, feedback);
   if (!facilities || !MayGoOn(notes, review)) return false;
   model.Facilities = std::move(*facilities);
   model.MarkStale(Stale::Distances);

@@ -89,8 +89,8 @@ bool HoldsLocationOnly(const QStringList& fields) {
   return fields.size() >= kLocationFields && fields.sliced(kLocationFields).join(u'\t').size() <= 1;
 }
 
-std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey, RecordIntake& intake,
-                                     const KeysGiven& keys) {
+std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey, Mode mode,
+                                     RecordIntake& intake, const KeysGiven& keys) {
   const bool locationOnly = HoldsLocationOnly(fields);
   if (!locationOnly && fields.size() < kFacilityFields) throw WrongFieldCount(line, fields, "4 or 9");
 
@@ -102,13 +102,18 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
                     .Lat = read.Single(fields[3])};
   if (!locationOnly) {
     const float size = read.Single(fields[4]);
-    facility.Closed = size < 0;
+    facility.Closed = size < 0 && mode == Mode::Tactics;
     facility.*SizeField(sizeKey) = read.Int32(std::abs(size));
+    if (size < 0 && !facility.Closed) {
+      intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
+                              ": a store is closed in Tactics mode only.");
+    }
     facility.ObsVol = read.Single(fields[5]);
     facility.Draw = read.Single(fields[6]);
     facility.Curve = read.Single(fields[7]);
     facility.Radius = read.Single(fields[8]);
   }
+  if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
   return facility;
 }
@@ -184,8 +189,8 @@ std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, ImportNo
                   [&] { return std::optional(SectorsFrom(*records, notes)); });
 }
 
-std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, ImportNotes& notes,
-                                         Feedback& feedback) {
+std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Mode mode,
+                                         ImportNotes& notes, Feedback& feedback) {
   return Reported(" Sub ReadFacML  - Error # ", feedback, [&] {
     const Table<QStringList> records = TabbedLines(ImportLines(path, MapLinkFileKind()), kFacilityFields);
     if (records.empty()) throw Missing("the first facility");
@@ -197,7 +202,7 @@ std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBa
     KeysGiven keys;
     for (const int line : records.Indexes()) {
       RecordIntake intake(notes, "Line " + ShortText(line));
-      if (auto facility = FacilityFrom(records[line], line, sizeKey, intake, keys)) {
+      if (auto facility = FacilityFrom(records[line], line, sizeKey, mode, intake, keys)) {
         keys.emplace(facility->Key, line);
         facilities.Append(std::move(*facility));
       }

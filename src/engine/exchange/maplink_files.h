@@ -10,6 +10,7 @@
 #include "engine/base/table.h"
 #include "engine/exchange/import_review.h"
 #include "engine/model/header.h"
+#include "engine/model/model.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
@@ -18,9 +19,9 @@ namespace tarvo {
 std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, ImportNotes& notes, Feedback& feedback);
 
 // A line holds, between tabs: key, name, longitude, latitude, and optionally size, volume, draw, curve, radius.
-// A negative size marks a closed facility.
-std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, ImportNotes& notes,
-                                         Feedback& feedback);
+// A negative size marks a closed facility, for a model in Tactics mode, where stores close.
+std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Mode mode,
+                                         ImportNotes& notes, Feedback& feedback);
 
 // A list of items: BARRIERS, then a key and two end points for each; POINTS, then a key and a crosspoint for each.
 std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportNotes& notes, Feedback& feedback);

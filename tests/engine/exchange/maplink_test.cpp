@@ -1,5 +1,6 @@
 #include "engine/exchange/imports.h"
 #include "engine/exchange/trade_area_file.h"
+#include "engine/model/model_file.h"
 #include "scratch.h"
 
 namespace tarvo {
@@ -196,6 +197,35 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
     EXPECT_EQ(taken, keys);
   }
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// In both modes, and with a closed store (a negative size) among the facilities.
+TEST_F(MapLink, WhatEachImportTakesASaveAndAReadGiveBack) {
+  const auto sample = [](const QString& name) { return ProjectFile("data/samples/import/" + name); };
+  for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
+    SCOPED_TRACE(int(mode));
+    Model model = market;
+    model.ModelHdr.MaxSec = model.ModelHdr.MaxFac = model.ModelHdr.MaxBar = 30;
+    ASSERT_TRUE(ImportSectors(model, {}, sample("sectors.txt"), feedback, review));
+    model.ModelMode = mode;
+    ASSERT_TRUE(ReadTAML(sample("tradearea.txt"), model.Sectors, feedback, review));
+    const QString facilities = ReadTextFile(sample("facilities.txt")).replace("\t700\t", "\t-700\t");
+    ASSERT_TRUE(ImportFacilities(model, {}, FileWith(facilities), feedback, review));
+    ASSERT_TRUE(ImportBarriers(model, {}, sample("barriers.txt"), feedback, review));
+    EXPECT_EQ(model.Facilities[6].Closed, mode == Mode::Tactics);
+    EXPECT_EQ(std::exchange(notes, {}),
+              mode == Mode::Tactics ? QStringList()
+                                    : QStringList{"Line 6, size: -700 would be taken as 700: a store is closed in "
+                                                  "Tactics mode only."});
+    for (Facility& facility : model.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.
+
+    StampHeader(model.ModelHdr, model.ModelMode);
+    const std::optional<Model> read = DecodeModel(EncodeModel(model), feedback);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->Sectors, testing::ElementsAreArray(model.Sectors));
+    EXPECT_THAT(read->Facilities, testing::ElementsAreArray(model.Facilities));
+    EXPECT_THAT(read->Barriers, testing::ElementsAreArray(model.Barriers));
+  }
 }
 
 class TradeArea : public MapLink {
