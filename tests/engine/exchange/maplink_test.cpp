@@ -48,7 +48,9 @@ TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
   EXPECT_THAT(feedback.messages, ElementsAre("Population dates of 5 and 4 are invalid and being changed to 1 &3"));
 }
 
+// Stores close in Tactics mode.
 TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
+  market.ModelMode = Mode::Tactics;
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;
   market.CurveOverrides.Append({});
   market.SisterPairs.Append({});
@@ -69,6 +71,7 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
                                    .SalesArea = 900,
                                    .ObsVol = 61000,
                                    .Draw = 85,
+                                   .BalDraw = 85,
                                    .Curve = 45,
                                    .Radius = 1.5}));
   EXPECT_TRUE(market.CurveOverrides.empty() && market.SisterPairs.empty() && market.CorrelationSets.empty());
