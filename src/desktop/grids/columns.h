@@ -10,6 +10,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/table.h"
 #include "engine/base/text.h"
+#include "engine/model/field_door.h"
 #include "engine/model/model.h"
 #include "engine/model/record_fields.h"
 #include "engine/sheet/format.h"
@@ -89,16 +90,6 @@ struct CellAccess {
 
 inline constexpr int kHundredths = 100;
 inline constexpr int kTenths = 10;
-
-// The path to a field of a record inside the record.
-constexpr auto Inside(auto part, auto field) {
-  return [=](auto& record) -> auto& { return record.*part.*field; };
-}
-
-// The path to one element of a list inside the record.
-constexpr auto Slot(auto list, int index) {
-  return [=](auto& record) -> auto& { return (record.*list)[index]; };
-}
 
 struct ColumnLook {
   QString heading;

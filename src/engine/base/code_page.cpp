@@ -34,4 +34,21 @@ QByteArray ToCodePage(QStringView text) {
   return bytes;
 }
 
+std::optional<QString> CodePageRefusal(QStringView text) {
+  int character = 0;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    ++character;
+    const QChar c = text[at];
+    const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    if (!c.isSurrogate() && (ByteOf(c) != '?' || c == u'?')) continue;
+    // A half of a pair has no character to show.
+    const QString shown = pair              ? " \"" + text.mid(at, 2).toString() + "\""
+                          : c.isSurrogate() ? QString()
+                                            : " \"" + QString(c) + "\"";
+    return QString("The text holds a character that the files cannot keep%1, at character %2.")
+        .arg(shown, QString::number(character));
+  }
+  return std::nullopt;
+}
+
 }  // namespace tarvo

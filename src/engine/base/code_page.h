@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace tarvo {
 
@@ -11,5 +12,9 @@ QString FromCodePage(QByteArrayView bytes);
 
 // A character that the code page lacks becomes "?".
 QByteArray ToCodePage(QStringView text);
+
+// Why the code page cannot keep a text: the first character that it lacks, by its place. Nothing where it keeps every
+// character.
+std::optional<QString> CodePageRefusal(QStringView text);
 
 }  // namespace tarvo

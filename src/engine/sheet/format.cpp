@@ -30,6 +30,7 @@ void Overlay(auto& target, const Style& style) {
   take(target.range, style.range);
   take(target.maxLength, style.maxLength);
   take(target.wholeText, style.wholeText);
+  take(target.places, style.places);
 }
 
 // The single nearest `bound` on the side of it towards `inwards`, as the decimal that a cell shows and copies for it.
@@ -60,14 +61,15 @@ Style operator|(Style base, const Style& top) {
 
 std::uint64_t DigestOf(const Format& format) {
   const auto [kind, decimals, separators, currency, align, bold, underline, fontSize, foreground, background, borders,
-              locked, range, maxLength, wholeText] = format;
+              locked, range, maxLength, wholeText, places] = format;
   std::uint64_t digest = 0;
   for (const std::uint64_t part :
        {std::uint64_t(kind), std::uint64_t(decimals), std::uint64_t(separators), std::uint64_t(currency),
         std::uint64_t(align), std::uint64_t(bold), std::uint64_t(underline),
         std::uint64_t(std::bit_cast<std::uint32_t>(fontSize)), std::uint64_t(foreground), std::uint64_t(background),
         std::uint64_t(borders), std::uint64_t(locked), std::bit_cast<std::uint64_t>(range.min),
-        std::bit_cast<std::uint64_t>(range.max), std::uint64_t(maxLength), std::uint64_t(wholeText)}) {
+        std::bit_cast<std::uint64_t>(range.max), std::uint64_t(maxLength), std::uint64_t(wholeText),
+        std::uint64_t(places)}) {
     digest = MixedDigest(digest, part);
   }
   return digest;

@@ -61,6 +61,7 @@ struct Style {
   std::optional<Edges> borders;  // Added to the edges that the cell has.
   std::optional<bool> locked;
   std::optional<bool> wholeText;  // Beside the other flags, where it takes no room of its own: styles are copied a lot.
+  std::optional<std::int8_t> places;
   std::optional<Range> range;
   std::optional<int> maxLength;
 
@@ -86,6 +87,9 @@ struct Format {
   Range range;
   int maxLength = 0;       // Characters; 0 is no limit.
   bool wholeText = false;  // A longer text is refused rather than cut, where a cut would change its sense.
+  // The decimals that the field under a number cell keeps, which holds a whole number of hundredths or tenths: a
+  // number with more is refused, as the field would round it. -1 for a field that keeps any number.
+  std::int8_t places = -1;
 
   Format With(const Style& style) const;
   bool HasBorder(Edge edge) const { return borders & static_cast<int>(edge); }

@@ -11,22 +11,32 @@
 namespace tarvo {
 namespace {
 
-QString Demand(const QString& what, const Range& range) {
+QString Demand(const QString& what, const Range& range, int places) {
   const Range none;
   const QString words = RangeWords({.least = range.min != none.min ? std::optional(range.min) : std::nullopt,
                                     .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt});
   // "a number from 0 to 9", but "a number of at least 0".
   const QString joined = words.isEmpty() || words.startsWith("from ") ? words : "of " + words;
-  return QString("Enter %1%2.").arg(what, joined.isEmpty() ? "" : " " + joined);
+  const QString decimals = places == 1 ? ", with at most 1 decimal" : QString(", with at most %1 decimals").arg(places);
+  return QString("Enter %1%2%3.").arg(what, joined.isEmpty() ? "" : " " + joined, places > 0 ? decimals : "");
 }
 
-std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, bool whole) {
-  const auto number = ParseNumber(text);
-  if (number && range.Holds(*number) && (!whole || *number == std::trunc(*number))) {
-    if (IsTooNearZero(*number)) return std::unexpected(TooNearZero(text));
+// Whether the number has no more decimals than `places`, as the decimal that was typed has them: 1.13 has two, though
+// its double times 100 is 112.99999999999999.
+bool HasPlaces(double number, int places) {
+  if (places < 0) return true;
+  if (places == 0) return number == std::trunc(number);
+  const double scaled = number * std::pow(10.0, places);
+  constexpr double kSlack = 4 * std::numeric_limits<double>::epsilon();
+  return std::abs(scaled - std::round(scaled)) <= kSlack * std::max(1.0, std::abs(scaled));
+}
+
+std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, int places) {
+  if (const auto number = ParseNumber(text)) {
+    if (const auto refusal = NumberRefusal(*number, range, places, text)) return std::unexpected(*refusal);
     return *number;
   }
-  return std::unexpected(Demand(whole ? "a whole number" : "a number", range));
+  return std::unexpected(Demand(places == 0 ? "a whole number" : "a number", range, std::max(places, 0)));
 }
 
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -62,6 +72,16 @@ std::expected<Value, QString> TypedText(QString text, const Format& format) {
 
 }  // namespace
 
+std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed) {
+  if (std::isfinite(number) && range.Holds(number) && HasPlaces(number, places)) {
+    if (IsTooNearZero(number)) return TooNearZero(typed);
+    return std::nullopt;
+  }
+  return Demand(places == 0 ? "a whole number" : "a number", range, std::max(places, 0));
+}
+
+std::optional<QString> TextRefusal(const QString& text) { return ControlRefusal(text); }
+
 std::expected<Value, QString> RetypedValue(const QString& text, const Format& format, const Value& held) {
   if (held.IsNumber() && ParseNumber(text) == held.Number()) return held;
   return TypedValue(text, format);
@@ -70,9 +90,9 @@ std::expected<Value, QString> RetypedValue(const QString& text, const Format& fo
 std::expected<Value, QString> TypedValue(const QString& text, const Format& format) {
   if (text.trimmed().isEmpty()) return Value();
   switch (format.kind) {
-    case CellKind::Number: return TypedNumber(text, format.range, false);
-    case CellKind::Whole: return TypedNumber(text, format.range, true);
-    case CellKind::Check: return TypedNumber(text, {0, 1}, true);
+    case CellKind::Number: return TypedNumber(text, format.range, format.places);
+    case CellKind::Whole: return TypedNumber(text, format.range, 0);
+    case CellKind::Check: return TypedNumber(text, {0, 1}, 0);
     case CellKind::Text:
     case CellKind::MultiLine: return TypedText(text, format);
     case CellKind::General: break;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <expected>
+#include <optional>
 
 #include "engine/sheet/value.h"
 
@@ -18,5 +19,12 @@ std::expected<Value, QString> TypedValue(const QString& text, const Format& form
 // and typing would not make, such as a single's fraction in a whole-number cell. So its own copy, pasted in place,
 // changes nothing.
 std::expected<Value, QString> RetypedValue(const QString& text, const Format& format, const Value& held);
+
+// Why a cell of `range` whose field keeps `places` decimals (-1: any, 0: a whole number) does not take `number`, which
+// was typed as `typed`, in the words that TypedValue gives: nothing where it takes it. Not a number is refused too.
+std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed);
+
+// Why a text is refused whatever its cell: a control character other than a tab or a line break.
+std::optional<QString> TextRefusal(const QString& text);
 
 }  // namespace tarvo

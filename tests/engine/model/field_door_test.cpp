@@ -1,0 +1,262 @@
+// The one door into the model: every field of every table, taken in as typed and as imported.
+#include "engine/model/field_door.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/sheet/typing.h"
+#include "support/engine/testing.h"
+
+namespace tarvo {
+namespace {
+
+QString Outcome(const std::expected<Admitted, QString>& admitted) {
+  if (!admitted) return "refused: " + admitted.error();
+  return "kept " + admitted->value.Text() + (admitted->change.isEmpty() ? "" : " (" + admitted->change + ")");
+}
+
+// The step from one number that the field keeps to the next, as it is shown.
+double StepOf(const FieldRule& rule) { return rule.Places() < 0 ? 0 : std::pow(10.0, -rule.Places()); }
+
+// A number just past `bound`, away from `inwards`, that the field would keep were it in range.
+double PastBound(const FieldRule& rule, double bound, double inwards) {
+  const double away = bound > inwards ? 1 : -1;
+  if (rule.Places() >= 0) return bound + away * StepOf(rule);
+  const float single = std::nextafter(static_cast<float>(bound), static_cast<float>(away * 1e30));
+  return DecimalValue(single);
+}
+
+// Tables of fields whose bounds lie inside what their type holds, as every range that the cells give does.
+bool Bounded(double bound) { return std::abs(bound) < 1e15; }
+
+TEST(FieldDoor, EveryFieldOfEveryTableKeepsWhatItHoldsAndRefusesOrNamesTheRest) {
+  int walked = 0;
+  for (const FieldTable* table : AllFieldTables()) {
+    for (const FieldRule& rule : table->All()) {
+      ++walked;
+      const std::string where = (table->Name() + ", " + rule.name).toStdString();
+      const auto both = [&](const Value& given, auto&& check) {
+        check(Admit(rule, given, WayIn::Typed), "typed");
+        check(Admit(rule, given, WayIn::Imported), "imported");
+      };
+      const auto kept = [&](const Value& given, const Value& expected) {
+        both(given, [&](const auto& admitted, const char* way) {
+          ASSERT_TRUE(admitted) << where << ", " << way << ": " << admitted.error().toStdString();
+          EXPECT_EQ(admitted->value, expected) << where << ", " << way;
+          EXPECT_EQ(admitted->change, "") << where << ", " << way;
+        });
+      };
+      const auto refused = [&](const Value& given, const char* what) {
+        both(given, [&](const auto& admitted, const char* way) {
+          EXPECT_FALSE(admitted) << where << ", " << way << ", " << what << ": " << Outcome(admitted).toStdString();
+        });
+      };
+      EXPECT_TRUE(Admit(rule, Value(), WayIn::Typed)->value.IsEmpty()) << where;
+      if (rule.IsText()) {
+        ASSERT_GT(rule.width, 0) << where;
+        const QString full(rule.width, u'W');
+        kept(full, full);
+        const QString longer = full + u'X';
+        EXPECT_FALSE(Admit(rule, longer, WayIn::Typed)) << where;
+        const auto imported = Admit(rule, longer, WayIn::Imported);
+        if (rule.kind == FieldKind::Code) {
+          EXPECT_FALSE(imported) << where << ": a code cut is another code";
+        } else {
+          ASSERT_TRUE(imported) << where;
+          EXPECT_EQ(imported->value, Value(full)) << where;
+          EXPECT_EQ(imported->change, "would be cut to " + QString::number(rule.width) + " characters") << where;
+        }
+        refused(QString("\u03A9mega").left(rule.width), "a character outside the code page");
+        refused(QString("a\x01z").left(std::max(rule.width, 2)), "a control character");
+        continue;
+      }
+      // Numbers.
+      const double least = rule.range.min, greatest = rule.range.max;
+      ASSERT_TRUE(Bounded(least) == Bounded(greatest) || rule.kind == FieldKind::Single) << where;
+      if (Bounded(greatest)) {
+        kept(greatest, greatest);
+        refused(PastBound(rule, greatest, least), "one past the greatest");
+      }
+      if (Bounded(least)) {
+        if (!rule.aboveLeast) kept(least, least);
+        refused(PastBound(rule, least, greatest), "one past the least");
+        if (rule.aboveLeast) refused(least, "the least, which is not taken");
+      }
+      refused(std::numeric_limits<double>::quiet_NaN(), "NaN");
+      refused(std::numeric_limits<double>::infinity(), "infinity");
+      refused(QString("NaN"), "the text NaN");
+      refused(QString("seven"), "a text that is no number");
+      if (rule.Places() >= 0 && Bounded(least)) {
+        // A fraction of the least step into a field that keeps whole numbers of steps.
+        const double fraction = least + StepOf(rule) / 2 + (rule.aboveLeast ? StepOf(rule) : 0);
+        EXPECT_FALSE(Admit(rule, fraction, WayIn::Typed)) << where << ": " << fraction;
+        const auto imported = Admit(rule, fraction, WayIn::Imported);
+        if (rule.kind == FieldKind::Key) {
+          EXPECT_FALSE(imported) << where << ": a key rounded is another key";
+        } else {
+          ASSERT_TRUE(imported) << where << ": " << fraction;
+          EXPECT_NE(imported->value.Number(), fraction) << where;
+          EXPECT_THAT(imported->change, HasText("would be rounded to")) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(walked, 250);
+}
+
+// The issue's own values, in the words that the cells and an import's list show.
+TEST(FieldDoor, TakesTheValuesThatWereSeenChangedInTheWordsOfTheCells) {
+  const auto facility = [](auto path) { return RuleOf<Facility>(path); };
+  const auto name = facility(&Facility::Name);
+  const auto chain = facility(Inside(&Facility::Extra, &FacilityExtra::Chain));
+  const auto state = facility(Inside(&Facility::Extra, &FacilityExtra::State));
+  const auto checkouts = facility(&Facility::Checkouts);
+  const auto parking = facility(&Facility::Parking);
+  const auto key = facility(&Facility::Key);
+  const auto dots = RuleOf<SurveyEntry>(&SurveyEntry::DotCount);
+  const auto white = RuleOf<Sector>(Inside(&Sector::Demographics, &SectorDemographics::PctWhite));
+  const struct {
+    FieldRule rule;
+    Value given;
+    WayIn way;
+    QString outcome;
+  } cases[] = {
+      {name, "Quillfern Drug Stores West", WayIn::Typed,
+       "refused: The text is too long: it has 26 characters, and may have at most 16."},
+      {name, "Quillfern Drug Stores West", WayIn::Imported, "kept Quillfern Drug S (would be cut to 16 characters)"},
+      {chain, "Quillfern Drug Stores West", WayIn::Imported,
+       "refused: The text is too long: it has 26 characters, and may have at most 16."},
+      {state, "IND", WayIn::Imported, "refused: The text is too long: it has 3 characters, and may have at most 2."},
+      {state, " IN ", WayIn::Imported, "kept IN"},
+      {checkouts, 2.5, WayIn::Imported, "kept 2 (2.5 would be rounded to 2)"},
+      {checkouts, 2.5, WayIn::Typed, "refused: Enter a whole number from 0 to 100."},
+      {checkouts, 101, WayIn::Typed, "refused: Enter a whole number from 0 to 100."},
+      {checkouts, 101, WayIn::Imported, "refused: Enter a whole number from 0 to 100."},
+      {parking, 75.5, WayIn::Imported, "kept 76 (75.5 would be rounded to 76)"},
+      {parking, "75.5", WayIn::Typed, "refused: Enter a whole number from 0 to 10,000."},
+      {dots, 150.5, WayIn::Typed, "refused: Enter a whole number from 0 to 99,999."},
+      {dots, -5, WayIn::Imported, "refused: Enter a whole number from 0 to 99,999."},
+      {dots, 1e30, WayIn::Imported, "refused: Enter a whole number from 0 to 99,999."},
+      {key, 1.004, WayIn::Imported, "refused: Enter a number from 0 to 99,999.99, with at most 2 decimals."},
+      {key, "1.13", WayIn::Typed, "kept 1.13"},
+      {white, 18.85, WayIn::Typed, "refused: Enter a number from 0 to 100, with at most 1 decimal."},
+      {white, 18.85, WayIn::Imported, "kept 18.8 (18.85 would be rounded to 18.8)"},
+      {white, 188.8, WayIn::Imported, "refused: Enter a number from 0 to 100, with at most 1 decimal."},
+      {name, QString("\u03A9mega"), WayIn::Imported,
+       "refused: The text holds a character that the files cannot keep \"\u03A9\", at character 1."},
+      {name, QString("\u00E9t\u00E9"), WayIn::Typed, "kept \u00E9t\u00E9"},
+      {checkouts, "1e-50", WayIn::Typed, "refused: Enter a whole number from 0 to 100."},
+      {RuleOf<ModelHeader>(&ModelHeader::LowImage), 0, WayIn::Typed, "refused: Enter a number above 0."},
+      {RuleOf<ModelHeader>(&ModelHeader::DefRadius), 100, WayIn::Typed, "refused: Enter a number from 0.1 to 99.99."},
+      {RuleOf<ModelHeader>(Slot(&ModelHeader::IPAWeight, 2)), 20.5, WayIn::Typed,
+       "refused: Enter a whole number from 0 to 100."},
+      {RuleOf<ModelHeader>(&ModelHeader::CensusYear), 1999.5, WayIn::Typed,
+       "refused: Enter a whole number from 0 to 9,999."},
+      {RuleOf<ModelHeader>(&ModelHeader::PriceAdjust), 99.6, WayIn::Typed,
+       "refused: Enter a whole number from 10 to 100."},
+  };
+  for (const auto& [rule, given, way, outcome] : cases) {
+    EXPECT_EQ(Outcome(Admit(rule, given, way)), outcome)
+        << rule.name.toStdString() << " " << given.Text().toStdString();
+  }
+}
+
+// A cell over a field takes what is typed as the door takes it: the cell's style is the field's rule.
+TEST(FieldDoor, ACellOverAFieldTakesWhatTheDoorTakes) {
+  const QString texts[] = {"0",     "1",     "2.5", "-1", "75.5", "100",   "101", "1.004", "1.13", "99999.99",
+                           "1e-50", "1,000", "abc", "",   "NaN",  "18.85", "300", "301",   "1e30"};
+  for (const FieldTable* table : AllFieldTables()) {
+    for (const FieldRule& rule : table->All()) {
+      if (rule.IsText() || rule.aboveLeast) continue;
+      const Format format = Format().With(CellStyle(rule));
+      for (const QString& text : texts) {
+        const auto door = Admit(rule, text, WayIn::Typed);
+        const auto cell = TypedValue(text, format);
+        EXPECT_EQ(door.has_value(), cell.has_value()) << rule.name.toStdString() << " " << text.toStdString();
+        if (door && cell) {
+          EXPECT_EQ(door->value, *cell) << rule.name.toStdString();
+        } else if (!door && !cell) {
+          EXPECT_EQ(door.error(), cell.error()) << rule.name.toStdString();
+        }
+      }
+    }
+  }
+}
+
+TEST(FieldDoor, AKeyStandsOnceInItsTable) {
+  const MapKey keys[] = {100, 250, 100, 300};
+  EXPECT_EQ(RepeatedKey(keys), std::pair(3, 1));
+  EXPECT_EQ(RepeatedKey(std::span(keys).first(2)), std::nullopt);
+  EXPECT_EQ(KeyRefusal(keys, 250, 0), "The key 2.50 is that of row 2, and a key may stand only once.");
+  EXPECT_EQ(KeyRefusal(keys, 250, 2), std::nullopt) << "A row keeps its own key";
+  EXPECT_EQ(KeyRefusal(keys, 300, 1), "The key 3.00 is that of row 4, and a key may stand only once.");
+  EXPECT_EQ(KeyRefusal(keys, 400, 0), std::nullopt);
+}
+
+// Walks a field list as the reader does and notes where each field lies.
+class FieldPlaces {
+ public:
+  explicit FieldPlaces(const void* record) : record_(static_cast<const char*>(record)) {}
+
+  void operator()(const auto&... fields) { (Field(fields), ...); }
+  void Text(const QString& text, int) { Note(&text); }
+  void OneOrZero(const bool& flag) { Note(&flag); }
+
+  std::set<std::ptrdiff_t> places;
+
+ private:
+  template <class T>
+  void Field(const T& field) {
+    if constexpr (std::is_same_v<typename std::iterator_traits<const T*>::value_type, std::uint8_t> ||
+                  requires { std::tuple_size<T>::value; }) {
+      return;  // Reserved bytes.
+    } else if constexpr (std::ranges::range<T>) {
+      for (const auto& element : field) Field(element);
+    } else {
+      Note(&field);
+    }
+  }
+  void Note(const void* field) { places.insert(static_cast<const char*>(field) - record_); }
+
+  const char* record_;
+};
+
+// Every field that a record's field list keeps has a rule, but the spares, which no way in reaches.
+TEST(FieldDoor, EveryFieldThatTheFilesKeepHasARule) {
+  const auto unruled = [](auto record, auto&& fields, auto... spares) {
+    FieldPlaces io(&record);
+    fields(io, record);
+    (io.places.erase(OffsetOf<decltype(record)>(spares)), ...);
+    int missing = 0;
+    for (const std::ptrdiff_t place : io.places) {
+      if (!FieldsOf(
+               std::type_identity<
+                   std::conditional_t<std::is_same_v<decltype(record), StoredFacility>, Facility, decltype(record)>>())
+               .At(place))
+        ++missing;
+    }
+    return missing;
+  };
+  const auto facility = [](FieldPlaces& io, StoredFacility& f) {
+    Fields(io, f);
+    Fields(io, f.Extra);
+    io.places.erase(reinterpret_cast<const char*>(&f.XStreetHead) - reinterpret_cast<const char*>(&f));
+    io.places.erase(reinterpret_cast<const char*>(&f.XStreetTail) - reinterpret_cast<const char*>(&f));
+    io.Text(f.XStreet, 0);
+    io(f.LifestyleWeights, f.Closed);
+  };
+  const auto sector = [](FieldPlaces& io, Sector& s) {
+    Fields(io, s);
+    Fields(io, s.Demographics);
+    io(s.ExtraValues);
+  };
+  EXPECT_EQ(unruled(StoredFacility(), facility, &Facility::Spare1, &Facility::Spare3, &Facility::Spare4), 0);
+  EXPECT_EQ(unruled(Sector(), sector, &Sector::Spare1, &Sector::Spare2, &Sector::Spare3), 0);
+  EXPECT_EQ(unruled(Barrier(), [](auto& io, auto& b) { Fields(io, b); }), 0);
+  EXPECT_EQ(unruled(SisterPair(), [](auto& io, auto& p) { Fields(io, p); }), 0);
+  EXPECT_EQ(unruled(SurveyEntry(), [](auto& io, auto& e) { Fields(io, e); }), 0);
+  EXPECT_EQ(unruled(SiteEvaluation(), [](auto& io, auto& s) { Fields(io, s); }), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
