@@ -53,21 +53,23 @@ Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
 }
 
 std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, bool wholeOnly) {
-  constexpr double kMostKey = 99'999.99;
-  constexpr double kHundredths = 100;
-  const double hundredths = given * kHundredths;
-  const double kept = std::nearbyint(wholeOnly ? std::nearbyint(given) * kHundredths : hundredths);
-  if (given < 0 || given > kMostKey) {
-    Refuse("key", ShortText(given) + " is not a map key: a key is " + RangeWords({0.0, kMostKey}) + '.');
-  } else if (std::fabs(kept - hundredths) > 1e-6 * std::max(1.0, std::fabs(hundredths))) {
-    Refuse("key", ShortText(given) + " cannot be kept as it is: a key here " +
-                      (wholeOnly ? "is a whole number." : "has at most two decimals."));
-  } else if (const auto earlier = keys.find(static_cast<MapKey>(kept)); earlier != keys.end()) {
-    Refuse("key", ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");
-  } else {
-    return static_cast<MapKey>(kept);
+  const FieldRule rule = RuleOf<Sector>(&Sector::Key);  // The keys of every table are alike.
+  const auto kept = Admit(rule, given, WayIn::Imported);
+  if (!kept) {
+    Refuse(rule.name, NotTaken(given, kept.error()));
+    return {};
   }
-  return {};
+  if (wholeOnly && given != std::nearbyint(given)) {
+    Refuse(rule.name, NotTaken(given, "A key of this file is a whole number."));
+    return {};
+  }
+  const auto key = static_cast<MapKey>(std::nearbyint(kept->value.Number() * rule.scale));
+  if (const auto earlier = keys.find(key); earlier != keys.end()) {
+    Refuse(rule.name,
+           ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");
+    return {};
+  }
+  return key;
 }
 
 void RecordIntake::Refuse(const QString& field, const QString& reason) {

@@ -3,12 +3,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/exchange/import_review.h"
+#include "engine/model/field_door.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
@@ -58,9 +60,19 @@ class RecordIntake {
   RecordIntake(ImportNotes& notes, const QString& place, const QString& record = "line")
       : notes_(notes), place_(place), record_(record) {}
 
-  // A key kept exactly in hundredths, or as a whole number where `wholeOnly`, that none of the records taken before
-  // (`keys`) has. A record that is taken then adds its key to them.
+  // A key kept exactly, and as a whole number where `wholeOnly`, that none of the records taken before (`keys`) has.
+  // A record that is taken then adds its key to them.
   std::optional<MapKey> Key(double given, const KeysGiven& keys, bool wholeOnly = false);
+
+  // Puts `given` into the field at `path` through the door; a value refused leaves the field as it was.
+  template <class Record>
+  void Take(Record& record, auto path, const Value& given) {
+    const FieldRule rule = RuleOf<Record>(path);
+    const auto kept = Admit(rule, given, WayIn::Imported);
+    if (!kept) return Refuse(rule.name, NotTaken(given, kept.error()));
+    if (!kept->change.isEmpty()) Note(rule.name, rule.IsText() ? Quoted(given) + ' ' + kept->change : kept->change);
+    Store(std::invoke(path, record), kept->value, rule.scale);
+  }
 
   void Refuse(const QString& field, const QString& reason);
   // A value that is kept changed.
@@ -68,6 +80,22 @@ class RecordIntake {
   bool Refused() const { return refused_; }
 
  private:
+  static QString Quoted(const Value& given) { return given.IsText() ? u'\'' + given.Text() + u'\'' : given.Text(); }
+  static QString NotTaken(const Value& given, const QString& reason) {
+    return Quoted(given) + " cannot be taken.  " + reason;
+  }
+
+  template <class Field>
+  static void Store(Field& field, const Value& value, int scale) {
+    if constexpr (std::is_same_v<Field, QString>) {
+      field = value.Text();
+    } else if constexpr (std::is_same_v<Field, float>) {
+      field = static_cast<float>(value.Number());
+    } else {
+      field = static_cast<Field>(std::nearbyint(value.Number() * scale));  // The door has made it whole, and in range.
+    }
+  }
+
   ImportNotes& notes_;
   QString place_;
   QString record_;

@@ -60,13 +60,16 @@ std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& r
   for (const QString& field : fields) {
     if (field.contains(u',')) throw read.Wrong(ErrorNumber::TypeMismatch, "a value must not contain a comma");
   }
-  const std::optional<MapKey> key = intake.Key(read.Key(fields[0]), keys);
-  Sector sector{.Key = key.value_or(0), .Lon = read.Single(fields[1]), .Lat = read.Single(fields[2])};
-  sector.PCE = sector.BasePCE = read.Single(fields[3]);
-  sector.Demographics.CensusPop = read.Int16(read.Number(fields[4]));
-  sector.FloatPct = sector.BaseFloat = read.Single(fields[5]);
-  sector.Radius = read.Single(fields[6]);
+  Sector sector{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
+  intake.Take(sector, &Sector::Lon, read.Number(fields[1]));
+  intake.Take(sector, &Sector::Lat, read.Number(fields[2]));
+  intake.Take(sector, &Sector::PCE, read.Number(fields[3]));
+  intake.Take(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), read.Number(fields[4]));
+  intake.Take(sector, &Sector::FloatPct, read.Number(fields[5]));
+  intake.Take(sector, &Sector::Radius, read.Number(fields[6]));
   if (intake.Refused()) return {};
+  sector.BasePCE = sector.PCE;
+  sector.BaseFloat = sector.FloatPct;
   return sector;
 }
 
@@ -95,23 +98,22 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
   if (!locationOnly && fields.size() < kFacilityFields) throw WrongFieldCount(line, fields, "4 or 9");
 
   const ValueReader read("Line", line);
-  const std::optional<MapKey> key = intake.Key(read.Key(fields[0]), keys);
-  Facility facility{.Key = key.value_or(0),
-                    .Name = FieldText(fields[1], kNameWidth),
-                    .Long = read.Single(fields[2]),
-                    .Lat = read.Single(fields[3])};
+  Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
+  intake.Take(facility, &Facility::Name, fields[1]);
+  intake.Take(facility, &Facility::Long, read.Number(fields[2]));
+  intake.Take(facility, &Facility::Lat, read.Number(fields[3]));
   if (!locationOnly) {
-    const float size = read.Single(fields[4]);
+    const double size = read.Number(fields[4]);
     facility.Closed = size < 0 && mode == Mode::Tactics;
-    facility.*SizeField(sizeKey) = read.Int32(std::abs(size));
     if (size < 0 && !facility.Closed) {
       intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
                               ": a store is closed in Tactics mode only.");
     }
-    facility.ObsVol = read.Single(fields[5]);
-    facility.Draw = read.Single(fields[6]);
-    facility.Curve = read.Single(fields[7]);
-    facility.Radius = read.Single(fields[8]);
+    intake.Take(facility, SizeField(sizeKey), std::abs(size));
+    intake.Take(facility, &Facility::ObsVol, read.Number(fields[5]));
+    intake.Take(facility, &Facility::Draw, read.Number(fields[6]));
+    intake.Take(facility, &Facility::Curve, read.Number(fields[7]));
+    intake.Take(facility, &Facility::Radius, read.Number(fields[8]));
   }
   if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
@@ -135,9 +137,9 @@ class BarrierItems {
     return item;
   }
 
-  float Coordinate(const ValueReader& read) {
+  double Coordinate(const ValueReader& read) {
     if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
-    return read.Single(*items_.Next());
+    return read.Number(*items_.Next());
   }
 
  private:
@@ -159,16 +161,18 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
     const ValueReader read("Crosspoint", ++count);
     RecordIntake intake(notes, "Crosspoint " + ShortText(count), "crosspoint");
     const std::optional<MapKey> key = BarrierKey(*item, read, intake);
-    const float lon = items.Coordinate(read);
-    const float lat = items.Coordinate(read);
+    const double lon = items.Coordinate(read);
+    const double lat = items.Coordinate(read);
     if (!key) continue;
     for (Barrier* barrier : withKey[*key]) {
       if (barrier->NumXpts == kMaxCrosspoints) {
         throw read.Wrong(ErrorNumber::Overflow, "barrier " + KeyText(*key) + " has more than 10 crosspoints");
       }
-      ++barrier->NumXpts;
-      barrier->XptLon[barrier->NumXpts] = lon;
-      barrier->XptLat[barrier->NumXpts] = lat;
+      Barrier taken = *barrier;
+      ++taken.NumXpts;
+      intake.Take(taken, Slot(&Barrier::XptLon, taken.NumXpts), lon);
+      intake.Take(taken, Slot(&Barrier::XptLat, taken.NumXpts), lat);
+      if (!intake.Refused()) *barrier = std::move(taken);
     }
   }
 }
@@ -229,11 +233,11 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
         feedback.Message("Cannot read complete barrier file because the barrier max is too low");
         return {};
       }
-      Barrier barrier{.Key = key.value_or(0),
-                      .Lon1 = items.Coordinate(read),
-                      .Lat1 = items.Coordinate(read),
-                      .Lon2 = items.Coordinate(read),
-                      .Lat2 = items.Coordinate(read)};
+      Barrier barrier{.Key = key.value_or(0)};
+      intake.Take(barrier, &Barrier::Lon1, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lat1, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lon2, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lat2, items.Coordinate(read));
       if (intake.Refused()) continue;
       keys.emplace(barrier.Key, count);
       barriers.Append(barrier);

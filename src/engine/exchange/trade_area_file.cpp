@@ -39,26 +39,26 @@ struct Position {
   }
 };
 
-Sector WithFigures(Sector sector, const QString& line, const ValueReader& read) {
-  const auto scaled = [&](std::int16_t& field, Columns columns, int scale) {
-    if (const auto value = ParseNumber(columns.Of(line))) field = read.Int16(*value * scale);
+// The figures of a line through the door: the sector as it was where the door refuses one of them.
+Sector WithFigures(const Sector& before, const QString& line, RecordIntake& intake) {
+  Sector sector = before;
+  const auto take = [&](auto path, Columns columns) {
+    if (const auto value = ParseNumber(columns.Of(line))) intake.Take(sector, path, *value);
   };
-  SectorDemographics& census = sector.Demographics;
-  scaled(census.CensusPop, kCensusPop, 1);
-  scaled(sector.PctCollege, kCollege, 10);
-  scaled(sector.PctMilitary, kMilitary, 10);
-  scaled(census.PctWhite, kWhite, 10);
-  scaled(census.PctBlack, kBlack, 10);
-  scaled(census.PctHispanic, kHispanic, 10);
-  scaled(census.PctAsian, kAsian, 10);
-  scaled(census.PctUnder18, kUnder18, 10);
-  scaled(census.PctOver65, kOver65, 10);
-  if (const QString tract = kTract.Of(line); ParseNumber(tract)) sector.Tract = read.Single(tract);
-  if (const QString size = kHouseholdSize.Of(line); ParseNumber(size)) {
-    census.AvgHHSize = read.Int16(read.Single(size) * 100.0);
-  }
-  if (const auto income = ParseNumber(kIncome.Of(line))) census.MedHHInc = read.Int32(*income);
-  return sector;
+  const auto census = [](auto field) { return Inside(&Sector::Demographics, field); };
+  take(census(&SectorDemographics::CensusPop), kCensusPop);
+  take(&Sector::PctCollege, kCollege);
+  take(&Sector::PctMilitary, kMilitary);
+  take(census(&SectorDemographics::PctWhite), kWhite);
+  take(census(&SectorDemographics::PctBlack), kBlack);
+  take(census(&SectorDemographics::PctHispanic), kHispanic);
+  take(census(&SectorDemographics::PctAsian), kAsian);
+  take(census(&SectorDemographics::PctUnder18), kUnder18);
+  take(census(&SectorDemographics::PctOver65), kOver65);
+  take(&Sector::Tract, kTract);
+  take(census(&SectorDemographics::AvgHHSize), kHouseholdSize);
+  take(census(&SectorDemographics::MedHHInc), kIncome);
+  return intake.Refused() ? before : sector;
 }
 
 bool HasHeading(const QStringList& lines, Feedback& feedback) {
@@ -90,7 +90,7 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& n
     const std::optional<int> sec = inOrder ? expected : index.Find(key);
     if (inOrder) expected = expected % sectors.size() + 1;
     if (sec) {
-      sectors[*sec] = WithFigures(sectors[*sec], line, read);
+      sectors[*sec] = WithFigures(sectors[*sec], line, intake);
     } else {
       feedback.Message("Sector Map Key " + keyText +
                        " in trade area file is not found in model and is not being used.");

@@ -123,9 +123,10 @@ TEST_F(Merging, AKeyThatCannotBeKeptIsNeverMergedIntoAnother) {
   EXPECT_TRUE(Merge({1, 2}, {{"1.004", "new"}, {"100000", "far"}}));
   EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("old"));
   EXPECT_THAT(feedback.messages,
-              ElementsAre("Row 1, key: 1.004 cannot be kept as it is: a key here has at most two decimals.  "
-                          "The row is left out.",
-                          "Row 2, key: 100000 is not a map key: a key is from 0 to 99,999.99.  The row is left out."));
+              ElementsAre("Row 1, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 "
+                          "decimals.  The row is left out.",
+                          "Row 2, key: 100000 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 "
+                          "decimals.  The row is left out."));
 }
 
 TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {

@@ -109,7 +109,6 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
       {ImportSectors, "\n" + sector, " Sub ReadSecML part 2", "first sector"},
       {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1\n", " Sub ReadSecML part 2", "comma"},
       {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2", "not a number"},
-      {ImportSectors, "1\t1\t1\t1\t32768\t1\t1\n", " Sub ReadSecML part 2 - Error #  6", "32768"},
       {ImportSectors, sector.repeated(3), "The number of sectors (3) is greater", "Header Info"},
       {ImportSectors, sector + "2\t1\t1\t1\t1\t1\t1", " Sub ReadSecML part 1 - Error #  62", "line 2 has no line end"},
       {ImportFacilities, "\n1\ta\t1\t1\n", " Sub ReadFacML  - Error #", "first facility"},
@@ -164,7 +163,8 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
       {ImportFacilities,
        "1\tA\t1\t1\n1.004\tB\t2\t2\n",
        {100},
-       {"Line 2, key: 1.004 cannot be kept as it is: a key here has at most two decimals.  The line is left out."}},
+       {"Line 2, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line "
+        "is left out."}},
       {ImportSectors,
        QString("5\t1\t1\t1\t1\t1\t1\n").repeated(2) + "6\t1\t1\t1\t1\t1\t1\n",
        {500, 600},
@@ -172,15 +172,15 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
       {ImportSectors,
        "-1\t1\t1\t1\t1\t1\t1\n",
        {},
-       {"Line 1, key: -1 is not a map key: a key is from 0 to 99,999.99."
-        "  The line is left out."}},
+       {"Line 1, key: -1 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line is "
+        "left out."}},
       {ImportBarriers,
        "BARRIERS\n1.5,1,1,2,2\n2.5,3,3,4,4\n2,5,5,6,6\nPOINTS\n1.5,7,7\n2.5,8,8\n2,9,9\n",
        {200},
-       {"Barrier 1, key: 1.5 cannot be kept as it is: a key here is a whole number.  The barrier is left out.",
-        "Barrier 2, key: 2.5 cannot be kept as it is: a key here is a whole number.  The barrier is left out.",
-        "Crosspoint 1, key: 1.5 cannot be kept as it is: a key here is a whole number.  The crosspoint is left out.",
-        "Crosspoint 2, key: 2.5 cannot be kept as it is: a key here is a whole number.  The crosspoint is left out."}},
+       {"Barrier 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out.",
+        "Barrier 2, key: 2.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out.",
+        "Crosspoint 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The crosspoint is left out.",
+        "Crosspoint 2, key: 2.5 cannot be taken.  A key of this file is a whole number.  The crosspoint is left out."}},
   };
   market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = market.ModelHdr.MaxBar = 5;
   for (const auto& [import, text, keys, shown] : cases) {
@@ -199,6 +199,50 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
     if (import == ImportBarriers) std::ranges::transform(model.Barriers, std::back_inserter(taken), &Barrier::Key);
     EXPECT_EQ(taken, keys);
   }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// The cells' ranges hold for the files too; a free text is cut, and a fraction into a whole number rounded.
+TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
+  const QString sector = "1\t1\t1\t1\t1\t1\t1\n";
+  const struct {
+    decltype(&ImportSectors) import;
+    QString text;
+    int taken;
+    std::vector<const char*> notes;
+  } cases[] = {
+      {ImportSectors,
+       sector + "2\t1\t1\t1\t1\t150\t1\n3\t1\t1\t1\t1\t1\t500\n4\t1\t1\t-5\t1\t1\t1\n5\t1\t1\t1e30\t1\t1\t1\n" +
+           "6\t1\t1\t1\t32768\t1\t1\n7\t400\t1\t1\t1\t1\t1\n",
+       1,
+       {"Line 2, float %: 150 cannot be taken.  Enter a number from 0 to 100.  The line is left out.",
+        "Line 3, radius: 500 cannot be taken.  Enter a number from 0 to 99.99.  The line is left out.",
+        "Line 4, PCS: -5 cannot be taken.  Enter a number from 0 to 9,999.989.  The line is left out.",
+        "Line 5, PCS: 1E+30 cannot be taken.  Enter a number from 0 to 9,999.989.  The line is left out.",
+        "Line 6, census: 32768 cannot be taken.  Enter a whole number from 0 to 32,767.  The line is left out.",
+        "Line 7, longitude: 400 cannot be taken.  Enter a number from -360 to 360.  The line is left out."}},
+      {ImportFacilities,
+       "1\tQuillfern Drug Stores West\t1\t1\t900.5\t61000\t150\t45\t1.5\n"
+       "2\tQuillfern Drug Stores East\t1\t1\t900\t61000\t90\t150\t1.5\n",
+       1,
+       {"Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+        "Line 1, Rx area: 900.5 would be rounded to 900",
+        "Line 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+        "Line 2, curve: 150 cannot be taken.  Enter a number from 1 to 99.  The line is left out."}},
+  };
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = 9;
+  for (const auto& [import, text, taken, shown] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    Model model = market;
+    goOn = false;
+    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_TRUE(model == market);
+    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
+    goOn = true;
+    ASSERT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_EQ(import == ImportSectors ? model.NumSec() : model.NumFac(), taken);
+  }
+  EXPECT_EQ(market.Facilities.size(), 0);
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
@@ -294,9 +338,17 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   const Sector before = market.Area(1, 1);
   EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));
   EXPECT_FALSE(Read(""));
-  EXPECT_FALSE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}})));
-  EXPECT_THAT(feedback.messages, ElementsAre(HasText("not in correct maplink format"),
-                                             HasText(" mnuFImpTAmaplink - Error #  62"), HasText("Line 7")));
+  EXPECT_FALSE(Read(Census("1", "5").chopped(2)));
+  EXPECT_TRUE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}, {106, "188.8"}, {159, "12.48"}})));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(HasText("not in correct maplink format"), HasText(" mnuFImpTAmaplink - Error #  62"),
+                          HasText("line 7 has no line end")));
+  EXPECT_THAT(notes, ElementsAre("Line 7, % College: 9999 cannot be taken.  Enter a number from 0 to 100, with at "
+                                 "most 1 decimal.  The line is left out.",
+                                 "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most "
+                                 "1 decimal.  The line is left out.",
+                                 "Line 7, AvgHHSize: 12.48 cannot be taken.  Enter a number from 0 to 10, with at "
+                                 "most 2 decimals.  The line is left out."));
   EXPECT_EQ(market.Sectors[1], before);
 }
 
