@@ -146,18 +146,12 @@ class Merger {
         continue;
       }
       const Value value = Checked(record, field);
-      if (!target_.door) {
+      const std::optional<FieldRule> rule = target_.rules ? target_.rules(col) : std::nullopt;
+      if (!rule) {
         cells.push_back({0, col, value});
-        continue;
+      } else if (auto kept = intake.Admitted(*rule, value, target_.grid.ColumnAt(col).heading.simplified())) {
+        cells.push_back({0, col, *std::move(kept)});
       }
-      const QString heading = target_.grid.ColumnAt(col).heading.simplified();
-      const auto kept = target_.door(col, value);
-      if (!kept) {
-        intake.Refuse(heading, kept.error());
-        continue;
-      }
-      if (!kept->change.isEmpty()) result_.notes.Add(Place(record), heading, kept->change);
-      cells.push_back({0, col, kept->value});
     }
     return cells;
   }

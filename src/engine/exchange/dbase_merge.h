@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-#include <expected>
 #include <functional>
 #include <vector>
 
@@ -13,24 +12,20 @@
 #include "engine/exchange/dbase_table.h"
 #include "engine/exchange/import_kind.h"
 #include "engine/exchange/range_check.h"
+#include "engine/model/field_door.h"
 #include "engine/sheet/sheet.h"
 
 namespace tarvo {
 
-// What a column keeps of a value: the value, with what changed ("would be cut to 16 characters", or empty when it is
-// kept exactly), or why it is refused.
-struct ColumnIntake {
-  Value value;
-  QString change;
-};
-using ColumnDoor = std::function<std::expected<ColumnIntake, QString>(int col, const Value& value)>;
+// The rule of the field that a grid column holds, where it holds one.
+using ColumnRules = std::function<std::optional<FieldRule>(int col)>;
 
 struct MergeTarget {
   const ImportKind& kind;
   const Sheet& grid;  // Gives the keys, the headings and the limits of the columns.
   int maximum;
   std::function<bool(const QString& question)> mayExceedMaximum;  // Asked at most once.
-  ColumnDoor door = {};  // Where there is none, a value that passes the range check is kept as it is.
+  ColumnRules rules = {};  // A value goes through the door of its column's rule, after the range check.
 };
 
 struct MergedCell {

@@ -72,6 +72,17 @@ std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, boo
   return key;
 }
 
+std::optional<Value> RecordIntake::Admitted(const FieldRule& rule, const Value& given, const QString& name) {
+  const QString field = name.isEmpty() ? rule.name : name;
+  const auto kept = Admit(rule, given, WayIn::Imported);
+  if (!kept) {
+    Refuse(field, NotTaken(given, kept.error()));
+    return {};
+  }
+  if (!kept->change.isEmpty()) Note(field, rule.IsText() ? Quoted(given) + ' ' + kept->change : kept->change);
+  return kept->value;
+}
+
 void RecordIntake::Refuse(const QString& field, const QString& reason) {
   notes_.Add(place_, field, reason + "  The " + record_ + " is left out.");
   refused_ = true;

@@ -64,14 +64,15 @@ class RecordIntake {
   // A record that is taken then adds its key to them.
   std::optional<MapKey> Key(double given, const KeysGiven& keys, bool wholeOnly = false);
 
+  // What the field of `rule` keeps of `given`, through the door; nothing where the door refuses it. `name` is the
+  // field's where the rule's is not the one that the analyst knows.
+  std::optional<Value> Admitted(const FieldRule& rule, const Value& given, const QString& name = {});
+
   // Puts `given` into the field at `path` through the door; a value refused leaves the field as it was.
   template <class Record>
   void Take(Record& record, auto path, const Value& given) {
     const FieldRule rule = RuleOf<Record>(path);
-    const auto kept = Admit(rule, given, WayIn::Imported);
-    if (!kept) return Refuse(rule.name, NotTaken(given, kept.error()));
-    if (!kept->change.isEmpty()) Note(rule.name, rule.IsText() ? Quoted(given) + ' ' + kept->change : kept->change);
-    Store(std::invoke(path, record), kept->value, rule.scale);
+    if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule.scale);
   }
 
   void Refuse(const QString& field, const QString& reason);

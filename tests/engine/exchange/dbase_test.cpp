@@ -174,5 +174,46 @@ TEST_F(Merging, ReplacesBadValuesAndNotesEachOne) {
             "Facility 11 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
 }
 
+// A facility grid of the columns that the door describes: free texts are cut, codes kept whole, fractions into whole
+// numbers rounded, each named; the range check still substitutes.
+TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {
+  const std::vector<FieldRule> rules{RuleOf<Facility>(&Facility::Key),
+                                     RuleOf<Facility>(&Facility::Name),
+                                     RuleOf<Facility>(Inside(&Facility::Extra, &FacilityExtra::State)),
+                                     RuleOf<Facility>(&Facility::Comment),
+                                     RuleOf<Facility>(&Facility::Checkouts),
+                                     RuleOf<Facility>(&Facility::Parking)};
+  Sheet grid(0, static_cast<int>(rules.size()));
+  for (const int col : OneTo(grid.Columns())) {
+    grid.ColumnAt(col).heading = rules[col - 1].name;
+    grid.ApplyToColumn(col, CellStyle(rules[col - 1]));
+  }
+  const DbaseTable table{{{"KEY"}, {"NAME"}, {"STATE"}, {"REMARK"}, {"CHECKOUTS"}, {"PARKING"}},
+                         {{"1", "Quillfern Drug Stores West", "IN", "ABCDEFGHIJ", "2.5", "75.5"},
+                          {"2", "Quillfern Drug Stores East", "IND", "", "1", "1"},
+                          {"3", "Third", "OH", "", "150", "10"}}};
+  const auto ask = [](const QString&) { return true; };
+  const ColumnRules rulesOf = [&](int col) { return std::optional(rules[col - 1]); };
+  RangeCheck check;
+  const GridMerge merge =
+      MergeTable(table, {1, 2, 3, 4, 5, 6}, {kFacilityImport, grid, 10, ask, rulesOf}, check, feedback);
+
+  EXPECT_THAT(merge.notes.Lines(),
+              ElementsAre("Row 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+                          "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
+                          "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
+                          "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+                          "Row 2, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and may "
+                          "have at most 2.  The row is left out.",
+                          "Facility 3 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "substituted."));
+  EXPECT_EQ(merge.newRows, 2);
+  std::vector<QString> written;
+  for (const MergedCell& cell : merge.cells) written.push_back(cell.value.Text());
+  EXPECT_THAT(written,
+              ElementsAre("1", "Quillfern Drug S", "IN", "ABCDEFGH", "2", "76", "3", "Third", "OH", "", "1", "10"));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tarvo
