@@ -15,7 +15,6 @@ class FrmImportList : public Dialog {
     auto* list = new QPlainTextEdit(notes.join(u'\n'));
     list->setObjectName("txtImportList");
     list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setMinimumSize(FieldWidth(*list, 90), list->fontMetrics().lineSpacing() * 12);
     const QString count = notes.size() == 1 ? "1 value" : ShortText(notes.size()) + " values";
     setLayout(

@@ -92,8 +92,7 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& n
     if (sec) {
       sectors[*sec] = WithFigures(sectors[*sec], line, intake);
     } else {
-      feedback.Message("Sector Map Key " + keyText +
-                       " in trade area file is not found in model and is not being used.");
+      notes.Add("Sector Map Key " + keyText + " in trade area file is not found in model and is not being used.");
     }
   }
   return true;

@@ -321,8 +321,9 @@ TEST_F(TradeArea, StoresTheNumericFiguresOfEachLine) {
                                                      .PctOver65 = 50,
                                                      .MedHHInc = 48200}));
   EXPECT_EQ(market.Sectors[2].Demographics, (SectorDemographics{.CensusPop = 50, .MedHHInc = 999}));
-  EXPECT_THAT(feedback.messages,
-              ElementsAre("Sector Map Key       3 in trade area file is not found in model and is not being used."));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+  EXPECT_THAT(notes, testing::Contains("Sector Map Key       3 in trade area file is not found in model and is not "
+                                       "being used."));
 }
 
 TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
