@@ -105,6 +105,56 @@ TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
   EXPECT_TRUE(app.Work().EnsureMktCalc());
 }
 
+// Every import lists what it cannot take as it stands before it changes anything, and a cancel there changes nothing.
+TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
+  app.Run("mnuFImpSecMapLink", {SampleFile("sectors.txt")});
+  WriteFile(app.Path("sectors.txt"), "1\t1\t1\t1\t1\t1\t1\r\n1\t2\t2\t1\t1\t1\t1\r\n");
+  WriteFile(app.Path("facilities.txt"), "1\tQuillfern Drug Stores West\t1\t1\r\n");
+  WriteFile(app.Path("barriers.txt"), "BARRIERS\r\n1.5,1,1,2,2\r\n");
+  const QStringList tradeArea = SplitLines(ReadTextFile(app.Sample("import/tradearea.txt")));
+  WriteLines(app.Path("tradearea.txt"), tradeArea.first(6) << tradeArea[6].left(99) + "  188.8");
+  DbaseTable table{.records = {{"1.004", "5"}}};
+  for (const char* name : {"KEY", "POP"}) table.fields.Append({name, DbaseType::Number, 10, 3});
+  WriteDbaseTable(app.Path("new.dbf"), table);
+  WriteLines(app.Path("new.sit"), {"1", "4"});
+
+  const struct {
+    const char* command;
+    const char* file;
+    const char* note;
+  } imports[] = {
+      {"mnuFImpSecMapLink", "sectors.txt", "Line 2, key: 1 is given twice: line 1 has it too.  The line is left out."},
+      {"mnuFImpFacMapLink", "facilities.txt",
+       "Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters"},
+      {"mnuFImpBarmapInfo", "barriers.txt",
+       "Barrier 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out."},
+      {"mnuFImpTAMaplink", "tradearea.txt",
+       "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most 1 decimal.  The line is "
+       "left out."},
+      {"mnuFImpSecDB3", "new.dbf",
+       "Row 1, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The row is "
+       "left out."},
+  };
+  for (const auto& [command, file, note] : imports) {
+    SCOPED_TRACE(command);
+    const Model before = app.Data();
+    QStringList shown;
+    if (QString(file).endsWith(".dbf")) {
+      app.Run(command, {Enter(app.Path(file))});
+      app.Click("cmdLoadT", {Enter(app.Path("new.sit"))});
+      app.Click("cmdUpdate", {ListAnswered(shown, "cmdCancel")});
+      app.Click("cmdExit");
+    } else {
+      app.Run(command, {Enter(app.Path(file)), ListAnswered(shown, "cmdCancel")});
+    }
+    EXPECT_THAT(shown, ElementsAre(note));
+    EXPECT_TRUE(app.Data() == before);
+    EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  }
+  app.Run("mnuFImpSecMapLink", {Enter(app.Path("sectors.txt")), app.Clicking("cmdGoOn")});
+  EXPECT_EQ(app.Data().NumSec(), 1);
+}
+
 TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
   app.Open("town.bal");
   const auto rows = [] {
