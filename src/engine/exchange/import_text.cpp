@@ -39,14 +39,8 @@ T ValueReader::Fitted(std::optional<T> narrowed, double value) const {
   return *narrowed;
 }
 
-float ValueReader::Single(const QString& text) const {
-  const double value = Number(text);
-  return Fitted(ToSingle(value), value);
-}
-
 std::int16_t ValueReader::Int16(double value) const { return Fitted(RoundToInt16(value), value); }
 
-std::int32_t ValueReader::Int32(double value) const { return Fitted(RoundToInt32(value), value); }
 
 Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
   return {number, QString(unit_) + u' ' + ShortText(number_) + ": " + what + u'.'};
@@ -59,10 +53,11 @@ std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, boo
     Refuse(rule.name, NotTaken(given, kept.error()));
     return {};
   }
-  if (wholeOnly && given != std::nearbyint(given)) {
+  if (wholeOnly && given != std::nearbyint(given)) {  // Only tells whether it is whole.
     Refuse(rule.name, NotTaken(given, "A key of this file is a whole number."));
     return {};
   }
+  // The door has kept it to the hundredths that the key holds.
   const auto key = static_cast<MapKey>(std::nearbyint(kept->value.Number() * rule.scale));
   if (const auto earlier = keys.find(key); earlier != keys.end()) {
     Refuse(rule.name,

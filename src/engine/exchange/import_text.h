@@ -34,9 +34,7 @@ class ValueReader {
   ValueReader(const char* unit, int number) : unit_(unit), number_(number) {}
 
   double Number(const QString& text) const;
-  float Single(const QString& text) const;
   std::int16_t Int16(double value) const;
-  std::int32_t Int32(double value) const;
   // A map key as written, which RecordIntake takes.
   double Key(const QString& text) const { return Number(text); }
 
