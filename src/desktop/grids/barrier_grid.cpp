@@ -24,26 +24,25 @@ BarrierGrid::BarrierGrid(Model& model, Feedback& feedback)
                model, feedback) {}
 
 void BarrierGrid::DefineColumns() {
-  const Style longitude = LongitudeCell(model_.ModelHdr);
-  const Style latitude = LatitudeCell(model_.ModelHdr);
-  const Style weight = DecimalCell(2, 0, 10);
+  const Style longitude = CoordinateCell(model_.ModelHdr);
+  const Style& latitude = longitude;
   ColumnTable<Barrier> columns{
-      {"map key", kKeyCell, {&Barrier::Key, kHundredths}},
+      {"map key", {}, {&Barrier::Key, kHundredths}},
       {"longitude", longitude, &Barrier::Lon1},
       {"latitude", latitude, &Barrier::Lat1},
       {"2nd long", longitude, &Barrier::Lon2},
       {"2nd lat", latitude, &Barrier::Lat2},
       {"side long", longitude, &Barrier::SideLon},
       {"side lat", latitude, &Barrier::SideLat},
-      {"wt 1", weight, &Barrier::Weight1},
-      {"wt 2", weight, &Barrier::Weight2},
-      {"# crosspts", WholeCell(0, kMaxCrosspoints), &Barrier::NumXpts},
+      {"wt 1", {}, &Barrier::Weight1},
+      {"wt 2", {}, &Barrier::Weight2},
+      {"# crosspts", {}, &Barrier::NumXpts},
   };
   for (const int point : OneTo(kMaxCrosspoints)) {
     columns.Append({"Xpt" + ShortText(point) + " long", longitude, Slot(&Barrier::XptLon, point)});
     columns.Append({"Xpt" + ShortText(point) + " lat", latitude, Slot(&Barrier::XptLat, point)});
   }
-  columns.Append({"comment", TextCellOf<Barrier>(&Barrier::Comment), &Barrier::Comment});
+  columns.Append({"comment", {}, &Barrier::Comment});
   rows_.SetColumns(std::move(columns));
 }
 

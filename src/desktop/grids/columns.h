@@ -18,6 +18,20 @@
 
 namespace tarvo {
 
+// The record whose table of rules describes the fields of `Record`: a row of the facility grid is a facility.
+template <class Record>
+using RuledRecord = std::conditional_t<std::is_base_of_v<Facility, Record>, Facility, Record>;
+
+// The rule of the field at `path`, where the door describes it.
+template <class Record, class Path>
+std::optional<FieldRule> RuleAt(Path path) {
+  using Ruled = RuledRecord<Record>;
+  if constexpr (requires { FieldsOf(std::type_identity<Ruled>()); } && std::is_invocable_v<Path, Ruled&>) {
+    if (HasRule<Ruled>(path)) return RuleOf<Ruled>(path);
+  }
+  return std::nullopt;
+}
+
 // How a cell is read from its record and written back. Without `set` the cell is only shown.
 template <class Record>
 struct CellAccess {
@@ -25,19 +39,24 @@ struct CellAccess {
   std::function<void(Record&, const Value&)> set;
   // The part of a typed range that the field can hold, from the field's type.
   std::function<Range(const Range&)> held = [](const Range& range) { return range; };
+  // The rule of the field, where the door has one: the cell takes its kind, range and width from it.
+  std::optional<FieldRule> rule;
 
   CellAccess() = default;
   CellAccess(decltype(get) getter, decltype(set) setter) : get(std::move(getter)), set(std::move(setter)) {}
 
   // `path` leads to a field: a member pointer, or the result of Inside or Slot. A number field may hold
-  // `scale` times what its cell shows.
+  // `scale` times what its cell shows, as its rule says.
   template <class Path>
   requires std::is_lvalue_reference_v<std::invoke_result_t<Path, Record&>> CellAccess(Path path, int scale = 1)
       : get([=](const Record& record) { return ToCell(std::invoke(path, record), scale); }),
         set([=](Record& record, const Value& value) { FromCell(std::invoke(path, record), value, scale); }),
         held([=](const Range& range) {
-          return HeldBy<std::remove_cvref_t<std::invoke_result_t<Path, Record&>>>(range, scale);
-        }) {}
+          return HeldByField<std::remove_cvref_t<std::invoke_result_t<Path, Record&>>>(range, scale);
+        }),
+        rule(RuleAt<Record>(path)) {
+    if (rule && rule->scale != scale) throw std::logic_error("A cell of another scale than its field's rule");
+  }
 
   static CellAccess Derived(decltype(get) getter) { return {std::move(getter), nullptr}; }
 
@@ -50,21 +69,6 @@ struct CellAccess {
   }
 
  private:
-  template <class Field>
-  static Range HeldBy(const Range& range, int scale) {
-    if constexpr (std::is_same_v<Field, float>) {
-      return HeldBySingles(range);
-    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
-      return HeldByWholes(range, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                          scale);
-    } else if constexpr (std::is_enum_v<Field> || std::is_integral_v<Field>) {
-      return HeldByWholes(range, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
-                          scale);
-    } else {
-      return range;
-    }
-  }
-
   template <class Field>
   static Value ToCell(const Field& field, int scale) {
     if constexpr (std::is_enum_v<Field> || std::is_integral_v<Field>) {
@@ -94,10 +98,11 @@ inline constexpr int kTenths = 10;
 struct ColumnLook {
   QString heading;
   Style style;
+  std::optional<FieldRule> rule;  // Of the field that the column holds, where the door has one.
   Stale stale = Stale::Nothing;
   bool hidden = false;
   bool restylesRow = false;
-  std::optional<Range> arithmeticRange;  // Where group add and multiply are held tighter than typing is.
+  std::optional<Range> arithmeticRange;  // Where group add and multiply hold their results, as draw and curve are.
 };
 
 template <class Record>
@@ -105,9 +110,21 @@ struct GridColumn : ColumnLook {
   CellAccess<Record> cell;
 
   GridColumn() = default;
+  // A column over a field that the door describes takes the kind, range and width of its cells from the field's rule,
+  // and `look` only adds how they look: separators, colours, the decimals shown.
   GridColumn(const QString& title, const Style& look, CellAccess<Record> access = {}, Stale effect = Stale::Nothing)
-      : ColumnLook{.heading = title, .style = look, .stale = effect}, cell(std::move(access)) {
-    if (style.range) style.range = cell.held(*style.range);
+      : ColumnLook{.heading = title, .style = look, .rule = access.rule, .stale = effect}, cell(std::move(access)) {
+    if (rule) {
+      // A whole number may be shown as a number, and a flag as 0 or 1.
+      const bool shownAsNumber = (look.kind == CellKind::Number && rule->kind == FieldKind::Whole) ||
+                                 (look.kind == CellKind::Whole && rule->kind == FieldKind::Flag);
+      if ((look.kind && !shownAsNumber) || look.range || look.maxLength || look.wholeText || look.places) {
+        throw std::logic_error("The column " + title.toStdString() + " gives its field another rule than the door's");
+      }
+      style = CellStyle(*rule) | look;
+    } else if (style.range) {
+      style.range = cell.held(*style.range);
+    }
   }
 
   GridColumn Hidden(bool hide = true) && {
@@ -116,6 +133,12 @@ struct GridColumn : ColumnLook {
   }
   GridColumn RestylingRow() && {
     restylesRow = true;
+    return std::move(*this);
+  }
+  // Over a field that the door describes, though the grid's record is not the table's own.
+  GridColumn Under(FieldRule fieldRule) && {
+    style = CellStyle(fieldRule) | style;
+    rule = std::move(fieldRule);
     return std::move(*this);
   }
   GridColumn HeldTo(Range range) && {
@@ -148,26 +171,20 @@ constexpr Style TextCell(int maxLength = 0) { return {.kind = CellKind::Text, .m
 // blanks around it and on one line, and one too long is refused whole, as a cut would turn it into another.
 constexpr Style CodeCell(int maxLength) { return {.kind = CellKind::Text, .wholeText = true, .maxLength = maxLength}; }
 
-// The cells of a text of a record, as wide as the record's field list lays the text out at `path`.
-template <class Stored>
-Style TextCellOf(auto path) {
-  return TextCell(TextWidth<Stored>(path));
-}
-template <class Stored>
-Style CodeCellOf(auto path) {
-  return CodeCell(TextWidth<Stored>(path));
-}
-
 inline constexpr Style kKeyCell = DecimalCell(2, 0, 99'999.99);
-inline constexpr Style kRadiusCell = DecimalCell(2, 0, 99.99);
 inline constexpr Style kPercentCell = DecimalCell(2, 0, 100);
+// Thousands grouped, on a cell whose field's rule gives the rest.
+inline constexpr Style kGrouped{.separators = true};
+// A whole number shown as a number cell shows it, rounded for display: it refuses a fraction all the same.
+inline constexpr Style kWholeShownAsNumber{.kind = CellKind::Number};
+inline constexpr Style kWholeAmount{.kind = CellKind::Number, .separators = true};
 inline constexpr Style kLockedPink{.background = 0xFFD2D2, .locked = true};
 
 // The map key that a cell shows, in hundredths.
 inline MapKey KeyOf(const Value& value) { return ClampToInt32(value.Number() * kHundredths); }
 inline QString KeyAsShown(MapKey key) { return Value(key / double{kHundredths}).Shown(Format().With(kKeyCell)); }
 
-inline Style LongitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -360, 360); }
-inline Style LatitudeCell(const ModelHeader& header) { return DecimalCell(header.CoordDecimals(), -90, 90); }
+// The decimals of a coordinate's cell, which the coordinate system decides.
+inline Style CoordinateCell(const ModelHeader& header) { return {.decimals = header.CoordDecimals()}; }
 
 }  // namespace tarvo

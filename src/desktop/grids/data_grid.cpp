@@ -236,10 +236,10 @@ void DataGrid::SortRows(int col, Qt::SortOrder direction, int firstRow, int last
   ShowRows();
 }
 
-std::optional<Range> DataGrid::ArithmeticRange(int col) const {
+std::optional<ColumnArithmetic> DataGrid::Arithmetic(int col) const {
   const ColumnLook& look = Rows().Look(col);
   if (look.hidden || !Rows().IsWritable(col)) return {};
-  return look.arithmeticRange.value_or(look.style.range.value_or(Range()));
+  return ColumnArithmetic{look.rule.value_or(CellRule(look.heading, Format().With(look.style))), look.arithmeticRange};
 }
 
 void DataGrid::Write(const std::vector<CellWrite>& cells) {
@@ -248,6 +248,8 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
   for (const auto& [row, col, value] : cells) {
     const ColumnLook& look = Rows().Look(col);
     const int width = look.style.maxLength.value_or(0);
+    // What is typed, pasted or worked out by a group command has passed the door, and fits; this cut only keeps code
+    // that writes a cell from writing more than the record can hold.
     Rows().Put(row, col, width > 0 ? Value(CutText(value.Text(), width)) : value);
     MarkStale(look.stale);
     touched.insert(row);

@@ -85,7 +85,7 @@ class DataGrid : public QObject, public GridEditor {
   bool MayDelete(int /*row*/) override { return Limit().has_value(); }
   void DeleteRows(const RowSet& rows) override;
   void SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) override;
-  std::optional<Range> ArithmeticRange(int col) const override;
+  std::optional<ColumnArithmetic> Arithmetic(int col) const override;
   void Write(const std::vector<CellWrite>& cells) override;
 
   // Brings the grid's page to the front and gives the grid the focus.

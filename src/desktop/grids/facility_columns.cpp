@@ -17,7 +17,7 @@ constexpr Style kLockedLightPink{.background = 0xFFEBEB, .locked = true};
 constexpr Style kVolumeCell = AmountCell(999'999'999);
 constexpr Style kSixDigitCell = AmountCell(999'999);
 constexpr Style kPerSizeCell = DecimalCell(2, 0, 999.99);
-constexpr Style kRatingCell = WholeCell(0, 5);
+// Group add and multiply hold a draw and a curve within these.
 constexpr Range kOneTo99{1, 99};
 
 // A fitted image has more decimals than its cell shows, and retyping what is shown must not lose them.
@@ -32,11 +32,8 @@ Access Result(std::optional<float> FacilityResult::*figure) {
   });
 }
 
-// A text column of the facility's record or of its extra record, as wide as the files keep it.
-FacColumn FreeText(const QString& heading, auto path) { return {heading, TextCellOf<StoredFacility>(path), path}; }
-FacColumn Code(const QString& heading, auto path, const Style& look = {}) {
-  return {heading, CodeCellOf<StoredFacility>(path) | look, path};
-}
+// A column of the facility's record or of its extra record, whose cells are as its field's rule says.
+FacColumn Field(const QString& heading, auto path, const Style& look = {}) { return {heading, look, path}; }
 
 Access Image() {
   return Access::Writing(&Facility::Image, [](FacilityRow& row, const Value& value) {
@@ -87,66 +84,66 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
   const auto size = bySalesArea ? &Facility::SalesArea : &Facility::TotalArea;
   const auto perSize = [size](const FacilityRow& row) { return Value(Ratio(row.ObsVol, ShownSize(row, size))); };
   return {
-      {"key", kKeyCell, {&Facility::Key, kHundredths}, Stale::Distances},
-      FreeText("name", &Facility::Name),
-      FacColumn("yrly scrpt", kVolumeCell, &Facility::ObsVol).RestylingRow(),
+      {"key", {}, {&Facility::Key, kHundredths}, Stale::Distances},
+      Field("name", &Facility::Name),
+      FacColumn("yrly scrpt", kGrouped, &Facility::ObsVol).RestylingRow(),
       {"scrpts/" + unit, kPerSizeCell | kLockedPink, Access::Derived(perSize)},
       {"calc scrpt", kVolumeCell | kLockedLightPink, Result(&FacilityResult::volume)},
       {"scrpts/" + unit, kPerSizeCell | kLockedPink, Result(&FacilityResult::volumePerSize)},
       {"ta dif", kVolumeCell | kLockedLightPink, Result(&FacilityResult::tradeAreaDifference)},
-      {" " + unit, kSixDigitCell | kLockedPink, Size(size), Stale::Pulls},
-      FacColumn(TermDrawLc, kSixDigitCell, &Facility::Draw, Stale::Results).HeldTo(kOneTo99),
-      {TermImageLc, DecimalCell(2, 0, 1000) | kLockedPink, Image(), Stale::Pulls},
-      {"i-rank", kSixDigitCell | kLockedPink, ImageRank()},
+      FacColumn(" " + unit, kWholeAmount | kLockedPink, Size(size), Stale::Pulls).Under(RuleOf<Facility>(size)),
+      FacColumn(TermDrawLc, kGrouped, &Facility::Draw, Stale::Results).HeldTo(kOneTo99),
+      {TermImageLc, kLockedPink, Image(), Stale::Pulls},
+      FacColumn("i-rank", kWholeAmount | kLockedPink, ImageRank()).Under(RuleOf<Facility>(&Facility::ImageRank)),
       {"IPA", kSixDigitCell | Style{.background = 0xDEDEDE, .locked = true}, IpaRank()},
-      {TermCurveLc, DecimalCell(2, kOneTo99.min, kOneTo99.max), &Facility::Curve, Stale::Pulls},
-      {"radius", kRadiusCell, &Facility::Radius, Stale::Pulls},
+      {TermCurveLc, {}, &Facility::Curve, Stale::Pulls},
+      {"radius", {}, &Facility::Radius, Stale::Pulls},
       {"mktshr", kPercentCell | kLockedPink, Result(&FacilityResult::marketShare)},
       {"%facScrpt", kPercentCell | kLockedPink, Result(&FacilityResult::scriptShare)},
-      {"longitude", LongitudeCell(header), &Facility::Long, Stale::Distances},
-      {"latitude", LatitudeCell(header), &Facility::Lat, Stale::Distances},
-      {"sales area", kSixDigitCell, Area(&Facility::SalesArea, size), bySalesArea ? Stale::Pulls : Stale::Nothing},
-      {"Rx area", kSixDigitCell, Area(&Facility::TotalArea, size), bySalesArea ? Stale::Nothing : Stale::Pulls},
-      FreeText("cross street", &Facility::XStreet),
-      {"parking", AmountCell(10'000), &Facility::Parking},
-      {"checkouts", WholeCell(0, 100), &Facility::Checkouts},
-      {"drive thru", WholeCell(0, 100), &Facility::DriveThru},
-      {"operation", kRatingCell, &Facility::Operation},
-      {"ext cond", kRatingCell, &Facility::ExtCond},
-      {"int cond", kRatingCell, &Facility::IntCond},
-      {"OTC", kRatingCell, &Facility::OTC},
-      {"HBC", kRatingCell, &Facility::HBC},
-      {"cosmetics", kRatingCell, &Facility::Cosmetics},
-      {"gen merch", kRatingCell, &Facility::GenMerch},
-      {"Rx", kRatingCell, &Facility::RxRating},
-      {"seasonal", kRatingCell, &Facility::Seasonal},
-      {"snack", kRatingCell, &Facility::Snack},
-      {"grocery", kRatingCell, &Facility::Grocery},
-      {"# pharmacists", WholeCell(0, 99), &Facility::Pharmacists},
-      {"wkly scripts", WholeCell(0, 32'767), &Facility::ScriptCnt},
-      {"avg script $", AmountCell(10'000, 2), &Facility::AvgScript},
+      {"longitude", CoordinateCell(header), &Facility::Long, Stale::Distances},
+      {"latitude", CoordinateCell(header), &Facility::Lat, Stale::Distances},
+      {"sales area", kWholeAmount, Area(&Facility::SalesArea, size), bySalesArea ? Stale::Pulls : Stale::Nothing},
+      {"Rx area", kWholeAmount, Area(&Facility::TotalArea, size), bySalesArea ? Stale::Nothing : Stale::Pulls},
+      Field("cross street", &Facility::XStreet),
+      Field("parking", &Facility::Parking, kWholeAmount),
+      Field("checkouts", &Facility::Checkouts),
+      Field("drive thru", &Facility::DriveThru),
+      Field("operation", &Facility::Operation),
+      Field("ext cond", &Facility::ExtCond),
+      Field("int cond", &Facility::IntCond),
+      Field("OTC", &Facility::OTC),
+      Field("HBC", &Facility::HBC),
+      Field("cosmetics", &Facility::Cosmetics),
+      Field("gen merch", &Facility::GenMerch),
+      Field("Rx", &Facility::RxRating),
+      Field("seasonal", &Facility::Seasonal),
+      Field("snack", &Facility::Snack),
+      Field("grocery", &Facility::Grocery),
+      Field("# pharmacists", &Facility::Pharmacists),
+      Field("wkly scripts", &Facility::ScriptCnt),
+      Field("avg script $", &Facility::AvgScript, kGrouped),
       {"tot script $", AmountCell(1'000'000'000) | kLockedPink, Access::Derived(WeeklyScriptValue)},
       {"% Rx dist", NumberStyle(1) | kLockedLightPink, Access::Derived(RxShare)},
-      FreeText("hours", &Facility::Hours),
-      FreeText("Rx hours", &Facility::RxHours),
-      FreeText("adjacent retail", &Facility::AdjRetail),
-      FreeText("comment", &Facility::Comment),
-      FreeText("address", Extra(&FacilityExtra::Address)),
-      Code("quadrant", Extra(&FacilityExtra::Quadrant)),
-      FreeText("city", Extra(&FacilityExtra::City)),
-      Code("state", Extra(&FacilityExtra::State)),
-      Code("zipcode", Extra(&FacilityExtra::Zipcode)),
-      Code("phone", Extra(&FacilityExtra::Phone)),
-      FreeText("center name", Extra(&FacilityExtra::ShopCtr)),
-      FreeText("supplier", Extra(&FacilityExtra::Supplier)),
-      Code("chain", Extra(&FacilityExtra::Chain)),
-      Code("facil type", Extra(&FacilityExtra::FacType)),
-      Code("loc type", Extra(&FacilityExtra::LocType)),
-      {"facil age", WholeCell(0, 100), Extra(&FacilityExtra::FacAge)},
-      {"remodel yr", WholeCell(0, 2100), Extra(&FacilityExtra::RemodYr)},
-      Code("QZC_ID", Extra(&FacilityExtra::QzcId), {.background = 0xE6E6E6, .locked = true}),
-      {"1-Std 2-Mkt 3-Spcl", WholeCell(1, 3), &Facility::VolumeMode},
-      FacColumn("closed", WholeCell(0, 1), &Facility::Closed, Stale::Pulls).Hidden().RestylingRow(),
+      Field("hours", &Facility::Hours),
+      Field("Rx hours", &Facility::RxHours),
+      Field("adjacent retail", &Facility::AdjRetail),
+      Field("comment", &Facility::Comment),
+      Field("address", Extra(&FacilityExtra::Address)),
+      Field("quadrant", Extra(&FacilityExtra::Quadrant)),
+      Field("city", Extra(&FacilityExtra::City)),
+      Field("state", Extra(&FacilityExtra::State)),
+      Field("zipcode", Extra(&FacilityExtra::Zipcode)),
+      Field("phone", Extra(&FacilityExtra::Phone)),
+      Field("center name", Extra(&FacilityExtra::ShopCtr)),
+      Field("supplier", Extra(&FacilityExtra::Supplier)),
+      Field("chain", Extra(&FacilityExtra::Chain)),
+      Field("facil type", Extra(&FacilityExtra::FacType)),
+      Field("loc type", Extra(&FacilityExtra::LocType)),
+      Field("facil age", Extra(&FacilityExtra::FacAge)),
+      Field("remodel yr", Extra(&FacilityExtra::RemodYr)),
+      Field("QZC_ID", Extra(&FacilityExtra::QzcId), {.background = 0xE6E6E6, .locked = true}),
+      Field("1-Std 2-Mkt 3-Spcl", &Facility::VolumeMode),
+      FacColumn("closed", {.kind = CellKind::Whole}, &Facility::Closed, Stale::Pulls).Hidden().RestylingRow(),
       FacColumn("Sort", {}).Hidden(),
       FacColumn("IPA DIff", {}).Hidden(),
       FacColumn("hi-lite", {}).Hidden(),
@@ -163,8 +160,7 @@ ColumnTable<FacilityRow> FacilityColumns(const Model& model) {
   ColumnTable<FacilityRow> columns = FixedColumns(model);
   const SegmentScheme scheme(model.ModelHdr.LifestyleMode);
   for (const int segment : scheme.Segments()) {
-    columns.Append(
-        {scheme.LifestyleCode(segment), DecimalCell(0, kLowestWeight, kHighestWeight), Weight(segment), Stale::Pulls});
+    columns.Append({scheme.LifestyleCode(segment), kWholeShownAsNumber, Weight(segment), Stale::Pulls});
   }
   return columns;
 }

@@ -17,21 +17,20 @@ ForecastGrid::ForecastGrid(Table<ForecastStrategy>& strategies, Model& model, Fe
 
 void ForecastGrid::DefineColumns() {
   using Strategy = ForecastStrategy;
-  const Style factor = DecimalCell(4, kLeastForecastFactor, kGreatestForecastFactor);
   ColumnTable<Strategy> columns{
-      {"Label", TextCell(kForecastLabelWidth), &Strategy::Label},
-      {"Rpt Fmt", WholeCell(0, 1), &Strategy::RptFmt},
-      {"Years", WholeCell(0, kForecastYears), &Strategy::Years},
+      {"Label", {}, &Strategy::Label},
+      {"Rpt Fmt", {}, &Strategy::RptFmt},
+      {"Years", {}, &Strategy::Years},
   };
   for (const int quarter : decltype(Strategy::QtrFactor)::Indexes()) {
-    columns.Append({"Qtr " + ShortText(quarter), factor, Slot(&Strategy::QtrFactor, quarter)});
+    columns.Append({"Qtr " + ShortText(quarter), {}, Slot(&Strategy::QtrFactor, quarter)});
   }
   for (const int year : OneTo(kForecastYears)) {
-    columns.Append({"Avg " + ShortText(year), factor, Slot(&Strategy::AvgFactor, year)});
-    columns.Append({"End " + ShortText(year), factor, Slot(&Strategy::EndFactor, year)});
+    columns.Append({"Avg " + ShortText(year), {}, Slot(&Strategy::AvgFactor, year)});
+    columns.Append({"End " + ShortText(year), {}, Slot(&Strategy::EndFactor, year)});
   }
-  columns.Append({"Calc Meth", WholeCell(0, 2), &Strategy::CalcMeth});
-  columns.Append(GridColumn<Strategy>("Show Pop Trend", WholeCell(0, 1), &Strategy::ShowPopTrend).Hidden());
+  columns.Append({"Calc Meth", {}, &Strategy::CalcMeth});
+  columns.Append(GridColumn<Strategy>("Show Pop Trend", {}, &Strategy::ShowPopTrend).Hidden());
   rows_.SetColumns(std::move(columns));
 }
 

@@ -27,6 +27,11 @@ void SheetEditor::SortRows(int col, Qt::SortOrder direction, int firstRow, int l
   view_.Edit([&](Sheet& sheet) { sheet.SortRows(firstRow, lastRow, col, direction); });
 }
 
+// A report's cells take any number.
+std::optional<ColumnArithmetic> SheetEditor::Arithmetic(int col) const {
+  return ColumnArithmetic{.rule = {.name = view_.Cells().ColumnLabel(col)}};
+}
+
 void SheetEditor::Write(const std::vector<CellWrite>& cells) {
   view_.Edit([&](Sheet& sheet) {
     for (const CellWrite& cell : cells) sheet.Set(cell.row, cell.col, cell.value);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "desktop/platform/grid.h"
+#include "engine/model/field_door.h"
 
 namespace tarvo {
 
@@ -11,6 +12,13 @@ using RowSet = std::set<int>;
 
 // The rows that the highlighted blocks cover.
 RowSet HighlightedRows(const Grid& view);
+
+// The rule that each result of group add and multiply passes in a column, and the range that the grid first holds the
+// results to, as it holds a draw and a curve within 1 to 99.
+struct ColumnArithmetic {
+  FieldRule rule;
+  std::optional<Range> hold;
+};
 
 class GridEditor {
  public:
@@ -24,8 +32,8 @@ class GridEditor {
   virtual void DeleteRows(const RowSet& rows) = 0;
   virtual void SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) = 0;
 
-  // The limits of what group add and multiply may write into a column; nothing where they may not write.
-  virtual std::optional<Range> ArithmeticRange(int col) const = 0;
+  // What group add and multiply may write into a column; nothing where they may not write.
+  virtual std::optional<ColumnArithmetic> Arithmetic(int col) const = 0;
 
   // Writes as an edit does, but without the checks and questions that a typed cell gets.
   virtual void Write(const std::vector<CellWrite>& cells) = 0;
@@ -40,7 +48,7 @@ class SheetEditor : public GridEditor {
   bool InsertRows(int row, int count) override;
   void DeleteRows(const RowSet& rows) override;
   void SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) override;
-  std::optional<Range> ArithmeticRange(int) const override { return Range(); }
+  std::optional<ColumnArithmetic> Arithmetic(int col) const override;
   void Write(const std::vector<CellWrite>& cells) override;
 
  private:

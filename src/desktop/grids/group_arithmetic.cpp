@@ -1,6 +1,7 @@
 #include "desktop/grids/group_arithmetic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/numbers.h"
 
@@ -13,23 +14,38 @@ bool CountsAsNumber(const Value& value, const Format& format) {
 
 }  // namespace
 
-void ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation) {
+std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation) {
   // Every new value is worked out before the first is written, so a cell that is met twice gets the same one twice.
   const Sheet& sheet = grid.View().Cells();
   std::vector<CellWrite> changes;
+  int refused = 0;
+  QString firstRefusal;
   for (const Block& block : grid.View().SelectedBlocks()) {
     for (int col = block.col; col <= block.col2; ++col) {
-      const auto range = grid.ArithmeticRange(col);
-      if (!range) continue;
+      const auto arithmetic = grid.Arithmetic(col);
+      if (!arithmetic) continue;
       for (int row = block.row; row <= block.row2; ++row) {
         const Value old = sheet.At(row, col);
         if (!CountsAsNumber(old, sheet.FormatAt(row, col))) continue;
-        const double result = DecimalValue(operation(static_cast<float>(old.Number())));
-        changes.push_back({row, col, std::clamp(result, range->min, range->max)});
+        double result = DecimalValue(operation(static_cast<float>(old.Number())));
+        if (const auto& hold = arithmetic->hold; hold && std::isfinite(result)) {
+          result = std::clamp(result, hold->min, hold->max);
+        }
+        if (const auto refusal = GroupResultRefusal(arithmetic->rule, result)) {
+          if (refused++ == 0) firstRefusal = grid.View().CellRefusal({row, col}, *refusal);
+          continue;
+        }
+        changes.push_back({row, col, result});
       }
     }
   }
+  if (refused > 0) {
+    return refused == 1
+               ? firstRefusal
+               : firstRefusal + "\n\n" + ShortText(refused) + " values were refused in all, and no cell changed.";
+  }
   grid.Write(changes);
+  return std::nullopt;
 }
 
 bool IsColumnHighlighted(const Grid& view, int col) {

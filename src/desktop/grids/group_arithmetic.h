@@ -8,7 +8,9 @@
 namespace tarvo {
 
 // An empty number cell counts as 0; a text that is blank or no number is left alone. A cell in two blocks changes once.
-void ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation);
+// Every result passes the door of its cell's field first: where one cannot be kept, nothing changes, and the refusal
+// says why ("Row 2, checkouts: The resulting number is 4.5.  Enter a whole number from 0 to 100.").
+std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation);
 
 bool IsColumnHighlighted(const Grid& view, int col);
 

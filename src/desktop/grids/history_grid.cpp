@@ -9,7 +9,8 @@ HistoryGrid::HistoryGrid(Model& model, Feedback& feedback)
 }
 
 void HistoryGrid::DefineColumns() {
-  rows_.SetColumns({{"Model History" + QString(59, u' ') + '*', TextCell(kHistoryLineWidth), &TextLine::text}});
+  rows_.SetColumns({GridColumn<TextLine>("Model History" + QString(59, u' ') + '*', {}, &TextLine::text)
+                        .Under(RuleOf<Model>(Slot(&Model::ModelHistory, 1)))});
 }
 
 void HistoryGrid::ReadRecords() {

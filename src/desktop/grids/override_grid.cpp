@@ -21,17 +21,30 @@ CellAccess<OverrideLine> KeyOrGroup(QString OverrideLine::*side) {
 }  // namespace
 
 OverrideKind OverrideKind::Curve() {
-  return {"spCurOvr", TermCurve + " Override", TermCurveLc,
-          {1, 99.99}, &Model::CurveOverrides,  &ModelHeader::MaxCurveOvr};
+  return {"spCurOvr",
+          TermCurve + " Override",
+          TermCurveLc,
+          OverrideRule(OverrideOf::Curve),
+          &Model::CurveOverrides,
+          &ModelHeader::MaxCurveOvr};
 }
 
 OverrideKind OverrideKind::Image() {
-  return {"spImgOvr", TermImage + " Override", TermImageLc,
-          {0, 1000},  &Model::ImageOverrides,  &ModelHeader::MaxImageOvr};
+  return {"spImgOvr",
+          TermImage + " Override",
+          TermImageLc,
+          OverrideRule(OverrideOf::Image),
+          &Model::ImageOverrides,
+          &ModelHeader::MaxImageOvr};
 }
 
 OverrideKind OverrideKind::Radius() {
-  return {"spRadOvr", "radius override", "radius", {0.1, 99.99}, &Model::RadiusOverrides, &ModelHeader::MaxRadiusOvr};
+  return {"spRadOvr",
+          "radius override",
+          "radius",
+          OverrideRule(OverrideOf::Radius),
+          &Model::RadiusOverrides,
+          &ModelHeader::MaxRadiusOvr};
 }
 
 OverrideGrid::OverrideGrid(OverrideKind kind, Model& model, Feedback& feedback)
@@ -44,7 +57,7 @@ void OverrideGrid::DefineColumns() {
   rows_.SetColumns({
       {"facility id", TextCell() | kRight, KeyOrGroup(&OverrideLine::facility), Stale::Pulls},
       {"sector id", TextCell() | kRight, KeyOrGroup(&OverrideLine::sector), Stale::Pulls},
-      {kind_.heading, DecimalCell(2, kind_.range.min, kind_.range.max), &OverrideLine::value, Stale::Pulls},
+      GridColumn<OverrideLine>(kind_.heading, {}, &OverrideLine::value, Stale::Pulls).Under(kind_.rule),
   });
 }
 

@@ -11,7 +11,7 @@ struct OverrideKind {
   QString gridName;
   QString heading;
   QString word;
-  Range range;
+  FieldRule rule;  // Of the override's value.
   Table<OverrideEntry> Model::*table;
   std::int16_t ModelHeader::*maximum;
 

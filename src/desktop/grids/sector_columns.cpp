@@ -9,9 +9,7 @@ namespace {
 using Access = CellAccess<Sector>;
 using SecColumn = GridColumn<Sector>;
 
-constexpr Style kPopulationCell = AmountCell(32'767);
 constexpr Style kDemandCell = AmountCell(327'670'000);
-constexpr Style kShareCell = DecimalCell(1, 0, 100);
 
 constexpr auto Census(auto field) { return Inside(&Sector::Demographics, field); }
 
@@ -37,42 +35,42 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
   const MonthYear fieldDate = model.FieldDate();
   const Stale projection = model.InTactics() ? Stale::Populations : Stale::Nothing;
   return {
-      {"key", kKeyCell, {&Sector::Key, kHundredths}, Stale::Distances},
-      {"tract", DecimalCell(2, 0, 999'999.99), &Sector::Tract},
-      {"census", kPopulationCell, Census(&SectorDemographics::CensusPop)},
-      {PopHeading(fieldDate, 0, "Pop"), kPopulationCell, BasePop(model.ModelMode),
+      {"key", {}, {&Sector::Key, kHundredths}, Stale::Distances},
+      {"tract", {}, &Sector::Tract},
+      {"census", kWholeAmount, Census(&SectorDemographics::CensusPop)},
+      {PopHeading(fieldDate, 0, "Pop"), kWholeAmount, BasePop(model.ModelMode),
        model.InTactics() ? Stale::Populations : Stale::Results},
-      {PopHeading(model.MarketDate(), 0, "Cur Pop"), kPopulationCell | kLockedPink,
+      {PopHeading(model.MarketDate(), 0, "Cur Pop"), AmountCell(32'767) | kLockedPink,
        Access::Derived(Access(&Sector::CurPop).get)},
-      {PopHeading(fieldDate, header.Pop2Years, "Pop"), kPopulationCell, &Sector::Pop2, projection},
-      {PopHeading(fieldDate, header.Pop3Years, "Pop"), kPopulationCell, &Sector::Pop3, projection},
-      {TermPCS, DecimalCell(2, 0, 9'999.99), &Sector::PCE, Stale::Results},
+      {PopHeading(fieldDate, header.Pop2Years, "Pop"), kWholeAmount, &Sector::Pop2, projection},
+      {PopHeading(fieldDate, header.Pop3Years, "Pop"), kWholeAmount, &Sector::Pop3, projection},
+      {TermPCS, {}, &Sector::PCE, Stale::Results},
       {"demand", kDemandCell | kLockedPink, Access::Derived(GrossDemand)},
-      {"float %", kPercentCell, &Sector::FloatPct, Stale::Results},
-      {"fix flt", {.kind = CellKind::Check, .range = Range{0, 1}}, &Sector::FixFloat},
+      {"float %", {}, &Sector::FloatPct, Stale::Results},
+      {"fix flt", {}, &Sector::FixFloat},
       {"float amt", kDemandCell | kLockedPink, Access::Derived(FloatingDemand)},
       {"avail dmd", kDemandCell | kLockedPink, Access::Derived(AvailableDemand)},
-      {"radius", kRadiusCell, &Sector::Radius, Stale::Pulls},
-      {"AvgHHSize", DecimalCell(2, 0, 10), {Census(&SectorDemographics::AvgHHSize), kHundredths}},
-      {"MedHHInc", AmountCell(1'000'000), Census(&SectorDemographics::MedHHInc)},
-      {"% White", kShareCell, {Census(&SectorDemographics::PctWhite), kTenths}},
-      {"% Black", kShareCell, {Census(&SectorDemographics::PctBlack), kTenths}},
-      {"% Asian", kShareCell, {Census(&SectorDemographics::PctAsian), kTenths}},
-      {"% Other", kShareCell, {&Sector::PctOther, kTenths}},
-      {"% Hispanic", kShareCell, {Census(&SectorDemographics::PctHispanic), kTenths}},
-      {"% under 18", kShareCell, {Census(&SectorDemographics::PctUnder18), kTenths}},
-      {"% over 65", kShareCell, {Census(&SectorDemographics::PctOver65), kTenths}},
-      {"% College", kShareCell, {&Sector::PctCollege, kTenths}},
-      {"% Military", kShareCell, {&Sector::PctMilitary, kTenths}},
-      {"pop limit", kPopulationCell, &Sector::PopLimit, projection},
-      {header.InMiles() ? "sq. mi." : "sq. km.", kPercentCell, &Sector::Area},
+      {"radius", {}, &Sector::Radius, Stale::Pulls},
+      {"AvgHHSize", {}, {Census(&SectorDemographics::AvgHHSize), kHundredths}},
+      {"MedHHInc", kWholeAmount, Census(&SectorDemographics::MedHHInc)},
+      {"% White", {}, {Census(&SectorDemographics::PctWhite), kTenths}},
+      {"% Black", {}, {Census(&SectorDemographics::PctBlack), kTenths}},
+      {"% Asian", {}, {Census(&SectorDemographics::PctAsian), kTenths}},
+      {"% Other", {}, {&Sector::PctOther, kTenths}},
+      {"% Hispanic", {}, {Census(&SectorDemographics::PctHispanic), kTenths}},
+      {"% under 18", {}, {Census(&SectorDemographics::PctUnder18), kTenths}},
+      {"% over 65", {}, {Census(&SectorDemographics::PctOver65), kTenths}},
+      {"% College", {}, {&Sector::PctCollege, kTenths}},
+      {"% Military", {}, {&Sector::PctMilitary, kTenths}},
+      {"pop limit", kWholeAmount, &Sector::PopLimit, projection},
+      {header.InMiles() ? "sq. mi." : "sq. km.", {}, &Sector::Area},
       SecColumn("", kPercentCell).Hidden(),
       SecColumn("", kPercentCell).Hidden(),
-      {"comment", TextCellOf<Sector>(&Sector::Comment), &Sector::Comment},
-      {"longitude", LongitudeCell(header), &Sector::Lon, Stale::Distances},
-      {"latitude", LatitudeCell(header), &Sector::Lat, Stale::Distances},
+      {"comment", {}, &Sector::Comment},
+      {"longitude", CoordinateCell(header), &Sector::Lon, Stale::Distances},
+      {"latitude", CoordinateCell(header), &Sector::Lat, Stale::Distances},
       SecColumn("", {}).Hidden(),
-      {"Lifestyle Segment", CodeCellOf<Sector>(&Sector::Lifestyle) | kCentre, Segment(), Stale::Pulls},
+      {"Lifestyle Segment", kCentre, Segment(), Stale::Pulls},
   };
 }
 
@@ -86,7 +84,7 @@ QString SegmentCodeOf(const QString& typed) {
 ColumnTable<Sector> SectorColumns(const Model& model) {
   ColumnTable<Sector> columns = FixedColumns(model);
   for (const int extra : OneTo(kExtraColumns)) {
-    columns.Append(SecColumn(model.ExtraColumnNames[extra].trimmed(), NumberStyle(2), Slot(&Sector::ExtraValues, extra))
+    columns.Append(SecColumn(model.ExtraColumnNames[extra].trimmed(), kGrouped, Slot(&Sector::ExtraValues, extra))
                        .Hidden(extra > model.ModelHdr.NumExtraCols));
   }
   return columns;

@@ -16,13 +16,12 @@ SisterGrid::SisterGrid(Model& model, Feedback& feedback)
                model, feedback) {}
 
 void SisterGrid::DefineColumns() {
-  const Style strength = DecimalCell(2, 0, 10);
   rows_.SetColumns({
-      {"sister id", kKeyCell, {&SisterPair::Key, kHundredths}, Stale::Distances},
-      {"facility 1", kKeyCell, {&SisterPair::Fac1, kHundredths}, Stale::Distances},
-      {"facility 2", kKeyCell, {&SisterPair::Fac2, kHundredths}, Stale::Distances},
-      {"strength 1", strength, &SisterPair::Strength1, Stale::Distances},
-      {"strength 2", strength, &SisterPair::Strength2, Stale::Distances},
+      {"sister id", {}, {&SisterPair::Key, kHundredths}, Stale::Distances},
+      {"facility 1", {}, {&SisterPair::Fac1, kHundredths}, Stale::Distances},
+      {"facility 2", {}, {&SisterPair::Fac2, kHundredths}, Stale::Distances},
+      {"strength 1", {}, &SisterPair::Strength1, Stale::Distances},
+      {"strength 2", {}, &SisterPair::Strength2, Stale::Distances},
   });
 }
 

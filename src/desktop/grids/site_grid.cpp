@@ -21,8 +21,8 @@ constexpr int kLastItemRow = 21;
 constexpr int kAnalysisRow = 23;
 
 // As the site's record keeps them.
-const int kItemWidth = TextWidth<SiteEvaluation>(Slot(&SiteEvaluation::Items, 1));
-const int kAnalysisWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::Analysis);
+const int kItemWidth = RuleOf<SiteEvaluation>(Slot(&SiteEvaluation::Items, 1)).width;
+const int kAnalysisWidth = RuleOf<SiteEvaluation>(&SiteEvaluation::Analysis).width;
 constexpr int kAnalysisLines = 11;
 
 // Of the rows from kFirstItemRow on. A row without a label continues the one above.

@@ -20,7 +20,7 @@ class SiteGrid : public ChosenRecordGrid {
 
   // The rows are the lines of a form, and hold no figures.
   void SortRows(int, Qt::SortOrder, int, int) override {}
-  std::optional<Range> ArithmeticRange(int) const override { return {}; }
+  std::optional<ColumnArithmetic> Arithmetic(int) const override { return {}; }
 
  signals:
   void MaximumWanted();

@@ -46,9 +46,9 @@ QWidget* SurveyGrid::MakePage() {
 
 void SurveyGrid::DefineColumns() {
   rows_.SetColumns({
-      {"sector", kKeyCell, {&SurveyEntry::SecKey, kHundredths}},
-      {"dot count", DecimalCell(0, 0, 99'999), Rounded(&SurveyEntry::DotCount, 1)},
-      {"dot value", DecimalCell(2, 0, 9'999'999.99), Rounded(&SurveyEntry::DotValue, kHundredths)},
+      {"sector", {}, {&SurveyEntry::SecKey, kHundredths}},
+      {"dot count", kWholeShownAsNumber, Rounded(&SurveyEntry::DotCount, 1)},
+      {"dot value", {}, Rounded(&SurveyEntry::DotValue, kHundredths)},
   });
 }
 

@@ -191,7 +191,9 @@ void EditGridCommands::Calculate(const Operation& operation) {
   if (grid == &grids_.Rows(GroupKind::Sectors) && IsColumnHighlighted(grid->View(), SecCol::kCurPop)) {
     ShowMessage("You may not change current pop ");
   }
-  ChangeHighlighted(*grid, [&](float old) { return operation.apply(old, *operand); });
+  if (const auto refusal = ChangeHighlighted(*grid, [&](float old) { return operation.apply(old, *operand); })) {
+    ShowMessage(*refusal);
+  }
 }
 
 void EditGridCommands::SortGroupFirst(GroupKind kind) {

@@ -50,6 +50,9 @@ class Grid : public SheetView {
   // For a click on a heading, `to` is the active cell itself.
   void OnLeaveCell(std::function<bool(CellPos from, CellPos to)> mayLeave) { mayLeave_ = std::move(mayLeave); }
 
+  // A reason as the grid says it of one cell: "Row 13, name: ...".
+  QString CellRefusal(CellPos cell, const QString& reason) const;
+
  signals:
   // The user typed, pasted or deleted, and these cells now hold other values: one signal for one action. What code
   // writes is never announced.
@@ -74,7 +77,6 @@ class Grid : public SheetView {
 
  private:
   bool IsWritable(CellPos cell) const;
-  QString CellRefusal(CellPos cell, const QString& reason) const;
   static QString NotPasted(int refused, const QString& firstReason);
   bool MayLeave(const QModelIndex& to);
   void OpenEditor(CellEditor::Mode mode);

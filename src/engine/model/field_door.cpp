@@ -421,7 +421,7 @@ Style CellStyle(const FieldRule& rule) {
     case FieldKind::Code: return {.kind = CellKind::Text, .wholeText = true, .maxLength = rule.width};
     case FieldKind::Flag: return {.kind = CellKind::Check, .range = rule.range};
     case FieldKind::Whole:
-      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .range = rule.range};
+      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .places = 0, .range = rule.range};
       [[fallthrough]];
     case FieldKind::Key:
     case FieldKind::Single: break;
@@ -436,6 +436,40 @@ std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given
   if (given.IsEmpty() || (given.IsText() && given.Text().trimmed().isEmpty())) return Admitted{};
   if (rule.IsText()) return AdmitText(rule, given, way);
   return AdmitNumber(rule, given, way);
+}
+
+FieldRule CellRule(const QString& name, const Format& format) {
+  switch (format.kind) {
+    case CellKind::General:
+    case CellKind::Text:
+    case CellKind::MultiLine:
+      return {.name = name,
+              .kind = format.wholeText ? FieldKind::Code : FieldKind::FreeText,
+              .width = format.maxLength,
+              .lines = format.kind == CellKind::MultiLine};
+    case CellKind::Whole: return {.name = name, .kind = FieldKind::Whole, .range = format.range};
+    case CellKind::Check: return {.name = name, .kind = FieldKind::Flag, .range = Range{0, 1}};
+    case CellKind::Number: break;
+  }
+  const int scale = format.places > 0 ? static_cast<int>(std::pow(10, format.places)) : 1;
+  return {.name = name,
+          .kind = format.places >= 0 ? FieldKind::Whole : FieldKind::Single,
+          .range = format.range,
+          .scale = scale,
+          .decimals = format.decimals};
+}
+
+std::optional<QString> GroupResultRefusal(const FieldRule& rule, double result, bool roundsFractions) {
+  const QString resulting = "The resulting number is " + ShortText(static_cast<float>(result)) + ".  ";
+  const bool bounded = std::abs(rule.range.min) < 1e15 && std::abs(rule.range.max) < 1e15;
+  if (!rule.IsText() && bounded && std::isfinite(result) && !rule.range.Holds(result)) {
+    return resulting + "The range is " + LimitText(rule.range.min) + " to " + LimitText(rule.range.max) + '.';
+  }
+  const double scale = rule.Places() >= 0 ? std::pow(10.0, rule.Places()) : 1;
+  const double kept = roundsFractions && std::isfinite(result) ? RoundEven(result * scale) / scale : result;
+  const auto admitted = Admit(rule, kept, WayIn::Typed);
+  if (admitted) return std::nullopt;
+  return resulting + admitted.error();
 }
 
 std::optional<QString> KeyRefusal(std::span<const MapKey> keys, MapKey key, int row) {

@@ -61,8 +61,17 @@ struct Admitted {
 std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given, WayIn way);
 
 // The style of a cell over the field: its kind, range, width and the decimals it keeps and shows. What is typed or
-// pasted into such a cell is taken as Admit takes it.
+// pasted into such a cell is taken as Admit takes it. A whole number may be shown in a number cell instead, rounded
+// rather than cut for display: it keeps no decimals all the same.
 Style CellStyle(const FieldRule& rule);
+
+// The rule of a cell that no field's rule describes, from its format: a report's, or a text that code reads.
+FieldRule CellRule(const QString& name, const Format& format);
+
+// Why the result of a group command (set, add or multiply) cannot go into a field, in the words of the Lifestyle
+// editor: "The resulting number is 310.  The range is 1 to 300.". A fraction into a whole field is refused too, unless
+// the cell `roundsFractions` at once, so that it shows what it will keep.
+std::optional<QString> GroupResultRefusal(const FieldRule& rule, double result, bool roundsFractions = false);
 
 // A key is unique in its table, by every way in. `keys` are those of the table's rows, the first for row 1; `row` is
 // the row that is to have `key`, 0 for a new one. Nothing where no other row has it.

@@ -313,21 +313,71 @@ TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
   market.Facilities[2].Draw = 3;
   Start();
   Highlight(kFacilities, {{1, 3, 2, 183}, {2, 9, 2, 9}});
-  app.Run("mnuEGGrpAdd", {Enter("5")});
+  app.Run("mnuEGGrpAdd", {Enter("1")});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("be added to each cell chosen"))) << "The prompt alone";
   EXPECT_TRUE(Store());
   const Facility& store = Data().Facilities[2];
-  EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), "99 8 100");
-  EXPECT_EQ(std::tuple(store.TotalArea, store.Image, store.Closed), std::tuple(1005, 105, false));
-  EXPECT_EQ(store.VolumeMode, VolumeKind::Special);
+  EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), "99 4 100") << "A draw is held within 1 to 99";
+  EXPECT_EQ(std::tuple(store.TotalArea, store.Image, store.Closed), std::tuple(1001, 101, false));
+  EXPECT_EQ(store.VolumeMode, VolumeKind::Market);
   EXPECT_EQ(store.Extra.Address, "");
 
   app.Work().Recalculate();
   app.TakeMessages();
   Highlight(kSectors, {{1, 4, 2, 6}});
-  app.Run("mnuEGGrpMultiply", {Enter("40")});
+  app.Run("mnuEGGrpMultiply", {Enter("30")});
   EXPECT_EQ(app.TakeMessages().count("You may not change current pop "), 1);
-  EXPECT_EQ(ColumnText(kSectors, SecCol::kCurPop), "32767 32767 1000 1000");
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kCurPop), "30000 30000 1000 1000");
   EXPECT_FALSE(Data().ModelComputed);
+}
+
+// A result that its field cannot keep is refused with the reason, as the Lifestyle editor refuses a weight, and the
+// command changes no cell: neither clamped into the range nor rounded.
+TEST_F(EditGridTest, GroupArithmeticKeepsEveryResultExactlyOrChangesNothing) {
+  market.Facilities[1].Checkouts = 4;
+  market.Facilities[2].Checkouts = 10;
+  Start();
+  const int checkouts = FacCol::kSalesArea + 4;
+  ASSERT_EQ(Driver::Cells(kFacilities).ColumnAt(checkouts).heading, "checkouts");
+  const struct {
+    Block block;
+    const char* command;
+    const char* operand;
+    QString message;
+  } cases[] = {
+      {{2, checkouts, 2, checkouts},
+       "mnuEGGrpMultiply",
+       "1000",
+       "Row 2, checkouts: The resulting number is 10000.  The range is 0 to 100."},
+      {{1, 3, 1, 3},
+       "mnuEGGrpAdd",
+       "1e9",
+       "Row 1, yrly scrpt: The resulting number is 1.00001E+09.  The range is 0 to 999,999,936."},
+      {{1, checkouts, 1, checkouts},
+       "mnuEGGrpAdd",
+       "0.5",
+       "Row 1, checkouts: The resulting number is 4.5.  Enter a whole number from 0 to 100."},
+      {{1, checkouts, 3, checkouts},
+       "mnuEGGrpMultiply",
+       "20",
+       "Row 2, checkouts: The resulting number is 200.  The range is 0 to 100."},
+      {{1, FacCol::kSalesArea, 2, FacCol::kSalesArea + 1},
+       "mnuEGGrpAdd",
+       "0.5",
+       "Row 1, sales area: The resulting number is 1000.5.  Enter a whole number from 0 to 999,999.\n\n"
+       "4 values were refused in all, and no cell changed."},
+  };
+  const QString before = ColumnText(kFacilities, checkouts);
+  for (const auto& [block, command, operand, message] : cases) {
+    Highlight(kFacilities, {block});
+    app.Run(command, {Enter(operand)});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_, message)) << command << " " << operand;
+  }
+  EXPECT_EQ(ColumnText(kFacilities, checkouts), before);
+  EXPECT_EQ(ColumnText(kFacilities, FacCol::kSalesArea), "1000 1000 1000");
+  EXPECT_EQ(ColumnText(kFacilities, 3), "10000 10000 10000");
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(std::tuple(Data().Facilities[1].Checkouts, Data().Facilities[2].Checkouts), std::tuple(4, 10));
 }
 
 TEST_F(EditGridTest, SortsOnlyTheHighlightedRows) {

@@ -33,7 +33,7 @@ TEST_F(SurveyPageTest, AddsFillsAndDeletesASurvey) {
   PutRow("spcorr", 1, {"7", "10"});
   EXPECT_THAT(app.TakeMessages(), ElementsAre("7 is not a valid sector id"));
   Put("spcorr", 1, 1, "1");
-  Put("spcorr", 2, 2, "29.6");
+  Put("spcorr", 2, 2, "30");
   app.Type("txtNotInc", "2000");
   app.Click("cmdCalcDotValue");
   EXPECT_EQ(ColumnText("spcorr", 3), "200 200");

@@ -183,6 +183,23 @@ TEST(FieldDoor, ACellOverAFieldTakesWhatTheDoorTakes) {
   }
 }
 
+// Group set, add and multiply: the Lifestyle editor and the data grids refuse a result by one rule.
+TEST(FieldDoor, AGroupResultIsKeptWhereItsFieldCanKeepIt) {
+  const FieldRule weight = RuleOf<Facility>(Slot(&Facility::LifestyleWeights, 7));
+  const FieldRule checkouts = RuleOf<Facility>(&Facility::Checkouts);
+  const FieldRule volume = RuleOf<Facility>(&Facility::ObsVol);
+  EXPECT_EQ(GroupResultRefusal(weight, 310, true), "The resulting number is 310.  The range is 1 to 300.");
+  EXPECT_EQ(GroupResultRefusal(weight, 300.4, true), "The resulting number is 300.4.  The range is 1 to 300.");
+  EXPECT_EQ(GroupResultRefusal(weight, 112.5, true), std::nullopt) << "The editor's cell rounds as it shows";
+  EXPECT_EQ(GroupResultRefusal(weight, 0, true), "The resulting number is 0.  The range is 1 to 300.");
+  EXPECT_EQ(GroupResultRefusal(checkouts, 4.5), "The resulting number is 4.5.  Enter a whole number from 0 to 100.");
+  EXPECT_EQ(GroupResultRefusal(checkouts, 100), std::nullopt);
+  EXPECT_EQ(GroupResultRefusal(volume, 999'999'936), std::nullopt);
+  EXPECT_EQ(GroupResultRefusal(volume, 1e9), "The resulting number is 1E+09.  The range is 0 to 999,999,936.");
+  EXPECT_THAT(GroupResultRefusal(volume, std::numeric_limits<double>::infinity()).value_or(""),
+              HasText("Enter a number from 0 to 999,999,936."));
+}
+
 TEST(FieldDoor, AKeyStandsOnceInItsTable) {
   const MapKey keys[] = {100, 250, 100, 300};
   EXPECT_EQ(RepeatedKey(keys), std::pair(3, 1));

@@ -1,12 +1,14 @@
 #include "engine/reports/lifestyle/weights_sheet.h"
 
 #include "engine/base/numbers.h"
+#include "engine/model/field_door.h"
 #include "engine/model/lifestyle_weights.h"
 
 namespace tarvo {
 namespace {
 
-constexpr Style kWeightCell{.kind = CellKind::Whole, .range = Range{kLowestWeight, kHighestWeight}};
+// A weight as a facility keeps it: the editor's cells and its group commands keep to the same rule.
+FieldRule WeightRule() { return RuleOf<Facility>(Slot(&Facility::LifestyleWeights, 1)); }
 constexpr float kFontSize = 12;
 constexpr double kCellWidth = 6;
 constexpr double kCellHeight = 1.6;
@@ -18,7 +20,7 @@ Sheet WeightsSheet(const SegmentScheme& scheme, const SegmentWeights& weights) {
   sheet.look.fontSize = kFontSize;
   for (const int col : OneTo(sheet.Columns())) {
     sheet.ColumnAt(col) = {.heading = scheme.RowLabel(col) + (scheme.UsesDigits() ? "0" : ""), .width = kCellWidth};
-    sheet.ApplyToColumn(col, kWeightCell | kCentre);
+    sheet.ApplyToColumn(col, CellStyle(WeightRule()) | kCentre);
   }
   for (const int row : OneTo(sheet.Rows())) {
     sheet.SetRowHeading(row, scheme.ColumnLabel(row));
@@ -41,11 +43,12 @@ SegmentWeights WeightsOf(const SegmentScheme& scheme, const Sheet& sheet) {
 
 std::optional<float> ChangeWeights(Sheet& sheet, const std::vector<Block>& blocks,
                                    const std::function<float(float)>& operation) {
+  const FieldRule rule = WeightRule();
   for (const Block& block : blocks) {
     for (int row = block.row; row <= block.row2; ++row) {
       for (int col = block.col; col <= block.col2; ++col) {
         const float result = operation(static_cast<float>(sheet.Number(row, col)));
-        if (!IsValidWeight(result)) return result;
+        if (GroupResultRefusal(rule, result, true)) return result;
         // Rounded at once, so that the cell shows the weight that will be applied.
         sheet.Set(row, col, RoundEven(result));
       }
