@@ -172,7 +172,9 @@ void FrmDB::AddRecords() {
   const auto maximumIn = kind_->isSector ? &ModelHeader::MaxSec : &ModelHeader::MaxFac;
   const int maximum = ImportMaximum(work_.Data().ModelHdr.*maximumIn, work_.System().SysHeader.*maximumIn);
   const auto ask = [](const QString& question) { return AskOkCancel(question); };
-  const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, Target().View().Cells(), maximum, ask},
+  const KeyedGrid& grid = Target();
+  const auto rules = [&grid](int col) { return grid.ColumnRule(col); };
+  const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, grid.View().Cells(), maximum, ask, rules},
                                      rangeCheck_, work_.User());
   if (!merge.complete && merge.cells.empty()) return;
   if (!MayGoOn(merge.notes, AskToGoOnWith)) return;

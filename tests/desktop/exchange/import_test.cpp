@@ -155,6 +155,51 @@ TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
   EXPECT_EQ(app.Data().NumSec(), 1);
 }
 
+// Each value through the door of its column, the range check's substitution beside it; a save and a read give back
+// what the import took.
+TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
+  DbaseTable table{
+      .records = {
+          {"1", "Quillfern Drug Stores West", "IN", "ABCDEFGHIJ", "2.5", "75.5", "-89.6", "40.1", "90", "45", "900"},
+          {"2", "Quillfern Drug Stores East", "IN", "", "150", "10", "-89.5", "40.2", "90", "45", "900"},
+          {"3", "Third", "IND", "", "1", "10", "-89.4", "40.3", "90", "45", "900"},
+      }};
+  for (const char* name :
+       {"KEY", "NAME", "STATE", "REMARK", "CHECKOUTS", "PARKING", "X", "Y", "DRAW", "CURVE", "RXAREA"}) {
+    table.fields.Append({name, DbaseType::Text, 30, 0});
+  }
+  WriteDbaseTable(app.Path("stores.dbf"), table);
+  WriteLines(app.Path("stores.fit"), {"1", "2", "48", "44", "23", "22", "17", "18", "9", "13", "20"});
+  app.Run("mnuFImpFacDB3", {Enter(app.Path("stores.dbf"))});
+  app.Click("cmdLoadT", {Enter(app.Path("stores.fit"))});
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown)});
+
+  EXPECT_THAT(shown,
+              ElementsAre("Row 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+                          "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
+                          "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
+                          "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+                          "Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "substituted.",
+                          "Row 3, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and "
+                          "may have at most 2.  The row is left out."));
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  const Table<Facility>& taken = app.Data().Facilities;
+  ASSERT_EQ(taken.size(), 2);
+  EXPECT_EQ(std::tuple(taken[1].Name, taken[1].Extra.State, taken[1].Comment, taken[1].Checkouts, taken[1].Parking),
+            std::tuple(QString("Quillfern Drug S"), QString("IN"), QString("ABCDEFGH"), 2, 76));
+  EXPECT_EQ(std::tuple(taken[2].Name, taken[2].Checkouts), std::tuple(QString("Quillfern Drug S"), 1));
+
+  Table<Facility> before = taken;
+  for (Facility& facility : before) facility.BalDraw = facility.Draw;  // As a save in Balance mode takes it.
+  app.Run("mnuFSaveAs", {Enter(app.Sample("stores.bal"))});
+  app.Open("stores.bal");
+  Table<Facility> read = app.Data().Facilities;
+  for (Facility& facility : read) facility.Extra.Chain.clear();  // The reader names a chain after its store.
+  EXPECT_THAT(read, testing::ElementsAreArray(before));
+}
+
 TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
   app.Open("town.bal");
   const auto rows = [] {
