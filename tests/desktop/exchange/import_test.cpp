@@ -6,6 +6,7 @@
 #include "desktop/grids/keyed_grid.h"
 #include "engine/base/files.h"
 #include "engine/exchange/dbase_table.h"
+#include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 
@@ -192,7 +193,7 @@ TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
   EXPECT_EQ(std::tuple(taken[2].Name, taken[2].Checkouts), std::tuple(QString("Quillfern Drug S"), 1));
 
   Table<Facility> before = taken;
-  for (Facility& facility : before) facility.BalDraw = facility.Draw;  // As a save in Balance mode takes it.
+  for (Facility& facility : before) CopyBaseValues(facility);  // As a save in Balance mode does.
   app.Run("mnuFSaveAs", {Enter(app.Sample("stores.bal"))});
   app.Open("stores.bal");
   Table<Facility> read = app.Data().Facilities;
@@ -240,10 +241,15 @@ TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
   EXPECT_THAT(app.Data().FacVolume, testing::Each(testing::Gt(0)));
 
   const int population = app.Data().Sectors[20].BasePop;
+  Model before = app.Data();
+  CopyBaseValues(before);                                                             // As a save in Balance mode does.
+  for (Facility& facility : before.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.
   app.Run("mnuFSaveAs", {Enter(app.Sample("elm.bal"))});
   app.Open("elm.bal");
   EXPECT_EQ(app.Data().Sectors[20].BasePop, population);
   EXPECT_EQ(app.Data().Facilities[3].Name, "Café Pharmacie");
+  EXPECT_THAT(app.Data().Sectors, testing::ElementsAreArray(before.Sectors));
+  EXPECT_THAT(app.Data().Facilities, testing::ElementsAreArray(before.Facilities));
 }
 
 // The small town of samples/import, as the README takes an analyst through it: its images can be fitted.
