@@ -350,6 +350,13 @@ FieldTable ModelLines() {
   return table;
 }
 
+// Each table is made once, when it is first asked for.
+template <FieldTable (*Make)()>
+const FieldTable& Made() {
+  static const FieldTable table = Make();
+  return table;
+}
+
 int PowerOfTen(int scale) {
   int places = 0;
   for (; scale > 1; scale /= 10) ++places;
@@ -513,50 +520,17 @@ std::vector<FieldRule> FieldTable::All() const {
   return rules;
 }
 
-const FieldTable& FieldsOf(std::type_identity<Facility>) {
-  static const FieldTable table = FacilityFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Sector>) {
-  static const FieldTable table = SectorFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Barrier>) {
-  static const FieldTable table = BarrierFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SisterPair>) {
-  static const FieldTable table = SisterFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<OverrideEntry>) {
-  static const FieldTable table = OverrideFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<CorrelationSet>) {
-  static const FieldTable table = SurveyFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SurveyEntry>) {
-  static const FieldTable table = SurveyEntryFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<SiteEvaluation>) {
-  static const FieldTable table = SiteFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<ForecastStrategy>) {
-  static const FieldTable table = ForecastFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<ModelHeader>) {
-  static const FieldTable table = HeaderFields();
-  return table;
-}
-const FieldTable& FieldsOf(std::type_identity<Model>) {
-  static const FieldTable table = ModelLines();
-  return table;
-}
+const FieldTable& FieldsOf(std::type_identity<Facility>) { return Made<FacilityFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Sector>) { return Made<SectorFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Barrier>) { return Made<BarrierFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SisterPair>) { return Made<SisterFields>(); }
+const FieldTable& FieldsOf(std::type_identity<OverrideEntry>) { return Made<OverrideFields>(); }
+const FieldTable& FieldsOf(std::type_identity<CorrelationSet>) { return Made<SurveyFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SurveyEntry>) { return Made<SurveyEntryFields>(); }
+const FieldTable& FieldsOf(std::type_identity<SiteEvaluation>) { return Made<SiteFields>(); }
+const FieldTable& FieldsOf(std::type_identity<ForecastStrategy>) { return Made<ForecastFields>(); }
+const FieldTable& FieldsOf(std::type_identity<ModelHeader>) { return Made<HeaderFields>(); }
+const FieldTable& FieldsOf(std::type_identity<Model>) { return Made<ModelLines>(); }
 
 std::vector<const FieldTable*> AllFieldTables() {
   return {&FieldsOf(std::type_identity<Facility>()),
