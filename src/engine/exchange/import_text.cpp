@@ -41,7 +41,6 @@ T ValueReader::Fitted(std::optional<T> narrowed, double value) const {
 
 std::int16_t ValueReader::Int16(double value) const { return Fitted(RoundToInt16(value), value); }
 
-
 Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
   return {number, QString(unit_) + u' ' + ShortText(number_) + ": " + what + u'.'};
 }
