@@ -17,6 +17,25 @@ class MapLink : public Scratch {
     notes = shown;
     return goOn;
   };
+
+  // Imports `text` into the market twice: cancelled at the list, which must be `shown`, so that nothing changes; then
+  // gone on with. The keys that the second import took.
+  std::vector<MapKey> KeysTakenAfter(decltype(&ImportSectors) import, const QString& text,
+                                     const std::vector<const char*>& shown) {
+    Model model = market;
+    goOn = false;
+    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_TRUE(model == market);
+    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
+
+    goOn = true;
+    EXPECT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    std::vector<MapKey> taken;
+    if (import == ImportFacilities) std::ranges::transform(model.Facilities, std::back_inserter(taken), &Facility::Key);
+    if (import == ImportSectors) std::ranges::transform(model.Sectors, std::back_inserter(taken), &Sector::Key);
+    if (import == ImportBarriers) std::ranges::transform(model.Barriers, std::back_inserter(taken), &Barrier::Key);
+    return taken;
+  }
 };
 
 TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
@@ -185,19 +204,7 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
   market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = market.ModelHdr.MaxBar = 5;
   for (const auto& [import, text, keys, shown] : cases) {
     SCOPED_TRACE(text.toStdString());
-    Model model = market;
-    goOn = false;
-    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
-    EXPECT_TRUE(model == market);
-    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
-
-    goOn = true;
-    ASSERT_TRUE(import(model, {}, FileWith(text), feedback, review));
-    std::vector<MapKey> taken;
-    if (import == ImportFacilities) std::ranges::transform(model.Facilities, std::back_inserter(taken), &Facility::Key);
-    if (import == ImportSectors) std::ranges::transform(model.Sectors, std::back_inserter(taken), &Sector::Key);
-    if (import == ImportBarriers) std::ranges::transform(model.Barriers, std::back_inserter(taken), &Barrier::Key);
-    EXPECT_EQ(taken, keys);
+    EXPECT_EQ(KeysTakenAfter(import, text, shown), keys);
   }
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
@@ -208,13 +215,13 @@ TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
   const struct {
     decltype(&ImportSectors) import;
     QString text;
-    int taken;
+    std::vector<MapKey> taken;
     std::vector<const char*> notes;
   } cases[] = {
       {ImportSectors,
        sector + "2\t1\t1\t1\t1\t150\t1\n3\t1\t1\t1\t1\t1\t500\n4\t1\t1\t-5\t1\t1\t1\n5\t1\t1\t1e30\t1\t1\t1\n" +
            "6\t1\t1\t1\t32768\t1\t1\n7\t400\t1\t1\t1\t1\t1\n",
-       1,
+       {100},
        {"Line 2, float %: 150 cannot be taken.  Enter a number from 0 to 100.  The line is left out.",
         "Line 3, radius: 500 cannot be taken.  Enter a number from 0 to 99.99.  The line is left out.",
         "Line 4, PCS: -5 cannot be taken.  Enter a number from 0 to 9,999.989.  The line is left out.",
@@ -224,7 +231,7 @@ TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
       {ImportFacilities,
        "1\tQuillfern Drug Stores West\t1\t1\t900.5\t61000\t150\t45\t1.5\n"
        "2\tQuillfern Drug Stores East\t1\t1\t900\t61000\t90\t150\t1.5\n",
-       1,
+       {100},
        {"Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
         "Line 1, Rx area: 900.5 would be rounded to 900",
         "Line 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
@@ -233,16 +240,8 @@ TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
   market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = 9;
   for (const auto& [import, text, taken, shown] : cases) {
     SCOPED_TRACE(text.toStdString());
-    Model model = market;
-    goOn = false;
-    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
-    EXPECT_TRUE(model == market);
-    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
-    goOn = true;
-    ASSERT_TRUE(import(model, {}, FileWith(text), feedback, review));
-    EXPECT_EQ(import == ImportSectors ? model.NumSec() : model.NumFac(), taken);
+    EXPECT_EQ(KeysTakenAfter(import, text, shown), taken);
   }
-  EXPECT_EQ(market.Facilities.size(), 0);
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
