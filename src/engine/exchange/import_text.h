@@ -9,6 +9,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/exchange/import_review.h"
 #include "engine/model/field_door.h"
 #include "engine/model/records.h"
@@ -87,7 +88,7 @@ class RecordIntake {
   template <class Field>
   static void Store(Field& field, const Value& value, int scale) {
     if constexpr (std::is_same_v<Field, QString>) {
-      field = value.Text();
+      field = TrimmedRight(value.Text());  // As a file keeps it, padded with blanks.
     } else if constexpr (std::is_same_v<Field, float>) {
       field = static_cast<float>(value.Number());
     } else {

@@ -77,8 +77,8 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
 
   ASSERT_TRUE(ImportFacilities(
       market, {},
-      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut\t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"), feedback,
-      review));
+      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut  \t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"),
+      feedback, review));
 
   EXPECT_THAT(market.Facilities,
               ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
