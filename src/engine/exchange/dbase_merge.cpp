@@ -88,7 +88,7 @@ class Merger {
   // Nothing for a record that is passed over.
   std::optional<double> KeyOf(int record) {
     const QString& text = table_.records[record][keyField_];
-    const auto key = ParseNumber(text);
+    const auto key = ParseNumber(text);  // Only to pass over a record without one; the door takes the key.
     if (!key) result_.notes.Add("Database has a nonnumeric map key of " + text + " -- record ignored");
     return key > kNoKeyUpTo ? key : std::nullopt;
   }

@@ -29,6 +29,7 @@ Failure Missing(const QString& what) { return InputPastEnd(what + " is missing."
 
 double ValueReader::Number(const QString& text) const {
   constexpr int kLongestQuote = 40;
+  // A file with a field that is no number is refused whole; the door takes the numbers.
   if (const auto number = ParseNumber(text)) return *number;
   throw Wrong(ErrorNumber::TypeMismatch, u'"' + text.left(kLongestQuote) + "\" is not a number");
 }

@@ -8,6 +8,7 @@ namespace tarvo {
 Value RangeCheck::Checked(const QString& text, const Format& format, const ValueOrigin& origin, ImportNotes& notes) {
   if (format.kind != CellKind::Number && format.kind != CellKind::Whole) return text;
   const QString given = text.trimmed().isEmpty() ? "0" : text;
+  // The dBase import's own substitution; what it leaves goes through the door of the column after it.
   const auto number = ParseNumber(given);
   if (number && format.range.Holds(*number)) return *number;
 

@@ -43,6 +43,7 @@ struct Position {
 Sector WithFigures(const Sector& before, const QString& line, RecordIntake& intake) {
   Sector sector = before;
   const auto take = [&](auto path, Columns columns) {
+    // A field that is no number leaves the sector's figure; the door takes any other.
     if (const auto value = ParseNumber(columns.Of(line))) intake.Take(sector, path, *value);
   };
   const auto census = [](auto field) { return Inside(&Sector::Demographics, field); };
