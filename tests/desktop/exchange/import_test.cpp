@@ -333,6 +333,20 @@ TEST_F(Imports, CancelAtTheMaximumStoresTheRowsSoFar) {
   EXPECT_TRUE(app.IsShown("frmDB"));
 }
 
+// Beyond ten, a sector import counts its substitutions at its end; one cancelled at the list substituted none. (The
+// window counts afresh whenever it is returned to, from the list too.)
+TEST_F(Imports, ARunCancelledAtTheListCountsNoSubstitution) {
+  Table<Table<QString>> records;
+  for (const int key : OneTo(11)) records.Append({ShortText(key), "3", "3", "40000"});
+  OpenSectors(records);
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown, "cmdCancel")});
+  EXPECT_EQ(shown.size(), 11);
+  app.Click("cmdUpdate", {ListAnswered(shown)});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("There were 11 numbers changed to 1."));
+  EXPECT_EQ(app.Data().NumSec(), 11);
+}
+
 TEST_F(Imports, RowsThatTheGridRefusesStopEveryCommand) {
   LoadTwoSectors();
   OpenSectors({{"7", "3", "", "70"}});
