@@ -41,7 +41,7 @@ void ImportMapLinkSectors(benchmark::State& state) {
   Workspace& work = window.Work();
   work.ReplaceModel(EmptyMarket(), {});
   for (auto _ : state) {
-    ImportSectors(work.Data(), {}, path, work.User());
+    ImportSectors(work.Data(), {}, path, work.User(), {});
     work.HeaderChanged();
     work.TablesChanged(DataTable::Sectors);
   }

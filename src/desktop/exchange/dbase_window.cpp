@@ -1,5 +1,6 @@
 #include "desktop/exchange/dbase_window.h"
 
+#include "desktop/exchange/import_list.h"
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/platform/forms.h"
 #include "engine/base/number_text.h"
@@ -55,8 +56,7 @@ FrmDB::FrmDB(Workspace& work)
       modelTitle_(Title("model", "lblModel")),
       fieldList_(new Grid("spDbase")),
       columnList_(new Grid("spModel")),
-      records_(new Grid("spDB")),
-      rangeCheck_(work.User()) {
+      records_(new Grid("spDB")) {
   setWindowTitle("Tarvo - Import dBase");
   QBoxLayout* lists = Across({Stack({Title("dBase", "Label1"), fieldList_}), Stack({modelTitle_, columnList_})});
   QBoxLayout* grids = Stack({lists, records_});
@@ -172,9 +172,12 @@ void FrmDB::AddRecords() {
   const auto maximumIn = kind_->isSector ? &ModelHeader::MaxSec : &ModelHeader::MaxFac;
   const int maximum = ImportMaximum(work_.Data().ModelHdr.*maximumIn, work_.System().SysHeader.*maximumIn);
   const auto ask = [](const QString& question) { return AskOkCancel(question); };
-  const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, Target().View().Cells(), maximum, ask},
+  const KeyedGrid& grid = Target();
+  const auto rules = [&grid](int col) { return grid.ColumnRule(col); };
+  const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, grid.View().Cells(), maximum, ask, rules},
                                      rangeCheck_, work_.User());
   if (!merge.complete && merge.cells.empty()) return;
+  if (!MayGoOn(merge.notes, AskToGoOnWith)) return;
 
   if (merge.complete) close();  // First, so that a cell that the grid refuses can be seen.
   WriteToGrid(merge, maximum);

@@ -1,6 +1,7 @@
 #include "desktop/exchange/import_commands.h"
 
 #include "desktop/exchange/dbase_window.h"
+#include "desktop/exchange/import_list.h"
 #include "desktop/grids/facility_grid.h"
 #include "desktop/platform/prompts.h"
 #include "engine/base/paths.h"
@@ -22,7 +23,7 @@ void ReplaceTables(Workspace& work, decltype(&HasRoomForSectors) hasRoom, declty
   const ModelHeader& defaults = work.System().SysHeader;
   if (!work.CheckLast() || !hasRoom(work.Data().ModelHdr, defaults, work.User())) return;
   const auto path = AskMapLinkFile(work);
-  if (!path || !import(work.Data(), defaults, *path, work.User())) return;
+  if (!path || !import(work.Data(), defaults, *path, work.User(), AskToGoOnWith)) return;
   if (tables & DataTable::Sectors) work.Grids().Sectors().ForgetOrder();
   if (tables & DataTable::Facilities) work.Grids().Facilities().ForgetOrder();
   work.HeaderChanged();
@@ -37,7 +38,7 @@ void ImportTradeAreas(Workspace& work) {
   const auto path = AskMapLinkFile(work);
   if (!path) return;
   // The lines before a bad one have been stored, so the grid follows however the reading ends.
-  ReadTAML(*path, work.Data().Sectors, work.User());
+  ReadTAML(*path, work.Data().Sectors, work.User(), AskToGoOnWith);
   work.TablesChanged(DataTable::Sectors);
 }
 

@@ -88,6 +88,9 @@ class DataGrid : public QObject, public GridEditor {
   std::optional<ColumnArithmetic> Arithmetic(int col) const override;
   void Write(const std::vector<CellWrite>& cells) override;
 
+  // The rule of the field that a column holds, where the door describes one.
+  std::optional<FieldRule> ColumnRule(int col) const { return Rows().Look(col).rule; }
+
   // Brings the grid's page to the front and gives the grid the focus.
   void Reveal();
 

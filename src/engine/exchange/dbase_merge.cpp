@@ -6,6 +6,7 @@
 #include "engine/base/failure.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/exchange/import_text.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
@@ -45,7 +46,7 @@ class Merger {
  private:
   int Rows() const { return target_.grid.Rows() + result_.newRows; }
 
-  // An empty grid takes every record, whatever its key.
+  // An empty grid takes every record whose key it can keep.
   bool Fill() {
     const int count = table_.records.size();
     if (count > target_.maximum &&
@@ -54,19 +55,27 @@ class Merger {
                                   ".  This program will increase the maximum unless you press cancel.")) {
       return false;
     }
-    for (const int record : table_.records.Indexes()) Append(record);
+    for (const int record : table_.records.Indexes()) {
+      // A key that is no number gives way to the column's minimum, as any other number does.
+      const Value key = Checked(record, keyField_);
+      RecordIntake intake(result_.notes, Place(record), "row");
+      if (const auto kept = intake.Key(key.Number(), given_)) Append(record, *kept, intake);
+    }
     return true;
   }
 
   bool Merge() {
     for (const int row : OneTo(Rows())) rowsOfKey_[StoredKey(target_.grid.Number(row, kKeyColumn))].push_back(row);
     for (const int record : table_.records.Indexes()) {
-      const std::optional<MapKey> key = KeyOf(record);
+      const std::optional<double> key = KeyOf(record);
       if (!key) continue;
-      if (const auto found = rowsOfKey_.find(*key); found != rowsOfKey_.end()) {
-        for (const int row : found->second) Update(record, row);
+      RecordIntake intake(result_.notes, Place(record), "row");
+      const std::optional<MapKey> kept = intake.Key(*key, given_);
+      if (!kept) continue;
+      if (const auto found = rowsOfKey_.find(*kept); found != rowsOfKey_.end()) {
+        Update(record, *kept, found->second, intake);
       } else if (HasRoomFor(record)) {
-        Append(record);
+        Append(record, *kept, intake);
       } else {
         return false;
       }
@@ -74,12 +83,14 @@ class Merger {
     return true;
   }
 
+  QString Place(int record) const { return "Row " + ShortText(record); }
+
   // Nothing for a record that is passed over.
-  std::optional<MapKey> KeyOf(int record) {
+  std::optional<double> KeyOf(int record) {
     const QString& text = table_.records[record][keyField_];
-    const auto key = ParseNumber(text);
-    if (!key) feedback_.Message("Database has a nonnumeric map key of " + text + " -- record ignored");
-    return key > kNoKeyUpTo ? std::optional(StoredKey(*key)) : std::nullopt;
+    const auto key = ParseNumber(text);  // Only to pass over a record without one; the door takes the key.
+    if (!key) result_.notes.Add("Database has a nonnumeric map key of " + text + " -- record ignored");
+    return key > kNoKeyUpTo ? key : std::nullopt;
   }
 
   bool HasRoomFor(int record) {
@@ -96,34 +107,64 @@ class Merger {
     return agreed_;
   }
 
-  void Update(int record, int row) {
-    for (const int field : columns_.Indexes()) {
-      if (columns_[field] > kKeyColumn) Write(record, field, row);
+  // Every row with the key; the key column itself is not written again.
+  void Update(int record, MapKey key, const std::vector<int>& rows, RecordIntake& intake) {
+    const std::vector<MergedCell> cells = CellsOf(record, {}, intake);
+    if (intake.Refused()) return;
+    given_.emplace(key, record);
+    for (const int row : rows) {
+      for (MergedCell cell : cells) {
+        cell.row = row;
+        result_.cells.push_back(std::move(cell));
+      }
     }
   }
 
-  void Append(int record) {
+  void Append(int record, MapKey key, RecordIntake& intake) {
+    const std::vector<MergedCell> cells = CellsOf(record, key, intake);
+    if (intake.Refused()) return;
     if (Rows() == kMostRows) {
       throw Failure(ErrorNumber::Overflow, "A model cannot hold more than 32,767 " + target_.kind.plural + u'.');
     }
+    given_.emplace(key, record);
     ++result_.newRows;
-    for (const int field : columns_.Indexes()) {
-      if (columns_[field] == 0) continue;
-      const Value value = Write(record, field, Rows());
-      if (field == keyField_) rowsOfKey_[StoredKey(value.Number())].push_back(Rows());
+    for (MergedCell cell : cells) {
+      cell.row = Rows();
+      result_.cells.push_back(std::move(cell));
     }
+    rowsOfKey_[key].push_back(Rows());
   }
 
-  Value Write(int record, int field, int row) {
+  // The cells of the paired fields in field order, the key's only where it is given; the row is filled in later.
+  std::vector<MergedCell> CellsOf(int record, std::optional<MapKey> key, RecordIntake& intake) {
+    std::vector<MergedCell> cells;
+    for (const int field : columns_.Indexes()) {
+      const int col = columns_[field];
+      if (col == 0 || (col == kKeyColumn && field != keyField_)) continue;
+      if (col == kKeyColumn) {
+        if (key) cells.push_back({0, col, KeyNumber(*key)});
+        continue;
+      }
+      const Value value = Checked(record, field);
+      const std::optional<FieldRule> rule = target_.rules ? target_.rules(col) : std::nullopt;
+      if (!rule) {
+        cells.push_back({0, col, value});
+      } else if (auto kept = intake.Admitted(*rule, value, target_.grid.ColumnAt(col).heading.simplified())) {
+        cells.push_back({0, col, *std::move(kept)});
+      }
+    }
+    return cells;
+  }
+
+  // The value of a field as the range check of its column leaves it.
+  Value Checked(int record, int field) {
     const Table<QString>& values = table_.records[record];
     const int col = columns_[field];
     const ImportKind& kind = target_.kind;
     const QString& fieldName = table_.fields[field].name;
     const ValueOrigin origin{kind.title + u' ' + values[keyField_], fieldName,
                              kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
-    const Value value = check_.Checked(values[field], target_.grid.ColumnFormat(col), origin);
-    result_.cells.push_back({row, col, value});
-    return value;
+    return check_.Checked(values[field], target_.grid.ColumnFormat(col), origin, result_.notes);
   }
 
   const DbaseTable& table_;
@@ -134,6 +175,7 @@ class Merger {
   Feedback& feedback_;
 
   std::unordered_map<MapKey, std::vector<int>> rowsOfKey_;
+  KeysGiven given_;  // By the records taken so far.
   bool agreed_ = false;
   GridMerge result_;
 };

@@ -1,5 +1,7 @@
 #include "engine/exchange/import_text.h"
 
+#include <cmath>
+
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
@@ -8,9 +10,16 @@
 
 namespace tarvo {
 
-QStringList ImportLines(const QString& path, const FileKind& kind) {
-  return SplitLines(WithoutEndMark(ReadTextFile(path, kind)));
+QString ImportText(const QString& path, const FileKind& kind) {
+  QString text = WithoutEndMark(ReadTextFile(path, kind));
+  if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) {
+    throw InputPastEnd("line " + ShortText(SplitLines(text).size()) +
+                       " has no line end, so the file has been cut short.  Nothing was imported.");
+  }
+  return text;
 }
+
+QStringList ImportLines(const QString& path, const FileKind& kind) { return SplitLines(ImportText(path, kind)); }
 
 FileKind MapLinkFileKind(int recordLines, int headings) {
   return TextFileKind("a map-link file", qint64{kHighestMaximum} * recordLines + headings);
@@ -20,6 +29,7 @@ Failure Missing(const QString& what) { return InputPastEnd(what + " is missing."
 
 double ValueReader::Number(const QString& text) const {
   constexpr int kLongestQuote = 40;
+  // A file with a field that is no number is refused whole; the door takes the numbers.
   if (const auto number = ParseNumber(text)) return *number;
   throw Wrong(ErrorNumber::TypeMismatch, u'"' + text.left(kLongestQuote) + "\" is not a number");
 }
@@ -30,22 +40,47 @@ T ValueReader::Fitted(std::optional<T> narrowed, double value) const {
   return *narrowed;
 }
 
-float ValueReader::Single(const QString& text) const {
-  const double value = Number(text);
-  return Fitted(ToSingle(value), value);
-}
-
 std::int16_t ValueReader::Int16(double value) const { return Fitted(RoundToInt16(value), value); }
-
-std::int32_t ValueReader::Int32(double value) const { return Fitted(RoundToInt32(value), value); }
-
-MapKey ValueReader::Key(const QString& text) const {
-  const double key = Single(text);
-  return Fitted(RoundToInt32(key * 100), key);
-}
 
 Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
   return {number, QString(unit_) + u' ' + ShortText(number_) + ": " + what + u'.'};
+}
+
+std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, bool wholeOnly) {
+  const FieldRule rule = RuleOf<Sector>(&Sector::Key);  // The keys of every table are alike.
+  const auto kept = Admit(rule, given, WayIn::Imported);
+  if (!kept) {
+    Refuse(rule.name, NotTaken(given, kept.error()));
+    return {};
+  }
+  if (wholeOnly && given != std::nearbyint(given)) {  // Only tells whether it is whole.
+    Refuse(rule.name, NotTaken(given, "A key of this file is a whole number."));
+    return {};
+  }
+  // The door has kept it to the hundredths that the key holds.
+  const auto key = static_cast<MapKey>(std::nearbyint(kept->value.Number() * rule.scale));
+  if (const auto earlier = keys.find(key); earlier != keys.end()) {
+    Refuse(rule.name,
+           ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");
+    return {};
+  }
+  return key;
+}
+
+std::optional<Value> RecordIntake::Admitted(const FieldRule& rule, const Value& given, const QString& name) {
+  const QString field = name.isEmpty() ? rule.name : name;
+  const auto kept = Admit(rule, given, WayIn::Imported);
+  if (!kept) {
+    Refuse(field, NotTaken(given, kept.error()));
+    return {};
+  }
+  if (!kept->change.isEmpty()) Note(field, rule.IsText() ? Quoted(given) + ' ' + kept->change : kept->change);
+  return kept->value;
+}
+
+void RecordIntake::Refuse(const QString& field, const QString& reason) {
+  notes_.Add(place_, field, reason + "  The " + record_ + " is left out.");
+  refused_ = true;
 }
 
 }  // namespace tarvo

@@ -3,15 +3,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/exchange/import_review.h"
+#include "engine/model/field_door.h"
 #include "engine/model/records.h"
 
 namespace tarvo {
 
-// The lines of a file of `kind`, without the end-of-file mark that old programs append.
+// The text of a file of `kind`, without the end-of-file mark that old programs append. Every line of these files ends
+// in a line end, the last one too, so a file whose last line has none has been cut short and is refused.
+QString ImportText(const QString& path, const FileKind& kind);
+
+// The lines of ImportText.
 QStringList ImportLines(const QString& path, const FileKind& kind);
 
 // A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
@@ -26,10 +35,9 @@ class ValueReader {
   ValueReader(const char* unit, int number) : unit_(unit), number_(number) {}
 
   double Number(const QString& text) const;
-  float Single(const QString& text) const;
   std::int16_t Int16(double value) const;
-  std::int32_t Int32(double value) const;
-  MapKey Key(const QString& text) const;
+  // A map key as written, which RecordIntake takes.
+  double Key(const QString& text) const { return Number(text); }
 
   Failure Wrong(ErrorNumber number, const QString& what) const;
 
@@ -39,6 +47,59 @@ class ValueReader {
 
   const char* unit_;
   int number_;
+};
+
+// The map keys of one import, each to be given once.
+using KeysGiven = std::unordered_map<MapKey, int>;  // The key, and the record that gave it.
+
+// Takes one record of an import. A value that cannot be kept refuses the record, which is then left out; every
+// refusal and every change is noted, in the words of `place`, such as "Line 3".
+class RecordIntake {
+ public:
+  RecordIntake(ImportNotes& notes, const QString& place, const QString& record = "line")
+      : notes_(notes), place_(place), record_(record) {}
+
+  // A key kept exactly, and as a whole number where `wholeOnly`, that none of the records taken before (`keys`) has.
+  // A record that is taken then adds its key to them.
+  std::optional<MapKey> Key(double given, const KeysGiven& keys, bool wholeOnly = false);
+
+  // What the field of `rule` keeps of `given`, through the door; nothing where the door refuses it. `name` is the
+  // field's where the rule's is not the one that the analyst knows.
+  std::optional<Value> Admitted(const FieldRule& rule, const Value& given, const QString& name = {});
+
+  // Puts `given` into the field at `path` through the door; a value refused leaves the field as it was.
+  template <class Record>
+  void Take(Record& record, auto path, const Value& given) {
+    const FieldRule rule = RuleOf<Record>(path);
+    if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule.scale);
+  }
+
+  void Refuse(const QString& field, const QString& reason);
+  // A value that is kept changed.
+  void Note(const QString& field, const QString& change) { notes_.Add(place_, field, change); }
+  bool Refused() const { return refused_; }
+
+ private:
+  static QString Quoted(const Value& given) { return given.IsText() ? u'\'' + given.Text() + u'\'' : given.Text(); }
+  static QString NotTaken(const Value& given, const QString& reason) {
+    return Quoted(given) + " cannot be taken.  " + reason;
+  }
+
+  template <class Field>
+  static void Store(Field& field, const Value& value, int scale) {
+    if constexpr (std::is_same_v<Field, QString>) {
+      field = TrimmedRight(value.Text());  // As a file keeps it, padded with blanks.
+    } else if constexpr (std::is_same_v<Field, float>) {
+      field = static_cast<float>(value.Number());
+    } else {
+      field = static_cast<Field>(std::nearbyint(value.Number() * scale));  // The door has made it whole, and in range.
+    }
+  }
+
+  ImportNotes& notes_;
+  QString place_;
+  QString record_;
+  bool refused_ = false;
 };
 
 }  // namespace tarvo

@@ -33,11 +33,13 @@ bool HasRoomForBarriers(const ModelHeader& header, const ModelHeader& defaults, 
   return HasRoom(ImportMaximum(header.MaxBar, defaults.MaxBar), "Barriers", feedback);
 }
 
-bool ImportSectors(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback) {
+bool ImportSectors(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback,
+                   const ImportReview& review) {
   ModelHeader& header = model.ModelHdr;
   const std::int16_t maximum = ImportMaximum(header.MaxSec, defaults.MaxSec);
-  auto sectors = ReadSecML(path, maximum, feedback);
-  if (!sectors) return false;
+  ImportNotes notes;
+  auto sectors = ReadSecML(path, maximum, notes, feedback);
+  if (!sectors || !MayGoOn(notes, review)) return false;
   const QString segment = SegmentScheme(header).DefaultSegment();
   for (Sector& sector : *sectors) sector.Lifestyle = segment;
 
@@ -50,10 +52,12 @@ bool ImportSectors(Model& model, const ModelHeader& defaults, const QString& pat
   return true;
 }
 
-bool ImportFacilities(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback) {
+bool ImportFacilities(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback,
+                      const ImportReview& review) {
   const std::int16_t maximum = ImportMaximum(model.ModelHdr.MaxFac, defaults.MaxFac);
-  auto facilities = ReadFacML(path, maximum, model.ModelHdr.SizeKey, feedback);
-  if (!facilities) return false;
+  ImportNotes notes;
+  auto facilities = ReadFacML(path, maximum, model.ModelHdr.SizeKey, model.ModelMode, notes, feedback);
+  if (!facilities || !MayGoOn(notes, review)) return false;
   model.Facilities = std::move(*facilities);
   model.MarkStale(Stale::Distances);
   model.ModelHdr.MaxFac = maximum;
@@ -65,10 +69,12 @@ bool ImportFacilities(Model& model, const ModelHeader& defaults, const QString& 
   return true;
 }
 
-bool ImportBarriers(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback) {
+bool ImportBarriers(Model& model, const ModelHeader& defaults, const QString& path, Feedback& feedback,
+                    const ImportReview& review) {
   const std::int16_t maximum = ImportMaximum(model.ModelHdr.MaxBar, defaults.MaxBar);
-  auto barriers = ReadBarML(path, maximum, feedback);
-  if (!barriers) return false;
+  ImportNotes notes;
+  auto barriers = ReadBarML(path, maximum, notes, feedback);
+  if (!barriers || !MayGoOn(notes, review)) return false;
   model.Barriers = std::move(*barriers);
   model.MarkStale(Stale::Distances);
   model.ModelHdr.MaxBar = maximum;

@@ -54,23 +54,36 @@ Table<QStringList> SectorLines(const QString& path) {
   return records;
 }
 
-Sector SectorFrom(const QStringList& fields, const ValueReader& read) {
+std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& read, RecordIntake& intake,
+                                 const KeysGiven& keys) {
   // A comma would otherwise pass as a thousands separator, and 1,5 as 15.
   for (const QString& field : fields) {
     if (field.contains(u',')) throw read.Wrong(ErrorNumber::TypeMismatch, "a value must not contain a comma");
   }
-  Sector sector{.Key = read.Key(fields[0]), .Lon = read.Single(fields[1]), .Lat = read.Single(fields[2])};
-  sector.PCE = sector.BasePCE = read.Single(fields[3]);
-  sector.Demographics.CensusPop = read.Int16(read.Number(fields[4]));
-  sector.FloatPct = sector.BaseFloat = read.Single(fields[5]);
-  sector.Radius = read.Single(fields[6]);
+  Sector sector{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
+  intake.Take(sector, &Sector::Lon, read.Number(fields[1]));
+  intake.Take(sector, &Sector::Lat, read.Number(fields[2]));
+  intake.Take(sector, &Sector::PCE, read.Number(fields[3]));
+  intake.Take(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), read.Number(fields[4]));
+  intake.Take(sector, &Sector::FloatPct, read.Number(fields[5]));
+  intake.Take(sector, &Sector::Radius, read.Number(fields[6]));
+  if (intake.Refused()) return {};
+  sector.BasePCE = sector.PCE;
+  sector.BaseFloat = sector.FloatPct;
   return sector;
 }
 
-Table<Sector> SectorsFrom(const Table<QStringList>& records) {
+Table<Sector> SectorsFrom(const Table<QStringList>& records, ImportNotes& notes) {
   if (records.empty()) throw Missing("the first sector");
   Table<Sector> sectors;
-  for (const int line : records.Indexes()) sectors.Append(SectorFrom(records[line], {"Line", line}));
+  KeysGiven keys;
+  for (const int line : records.Indexes()) {
+    RecordIntake intake(notes, "Line " + ShortText(line));
+    if (auto sector = SectorFrom(records[line], {"Line", line}, intake, keys)) {
+      keys.emplace(sector->Key, line);
+      sectors.Append(std::move(*sector));
+    }
+  }
   return sectors;
 }
 
@@ -79,31 +92,38 @@ bool HoldsLocationOnly(const QStringList& fields) {
   return fields.size() >= kLocationFields && fields.sliced(kLocationFields).join(u'\t').size() <= 1;
 }
 
-Facility FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey) {
+std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey, Mode mode,
+                                     RecordIntake& intake, const KeysGiven& keys) {
   const bool locationOnly = HoldsLocationOnly(fields);
   if (!locationOnly && fields.size() < kFacilityFields) throw WrongFieldCount(line, fields, "4 or 9");
 
   const ValueReader read("Line", line);
-  Facility facility{.Key = read.Key(fields[0]),
-                    .Name = FieldText(fields[1], kNameWidth),
-                    .Long = read.Single(fields[2]),
-                    .Lat = read.Single(fields[3])};
-  if (locationOnly) return facility;
-
-  const float size = read.Single(fields[4]);
-  facility.Closed = size < 0;
-  facility.*SizeField(sizeKey) = read.Int32(std::abs(size));
-  facility.ObsVol = read.Single(fields[5]);
-  facility.Draw = read.Single(fields[6]);
-  facility.Curve = read.Single(fields[7]);
-  facility.Radius = read.Single(fields[8]);
+  Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
+  intake.Take(facility, &Facility::Name, fields[1]);
+  intake.Take(facility, &Facility::Long, read.Number(fields[2]));
+  intake.Take(facility, &Facility::Lat, read.Number(fields[3]));
+  if (!locationOnly) {
+    const double size = read.Number(fields[4]);
+    facility.Closed = size < 0 && mode == Mode::Tactics;
+    if (size < 0 && !facility.Closed) {
+      intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
+                              ": a store is closed in Tactics mode only.");
+    }
+    intake.Take(facility, SizeField(sizeKey), std::abs(size));
+    intake.Take(facility, &Facility::ObsVol, read.Number(fields[5]));
+    intake.Take(facility, &Facility::Draw, read.Number(fields[6]));
+    intake.Take(facility, &Facility::Curve, read.Number(fields[7]));
+    intake.Take(facility, &Facility::Radius, read.Number(fields[8]));
+  }
+  if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
+  if (intake.Refused()) return {};
   return facility;
 }
 
 class BarrierItems {
  public:
   // The word BARRIERS, then each crosspoint of every barrier on a line of its own.
-  explicit BarrierItems(const QString& path) : items_(ReadTextFile(path, MapLinkFileKind(kMaxCrosspoints, 1))) {}
+  explicit BarrierItems(const QString& path) : items_(ImportText(path, MapLinkFileKind(kMaxCrosspoints, 1))) {}
 
   QString First() {
     if (items_.AtEnd()) throw Missing("the word BARRIERS");
@@ -117,9 +137,9 @@ class BarrierItems {
     return item;
   }
 
-  float Coordinate(const ValueReader& read) {
+  double Coordinate(const ValueReader& read) {
     if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
-    return read.Single(*items_.Next());
+    return read.Number(*items_.Next());
   }
 
  private:
@@ -127,34 +147,39 @@ class BarrierItems {
 };
 
 // The keys of this file are whole numbers.
-MapKey BarrierKey(const QString& item, const ValueReader& read) {
-  return read.Int32(read.Int32(read.Number(item)) * 100.0);
+std::optional<MapKey> BarrierKey(const QString& item, const ValueReader& read, RecordIntake& intake,
+                                 const KeysGiven& keys = {}) {
+  return intake.Key(read.Number(item), keys, true);
 }
 
-void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers) {
+void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes& notes) {
   std::unordered_map<MapKey, std::vector<Barrier*>> withKey;
   for (Barrier& barrier : barriers) withKey[barrier.Key].push_back(&barrier);
 
   int count = 0;
   while (const auto item = items.NextKey()) {
     const ValueReader read("Crosspoint", ++count);
-    const MapKey key = BarrierKey(*item, read);
-    const float lon = items.Coordinate(read);
-    const float lat = items.Coordinate(read);
-    for (Barrier* barrier : withKey[key]) {
+    RecordIntake intake(notes, "Crosspoint " + ShortText(count), "crosspoint");
+    const std::optional<MapKey> key = BarrierKey(*item, read, intake);
+    const double lon = items.Coordinate(read);
+    const double lat = items.Coordinate(read);
+    if (!key) continue;
+    for (Barrier* barrier : withKey[*key]) {
       if (barrier->NumXpts == kMaxCrosspoints) {
-        throw read.Wrong(ErrorNumber::Overflow, "barrier " + KeyText(key) + " has more than 10 crosspoints");
+        throw read.Wrong(ErrorNumber::Overflow, "barrier " + KeyText(*key) + " has more than 10 crosspoints");
       }
-      ++barrier->NumXpts;
-      barrier->XptLon[barrier->NumXpts] = lon;
-      barrier->XptLat[barrier->NumXpts] = lat;
+      Barrier taken = *barrier;
+      ++taken.NumXpts;
+      intake.Take(taken, Slot(&Barrier::XptLon, taken.NumXpts), lon);
+      intake.Take(taken, Slot(&Barrier::XptLat, taken.NumXpts), lat);
+      if (!intake.Refused()) *barrier = std::move(taken);
     }
   }
 }
 
 }  // namespace
 
-std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, Feedback& feedback) {
+std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, ImportNotes& notes, Feedback& feedback) {
   const auto records =
       Reported(" Sub ReadSecML part 1 - Error # ", feedback, [&] { return std::optional(SectorLines(path)); });
   if (!records) return {};
@@ -164,10 +189,12 @@ std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, Feedback
                      "The maximum on Header Info tab must be changed");
     return {};
   }
-  return Reported(" Sub ReadSecML part 2 - Error # ", feedback, [&] { return std::optional(SectorsFrom(*records)); });
+  return Reported(" Sub ReadSecML part 2 - Error # ", feedback,
+                  [&] { return std::optional(SectorsFrom(*records, notes)); });
 }
 
-std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Feedback& feedback) {
+std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Mode mode,
+                                         ImportNotes& notes, Feedback& feedback) {
   return Reported(" Sub ReadFacML  - Error # ", feedback, [&] {
     const Table<QStringList> records = TabbedLines(ImportLines(path, MapLinkFileKind()), kFacilityFields);
     if (records.empty()) throw Missing("the first facility");
@@ -176,12 +203,19 @@ std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBa
                                                " facilities, but the maximum is " + ShortText(maxFac) + u'.');
     }
     Table<Facility> facilities;
-    for (const int line : records.Indexes()) facilities.Append(FacilityFrom(records[line], line, sizeKey));
+    KeysGiven keys;
+    for (const int line : records.Indexes()) {
+      RecordIntake intake(notes, "Line " + ShortText(line));
+      if (auto facility = FacilityFrom(records[line], line, sizeKey, mode, intake, keys)) {
+        keys.emplace(facility->Key, line);
+        facilities.Append(std::move(*facility));
+      }
+    }
     return std::optional(std::move(facilities));
   });
 }
 
-std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, Feedback& feedback) {
+std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportNotes& notes, Feedback& feedback) {
   return Reported(" Sub ReadBarML - Error # ", feedback, [&]() -> std::optional<Table<Barrier>> {
     BarrierItems items(path);
     if (items.First() != "BARRIERS") {
@@ -189,20 +223,26 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, Feedbac
       return {};
     }
     Table<Barrier> barriers;
+    KeysGiven keys;
+    int count = 0;
     for (auto item = items.NextKey(); item && *item != "POINTS"; item = items.NextKey()) {
-      const ValueReader read("Barrier", barriers.size() + 1);
-      const MapKey key = BarrierKey(*item, read);
-      if (barriers.size() >= maxBar) {
+      const ValueReader read("Barrier", ++count);
+      RecordIntake intake(notes, "Barrier " + ShortText(count), "barrier");
+      const std::optional<MapKey> key = BarrierKey(*item, read, intake, keys);
+      if (count > maxBar) {
         feedback.Message("Cannot read complete barrier file because the barrier max is too low");
         return {};
       }
-      barriers.Append({.Key = key,
-                       .Lon1 = items.Coordinate(read),
-                       .Lat1 = items.Coordinate(read),
-                       .Lon2 = items.Coordinate(read),
-                       .Lat2 = items.Coordinate(read)});
+      Barrier barrier{.Key = key.value_or(0)};
+      intake.Take(barrier, &Barrier::Lon1, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lat1, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lon2, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lat2, items.Coordinate(read));
+      if (intake.Refused()) continue;
+      keys.emplace(barrier.Key, count);
+      barriers.Append(barrier);
     }
-    ReadCrosspoints(items, barriers);
+    ReadCrosspoints(items, barriers, notes);
     return barriers;
   });
 }

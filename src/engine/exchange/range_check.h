@@ -1,9 +1,9 @@
-// Holds imported values to the limits of their grid columns, and tells of the first ten that it replaces.
+// Holds imported values to the limits of their grid columns, and notes each one that it replaces.
 #pragma once
 
 #include <QString>
 
-#include "engine/base/feedback.h"
+#include "engine/exchange/import_review.h"
 #include "engine/sheet/format.h"
 #include "engine/sheet/value.h"
 
@@ -18,20 +18,15 @@ struct ValueOrigin {
 
 class RangeCheck {
  public:
-  static constexpr int kReported = 10;
-
-  explicit RangeCheck(Feedback& feedback) : feedback_(feedback) {}
+  static constexpr int kReported = 10;  // Beyond that many a sector import counts them at its end.
 
   // In a column of numbers a blank is 0, another text gives way to the minimum, and a number out of range to 1.
-  Value Checked(const QString& text, const Format& format, const ValueOrigin& origin);
+  Value Checked(const QString& text, const Format& format, const ValueOrigin& origin, ImportNotes& notes);
 
   int ErrorCount() const { return errCnt_; }
   void Reset() { errCnt_ = 0; }
 
  private:
-  void Report(const QString& error, const QString& fateOfTheRest = "changed");
-
-  Feedback& feedback_;
   int errCnt_ = 0;
 };
 

@@ -49,26 +49,27 @@ FileKind TradeAreaFileKind() {
   return TextFileKind("a map-link file", kPages * (kLastLineOfPage + 1));
 }
 
-Sector WithFigures(Sector sector, const QString& line, const ValueReader& read) {
-  const auto scaled = [&](std::int16_t& field, Columns columns, int scale) {
-    if (const auto value = ParseNumber(columns.Of(line))) field = read.Int16(*value * scale);
+// The figures of a line through the door: the sector as it was where the door refuses one of them.
+Sector WithFigures(const Sector& before, const QString& line, RecordIntake& intake) {
+  Sector sector = before;
+  const auto take = [&](auto path, Columns columns) {
+    // A field that is no number leaves the sector's figure; the door takes any other.
+    if (const auto value = ParseNumber(columns.Of(line))) intake.Take(sector, path, *value);
   };
-  SectorDemographics& census = sector.Demographics;
-  scaled(census.CensusPop, kCensusPop, 1);
-  scaled(sector.PctCollege, kCollege, 10);
-  scaled(sector.PctMilitary, kMilitary, 10);
-  scaled(census.PctWhite, kWhite, 10);
-  scaled(census.PctBlack, kBlack, 10);
-  scaled(census.PctHispanic, kHispanic, 10);
-  scaled(census.PctAsian, kAsian, 10);
-  scaled(census.PctUnder18, kUnder18, 10);
-  scaled(census.PctOver65, kOver65, 10);
-  if (const QString tract = kTract.Of(line); ParseNumber(tract)) sector.Tract = read.Single(tract);
-  if (const QString size = kHouseholdSize.Of(line); ParseNumber(size)) {
-    census.AvgHHSize = read.Int16(read.Single(size) * 100.0);
-  }
-  if (const auto income = ParseNumber(kIncome.Of(line))) census.MedHHInc = read.Int32(*income);
-  return sector;
+  const auto census = [](auto field) { return Inside(&Sector::Demographics, field); };
+  take(census(&SectorDemographics::CensusPop), kCensusPop);
+  take(&Sector::PctCollege, kCollege);
+  take(&Sector::PctMilitary, kMilitary);
+  take(census(&SectorDemographics::PctWhite), kWhite);
+  take(census(&SectorDemographics::PctBlack), kBlack);
+  take(census(&SectorDemographics::PctHispanic), kHispanic);
+  take(census(&SectorDemographics::PctAsian), kAsian);
+  take(census(&SectorDemographics::PctUnder18), kUnder18);
+  take(census(&SectorDemographics::PctOver65), kOver65);
+  take(&Sector::Tract, kTract);
+  take(census(&SectorDemographics::AvgHHSize), kHouseholdSize);
+  take(census(&SectorDemographics::MedHHInc), kIncome);
+  return intake.Refused() ? before : sector;
 }
 
 bool HasHeading(const QStringList& lines, Feedback& feedback) {
@@ -78,7 +79,7 @@ bool HasHeading(const QStringList& lines, Feedback& feedback) {
   return false;
 }
 
-bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feedback) {
+bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& notes, Feedback& feedback) {
   if (lines.size() <= kHeaderLines) throw Missing("the first sector");
   const KeyIndex index(sectors);
   int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
@@ -92,15 +93,17 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
       return false;
     }
     const ValueReader read("Line", at.fileLine);
-    const MapKey key = read.Key(keyText);
+    RecordIntake intake(notes, "Line " + ShortText(at.fileLine));
+    const std::optional<MapKey> exact = intake.Key(read.Key(keyText), {});  // A sector may be named twice.
+    if (!exact) continue;
+    const MapKey key = *exact;
     const bool inOrder = sectors.Has(expected) && sectors[expected].Key == key;
     const std::optional<int> sec = inOrder ? expected : index.Find(key);
     if (inOrder) expected = expected % sectors.size() + 1;
     if (sec) {
-      sectors[*sec] = WithFigures(sectors[*sec], line, read);
+      sectors[*sec] = WithFigures(sectors[*sec], line, intake);
     } else {
-      feedback.Message("Sector Map Key " + keyText +
-                       " in trade area file is not found in model and is not being used.");
+      notes.Add("Sector Map Key " + keyText + " in trade area file is not found in model and is not being used.");
     }
   }
   return true;
@@ -108,10 +111,16 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, Feedback& feed
 
 }  // namespace
 
-bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback) {
+bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback, const ImportReview& review) {
   try {
     const QStringList lines = ImportLines(path, TradeAreaFileKind());
-    return HasHeading(lines, feedback) && StoreLines(lines, sectors, feedback);
+    if (!HasHeading(lines, feedback)) return false;
+    Table<Sector> changed = sectors;
+    ImportNotes notes;
+    const bool whole = StoreLines(lines, changed, notes, feedback);
+    if (!MayGoOn(notes, review)) return false;
+    sectors = std::move(changed);
+    return whole;
   } catch (const Failure& failure) {
     feedback.Message(FailureText(" mnuFImpTAmaplink - Error # ", failure), "Error");
     return false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/failure.h"
 #include "engine/base/number_text.h"
@@ -76,6 +77,19 @@ Facility FromStored(const StoredFacility& stored, Mode mode) {
   return facility;
 }
 
+// A key names one record of its table, so that overrides, surveys and groups find the one they mean.
+template <class T>
+void CheckKeysOnce(const Table<T>& records, const QString& things) {
+  std::unordered_map<MapKey, int> first;
+  for (const int index : records.Indexes()) {
+    const auto [found, isNew] = first.try_emplace(records[index].Key, index);
+    if (isNew) continue;
+    throw Refusal{"The file gives the map key " + KeyText(records[index].Key) + " to two " + things + ", " +
+                  ShortText(found->second) + " and " + ShortText(index) +
+                  ".  A key names one record, so the model was not read."};
+  }
+}
+
 class ModelReader {
  public:
   ModelReader(QByteArrayView bytes, Feedback& feedback) : in_(bytes), size_(bytes.size()), feedback_(feedback) {}
@@ -88,6 +102,9 @@ class ModelReader {
     ReadSectors();
     ReadResults();
     ReadBarriers();
+    CheckKeysOnce(model_.Facilities, "facilities");
+    CheckKeysOnce(model_.Sectors, "sectors");
+    CheckKeysOnce(model_.Barriers, "barriers");
     model_.CurveOverrides =
         Section<OverrideEntry>(TermCurve + " override", file_.CurveOvrPos, file_.NumCurveOvr, kOverrideSize);
     model_.ImageOverrides =

@@ -1,9 +1,12 @@
 #include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include "desktop/exchange/exchange.h"
 
 #include "desktop/grids/keyed_grid.h"
 #include "engine/base/files.h"
 #include "engine/exchange/dbase_table.h"
+#include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 
@@ -56,6 +59,15 @@ class Imports : public testing::Test {
     return populations;
   }
 
+  // Answers the list of what an import cannot take as it stands, after noting it in `shown`.
+  static Reply ListAnswered(QStringList& shown, const QString& button = "cmdGoOn") {
+    return [&shown, button](QDialog& list) {
+      EXPECT_EQ(list.objectName(), "frmImportList");
+      shown = list.findChild<QPlainTextEdit*>("txtImportList")->toPlainText().split(u'\n');
+      list.findChild<QPushButton*>(button)->click();
+    };
+  }
+
   Driver app{BindExchange};
 };
 
@@ -92,6 +104,101 @@ TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
   EXPECT_EQ(app.Data().NumSec(), 20);
   EXPECT_EQ(app.Data().Sectors[1].Demographics.MedHHInc, 52900);
   EXPECT_TRUE(app.Work().EnsureMktCalc());
+}
+
+// Every import lists what it cannot take as it stands before it changes anything, and a cancel there changes nothing.
+TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
+  app.Run("mnuFImpSecMapLink", {SampleFile("sectors.txt")});
+  WriteFile(app.Path("sectors.txt"), "1\t1\t1\t1\t1\t1\t1\r\n1\t2\t2\t1\t1\t1\t1\r\n");
+  WriteFile(app.Path("facilities.txt"), "1\tQuillfern Drug Stores West\t1\t1\r\n");
+  WriteFile(app.Path("barriers.txt"), "BARRIERS\r\n1.5,1,1,2,2\r\n");
+  const QStringList tradeArea = SplitLines(ReadTextFile(app.Sample("import/tradearea.txt")));
+  WriteLines(app.Path("tradearea.txt"), tradeArea.first(6) << tradeArea[6].left(99) + "  188.8");
+  DbaseTable table{.records = {{"1.004", "5"}}};
+  for (const char* name : {"KEY", "POP"}) table.fields.Append({name, DbaseType::Number, 10, 3});
+  WriteDbaseTable(app.Path("new.dbf"), table);
+  WriteLines(app.Path("new.sit"), {"1", "4"});
+
+  const struct {
+    const char* command;
+    const char* file;
+    const char* note;
+  } imports[] = {
+      {"mnuFImpSecMapLink", "sectors.txt", "Line 2, key: 1 is given twice: line 1 has it too.  The line is left out."},
+      {"mnuFImpFacMapLink", "facilities.txt",
+       "Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters"},
+      {"mnuFImpBarmapInfo", "barriers.txt",
+       "Barrier 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out."},
+      {"mnuFImpTAMaplink", "tradearea.txt",
+       "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most 1 decimal.  The line is "
+       "left out."},
+      {"mnuFImpSecDB3", "new.dbf",
+       "Row 1, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The row is "
+       "left out."},
+  };
+  for (const auto& [command, file, note] : imports) {
+    SCOPED_TRACE(command);
+    const Model before = app.Data();
+    QStringList shown;
+    if (QString(file).endsWith(".dbf")) {
+      app.Run(command, {Enter(app.Path(file))});
+      app.Click("cmdLoadT", {Enter(app.Path("new.sit"))});
+      app.Click("cmdUpdate", {ListAnswered(shown, "cmdCancel")});
+      app.Click("cmdExit");
+    } else {
+      app.Run(command, {Enter(app.Path(file)), ListAnswered(shown, "cmdCancel")});
+    }
+    EXPECT_THAT(shown, ElementsAre(note));
+    EXPECT_TRUE(app.Data() == before);
+    EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  }
+  app.Run("mnuFImpSecMapLink", {Enter(app.Path("sectors.txt")), app.Clicking("cmdGoOn")});
+  EXPECT_EQ(app.Data().NumSec(), 1);
+}
+
+// Each value through the door of its column, the range check's substitution beside it; a save and a read give back
+// what the import took.
+TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
+  DbaseTable table{
+      .records = {
+          {"1", "Quillfern Drug Stores West", "IN", "ABCDEFGHIJ", "2.5", "75.5", "-89.6", "40.1", "90", "45", "900"},
+          {"2", "Quillfern Drug Stores East", "IN", "", "150", "10", "-89.5", "40.2", "90", "45", "900"},
+          {"3", "Third", "IND", "", "1", "10", "-89.4", "40.3", "90", "45", "900"},
+      }};
+  for (const char* name :
+       {"KEY", "NAME", "STATE", "REMARK", "CHECKOUTS", "PARKING", "X", "Y", "DRAW", "CURVE", "RXAREA"}) {
+    table.fields.Append({name, DbaseType::Text, 30, 0});
+  }
+  WriteDbaseTable(app.Path("stores.dbf"), table);
+  WriteLines(app.Path("stores.fit"), {"1", "2", "48", "44", "23", "22", "17", "18", "9", "13", "20"});
+  app.Run("mnuFImpFacDB3", {Enter(app.Path("stores.dbf"))});
+  app.Click("cmdLoadT", {Enter(app.Path("stores.fit"))});
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown)});
+
+  EXPECT_THAT(shown,
+              ElementsAre("Row 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+                          "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
+                          "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
+                          "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+                          "Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "substituted.",
+                          "Row 3, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and "
+                          "may have at most 2.  The row is left out."));
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  const Table<Facility>& taken = app.Data().Facilities;
+  ASSERT_EQ(taken.size(), 2);
+  EXPECT_EQ(std::tuple(taken[1].Name, taken[1].Extra.State, taken[1].Comment, taken[1].Checkouts, taken[1].Parking),
+            std::tuple(QString("Quillfern Drug S"), QString("IN"), QString("ABCDEFGH"), 2, 76));
+  EXPECT_EQ(std::tuple(taken[2].Name, taken[2].Checkouts), std::tuple(QString("Quillfern Drug S"), 1));
+
+  Table<Facility> before = taken;
+  for (Facility& facility : before) CopyBaseValues(facility);  // As a save in Balance mode does.
+  app.Run("mnuFSaveAs", {Enter(app.Sample("stores.bal"))});
+  app.Open("stores.bal");
+  Table<Facility> read = app.Data().Facilities;
+  for (Facility& facility : read) facility.Extra.Chain.clear();  // The reader names a chain after its store.
+  EXPECT_THAT(read, testing::ElementsAreArray(before));
 }
 
 TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
@@ -134,10 +241,15 @@ TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
   EXPECT_THAT(app.Data().FacVolume, testing::Each(testing::Gt(0)));
 
   const int population = app.Data().Sectors[20].BasePop;
+  Model before = app.Data();
+  CopyBaseValues(before);                                                             // As a save in Balance mode does.
+  for (Facility& facility : before.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.
   app.Run("mnuFSaveAs", {Enter(app.Sample("elm.bal"))});
   app.Open("elm.bal");
   EXPECT_EQ(app.Data().Sectors[20].BasePop, population);
   EXPECT_EQ(app.Data().Facilities[3].Name, "Café Pharmacie");
+  EXPECT_THAT(app.Data().Sectors, testing::ElementsAreArray(before.Sectors));
+  EXPECT_THAT(app.Data().Facilities, testing::ElementsAreArray(before.Facilities));
 }
 
 // The small town of samples/import, as the README takes an analyst through it: its images can be fitted.
@@ -198,9 +310,11 @@ TEST_F(Imports, RecordsMergeByKeyAndRaiseTheMaximum) {
   app.Work().Grids().Sectors().SortRows(1, Qt::DescendingOrder, 1, 2);
   const double commentWidth = app.Cells("spsector1").ColumnAt(30).width;
   OpenSectors({{"12.00", "2", "2", "50"}, {"7", "3", "3", "70"}, {"5", "4", "4", "40000"}});
-  app.Click("cmdUpdate", {Ok()});
+  QStringList shown;
+  app.Click("cmdUpdate", {Ok(), ListAnswered(shown)});
 
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum"), HasText("The max is 32767")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("increase the sector maximum")));
+  EXPECT_THAT(shown, ElementsAre(HasText("The max is 32767")));
   EXPECT_EQ(Populations(), (decltype(Populations()){{100, 1000}, {500, 1}, {700, 70}, {1200, 50}}));
   EXPECT_EQ(app.Cells("spsector1").Number(1, 1), 1);
   EXPECT_EQ(app.Data().ModelHdr.MaxSec, 4);
@@ -217,6 +331,20 @@ TEST_F(Imports, CancelAtTheMaximumStoresTheRowsSoFar) {
   EXPECT_EQ(app.Data().Sectors[2].CurPop, 70);
   EXPECT_EQ(app.Data().ModelHdr.MaxSec, 3);
   EXPECT_TRUE(app.IsShown("frmDB"));
+}
+
+// Beyond ten, a sector import counts its substitutions at its end; one cancelled at the list substituted none. (The
+// window counts afresh whenever it is returned to, from the list too.)
+TEST_F(Imports, ARunCancelledAtTheListCountsNoSubstitution) {
+  Table<Table<QString>> records;
+  for (const int key : OneTo(11)) records.Append({ShortText(key), "3", "3", "40000"});
+  OpenSectors(records);
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown, "cmdCancel")});
+  EXPECT_EQ(shown.size(), 11);
+  app.Click("cmdUpdate", {ListAnswered(shown)});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("There were 11 numbers changed to 1."));
+  EXPECT_EQ(app.Data().NumSec(), 11);
 }
 
 TEST_F(Imports, RowsThatTheGridRefusesStopEveryCommand) {

@@ -146,6 +146,7 @@ class Merging : public Scratch {
     const DbaseTable table{{{"KEY"}, {"DATA"}}, records};
     const auto ask = [&](const QString& question) { return feedback.Confirm(question); };
     const GridMerge merge = MergeTable(table, columns, {kind, grid, maximum, ask}, check, feedback);
+    for (const QString& note : merge.notes.Lines()) feedback.Message(note);
     grid.SetRows(grid.Rows() + merge.newRows);
     for (const auto& [row, col, value] : merge.cells) grid.Set(row, col, value);
     return merge.complete;
@@ -153,7 +154,7 @@ class Merging : public Scratch {
 
   Sheet grid{0, 4};
   int maximum = 100;
-  RangeCheck check{feedback};
+  RangeCheck check;
 };
 
 TEST_F(Merging, RefusesAnUnsoundPairing) {
@@ -169,18 +170,32 @@ TEST_F(Merging, UpdatesTheRowsItFindsAndAppendsTheRest) {
   grid.Append({3, "untouched"});
   EXPECT_TRUE(Merge({1, 2}, {{"12.00", "new"}, {"0", "x"}, {"12A", "x"}, {"7.1", "first"}, {"7.10", "second"}}));
   EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("12", "3", "7.1"));
-  EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("new", "untouched", "second"));
-  EXPECT_THAT(feedback.messages, ElementsAre("Database has a nonnumeric map key of 12A -- record ignored"));
+  EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("new", "untouched", "first"));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre("Database has a nonnumeric map key of 12A -- record ignored",
+                          "Row 5, key: 7.1 is given twice: row 4 has it too.  The row is left out."));
+}
+
+TEST_F(Merging, AKeyThatCannotBeKeptIsNeverMergedIntoAnother) {
+  grid.Append({1, "old"});
+  EXPECT_TRUE(Merge({1, 2}, {{"1.004", "new"}, {"100000", "far"}}));
+  EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("old"));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre("Row 1, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 "
+                          "decimals.  The row is left out.",
+                          "Row 2, key: 100000 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 "
+                          "decimals.  The row is left out."));
 }
 
 TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
   maximum = 2;
   EXPECT_TRUE(Merge({1, 4}, {{"5", "10"}, {"5", "20"}, {"x", "30"}}, kSectorImport));
-  EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("5", "5", "0"));
-  EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("10", "20", "30"));
+  EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("5", "0"));
+  EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("10", "30"));
   EXPECT_THAT(feedback.messages,
               ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
                           "This program will increase the maximum unless you press cancel.",
+                          "Row 2, key: 5 is given twice: row 1 has it too.  The row is left out.",
                           "Sector x error.  The  data in KEY is x.  It should be numeric.  0 will be substituted."));
 }
 
@@ -200,19 +215,62 @@ TEST_F(Merging, CancelAtTheMaximumKeepsWhatCameBefore) {
   EXPECT_EQ(feedback.messages.size(), 1);
 }
 
-TEST_F(Merging, ReplacesBadValuesAndReportsTheFirstTen) {
+// Every one is noted, for the list that the analyst sees before anything changes.
+TEST_F(Merging, ReplacesBadValuesAndNotesEachOne) {
   Merge({1, 4}, {{"1", ""}, {"2", "n/a"}, {"3", "99"}});
   EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("1", "1", "99"));
-  Merge({1, 3}, Table<Table<QString>>(9, {"3", "6"}));
+  Table<Table<QString>> records;
+  for (const int key : std::views::iota(3, 12)) records.Append({ShortText(key), "6"});
+  Merge({1, 3}, records);
   EXPECT_EQ(grid.Number(3, 3), 1);
 
   EXPECT_EQ(check.ErrorCount(), 11);
   ASSERT_EQ(feedback.messages.size(), 11);
   EXPECT_EQ(feedback.messages[0],
             "Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
-  EXPECT_EQ(feedback.messages[9],
-            "Facility 3 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
-  EXPECT_EQ(feedback.messages[10], "Any errors beyond the initial 10 will be changed to 1 but not reported");
+  EXPECT_EQ(feedback.messages[10],
+            "Facility 11 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
+}
+
+// A facility grid of the columns that the door describes: free texts are cut, codes kept whole, fractions into whole
+// numbers rounded, each named; the range check still substitutes.
+TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {
+  const std::vector<FieldRule> rules{RuleOf<Facility>(&Facility::Key),
+                                     RuleOf<Facility>(&Facility::Name),
+                                     RuleOf<Facility>(Inside(&Facility::Extra, &FacilityExtra::State)),
+                                     RuleOf<Facility>(&Facility::Comment),
+                                     RuleOf<Facility>(&Facility::Checkouts),
+                                     RuleOf<Facility>(&Facility::Parking)};
+  Sheet grid(0, static_cast<int>(rules.size()));
+  for (const int col : OneTo(grid.Columns())) {
+    grid.ColumnAt(col).heading = rules[col - 1].name;
+    grid.ApplyToColumn(col, CellStyle(rules[col - 1]));
+  }
+  const DbaseTable table{{{"KEY"}, {"NAME"}, {"STATE"}, {"REMARK"}, {"CHECKOUTS"}, {"PARKING"}},
+                         {{"1", "Quillfern Drug Stores West", "IN", "ABCDEFGHIJ", "2.5", "75.5"},
+                          {"2", "Quillfern Drug Stores East", "IND", "", "1", "1"},
+                          {"3", "Third", "OH", "", "150", "10"}}};
+  const auto ask = [](const QString&) { return true; };
+  const ColumnRules rulesOf = [&](int col) { return std::optional(rules[col - 1]); };
+  RangeCheck check;
+  const GridMerge merge =
+      MergeTable(table, {1, 2, 3, 4, 5, 6}, {kFacilityImport, grid, 10, ask, rulesOf}, check, feedback);
+
+  EXPECT_THAT(merge.notes.Lines(),
+              ElementsAre("Row 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+                          "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
+                          "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
+                          "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+                          "Row 2, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and may "
+                          "have at most 2.  The row is left out.",
+                          "Facility 3 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "substituted."));
+  EXPECT_EQ(merge.newRows, 2);
+  std::vector<QString> written;
+  for (const MergedCell& cell : merge.cells) written.push_back(cell.value.Text());
+  EXPECT_THAT(written,
+              ElementsAre("1", "Quillfern Drug S", "IN", "ABCDEFGH", "2", "76", "3", "Third", "OH", "", "1", "10"));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/exchange/imports.h"
 #include "engine/exchange/trade_area_file.h"
+#include "engine/model/model_file.h"
 #include "scratch.h"
 
 namespace tarvo {
@@ -7,7 +8,35 @@ namespace {
 
 using testing::ElementsAre;
 
-using MapLink = Scratch;
+// Records what an import shows before it changes anything, and goes on or cancels.
+class MapLink : public Scratch {
+ protected:
+  QStringList notes;
+  bool goOn = true;
+  ImportReview review = [this](const QStringList& shown) {
+    notes = shown;
+    return goOn;
+  };
+
+  // Imports `text` into the market twice: cancelled at the list, which must be `shown`, so that nothing changes; then
+  // gone on with. The keys that the second import took.
+  std::vector<MapKey> KeysTakenAfter(decltype(&ImportSectors) import, const QString& text,
+                                     const std::vector<const char*>& shown) {
+    Model model = market;
+    goOn = false;
+    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_TRUE(model == market);
+    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
+
+    goOn = true;
+    EXPECT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    std::vector<MapKey> taken;
+    if (import == ImportFacilities) std::ranges::transform(model.Facilities, std::back_inserter(taken), &Facility::Key);
+    if (import == ImportSectors) std::ranges::transform(model.Sectors, std::back_inserter(taken), &Sector::Key);
+    if (import == ImportBarriers) std::ranges::transform(model.Barriers, std::back_inserter(taken), &Barrier::Key);
+    return taken;
+  }
+};
 
 TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
   market.Area(1, 1);
@@ -17,9 +46,9 @@ TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
   market.ModelHdr.Pop3Years = 4;
 
   ASSERT_TRUE(ImportSectors(market, {},
-                            FileWith("12.34\t-93.25\t44.5\t11.5\t1200\t8\t0.5\r\n0.375\t1\t1\t1\t1\t1\t1\r\n"
-                                     " 0.125 \t1\t1\t1\t1\t1\t1\r\n  \r\nnot read\r\n"),
-                            feedback));
+                            FileWith("12.34\t-93.25\t44.5\t11.5\t1200\t8\t0.5\r\n0.37\t1\t1\t1\t1\t1\t1\r\n"
+                                     " 0.12 \t1\t1\t1\t1\t1\t1\r\n  \r\nnot read\r\n"),
+                            feedback, review));
 
   ASSERT_EQ(market.NumSec(), 3);
   EXPECT_EQ(market.Sectors[1], (Sector{.Key = 1234,
@@ -32,13 +61,15 @@ TEST_F(MapLink, SectorsReplaceTheOldOnesUpToTheFirstBlankLine) {
                                        .Radius = 0.5,
                                        .Lifestyle = "O8",
                                        .Demographics = {.CensusPop = 1200}}));
-  EXPECT_EQ(market.Sectors[2].Key, 38);
+  EXPECT_EQ(market.Sectors[2].Key, 37);
   EXPECT_EQ(market.Sectors[3].Key, 12);
   EXPECT_FALSE(market.InTactics() || market.DistancesComputed || market.PullsComputed || market.ModelComputed);
   EXPECT_THAT(feedback.messages, ElementsAre("Population dates of 5 and 4 are invalid and being changed to 1 &3"));
 }
 
+// Stores close in Tactics mode.
 TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
+  market.ModelMode = Mode::Tactics;
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;
   market.CurveOverrides.Append({});
   market.SisterPairs.Append({});
@@ -46,8 +77,8 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
 
   ASSERT_TRUE(ImportFacilities(
       market, {},
-      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut\t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"),
-      feedback));
+      FileWith("101\tCafé on the long river road\t-93.5\t44\t\n7\tShut  \t1\t2\t-900.5\t61,000\t85\t45\t1.5\n"),
+      feedback, review));
 
   EXPECT_THAT(market.Facilities,
               ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
@@ -59,17 +90,18 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
                                    .SalesArea = 900,
                                    .ObsVol = 61000,
                                    .Draw = 85,
+                                   .BalDraw = 85,
                                    .Curve = 45,
                                    .Radius = 1.5}));
   EXPECT_TRUE(market.CurveOverrides.empty() && market.SisterPairs.empty() && market.CorrelationSets.empty());
 }
 
-TEST_F(MapLink, CrosspointsGoToEveryBarrierWithTheirKey) {
+TEST_F(MapLink, CrosspointsGoToTheBarrierWithTheirKey) {
   market.ModelHdr.MaxBar = 0;
   ASSERT_TRUE(ImportBarriers(
       market, {.MaxBar = 3},
-      FileWith("\"BARRIERS\"\n7,1,2,3,4\n\n12.5, 5, 6\n7,8\n7,0,0,0,0\nPOINTS\n7,1.5,2.5\n9,0,0\n7,2,3\n\n"),
-      feedback));
+      FileWith("\"BARRIERS\"\n7,1,2,3,4\n\n12, 5, 6\n7,8\n8,0,0,0,0\nPOINTS\n7,1.5,2.5\n9,0,0\n7,2,3\n\n"), feedback,
+      review));
 
   ASSERT_EQ(market.Barriers.size(), 3);
   EXPECT_EQ(market.Barriers[1], (Barrier{.Key = 700,
@@ -81,7 +113,7 @@ TEST_F(MapLink, CrosspointsGoToEveryBarrierWithTheirKey) {
                                          .XptLat = {2.5, 3},
                                          .NumXpts = 2}));
   EXPECT_EQ(market.Barriers[2], (Barrier{.Key = 1200, .Lon1 = 5, .Lat1 = 6, .Lon2 = 7, .Lat2 = 8}));
-  EXPECT_EQ(market.Barriers[3].NumXpts, 2);
+  EXPECT_EQ(market.Barriers[3].NumXpts, 0);
   EXPECT_EQ(market.ModelHdr.MaxBar, 3);
 }
 
@@ -94,22 +126,24 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
       {ImportSectors, "", " Sub ReadSecML part 1 - Error #  62", "first sector"},
       {ImportSectors, sector + "2\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 1", "Line 2"},
       {ImportSectors, "\n" + sector, " Sub ReadSecML part 2", "first sector"},
-      {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1", " Sub ReadSecML part 2", "comma"},
-      {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1", " Sub ReadSecML part 2", "not a number"},
-      {ImportSectors, "1\t1\t1\t1\t32768\t1\t1", " Sub ReadSecML part 2 - Error #  6", "32768"},
+      {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1\n", " Sub ReadSecML part 2", "comma"},
+      {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2", "not a number"},
       {ImportSectors, sector.repeated(3), "The number of sectors (3) is greater", "Header Info"},
-      {ImportFacilities, "\n1\ta\t1\t1", " Sub ReadFacML  - Error #", "first facility"},
-      {ImportFacilities, "1\ta\t1", " Sub ReadFacML  - Error #", "not 3"},
-      {ImportFacilities, "1\ta\t1\t1\t900\t5", " Sub ReadFacML  - Error #", "not 6"},
-      {ImportFacilities, "1\ta\tnan\t1", " Sub ReadFacML  - Error #", "not a number"},
+      {ImportSectors, sector + "2\t1\t1\t1\t1\t1\t1", " Sub ReadSecML part 1 - Error #  62", "line 2 has no line end"},
+      {ImportFacilities, "\n1\ta\t1\t1\n", " Sub ReadFacML  - Error #", "first facility"},
+      {ImportFacilities, "1\ta\t1\n", " Sub ReadFacML  - Error #", "not 3"},
+      {ImportFacilities, "1\ta\t1\t1\t900\t5\n", " Sub ReadFacML  - Error #", "not 6"},
+      {ImportFacilities, "1\ta\tnan\t1\n", " Sub ReadFacML  - Error #", "not a number"},
       {ImportFacilities, QString("1\ta\t1\t1\n").repeated(3), " Sub ReadFacML  - Error #", "maximum is 2"},
+      {ImportFacilities, "1\ta\t1\t1\t900\t5\t85\t45\t1.", " Sub ReadFacML  - Error #  62", "cut short"},
       {ImportBarriers, "", " Sub ReadBarML - Error #", "BARRIERS"},
-      {ImportBarriers, "barriers\n1,1,1,1,1", "Unexpected format for line 1", "Barrier File"},
-      {ImportBarriers, "BARRIERS\n1,1,x,1,1", " Sub ReadBarML - Error #", "Barrier 1"},
-      {ImportBarriers, "BARRIERS\n1,1,1", " Sub ReadBarML - Error #", "file ends"},
-      {ImportBarriers, "BARRIERS" + QString("\n1,1,1,1,1").repeated(3), "Cannot read complete", "too low"},
-      {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS" + QString("\n1,2,2").repeated(11), " Sub ReadBarML",
+      {ImportBarriers, "barriers\n1,1,1,1,1\n", "Unexpected format for line 1", "Barrier File"},
+      {ImportBarriers, "BARRIERS\n1,1,x,1,1\n", " Sub ReadBarML - Error #", "Barrier 1"},
+      {ImportBarriers, "BARRIERS\n1,1,1\n", " Sub ReadBarML - Error #", "file ends"},
+      {ImportBarriers, "BARRIERS" + QString("\n1,1,1,1,1").repeated(3) + "\n", "Cannot read complete", "too low"},
+      {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS" + QString("\n1,2,2").repeated(11) + "\n", " Sub ReadBarML",
        "Crosspoint 11"},
+      {ImportBarriers, "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1,4", " Sub ReadBarML - Error #  62", "line 3 has no line end"},
   };
   market.Area(1, 1);
   market.Store(1, 1);
@@ -122,7 +156,7 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
     SCOPED_TRACE(text.toStdString());
     Model model = market;
     feedback.messages.clear();
-    EXPECT_FALSE(import(model, {}, FileWith(text), feedback));
+    EXPECT_FALSE(import(model, {}, FileWith(text), feedback, review));
     EXPECT_THAT(feedback.messages, ElementsAre(testing::AllOf(HasText(opening), HasText(detail))));
     EXPECT_TRUE(model == market);
   }
@@ -138,7 +172,109 @@ TEST_F(MapLink, NeedsAMaximumFromTheModelOrTheDefaults) {
                                              HasText("cannot run when the maximum number of facilities is 0")));
 }
 
-class TradeArea : public Scratch {
+TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
+  const struct {
+    decltype(&ImportSectors) import;
+    QString text;
+    std::vector<MapKey> keys;
+    std::vector<const char*> notes;
+  } cases[] = {
+      {ImportFacilities,
+       "1\tA\t1\t1\n1.004\tB\t2\t2\n",
+       {100},
+       {"Line 2, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line "
+        "is left out."}},
+      {ImportSectors,
+       QString("5\t1\t1\t1\t1\t1\t1\n").repeated(2) + "6\t1\t1\t1\t1\t1\t1\n",
+       {500, 600},
+       {"Line 2, key: 5 is given twice: line 1 has it too.  The line is left out."}},
+      {ImportSectors,
+       "-1\t1\t1\t1\t1\t1\t1\n",
+       {},
+       {"Line 1, key: -1 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line is "
+        "left out."}},
+      {ImportBarriers,
+       "BARRIERS\n1.5,1,1,2,2\n2.5,3,3,4,4\n2,5,5,6,6\nPOINTS\n1.5,7,7\n2.5,8,8\n2,9,9\n",
+       {200},
+       {"Barrier 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out.",
+        "Barrier 2, key: 2.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out.",
+        "Crosspoint 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The crosspoint is left out.",
+        "Crosspoint 2, key: 2.5 cannot be taken.  A key of this file is a whole number.  The crosspoint is left out."}},
+  };
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = market.ModelHdr.MaxBar = 5;
+  for (const auto& [import, text, keys, shown] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(KeysTakenAfter(import, text, shown), keys);
+  }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// The cells' ranges hold for the files too; a free text is cut, and a fraction into a whole number rounded.
+TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
+  const QString sector = "1\t1\t1\t1\t1\t1\t1\n";
+  const struct {
+    decltype(&ImportSectors) import;
+    QString text;
+    std::vector<MapKey> taken;
+    std::vector<const char*> notes;
+  } cases[] = {
+      {ImportSectors,
+       sector + "2\t1\t1\t1\t1\t150\t1\n3\t1\t1\t1\t1\t1\t500\n4\t1\t1\t-5\t1\t1\t1\n5\t1\t1\t1e30\t1\t1\t1\n" +
+           "6\t1\t1\t1\t32768\t1\t1\n7\t400\t1\t1\t1\t1\t1\n",
+       {100},
+       {"Line 2, float %: 150 cannot be taken.  Enter a number from 0 to 100.  The line is left out.",
+        "Line 3, radius: 500 cannot be taken.  Enter a number from 0 to 99.99.  The line is left out.",
+        "Line 4, PCS: -5 cannot be taken.  Enter a number from 0 to 9,999.989.  The line is left out.",
+        "Line 5, PCS: 1E+30 cannot be taken.  Enter a number from 0 to 9,999.989.  The line is left out.",
+        "Line 6, census: 32768 cannot be taken.  Enter a whole number from 0 to 32,767.  The line is left out.",
+        "Line 7, longitude: 400 cannot be taken.  Enter a number from -360 to 360.  The line is left out."}},
+      {ImportFacilities,
+       "1\tQuillfern Drug Stores West\t1\t1\t900.5\t61000\t150\t45\t1.5\n"
+       "2\tQuillfern Drug Stores East\t1\t1\t900\t61000\t90\t150\t1.5\n",
+       {100},
+       {"Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+        "Line 1, Rx area: 900.5 would be rounded to 900",
+        "Line 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
+        "Line 2, curve: 150 cannot be taken.  Enter a number from 1 to 99.  The line is left out."}},
+  };
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = 9;
+  for (const auto& [import, text, taken, shown] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(KeysTakenAfter(import, text, shown), taken);
+  }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// In both modes, and with a closed store (a negative size) among the facilities.
+TEST_F(MapLink, WhatEachImportTakesASaveAndAReadGiveBack) {
+  const auto sample = [](const QString& name) { return ProjectFile("data/samples/import/" + name); };
+  for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
+    SCOPED_TRACE(int(mode));
+    Model model = market;
+    model.ModelHdr.MaxSec = model.ModelHdr.MaxFac = model.ModelHdr.MaxBar = 30;
+    ASSERT_TRUE(ImportSectors(model, {}, sample("sectors.txt"), feedback, review));
+    model.ModelMode = mode;
+    ASSERT_TRUE(ReadTAML(sample("tradearea.txt"), model.Sectors, feedback, review));
+    const QString facilities = ReadTextFile(sample("facilities.txt")).replace("\t700\t", "\t-700\t");
+    ASSERT_TRUE(ImportFacilities(model, {}, FileWith(facilities), feedback, review));
+    ASSERT_TRUE(ImportBarriers(model, {}, sample("barriers.txt"), feedback, review));
+    EXPECT_EQ(model.Facilities[6].Closed, mode == Mode::Tactics);
+    EXPECT_EQ(std::exchange(notes, {}),
+              mode == Mode::Tactics ? QStringList()
+                                    : QStringList{"Line 6, size: -700 would be taken as 700: a store is closed in "
+                                                  "Tactics mode only."});
+    for (Facility& facility : model.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.
+
+    StampHeader(model.ModelHdr, model.ModelMode);
+    const std::optional<Model> read = DecodeModel(EncodeModel(model), feedback);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->Sectors, testing::ElementsAreArray(model.Sectors));
+    EXPECT_THAT(read->Facilities, testing::ElementsAreArray(model.Facilities));
+    EXPECT_THAT(read->Barriers, testing::ElementsAreArray(model.Barriers));
+  }
+}
+
+class TradeArea : public MapLink {
  protected:
   // Each text ends in its column.
   static QString Line(const std::vector<std::pair<int, QString>>& texts) {
@@ -149,7 +285,7 @@ class TradeArea : public Scratch {
   static QString Census(const QString& key, const QString& population) { return Line({{17, key}, {61, population}}); }
 
   bool Read(const QString& lines, const QString& heading = Line({{17, "Sector"}})) {
-    return ReadTAML(FileWith("\n\n\n" + heading + "\n\n" + lines), market.Sectors, feedback);
+    return ReadTAML(FileWith("\n\n\n" + heading + "\n\n" + lines), market.Sectors, feedback, review);
   }
 };
 
@@ -184,8 +320,9 @@ TEST_F(TradeArea, StoresTheNumericFiguresOfEachLine) {
                                                      .PctOver65 = 50,
                                                      .MedHHInc = 48200}));
   EXPECT_EQ(market.Sectors[2].Demographics, (SectorDemographics{.CensusPop = 50, .MedHHInc = 999}));
-  EXPECT_THAT(feedback.messages,
-              ElementsAre("Sector Map Key       3 in trade area file is not found in model and is not being used."));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+  EXPECT_THAT(notes, testing::Contains("Sector Map Key       3 in trade area file is not found in model and is not "
+                                       "being used."));
 }
 
 TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
@@ -211,9 +348,17 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   const Sector before = market.Area(1, 1);
   EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));
   EXPECT_FALSE(Read(""));
-  EXPECT_FALSE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}})));
-  EXPECT_THAT(feedback.messages, ElementsAre(HasText("not in correct maplink format"),
-                                             HasText(" mnuFImpTAmaplink - Error #  62"), HasText("Line 7")));
+  EXPECT_FALSE(Read(Census("1", "5").chopped(2)));
+  EXPECT_TRUE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}, {106, "188.8"}, {159, "12.48"}})));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre(HasText("not in correct maplink format"), HasText(" mnuFImpTAmaplink - Error #  62"),
+                          HasText("line 7 has no line end")));
+  EXPECT_THAT(notes, ElementsAre("Line 7, % College: 9999 cannot be taken.  Enter a number from 0 to 100, with at "
+                                 "most 1 decimal.  The line is left out.",
+                                 "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most "
+                                 "1 decimal.  The line is left out.",
+                                 "Line 7, AvgHHSize: 12.48 cannot be taken.  Enter a number from 0 to 10, with at "
+                                 "most 2 decimals.  The line is left out."));
   EXPECT_EQ(market.Sectors[1], before);
 }
 

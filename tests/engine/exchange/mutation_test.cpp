@@ -14,6 +14,9 @@ namespace {
 
 QByteArray Sample(const QString& name) { return ReadFile(ProjectFile("data/samples/import/" + name)); }
 
+// What the imports cannot take as it stands is taken as they say.
+bool GoOn(const QStringList& /*notes*/) { return true; }
+
 TEST_F(Mutations, OfMapLinkFiles) {
   Market market;
   market.Area(1, 1);
@@ -23,7 +26,7 @@ TEST_F(Mutations, OfMapLinkFiles) {
   for (const auto& [name, import] : imports) {
     const auto read = [&](const QString& path) {
       Model model = market;
-      if (!import(model, {}, path, feedback)) {
+      if (!import(model, {}, path, feedback, GoOn)) {
         EXPECT_TRUE(model == market);
         return false;
       }
@@ -34,7 +37,7 @@ TEST_F(Mutations, OfMapLinkFiles) {
     };
     EXPECT_GT(Garble(name, Sample(name), read), 0);
   }
-  const auto read = [&](const QString& path) { return ReadTAML(path, market.Sectors, feedback); };
+  const auto read = [&](const QString& path) { return ReadTAML(path, market.Sectors, feedback, GoOn); };
   EXPECT_GT(Garble("tradearea.txt", Sample("tradearea.txt"), read), 0);
 }
 
