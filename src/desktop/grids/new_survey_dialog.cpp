@@ -47,6 +47,7 @@ void FrmNewCorr::Open() {
   Present();
 }
 
+// Only for the words of a refusal: what is kept passes through the door.
 bool FrmNewCorr::HoldsNoNumber(const QLineEdit& field) { return !field.text().isEmpty() && !ParseNumber(field.text()); }
 
 QString FrmNewCorr::Reminder(const QLineEdit& field) const {
@@ -65,7 +66,7 @@ void FrmNewCorr::Confirm() {
 std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
   if (HoldsNoNumber(*facility_)) return RefuseField(*facility_, Reminder(*facility_));
-  if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);
+  if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);  // The dialog's words.
   const auto key = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::FacKey), text);
   if (!key && !key.error().outside) return RefuseField(*facility_, "Facility ID: " + key.error().reason);
   if (!key || !model_.FindFacility(static_cast<MapKey>(*key))) {
@@ -76,7 +77,7 @@ std::optional<MapKey> FrmNewCorr::EnteredFacility() {
 
 std::optional<int> FrmNewCorr::EnteredSectors() {
   if (HoldsNoNumber(*sectors_)) return RefuseField(*sectors_, Reminder(*sectors_));
-  const double typed = ParseNumber(sectors_->text()).value_or(0);
+  const double typed = ParseNumber(sectors_->text()).value_or(0);  // For the dialog's words; the door takes the count.
   if (typed < 1) return RefuseField(*sectors_, kIncompleteText);
   if (typed > kMaxSurveyEntries) {
     return RefuseField(*sectors_, " The maximum number of sectors is " + ShortText(kMaxSurveyEntries));

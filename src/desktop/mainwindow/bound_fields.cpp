@@ -59,7 +59,7 @@ void BoundFields::ReturnTo(QWidget* control) {
 // The field's own words for a text that is no number or out of range, where it has them; else the door's.
 Verdict BoundFields::Refused(const QString& caption, const QString& text, const EntryRefusal& refusal,
                              const OwnAnswer& own) {
-  const std::optional<double> number = ParseNumber(text);
+  const std::optional<double> number = ParseNumber(text);  // For the words only: the door has refused the text.
   if (refusal.outside && own) {
     if (Verdict answer = own(text)) return answer;
   }

@@ -17,7 +17,7 @@ constexpr QSize kModeButtonSize(120, 36);
 FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
 
 // A number outside the range of a single of the header is refused in the header's words: "Map Scale must be at least
-// 0".
+// 0". Here and below, a field's own answer reads the text that the door refused only to choose its words.
 BoundFields::OwnAnswer InWords(const QString& caption, const SingleRange& range) {
   return [=](const QString& typed) -> Verdict {
     if (!ParseNumber(typed)) return {};

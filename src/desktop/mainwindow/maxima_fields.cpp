@@ -64,6 +64,7 @@ Verdict Store(const Maximum& maximum, Model& model, std::int16_t number) {
 std::vector<FieldRow> MaximaFields(BoundFields& fields, Model& model) {
   std::vector<FieldRow> rows;
   for (const Maximum& maximum : kMaxima) {
+    // The door has refused the text; it is read again only for the words.
     const auto outOfRange = [&maximum, &model](const QString& typed) {
       return Check(maximum, ParseNumber(typed), maximum.count(model));
     };

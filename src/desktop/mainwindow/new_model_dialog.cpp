@@ -15,7 +15,7 @@ std::expected<std::int16_t, QString> Maximum(const QLineEdit& field, std::int16_
   const auto number = TypedEntry(RuleOf<ModelHeader>(limit), field.text());
   if (number) return static_cast<std::int16_t>(*number);
   if (!number.error().outside) return std::unexpected(" Maximum number of " + records + ": " + number.error().reason);
-  const bool tooHigh = ParseNumber(field.text()) > 1;
+  const bool tooHigh = ParseNumber(field.text()) > 1;  // For the words only.
   return std::unexpected(tooHigh ? MaximumTooHigh(records) : " Maximum number of " + records + " must be > 0");
 }
 

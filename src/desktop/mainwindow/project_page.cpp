@@ -48,6 +48,7 @@ QLineEdit* SettingField(BoundFields& fields, const QString& name, float SystemSe
                         const QString& caption) {
   float& value = settings.*setting;
   const FieldRule rule = SettingRule(setting);
+  // The door has refused the text; it is read again only for the words.
   const auto own = [&value, refusal, range, rule, caption](const QString& typed) -> Verdict {
     if (ParseNumber(typed)) return FieldRefusal{caption + " " + RuleOf(range)};
     if (refusal.text) value = static_cast<float>(TypedEntry(rule, *refusal.text).value_or(value));
@@ -140,7 +141,7 @@ QGroupBox* ProjectPage::DatesGroup() {
   const auto inYears = [](QComboBox* list) {
     return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch});
   };
-  const auto censusOutOfRange = [](const QString& typed) -> Verdict {
+  const auto censusOutOfRange = [](const QString& typed) -> Verdict {  // Reads the refused text for the words.
     if (!ParseNumber(typed)) return {};
     return FieldRefusal{"Census Year " + RuleOf(kCensusYear)};
   };

@@ -141,6 +141,7 @@ class FrmWhatIf : public Dialog {
 
   void LeaveCount() {
     if (count_->text().isEmpty()) return;
+    // The number of rows of tactics, which the model does not keep: rounded, halves to even.
     const int count = ParseInt16(count_->text()).value_or(0);
     if (count < 1 || count > kMaxTactics) return Refuse(*count_, " is not a valid number of tactics (1-99).");
     Accept(TacticCount, count);

@@ -51,6 +51,7 @@ class frmChgFacSec : public Dialog {
         typed[box] = static_cast<float>(*number);
         continue;
       }
+      // The door has refused the text; it is read again only for the words.
       ShowMessage(ParseNumber(boxes_[box]->text()) ? value.caption.trimmed() + ": " + number.error().reason
                                                    : boxes_[box]->text() + " is not a valid number");
       return OfferToRetype(*boxes_[box]);

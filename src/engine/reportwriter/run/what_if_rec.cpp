@@ -19,7 +19,7 @@ std::expected<Tactic, QString> TakeTactic(const ModelHeader& header, QString& re
   Tactic tactic;
   for (const TacticValue& value : TacticValues(header)) {
     const QString text = TakeUpTo(rest, u',');
-    if (!ParseNumber(text)) return std::unexpected(kIncompleteTactic);
+    if (!ParseNumber(text)) return std::unexpected(kIncompleteTactic);  // A gap in the row; the door takes the value.
     const auto kept = AdmitTacticValue(value, text, number);
     if (!kept) return std::unexpected(kept.error());
     tactic.*value.member = *kept;
@@ -48,6 +48,7 @@ std::expected<WhatIfRequest, QString> CheckWhatIfRec(const Model& model, const Q
   QString rest = text;
   const auto fac = TypedFacility(model, TakeUpTo(rest, u','));
   if (!fac) return std::unexpected(fac.error());
+  // The number of tactics, which the model does not keep, read as the dialog reads it.
   const int count = ParseInt16(TakeUpTo(rest, u',')).value_or(0);
   if (count < 1 || count > kMaxTactics)
     return std::unexpected("The number of tactics must be from 1 to " + ShortText(kMaxTactics));
