@@ -3,6 +3,7 @@
 #include "desktop/platform/forms.h"
 #include "desktop/platform/paste_guard.h"
 #include "desktop/platform/prompts.h"
+#include "engine/model/field_door.h"
 
 namespace tarvo {
 
@@ -30,6 +31,14 @@ void FrmNewSite::Confirm() {
   const QString year = year_->text().trimmed();
   if (id.isEmpty() || year.isEmpty()) {
     return ShowMessage(" You must provide a site ID and the traffic count year before pressing OK.");
+  }
+  const std::pair<QLineEdit*, FieldRule> fields[] = {{id_, RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId)},
+                                                     {year_, RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear)}};
+  for (const auto& [field, rule] : fields) {
+    if (const auto admitted = Admit(rule, field->text().trimmed(), WayIn::Typed); !admitted) {
+      ShowMessage(rule.name + ": " + admitted.error());
+      return OfferToRetype(*field);
+    }
   }
   if (add_(id, year)) accept();
 }

@@ -4,6 +4,7 @@
 #include "desktop/platform/prompts.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
@@ -46,6 +47,7 @@ void FrmNewCorr::Open() {
   Present();
 }
 
+// Only for the words of a refusal: what is kept passes through the door.
 bool FrmNewCorr::HoldsNoNumber(const QLineEdit& field) { return !field.text().isEmpty() && !ParseNumber(field.text()); }
 
 QString FrmNewCorr::Reminder(const QLineEdit& field) const {
@@ -64,20 +66,27 @@ void FrmNewCorr::Confirm() {
 std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
   if (HoldsNoNumber(*facility_)) return RefuseField(*facility_, Reminder(*facility_));
-  if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);
-  const auto key = ParseKey(text);
-  if (!key || !model_.FindFacility(*key)) return RefuseField(*facility_, text + " is not a facility in this model");
-  return key;
+  if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);  // The dialog's words.
+  const auto key = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::FacKey), text);
+  if (!key && !key.error().outside) return RefuseField(*facility_, "Facility ID: " + key.error().reason);
+  if (!key || !model_.FindFacility(static_cast<MapKey>(*key))) {
+    return RefuseField(*facility_, text + " is not a facility in this model");
+  }
+  return static_cast<MapKey>(*key);
 }
 
 std::optional<int> FrmNewCorr::EnteredSectors() {
   if (HoldsNoNumber(*sectors_)) return RefuseField(*sectors_, Reminder(*sectors_));
-  const int count = ClampToInt32(ParseNumber(sectors_->text()).value_or(0));
-  if (count < 1) return RefuseField(*sectors_, kIncompleteText);
-  if (count > kMaxSurveyEntries) {
+  const double typed = ParseNumber(sectors_->text()).value_or(0);  // For the dialog's words; the door takes the count.
+  if (typed < 1) return RefuseField(*sectors_, kIncompleteText);
+  if (typed > kMaxSurveyEntries) {
     return RefuseField(*sectors_, " The maximum number of sectors is " + ShortText(kMaxSurveyEntries));
   }
-  return count;
+  // A survey has one entry for each sector: the count is a whole number.
+  const FieldRule rule = CellRule("Number of Sectors", {.kind = CellKind::Whole, .range = {1, kMaxSurveyEntries}});
+  const auto count = TypedEntry(rule, sectors_->text());
+  if (!count) return RefuseField(*sectors_, rule.name + ": " + count.error().reason);
+  return static_cast<int>(*count);
 }
 
 }  // namespace tarvo

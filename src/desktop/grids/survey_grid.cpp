@@ -5,6 +5,7 @@
 #include "desktop/grids/new_survey_dialog.h"
 #include "desktop/platform/forms.h"
 #include "engine/model/surveys.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
@@ -67,8 +68,11 @@ void SurveyGrid::ReadChosen() {
 
 std::optional<Refusal> SurveyGrid::Check() {
   const QString text = notIncluded_->text();
-  if (text.trimmed().isEmpty() || ParseTypedSingle(text)) return {};
-  return Refusal{.text = "Volume not included must be a number", .field = notIncluded_};
+  if (text.trimmed().isEmpty()) return {};
+  const auto volume = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), text);
+  if (volume) return {};
+  if (volume.error().outside) return Refusal{.text = "Volume not included must be a number", .field = notIncluded_};
+  return Refusal{.text = "Volume not included: " + volume.error().reason, .field = notIncluded_};
 }
 
 void SurveyGrid::WriteRecords() {
@@ -76,7 +80,11 @@ void SurveyGrid::WriteRecords() {
   CorrelationSet& survey = model_.CorrelationSets[Chosen()];
   survey.SetKind = CorrelationSet().SetKind;
   survey.Entries = rows_.Records();
-  if (notIncluded_->isModified()) survey.VolNotIncluded = ParseTypedSingle(notIncluded_->text()).value_or(0);
+  // Check has refused what the door would not take; a blank stands for 0.
+  if (notIncluded_->isModified()) {
+    const auto volume = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), notIncluded_->text());
+    survey.VolNotIncluded = static_cast<float>(volume.value_or(0));
+  }
 }
 
 std::optional<RowLimit> SurveyGrid::Limit() const {

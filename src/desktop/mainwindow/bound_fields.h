@@ -11,6 +11,7 @@
 #include "desktop/platform/forms.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 
@@ -38,18 +39,31 @@ class BoundFields : public QObject {
                   std::function<void()> passedThrough = {});
   QComboBox* List(const QString& name, const QStringList& items, std::function<int()> stored, Store<int> store);
 
-  // A captioned field for a single or a 16-bit whole number. Without `store` it takes any number.
+  // A field's own answer to a text that its rule refuses as blank, as no number or as a number outside the range: words
+  // of its own, and maybe a value that it puts in force, saying so. An empty answer leaves it to the door's words.
+  using OwnAnswer = std::function<Verdict(const QString& typed)>;
+
+  // A captioned field for a number of the model, whose rule takes what is typed through the door. What the rule refuses
+  // is never stored: the field says why and shows the value in force again. `store` may refuse what the rule takes.
   template <class T>
-  FieldRow Number(const QString& name, const QString& caption, T& value, Store<std::type_identity_t<T>> store = {}) {
+  FieldRow Number(const QString& name, const QString& caption, const FieldRule& rule, T& value,
+                  Store<std::type_identity_t<T>> store = {}, OwnAnswer own = {}) {
+    return {caption, NumberField(name, caption, rule, value, std::move(store), std::move(own))};
+  }
+  template <class T>
+  QLineEdit* NumberField(const QString& name, const QString& caption, const FieldRule& rule, T& value,
+                         Store<std::type_identity_t<T>> store = {}, OwnAnswer own = {},
+                         std::function<void()> passedThrough = {}) {
     const auto parseAndStore = [=, &value](const QString& text) -> Verdict {
-      const std::optional<T> number = Parse(text, value);
-      if (!number) return NotANumber(caption, text);
-      if (*number == value) return {};
-      if (store) return store(*number);
-      value = *number;
+      const auto number = TypedEntry(rule, text);
+      if (!number) return Refused(caption, text, number.error(), own);
+      const auto typed = static_cast<T>(*number);
+      if (typed == value) return {};
+      if (store) return store(typed);
+      value = typed;
       return {};
     };
-    return {caption, Text(name, kNumberWidth, TextOf(value), parseAndStore)};
+    return Text(name, kNumberWidth, TextOf(value), parseAndStore, std::move(passedThrough));
   }
 
   // A list whose entries stand for the values 0, 1, 2... of an enum or a flag.
@@ -74,9 +88,8 @@ class BoundFields : public QObject {
   // Puts the stored value into a control: always, or only when it has changed, so that typing is not disturbed.
   using Display = std::function<void(bool always)>;
 
-  static std::optional<float> Parse(const QString& text, float) { return ParseTypedSingle(text); }
-  static std::optional<std::int16_t> Parse(const QString& text, std::int16_t) { return ParseTypedInt16(text); }
-  static FieldRefusal NotANumber(const QString& caption, const QString& text);
+  static Verdict Refused(const QString& caption, const QString& text, const EntryRefusal& refusal,
+                         const OwnAnswer& own);
 
   void Show(bool always);
   void Announce(const Verdict& verdict, QWidget* control);

@@ -10,11 +10,10 @@
 #include "engine/calc/population.h"
 #include "engine/calc/sector_values.h"
 #include "engine/model/terms.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
-
-constexpr float kLargestRadius = 99.99f;
 
 bool IsInFacilityGrid(Workspace& work) {
   return work.MainWindow().Events().ActiveControl() == &work.Grids().Facilities().View();
@@ -112,9 +111,10 @@ void CalculateRadii(Workspace& work) {
   work.TablesChanged(DataTable::Sectors);
 }
 
+// The radius as a sector's own cell takes it.
 std::expected<float, QString> JudgeRadius(const QString& answer) {
-  const auto radius = ParseTypedSingle(answer);
-  if (radius && *radius >= 0 && *radius <= kLargestRadius) return *radius;
+  const auto radius = TypedEntry(RuleOf<Sector>(&Sector::Radius), answer);
+  if (radius) return static_cast<float>(*radius);
   return std::unexpected(answer + " is not a valid sector radius (0-99.99)");
 }
 

@@ -11,16 +11,29 @@
 namespace tarvo {
 namespace {
 
-constexpr int kLeastMaxDist = 5, kGreatestMaxDist = 1000;
+constexpr int kLeastMaxDist = 5;
 constexpr QSize kModeButtonSize(120, 36);
 
+FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
+
+// A number outside the range of a single of the header is refused in the header's words: "Map Scale must be at least
+// 0". Here and below, a field's own answer reads the text that the door refused only to choose its words.
+BoundFields::OwnAnswer InWords(const QString& caption, const SingleRange& range) {
+  return [=](const QString& typed) -> Verdict {
+    if (!ParseNumber(typed)) return {};
+    return FieldRefusal{caption + " " + RuleOf(range)};
+  };
+}
+
 // For a limit of the image fit: one not above 0 is refused, saying what was typed, and `substitute` takes its place.
-BoundFields::Store<float> OrSubstitute(float& value, const QString& what, const QString& substitute,
-                                       const QString& substituted) {
-  return [=, &value](float number) -> Verdict {
-    value = IsFitLimit(number) ? number : *ParseTypedSingle(substitute);
-    if (IsFitLimit(number)) return {};
-    return FieldRefusal{.message = FitLimitNotAllowed(number, what) + "  " + substituted, .text = substitute};
+BoundFields::OwnAnswer OrSubstitute(float& value, const QString& what, float substitute, const QString& shown,
+                                    const QString& substituted) {
+  return [=, &value](const QString& typed) -> Verdict {
+    const std::optional<double> number = ParseNumber(typed);
+    if (!number) return {};
+    value = substitute;
+    return FieldRefusal{.message = FitLimitNotAllowed(static_cast<float>(*number), what) + "  " + substituted,
+                        .text = shown};
   };
 }
 
@@ -29,13 +42,11 @@ Verdict OutOfOrder(float typed, float low, float high) {
   return FieldRefusal{ShortText(typed) + " is not taken: " + ImageLimitsOutOfOrder(low, high) + "."};
 }
 
-// For a single that the header file keeps within a range.
-BoundFields::Store<float> Within(float& value, const SingleRange& range, const QString& caption,
-                                 std::function<void()> changed = {}) {
+// For a single that the header file keeps within a range, which its rule holds.
+BoundFields::Store<float> Changing(float& value, std::function<void()> changed) {
   return [=, &value](float number) -> Verdict {
-    if (!range.Allows(number)) return FieldRefusal{caption + " " + RuleOf(range)};
     value = number;
-    if (changed) changed();
+    changed();
     return {};
   };
 }
@@ -47,25 +58,31 @@ Verdict StoreFieldMonth(ModelHeader& header, int month) {
 }
 
 Verdict StoreRadius(Model& model, float radius) {
-  if (!IsDefaultRadius(radius)) {
-    return FieldRefusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
-  }
   model.ModelHdr.DefRadius = radius;
   model.MarkStale(Stale::Pulls);
   return {};
 }
 
-Verdict StoreMaxDist(Model& model, const QString& text) {
-  const std::optional<double> distance = ParseNumber(text);
-  const bool valid = distance == 0 || (distance >= kLeastMaxDist && distance <= kGreatestMaxDist);
+void SetMaxDist(Model& model, std::int16_t distance) {
   const int usedBefore = model.ModelHdr.MaxDistUsed();
-  model.ModelHdr.MaxDist = ClampToInt16(valid ? *distance : 0);
+  model.ModelHdr.MaxDist = distance;
   if (model.ModelHdr.MaxDistUsed() != usedBefore) model.MarkStale(Stale::Pulls);
-  if (valid) return {};
-  const QString rule = distance > kGreatestMaxDist
+}
+
+// A maximum distance that is refused puts 0 in force, which stands for 100, and says so.
+Verdict RefuseMaxDist(Model& model, std::optional<double> distance) {
+  SetMaxDist(model, 0);
+  const QString rule = distance > Rule(&ModelHeader::MaxDist).range.max
                            ? "The maximum distance demand in a sector would travel must be less than 1000."
                            : "The maximum distance demand would travel must be between 5 and 1000.";
   return FieldRefusal{.message = rule + "  A zero indicates a maximum distance of 100.", .keepsFocus = true};
+}
+
+// The rule holds the distance to 0 to 1000; between them, 1 to 4 are not taken either.
+Verdict StoreMaxDist(Model& model, std::int16_t distance) {
+  if (distance != 0 && distance < kLeastMaxDist) return RefuseMaxDist(model, distance);
+  SetMaxDist(model, distance);
+  return {};
 }
 
 QString FileDescription(const Workspace& work) {
@@ -112,8 +129,9 @@ QGroupBox* HeaderPage::FieldDateGroup() {
   QComboBox* month = fields_.List(
       "CmbFldMo", MonthItems(), [this] { return model_.FieldDate().month; },
       [this](int chosen) { return StoreFieldMonth(header_, chosen); });
-  return Group("Field Date", Fields({{"Field work  month", AsWideAsNumbers(month)},
-                                     fields_.Number("txtFldYr", "year", header_.FieldYear)}));
+  return Group("Field Date",
+               Fields({{"Field work  month", AsWideAsNumbers(month)},
+                       fields_.Number("txtFldYr", "year", Rule(&ModelHeader::FieldYear), header_.FieldYear)}));
 }
 
 QGroupBox* HeaderPage::UnitsGroup() {
@@ -124,40 +142,39 @@ QGroupBox* HeaderPage::UnitsGroup() {
     model.ModelHdr.SizeKey = key;
     work_.TablesChanged(DataTable::Facilities, Stale::Pulls);
   };
-  const auto storeScale = Within(header_.MapScale, kMapScale, "Map Scale", [this] { model_.MarkStale(Stale::Pulls); });
+  const auto storeScale = Changing(header_.MapScale, [this] { model_.MarkStale(Stale::Pulls); });
   return Group(
       "Units",
       Fields({
           {"Coord System", list("cmbLatL", {"0 - x, y", "1 - lat,long"}, header_.CoordSystem, SetCoordSystem)},
           {"Distance Mode", list("cmbDist", {"0 - kilometers", "1 - miles"}, header_.DistUnit, SetDistanceUnit)},
-          fields_.Number("txtScale", "Map Scale", header_.MapScale, storeScale),
+          fields_.Number("txtScale", "Map Scale", Rule(&ModelHeader::MapScale), header_.MapScale, storeScale,
+                         InWords("Map Scale", kMapScale)),
           {"Size Mode", list("cmbSizM", {"0 - Sq. Mt.", "1 - Sq. Ft."}, header_.SizeUnit, SetAreaUnit)},
           {"Size Key", list("cmbSizK", {"0 - Rx Area", "1 - Sales Area"}, header_.SizeKey, setSizeKey)},
       }));
 }
 
 QGroupBox* HeaderPage::PotentialGroup() {
-  return Group("Per Capita Potential", Fields({
-                                           fields_.Number("txtRgnPCE", "Region PCE", header_.RegionPCE,
-                                                          Within(header_.RegionPCE, kRegionPCE, "Region PCE")),
-                                           fields_.Number("txtRgnHHS", "Region HH Siz", header_.RegionHHSize),
-                                           fields_.Number("txtRgnHHI", "Region HH Inc", header_.RegionHHIncome),
-                                           {"PCE multiplier over 65", MultiplierField()},
-                                           {"% Inflation", InflationField()},
-                                       }));
+  return Group(
+      "Per Capita Potential",
+      Fields({
+          fields_.Number("txtRgnPCE", "Region PCE", Rule(&ModelHeader::RegionPCE), header_.RegionPCE, {},
+                         InWords("Region PCE", kRegionPCE)),
+          fields_.Number("txtRgnHHS", "Region HH Siz", Rule(&ModelHeader::RegionHHSize), header_.RegionHHSize),
+          fields_.Number("txtRgnHHI", "Region HH Inc", Rule(&ModelHeader::RegionHHIncome), header_.RegionHHIncome),
+          {"PCE multiplier over 65", MultiplierField()},
+          {"% Inflation", InflationField()},
+      }));
 }
 
 // Left holding a text that is no number, the field shows the multiplier in force again. A command that comes while
 // such a text is still being typed goes no further, since it would not use what the field shows.
 QLineEdit* HeaderPage::MultiplierField() {
   static const QString kNoNumber = "PCE multiplier over 65 must be a number";
-  const auto store = [this](const QString& text) -> Verdict {
-    const auto multiplier = ParseTypedSingle(text);
-    if (!multiplier) return FieldRefusal{kNoNumber};
-    header_.PCEOver65 = *multiplier;
-    return {};
-  };
-  multiplier_ = fields_.Text("txtPCEgt65", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PCEOver65), store);
+  const auto noNumber = [](const QString&) -> Verdict { return FieldRefusal{kNoNumber}; };
+  multiplier_ = fields_.NumberField("txtPCEgt65", "PCE multiplier over 65", Rule(&ModelHeader::PCEOver65),
+                                    header_.PCEOver65, {}, noNumber);
   work_.AddCheck([this] {
     if (TypedMultiplier()) return true;
     fields_.ReturnTo(multiplier_);
@@ -167,45 +184,61 @@ QLineEdit* HeaderPage::MultiplierField() {
   return multiplier_;
 }
 
+std::optional<float> HeaderPage::TypedMultiplier() const {
+  if (const auto multiplier = TypedEntry(Rule(&ModelHeader::PCEOver65), multiplier_->text())) return *multiplier;
+  return std::nullopt;
+}
+
 QGroupBox* HeaderPage::CalculationGroup() {
   // The lower limit may not pass the upper, nor the upper fall below the lower.
-  const auto orOne = OrSubstitute(header_.LowImage, "image", "1", "One is being substituted. ");
-  const auto lowImage = [this, orOne](float limit) -> Verdict {
-    if (!IsFitLimit(limit) || ImageLimitsInOrder(limit, header_.HiImage)) return orOne(limit);
-    return OutOfOrder(limit, limit, header_.HiImage);
+  const auto lowImage = [this](float limit) -> Verdict {
+    if (!ImageLimitsInOrder(limit, header_.HiImage)) return OutOfOrder(limit, limit, header_.HiImage);
+    header_.LowImage = limit;
+    return {};
   };
   const auto hiImage = [this](float limit) -> Verdict {
-    if (!kHiImage.Allows(limit)) return FieldRefusal{"Upper limit image " + RuleOf(kHiImage)};
     if (!ImageLimitsInOrder(header_.LowImage, limit)) return OutOfOrder(limit, header_.LowImage, limit);
     header_.HiImage = limit;
     return {};
   };
-  const auto tolerance =
-      OrSubstitute(header_.FitTolerance, "tolerance", ".005", "A default of .005 is being substituted. ");
-  return Group(
-      "Calculation",
-      Fields({
-          fields_.Number("txtRadius", "Default Radius", header_.DefRadius,
-                         std::bind_front(StoreRadius, std::ref(model_))),
-          {"Max Distance", fields_.Text("txtMaxDist", BoundFields::kNumberWidth, BoundFields::TextOf(header_.MaxDist),
-                                        std::bind_front(StoreMaxDist, std::ref(model_)))},
-          fields_.Number("txtLowImg", "lower limit image", header_.LowImage, lowImage),
-          fields_.Number("txtHiImg", "upper limit image", header_.HiImage, hiImage),
-          fields_.Number("txtTolerance", "Fit Tolerance", header_.FitTolerance, tolerance),
-      }));
+  const auto orOne = OrSubstitute(header_.LowImage, "image", 1, "1", "One is being substituted. ");
+  const auto orDefault =
+      OrSubstitute(header_.FitTolerance, "tolerance", 0.005f, ".005", "A default of .005 is being substituted. ");
+  const auto radiusOutOfRange = [](const QString& typed) -> Verdict {
+    if (!ParseNumber(typed)) return {};
+    return FieldRefusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
+  };
+  const auto maxDistRefused = [this](const QString& typed) { return RefuseMaxDist(model_, ParseNumber(typed)); };
+  return Group("Calculation",
+               Fields({
+                   fields_.Number("txtRadius", "Default Radius", Rule(&ModelHeader::DefRadius), header_.DefRadius,
+                                  std::bind_front(StoreRadius, std::ref(model_)), radiusOutOfRange),
+                   fields_.Number("txtMaxDist", "Max Distance", Rule(&ModelHeader::MaxDist), header_.MaxDist,
+                                  std::bind_front(StoreMaxDist, std::ref(model_)), maxDistRefused),
+                   fields_.Number("txtLowImg", "lower limit image", Rule(&ModelHeader::LowImage), header_.LowImage,
+                                  lowImage, orOne),
+                   fields_.Number("txtHiImg", "upper limit image", Rule(&ModelHeader::HiImage), header_.HiImage,
+                                  hiImage, InWords("Upper limit image", kHiImage)),
+                   fields_.Number("txtTolerance", "Fit Tolerance", Rule(&ModelHeader::FitTolerance),
+                                  header_.FitTolerance, {}, orDefault),
+               }));
 }
 
 QLineEdit* HeaderPage::InflationField() {
-  const auto store = [this](const QString& text) -> Verdict {
-    const std::optional<float> rate = text.trimmed().isEmpty() ? 0 : ParseTypedSingle(text);
-    if (!rate) return FieldRefusal{"% Inflation must be a number"};
-    header_.Inflation = *rate;
+  const auto store = [this](float rate) -> Verdict {
+    header_.Inflation = rate;
     Inflate();
     return {};
   };
+  // A blank stands for 0.
+  const auto blankOrNoNumber = [this, store](const QString& typed) -> Verdict {
+    if (!typed.trimmed().isEmpty()) return FieldRefusal{"% Inflation must be a number"};
+    if (header_.Inflation != 0) store(0);
+    return FieldRefusal{};
+  };
   // Passing through the field is the way to bring typed per-capita values back to the inflated ones.
-  return fields_.Text("txtInflation", BoundFields::kNumberWidth, BoundFields::TextOf(header_.Inflation), store,
-                      [this] { Inflate(); });
+  return fields_.NumberField("txtInflation", "% Inflation", Rule(&ModelHeader::Inflation), header_.Inflation, store,
+                             blankOrNoNumber, [this] { Inflate(); });
 }
 
 void HeaderPage::Inflate() {

@@ -10,7 +10,7 @@ class HeaderPage : public QWidget {
   explicit HeaderPage(Workspace& work);
 
   // The multiplier for people over 65, as its field holds it.
-  std::optional<float> TypedMultiplier() const { return ParseTypedSingle(multiplier_->text()); }
+  std::optional<float> TypedMultiplier() const;
   void ReturnToMultiplier() const { fields_.ReturnTo(multiplier_); }
 
  private:

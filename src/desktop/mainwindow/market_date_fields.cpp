@@ -22,6 +22,12 @@ MarketDateFields::MarketDateFields(Workspace& work, BoundFields& page)
   connect(&work, &Workspace::HeaderEdited, this, &MarketDateFields::FollowHeader);
 }
 
+std::expected<std::int16_t, EntryRefusal> MarketDateFields::TypedYear() const {
+  const auto year = TypedEntry(RuleOf<ModelHeader>(&ModelHeader::FieldYear), year_->text());
+  if (!year) return std::unexpected(year.error());
+  return static_cast<std::int16_t>(*year);
+}
+
 void MarketDateFields::ShowStored() {
   const MonthYear date = model_.InTactics() ? model_.MarketDate() : MonthYear{.month = 0, .year = 0};
   fieldDate_ = model_.FieldDate();
@@ -39,7 +45,7 @@ void MarketDateFields::FollowHeader() {
 
 // The field date has moved. The market date stays where it is, unless it has been overtaken.
 void MarketDateFields::KeepMarketDate() {
-  const auto year = ParseTypedInt16(year_->text());
+  const auto year = TypedYear();
   if (!year || *year >= fieldDate_.year) return CheckMonth();
   Store(fieldDate_);
   ShowStored();
@@ -48,7 +54,7 @@ void MarketDateFields::KeepMarketDate() {
 
 void MarketDateFields::CheckMonth() {
   const MonthYear field = model_.FieldDate();
-  const auto year = ParseTypedInt16(year_->text());
+  const auto year = TypedYear();
   if (month_->currentIndex() < 1 || !year || *year < field.year) return;
   if (*year == field.year && month_->currentIndex() < field.month) {
     Refuse("Error - market date precedes field date\rChange month", month_);
@@ -61,7 +67,8 @@ void MarketDateFields::CheckYear() {
   if (std::exchange(checkedYear_, year_->text()) == year_->text()) return;
   const MonthYear field = model_.FieldDate();
   const int month = month_->currentIndex();
-  const auto year = ParseTypedInt16(year_->text());
+  const auto year = TypedYear();
+  if (!year && !year.error().outside) return RefuseYear("Market Year: " + year.error().reason);
   if (!year || !RoundToInt16(MonthsBetween(field, {month, *year}))) return RefuseYear("Invalid Market Year");
   if (*year < field.year) return RefuseYear("Error - market year precedes field year");
   if (*year == field.year && month < field.month) {

@@ -11,6 +11,8 @@ class MarketDateFields : public QGroupBox {
   MarketDateFields(Workspace& work, BoundFields& page);
 
  private:
+  // The year typed, taken as the field year is.
+  std::expected<std::int16_t, EntryRefusal> TypedYear() const;
   void ShowStored();
   void FollowHeader();
   void KeepMarketDate();

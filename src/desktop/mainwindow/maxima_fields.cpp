@@ -1,5 +1,6 @@
 #include "desktop/mainwindow/maxima_fields.h"
 
+#include "engine/model/field_door.h"
 #include "engine/model/header_limits.h"
 
 namespace tarvo {
@@ -51,14 +52,9 @@ Verdict Check(const Maximum& maximum, std::optional<double> number, int count) {
                           .arg(records, maximum.toBeLess)};
 }
 
-Verdict Store(const Maximum& maximum, Model& model, const QString& text) {
-  const std::optional<double> typed = ParseNumber(text);
-  if (typed && IsTooNearZero(*typed)) return FieldRefusal{TooNearZero(text)};
-  const std::optional<double> number = typed.transform(RoundEven);
-  std::int16_t& limit = model.ModelHdr.*maximum.limit;
-  if (number == limit) return {};
+Verdict Store(const Maximum& maximum, Model& model, std::int16_t number) {
   if (Verdict refusal = Check(maximum, number, maximum.count(model))) return refusal;
-  limit = ClampToInt16(*number);
+  model.ModelHdr.*maximum.limit = number;
   if (maximum.spansMarket) model.MarkStale(Stale::Distances);
   return {};
 }
@@ -68,10 +64,14 @@ Verdict Store(const Maximum& maximum, Model& model, const QString& text) {
 std::vector<FieldRow> MaximaFields(BoundFields& fields, Model& model) {
   std::vector<FieldRow> rows;
   for (const Maximum& maximum : kMaxima) {
-    rows.emplace_back(
-        QString("maximum number of ") + maximum.captionWords,
-        fields.Text(maximum.name, BoundFields::kNumberWidth, BoundFields::TextOf(model.ModelHdr.*maximum.limit),
-                    [&maximum, &model](const QString& text) { return Store(maximum, model, text); }));
+    // The door has refused the text; it is read again only for the words.
+    const auto outOfRange = [&maximum, &model](const QString& typed) {
+      return Check(maximum, ParseNumber(typed), maximum.count(model));
+    };
+    rows.push_back(fields.Number(
+        maximum.name, QString("maximum number of ") + maximum.captionWords, RuleOf<ModelHeader>(maximum.limit),
+        model.ModelHdr.*maximum.limit,
+        [&maximum, &model](std::int16_t number) { return Store(maximum, model, number); }, outOfRange));
   }
   return rows;
 }

@@ -2,16 +2,27 @@
 
 #include "desktop/mainwindow/maxima_fields.h"
 #include "desktop/platform/prompts.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kNoteWidth = 340;
 
-bool AcceptMaximum(QLineEdit& field, const QString& records) {
-  if (ParseInt16(field.text()) > 0) return true;
-  const bool tooHigh = ParseNumber(field.text()) > 1;
-  ShowMessage(tooHigh ? MaximumTooHigh(records) : " Maximum number of " + records + " must be > 0");
+// The maximum as the header keeps it, or why not: out of range in the dialog's words, else in the door's.
+std::expected<std::int16_t, QString> Maximum(const QLineEdit& field, std::int16_t ModelHeader::*limit,
+                                             const QString& records) {
+  const auto number = TypedEntry(RuleOf<ModelHeader>(limit), field.text());
+  if (number) return static_cast<std::int16_t>(*number);
+  if (!number.error().outside) return std::unexpected(" Maximum number of " + records + ": " + number.error().reason);
+  const bool tooHigh = ParseNumber(field.text()) > 1;  // For the words only.
+  return std::unexpected(tooHigh ? MaximumTooHigh(records) : " Maximum number of " + records + " must be > 0");
+}
+
+bool AcceptMaximum(QLineEdit& field, std::int16_t ModelHeader::*limit, const QString& records) {
+  const auto maximum = Maximum(field, limit, records);
+  if (maximum) return true;
+  ShowMessage(maximum.error());
   OfferToRetype(field);
   return false;
 }
@@ -32,12 +43,15 @@ FrmNewModel::FrmNewModel(const ModelHeader& header)
   facilities_->selectAll();
 }
 
-std::int16_t FrmNewModel::MaxFac() const { return ParseInt16(facilities_->text()).value(); }
+std::int16_t FrmNewModel::MaxFac() const { return Maximum(*facilities_, &ModelHeader::MaxFac, "facilities").value(); }
 
-std::int16_t FrmNewModel::MaxSec() const { return ParseInt16(sectors_->text()).value(); }
+std::int16_t FrmNewModel::MaxSec() const { return Maximum(*sectors_, &ModelHeader::MaxSec, "sectors").value(); }
 
 void FrmNewModel::Confirm() {
-  if (AcceptMaximum(*facilities_, "facilities") && AcceptMaximum(*sectors_, "sectors")) accept();
+  if (AcceptMaximum(*facilities_, &ModelHeader::MaxFac, "facilities") &&
+      AcceptMaximum(*sectors_, &ModelHeader::MaxSec, "sectors")) {
+    accept();
+  }
 }
 
 }  // namespace tarvo

@@ -16,7 +16,6 @@ namespace tarvo {
 namespace {
 
 constexpr int kLatestPop2 = 8, kLatestPop3 = 9;
-constexpr int kLeastPriceAdjust = 10;
 constexpr int kProjectFieldWidth = 44;
 
 struct ProjectLine {
@@ -40,36 +39,37 @@ QStringList YearItems(int first, int last) {
   return items;
 }
 
-// A number field with its own answer to a text that is no number. A refusal that shows a number puts it in force.
-// A number outside `range` is refused, and the field shows the value in force.
-QLineEdit* SingleField(BoundFields& fields, const QString& name, float& value, const FieldRefusal& refusal,
-                       const SingleRange& range, const QString& caption) {
-  return fields.Text(name, BoundFields::kNumberWidth, BoundFields::TextOf(value),
-                     [&value, refusal, range, caption](const QString& text) -> Verdict {
-                       const std::optional<float> number = ParseTypedSingle(text);
-                       if (!number) {
-                         if (refusal.text) value = ParseTypedSingle(*refusal.text).value_or(value);
-                         return refusal;
-                       }
-                       if (!range.Allows(*number)) return FieldRefusal{caption + " " + RuleOf(range)};
-                       value = *number;
-                       return {};
-                     });
+FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
+
+// A field of the settings, with its own answer to a text that is no number. A refusal that shows a number puts it in
+// force. A number outside the setting's range is refused, and the field shows the value in force.
+QLineEdit* SettingField(BoundFields& fields, const QString& name, float SystemSettings::*setting,
+                        SystemSettings& settings, const FieldRefusal& refusal, const SingleRange& range,
+                        const QString& caption) {
+  float& value = settings.*setting;
+  const FieldRule rule = SettingRule(setting);
+  // The door has refused the text; it is read again only for the words.
+  const auto own = [&value, refusal, range, rule, caption](const QString& typed) -> Verdict {
+    if (ParseNumber(typed)) return FieldRefusal{caption + " " + RuleOf(range)};
+    if (refusal.text) value = static_cast<float>(TypedEntry(rule, *refusal.text).value_or(value));
+    return refusal;
+  };
+  return fields.NumberField(name, caption, rule, value, {}, own);
 }
 
-Verdict StoreWeight(std::int16_t& weight, const QString& text) {
-  const auto number = ParseTypedInt16(text);
-  const bool valid = number >= 0 && number <= 100;
-  weight = valid ? *number : 1;
-  if (valid) return {};
+// A weight that is refused keeps the weight in force.
+Verdict RefuseWeight(const QString&) {
   return FieldRefusal{.message = "Each weight must be a number between 0 and 100", .keepsFocus = true};
 }
 
-Verdict StorePriceAdjust(Workspace& work, const QString& text) {
-  const auto percent = ParseNumber(text);
-  const bool valid = percent >= kLeastPriceAdjust && percent <= 100;
-  work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust = ClampToInt16(valid ? *percent : 100);
-  if (valid) return {};
+Verdict StorePriceAdjust(Workspace& work, std::int16_t percent) {
+  work.Data().ModelHdr.PriceAdjust = work.System().SysHeader.PriceAdjust = percent;
+  return {};
+}
+
+// A text that is no number, or one out of range, puts the default of 100 in force, and says so.
+Verdict RefusePriceAdjust(Workspace& work, const QString&) {
+  StorePriceAdjust(work, 100);
   return FieldRefusal{" The adjustment % must be between 10 and 100 - 100 default"};
 }
 
@@ -105,14 +105,18 @@ QGroupBox* ProjectPage::ProjectGroup() {
   for (const ProjectLine& line : kProjectLines) {
     QString& text = header_.*line.text;
     const int width = TextWidth<ModelHeader>(line.text);
+    const FieldRule rule = Rule(line.text);
+    const QString caption = QString(line.caption).simplified();
     QLineEdit* field = fields_.Text(
         Element("txtProj", static_cast<int>(rows.size())), kProjectFieldWidth, [&text] { return text; },
-        [&text, width](const QString& typed) {
-          text = FieldText(typed, width);
-          return Verdict();
+        [&text, width, rule, caption](const QString& typed) -> Verdict {
+          const auto admitted = Admit(rule, typed, WayIn::Typed);
+          if (!admitted) return FieldRefusal{caption + ": " + admitted.error()};
+          text = FieldText(admitted->value.Text(), width);
+          return {};
         });
     field->setMaxLength(width);
-    GuardPastes(field, QString(line.caption).simplified());
+    GuardPastes(field, caption);
     rows.emplace_back(line.caption, field);
   }
   return Group("Project", Fields(rows));
@@ -137,12 +141,12 @@ QGroupBox* ProjectPage::DatesGroup() {
   const auto inYears = [](QComboBox* list) {
     return Across({AsWideAsNumbers(list), Label("years after the field date"), kStretch});
   };
-  const auto storeCensus = [this](std::int16_t year) -> Verdict {
-    if (!kCensusYear.Allows(year)) return FieldRefusal{"Census Year " + RuleOf(kCensusYear)};
-    header_.CensusYear = year;
-    return {};
+  const auto censusOutOfRange = [](const QString& typed) -> Verdict {  // Reads the refused text for the words.
+    if (!ParseNumber(typed)) return {};
+    return FieldRefusal{"Census Year " + RuleOf(kCensusYear)};
   };
-  return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", header_.CensusYear, storeCensus),
+  return Group("Population Dates", Fields({fields_.Number("txtCensus", "Census Year", Rule(&ModelHeader::CensusYear),
+                                                          header_.CensusYear, {}, censusOutOfRange),
                                            {"2nd Population", inYears(second)},
                                            {"3rd Population", inYears(third)}}));
 }
@@ -185,13 +189,15 @@ QGroupBox* ProjectPage::ReportsGroup() {
       "Reports",
       Fields({
           {lowDraw + " (for reports)*",
-           SingleField(fields_, "txtLowDraw", settings.LowDraw, noDraw, kLowDraw, lowDraw)},
-          {cutoff + " *", SingleField(fields_, "txtMScut", settings.MSCutoff, noCutoff, kMSCutoff, cutoff)},
+           SettingField(fields_, "txtLowDraw", &SystemSettings::LowDraw, settings, noDraw, kLowDraw, lowDraw)},
+          {cutoff + " *",
+           SettingField(fields_, "txtMScut", &SystemSettings::MSCutoff, settings, noCutoff, kMSCutoff, cutoff)},
           {"Include Addresses *", AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"},
                                                                       settings.IncludeAddresses, includeAddresses))},
           {"Price store IPA adjust %",
-           fields_.Text("txtPrcAdj", BoundFields::kNumberWidth, BoundFields::TextOf(header_.PriceAdjust),
-                        std::bind_front(StorePriceAdjust, std::ref(work_)))},
+           fields_.NumberField("txtPrcAdj", "Price store IPA adjust %", Rule(&ModelHeader::PriceAdjust),
+                               header_.PriceAdjust, std::bind_front(StorePriceAdjust, std::ref(work_)),
+                               std::bind_front(RefusePriceAdjust, std::ref(work_)))},
       }));
 }
 
@@ -199,9 +205,8 @@ QGroupBox* ProjectPage::WeightsGroup() {
   std::vector<FieldRow> rows;
   for (const int i : header_.IPAWeight.Indexes()) {
     std::int16_t& weight = header_.IPAWeight[i];
-    rows.emplace_back(kWeightCaptions[i],
-                      fields_.Text(Element("txtIPAwt", i), BoundFields::kNumberWidth, BoundFields::TextOf(weight),
-                                   std::bind_front(StoreWeight, std::ref(weight))));
+    rows.push_back(fields_.Number(Element("txtIPAwt", i), kWeightCaptions[i], Rule(Slot(&ModelHeader::IPAWeight, i)),
+                                  weight, {}, RefuseWeight));
   }
   const auto check = [this] {
     ShowMessage(IPAWeightsAddUp(header_) ? "Weights are OK" : "Performance Allignment Weights must total to 100");
@@ -217,9 +222,12 @@ QGroupBox* ProjectPage::FoldersGroup() {
 }
 
 QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) {
+  // Both paths are as wide as the header's map path.
   const auto store = [copies](const QString& path) -> Verdict {
     if (!FitsPathField(path)) return FieldRefusal{.message = PathTooLong(), .text = path};
-    for (QString* copy : copies) *copy = path.trimmed();
+    const auto admitted = Admit(Rule(&ModelHeader::MapPath), path.trimmed(), WayIn::Typed);
+    if (!admitted) return FieldRefusal{"Default file path: " + admitted.error()};
+    for (QString* copy : copies) *copy = admitted->value.Text();
     return {};
   };
   QLineEdit* field = fields_.Text(

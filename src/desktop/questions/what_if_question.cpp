@@ -10,9 +10,9 @@
 namespace tarvo {
 namespace {
 
+// The look of a value's column. Its cells take what is typed as the facility's field does (TacticValues).
 struct ValueColumn {
   QString heading;
-  float Tactic::*field;
   CellKind kind;
   int decimals = 0;
 };
@@ -20,34 +20,49 @@ struct ValueColumn {
 constexpr int kFootnoteColumn = 6;
 
 Slots<ValueColumn, kFootnoteColumn - 1> ValueColumns() {
-  return {{{{"Size", &Tactic::size, CellKind::Whole},
-            {TermDraw, &Tactic::draw, CellKind::Whole},
-            {TermImage, &Tactic::image, CellKind::Number},
-            {TermCurve, &Tactic::curve, CellKind::Number, 2},
-            {"Radius", &Tactic::radius, CellKind::Number, 2}}}};
+  return {{{{"Size", CellKind::Whole},
+            {TermDraw, CellKind::Whole},
+            {TermImage, CellKind::Number},
+            {TermCurve, CellKind::Number, 2},
+            {"Radius", CellKind::Number, 2}}}};
 }
 
-Sheet TacticSheet(int rows = 0, const Tactic& preset = {}) {
+Sheet TacticSheet(const ModelHeader& header, int rows = 0, const Tactic& preset = {}) {
   Sheet sheet(rows, kFootnoteColumn);
+  const auto values = TacticValues(header);
   for (int col = 0; const ValueColumn& column : ValueColumns()) {
-    sheet.ColumnAt(++col) = {column.heading, 9};
-    sheet.ApplyToColumn(col, {.kind = column.kind, .decimals = column.decimals, .range = HeldBySingles({.min = 0})});
+    const TacticValue& value = values[col++];
+    sheet.ColumnAt(col) = {column.heading, 9};
+    Style style = CellStyle(value.rule);
+    style.kind = column.kind;
+    style.decimals = column.decimals;
+    sheet.ApplyToColumn(col, style);
     // The cell may show fewer decimals than the facility has; it holds them all, so an untouched tactic is the base.
-    for (const int row : OneTo(rows)) sheet.Set(row, col, preset.*column.field);
+    for (const int row : OneTo(rows)) sheet.Set(row, col, preset.*value.member);
   }
   sheet.ColumnAt(kFootnoteColumn) = {"Footnotes", 37};
   sheet.ApplyToColumn(kFootnoteColumn, {.kind = CellKind::Text});
   return sheet;
 }
 
-// The values that the cells hold, preset or typed; or else the first cell that has none.
-std::expected<Table<Tactic>, CellPos> TacticsOf(const Sheet& sheet) {
+// A cell of a tactic that cannot be taken, and why.
+struct TacticFault {
+  CellPos cell;
+  QString reason;
+};
+
+// The values that the cells hold, preset or typed, each as the facility's field would keep it; or else the first cell
+// that has none, or that holds what the facility's own cell refuses.
+std::expected<Table<Tactic>, TacticFault> TacticsOf(const ModelHeader& header, const Sheet& sheet) {
+  const auto values = TacticValues(header);
   Table<Tactic> tactics(sheet.Rows());
   for (const int row : tactics.Indexes()) {
-    for (int col = 0; const ValueColumn& column : ValueColumns()) {
-      const Value value = sheet.At(row, ++col);
-      if (!value.IsNumber()) return std::unexpected(CellPos{row, col});
-      tactics[row].*column.field = static_cast<float>(value.Number());
+    for (int col = 0; const TacticValue& value : values) {
+      const Value given = sheet.At(row, ++col);
+      if (!given.IsNumber()) return std::unexpected(TacticFault{{row, col}, kIncompleteTactic});
+      const auto kept = AdmitTacticValue(value, given, row);
+      if (!kept) return std::unexpected(TacticFault{{row, col}, kept.error()});
+      tactics[row].*value.member = *kept;
     }
     tactics[row].footnote = sheet.Text(row, kFootnoteColumn).trimmed();
   }
@@ -58,7 +73,7 @@ std::expected<Table<Tactic>, CellPos> TacticsOf(const Sheet& sheet) {
 struct Draft : QObject {
   QString key = " ";
   QString count = " ";
-  Sheet tactics = TacticSheet();
+  std::optional<Sheet> tactics;  // Nothing before the first showing.
 };
 
 Draft& DraftOf(QObject& keeper) {
@@ -80,7 +95,7 @@ class FrmWhatIf : public Dialog {
         grid_(new Grid("spWhatIf")) {
     HideControlBox(*this);
     key_->setAlignment(Qt::AlignRight);
-    grid_->SetSheet(draft.tactics);
+    grid_->SetSheet(draft.tactics.value_or(TacticSheet(model.ModelHdr)));
     QPushButton* run = Button("cmdRunReport", runCaption, [this] { Run(); });
     connect(run, &QPushButton::pressed, this, [this] { refused_ = false; });
     QPushButton* cancel = CancelButton();
@@ -126,6 +141,7 @@ class FrmWhatIf : public Dialog {
 
   void LeaveCount() {
     if (count_->text().isEmpty()) return;
+    // The number of rows of tactics, which the model does not keep: rounded, halves to even.
     const int count = ParseInt16(count_->text()).value_or(0);
     if (count < 1 || count > kMaxTactics) return Refuse(*count_, " is not a valid number of tactics (1-99).");
     Accept(TacticCount, count);
@@ -134,17 +150,18 @@ class FrmWhatIf : public Dialog {
   // Merely passing through a field again does not undo the edits in the grid.
   void Accept(std::optional<int>& input, int value) {
     const bool changed = std::exchange(input, value) != value;
-    if (changed && TacticFac && TacticCount) grid_->SetSheet(TacticSheet(*TacticCount, TacticOf(model_, *TacticFac)));
+    if (changed && TacticFac && TacticCount)
+      grid_->SetSheet(TacticSheet(model_.ModelHdr, *TacticCount, TacticOf(model_, *TacticFac)));
   }
 
   void Run() {
     if (refused_ || !grid_->CommitEdit()) return;
     const auto fac = ReadFacility();
     if (!fac) return;
-    const auto tactics = TacticsOf(grid_->Cells());
+    const auto tactics = TacticsOf(model_.ModelHdr, grid_->Cells());
     if (!tactics) {
-      ShowMessage(kIncompleteTactic);
-      grid_->SetActive(tactics.error().row, tactics.error().col);
+      ShowMessage(tactics.error().reason);
+      grid_->SetActive(tactics.error().cell.row, tactics.error().cell.col);
       grid_->setFocus();
       return;
     }

@@ -9,6 +9,7 @@
 #include "engine/calc/pulls.h"
 #include "engine/calc/store_volume.h"
 #include "engine/calc/totals.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
@@ -40,6 +41,20 @@ WhatIf::Line LineOf(const Model& model, int fac, Tactic tactic, float tradeAreaV
 Tactic TacticOf(const Model& model, int fac) {
   const Facility& facility = model.Facilities[fac];
   return {model.FacSize(fac), facility.Draw, facility.Image, facility.Curve, facility.Radius};
+}
+
+std::array<TacticValue, 5> TacticValues(const ModelHeader& header) {
+  return {{{&Tactic::size, RuleOf<Facility>(SizeField(header.SizeKey))},
+           {&Tactic::draw, RuleOf<Facility>(&Facility::Draw)},
+           {&Tactic::image, RuleOf<Facility>(&Facility::Image)},
+           {&Tactic::curve, RuleOf<Facility>(&Facility::Curve)},
+           {&Tactic::radius, RuleOf<Facility>(&Facility::Radius)}}};
+}
+
+std::expected<float, QString> AdmitTacticValue(const TacticValue& value, const Value& given, int tactic) {
+  const auto number = AdmittedNumber(value.rule, given);
+  if (!number) return std::unexpected("Tactic " + ShortText(tactic) + ", " + value.rule.name + ": " + number.error());
+  return static_cast<float>(*number);
 }
 
 WhatIf CompareTactics(const Model& model, const WhatIfRequest& request) {

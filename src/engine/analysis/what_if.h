@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QStringList>
+#include <array>
+#include <expected>
 
+#include "engine/model/field_door.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -26,6 +29,18 @@ struct Tactic {
 
 // The values that the facility has now.
 Tactic TacticOf(const Model& model, int fac);
+
+// Each value of a tactic, and the rule of the facility's field that it stands for, which it keeps to as the facility's
+// own cells do: the size by the area that is the model's size.
+struct TacticValue {
+  float Tactic::*member;
+  FieldRule rule;
+};
+std::array<TacticValue, 5> TacticValues(const ModelHeader& header);
+
+// A value given for a tactic, typed or read, as the facility's field would keep it; or why not, naming the tactic and
+// the value: "Tactic 2, image: Enter a number from 0 to 1,000, with at most 2 decimals.".
+std::expected<float, QString> AdmitTacticValue(const TacticValue& value, const Value& given, int tactic);
 
 struct WhatIfRequest {
   int fac = 0;

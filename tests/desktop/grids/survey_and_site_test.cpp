@@ -18,7 +18,9 @@ TEST_F(SurveyPageTest, AddsFillsAndDeletesASurvey) {
   const std::tuple<QString, QString, QString> refused[] = {{"-2", "2", "must provide"},
                                                            {"9", "2", "9 is not a facility in this model"},
                                                            {"2", "-1", "must provide"},
-                                                           {"2", "501", "maximum number of sectors is 500"}};
+                                                           {"2", "501", "maximum number of sectors is 500"},
+                                                           {"2", "2.5", "Number of Sectors: Enter a whole number"},
+                                                           {"2.004", "2", "Facility ID: Enter a number from 0 to"}};
   const auto enter = [this](const QString& facility, const QString& sectors) {
     app.Type("txtFacID", facility);
     app.Type("txtNumSec", sectors);
@@ -156,6 +158,18 @@ TEST_F(SitePageTest, ANewSiteStartsBlankAndTheOldOneKeepsItsEdits) {
   app.Click("cmdDelSite", {Yes()});
   EXPECT_EQ(Shown("spSite", 3, 2), "Main and 5th");
   EXPECT_EQ(Data().SiteEvaluations.size(), 1);
+}
+
+TEST_F(SitePageTest, ANewSiteThatTheFileCannotKeepIsRefused) {
+  market.ModelHdr.MaxSites = 2;
+  Start();
+  app.Click("cmdAddSite");
+  app.Type("txtSite", "\u03a9mega");
+  app.Type("txtYear", "2009");
+  app.Click("cmdOK");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Site: ")));
+  EXPECT_TRUE(app.IsShown("FrmNewSite"));
+  EXPECT_TRUE(Data().SiteEvaluations.empty());
 }
 
 TEST_F(SitePageTest, APastedIdOrYearIsTakenWholeOrRefused) {

@@ -282,13 +282,17 @@ TEST_F(FileCommands, ANewModelNeedsBothMaxima) {
     app.Click("cmdOK");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(model.NumFac(), 40);
+    app.Type("txtSecMax", "2.5");
+    app.Click("cmdOK");
+    EXPECT_TRUE(dialog.isVisible()) << "A fraction is refused, not rounded";
     app.Type("txtSecMax", "3");
     app.Key(Qt::Key_Return);
   };
   app.ShowPage(Page::Report);
   app.Run("mnuFNewModel", {no, fillIn});
   EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_, " Maximum number of facilities must be > 0",
-                                              "The maximum number of sectors must not be more than 32767"));
+                                              "The maximum number of sectors must not be more than 32767",
+                                              " Maximum number of sectors: Enter a whole number from 1 to 32,767."));
   EXPECT_EQ(model.NumFac(), 0);
   EXPECT_EQ(app.TextOf("txtMaxFac"), "2");
   EXPECT_EQ(app.TextOf("txtMaxSec"), "3");

@@ -181,28 +181,29 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtMaxCOV", "-3", "The maximum number of curve overrides must not be negative", "5"},
       {"txtMaxCOV", "0", "You may not reduce the maximum number of curve overrides", "5"},
       {"txtFldYr", "soon", "year must be a number", "2009"},
-      {"txtFldYr", "99999", "year is out of range", "2009"},
+      {"txtFldYr", "99999", "year: Enter a whole number from 0 to 9,999.", "2009"},
       {"txtRadius", ".09", "Default radius is out of range (.1 to 99.99)", "2", true},
       {"txtRadius", "1,5", "Default Radius must be a number", "2"},
       {"txtMaxCOV", "1,0", "The maximum number of curve overrides must be a number", "5"},
       {"txtMaxDist", "1001", "must be less than 1000.", "0", true},
-      {"txtMaxDist", "4.9", "must be between 5 and 1000.", "0", true},
+      {"txtMaxDist", "4", "must be between 5 and 1000.", "0", true},
+      {"txtMaxDist", "-1", "must be between 5 and 1000.", "0", true},
       {"txtLowImg", "-2", "An image of -2 is not allowed.  One is being substituted. ", "1"},
       {"txtLowImg", "0", "Zero image is not allowed.  One is being substituted. ", "1"},
       {"txtTolerance", "-0.5", "A tolerance of -0.5 is not allowed.  A default of .005 is being substituted. ", ".005"},
       {"txtTolerance", "0", "Zero tolerance is not allowed.  A default of .005 is being substituted. ", ".005"},
       {"txtCensus", "-1", "Census Year must be from 0 to 9,999", "2000"},
       {"txtCensus", "10000", "Census Year must be from 0 to 9,999", "2000"},
-      {"txtCensus", "1e-50", "Census Year: 1e-50 is too near 0 to be kept", "2000"},
-      {"txtFldYr", "1e-50", "year: 1e-50 is too near 0 to be kept", "2009"},
-      {"txtMaxCOV", "1e-50", "1e-50 is too near 0 to be kept", "5"},
-      {"txtIPAwt_2", "1e-50", "Each weight must be a number between 0 and 100", "1", true},
-      {"txtIPAwt_2", "101", "Each weight must be a number between 0 and 100", "1", true},
-      {"txtIPAwt_3", "x", "Each weight must be a number between 0 and 100", "1", true},
+      {"txtCensus", "1e-50", "Census Year: Enter a whole number from 0 to 9,999.", "2000"},
+      {"txtFldYr", "1e-50", "year: Enter a whole number from 0 to 9,999.", "2009"},
+      {"txtMaxCOV", "1e-50", "curve overrides: Enter a whole number from 0 to 32,767.", "5"},
+      {"txtIPAwt_2", "1e-50", "Obs $/SF: Enter a whole number from 0 to 100.", "20"},
+      {"txtIPAwt_2", "101", "Each weight must be a number between 0 and 100", "20", true},
+      {"txtIPAwt_3", "x", "Each weight must be a number between 0 and 100", "20", true},
       {"txtPrcAdj", "100.1", " The adjustment % must be between 10 and 100", "100"},
       {"txtMScut", "x", "Market Share Cutoff must be numeric", "0", true},
       {"txtLowDraw", "x", "Low Draw  must be numeric", "0", true},
-      {"txtLowDraw", "1e-50", "Low Draw  must be numeric", "0", true},
+      {"txtLowDraw", "1e-50", "Low Draw : 1e-50 is too near 0 to be kept", "0"},
       {"txtRgnPCE", "1e-50", "Region PCE: 1e-50 is too near 0 to be kept", "0"},
   };
   Market market = SmallMarket();
@@ -220,16 +221,56 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_EQ(header.MaxFac, 20);
   EXPECT_EQ(header.LowImage, 1);
   EXPECT_EQ(header.FitTolerance, 0.005f);
-  EXPECT_EQ(header.IPAWeight[2], 1);
+  EXPECT_EQ(header.IPAWeight[2], 20) << "A weight that is refused is not stored";
   EXPECT_EQ(std::tuple(header.HiImage, header.MapScale, header.RegionPCE), std::tuple(400, 1, 0));
   EXPECT_THAT(TypeAndLeave("txtHiImg", "1"), IsEmpty()) << "The lower limit is 1 by now";
   EXPECT_THAT(TypeAndLeave("txtScale", "0"), IsEmpty());
 
   EXPECT_THAT(TypeAndLeave("txtLowDraw", "50"), IsEmpty());
-  EXPECT_THAT(TypeAndLeave("txtMaxFac", "2.5"), IsEmpty());
-  EXPECT_EQ(header.MaxFac, 2) << "Halves go to the even number, and the count itself is allowed";
+  EXPECT_THAT(TypeAndLeave("txtMaxFac", "2"), IsEmpty());
+  EXPECT_EQ(header.MaxFac, 2) << "The count itself is allowed";
+  app.Click("CmdChkWts");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Weights are OK"));
+  EXPECT_THAT(TypeAndLeave("txtIPAwt_2", "21"), IsEmpty());
   app.Click("CmdChkWts");
   EXPECT_THAT(app.TakeMessages(), ElementsAre("Performance Allignment Weights must total to 100"));
+}
+
+// A form field keeps what is typed exactly, or refuses it with the reason and keeps the value in force: a whole number
+// is never rounded into place.
+TEST_F(HeaderPages, AFieldKeepsWhatIsTypedExactlyOrKeepsTheValueInForce) {
+  const struct {
+    const char *field, *typed, *message, *shown;
+  } cases[] = {
+      {"txtIPAwt_1", "20.5", "Obs Vol: Enter a whole number from 0 to 100.", "30"},
+      {"txtIPAwt_2", "101", "Each weight must be a number between 0 and 100", "20"},
+      {"txtPrcAdj", "99.6", "Price store IPA adjust %: Enter a whole number from 10 to 100.", "90"},
+      {"txtCensus", "1999.5", "Census Year: Enter a whole number from 0 to 9,999.", "2000"},
+      {"txtMaxDist", "7.5", "Max Distance: Enter a whole number from 0 to 1,000.", "50"},
+      {"txtFldYr", "2009.5", "year: Enter a whole number from 0 to 9,999.", "2009"},
+      {"txtMaxFac", "20.5", "maximum number of facilities: Enter a whole number from 1 to 32,767.", "20"},
+      {"txtMaxCOV", "7.5", "maximum number of curve overrides: Enter a whole number from 0 to 32,767.", "5"},
+      {"txtProj_1", "\u03a9mega", "Study Location: ", "Rivertown"},
+  };
+  Market market = SmallMarket();
+  market.ModelHdr.IPAWeight[1] = 30;
+  market.ModelHdr.PriceAdjust = 90;
+  market.ModelHdr.CensusYear = 2000;
+  market.ModelHdr.MaxDist = 50;
+  market.ModelHdr.MaxFac = 20;
+  market.ModelHdr.MaxCurveOvr = 5;
+  market.ModelHdr.StudyLocation = "Rivertown";
+  app.Load(market);
+  const ModelHeader before = header;
+  const std::int16_t systemAdjust = app.Work().System().SysHeader.PriceAdjust;
+  for (const auto& [field, typed, message, shown] : cases) {
+    SCOPED_TRACE(std::string(field) + " " + typed);
+    EXPECT_THAT(TypeAndLeave(field, typed), ElementsAre(HasText(message)));
+    if (HasFocus(field)) app.Key(Qt::Key_Tab);
+    EXPECT_EQ(app.TextOf(field), shown);
+  }
+  EXPECT_EQ(header, before);
+  EXPECT_EQ(app.Work().System().SysHeader.PriceAdjust, systemAdjust);
 }
 
 // The project's texts are as wide as the header file keeps them: a paste that is longer is refused, not cut.
@@ -422,6 +463,9 @@ TEST_F(HeaderPages, TheMarketDateMovesPopulationsAndPrices) {
 
   EXPECT_THAT(TypeAndLeave("txtMktYear", "2008"), ElementsAre("Error - market year precedes field year"));
   EXPECT_THAT(TypeAndLeave("txtMktYear", "9000"), ElementsAre("Invalid Market Year"));
+  EXPECT_EQ(header.MarketMonths, 18);
+  EXPECT_THAT(TypeAndLeave("txtMktYear", "2013.5"), ElementsAre("Market Year: Enter a whole number from 0 to 9,999."));
+  EXPECT_EQ(app.TextOf("txtMktYear"), "2010");
   EXPECT_EQ(header.MarketMonths, 18);
   EXPECT_THAT(TypeAndLeave("txtMktYear", "2009"), IsEmpty());
   EXPECT_EQ(header.MarketMonths, 6) << "The corrected year counts";

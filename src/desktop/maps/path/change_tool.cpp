@@ -6,15 +6,18 @@
 #include "engine/base/numbers.h"
 #include "engine/maps/map_text.h"
 #include "engine/model/terms.h"
+#include "engine/model/typed_entry.h"
 
 namespace tarvo {
 namespace {
 
 constexpr int kDialogWidth = 400;  // Room for the caption.
 
+// A value that the user may change, and the rule of its field.
 struct EditedValue {
   QString caption;
   float* value;
+  FieldRule rule;
 };
 
 constexpr std::array kBoxNames{"Curve", "Draw", "Radius"};
@@ -38,15 +41,23 @@ class frmChgFacSec : public Dialog {
 
  private:
   void Change() {
-    for (QLineEdit* box : boxes_) {
-      if (ParseTypedSingle(box->text())) continue;
-      ShowMessage(box->text() + " is not a valid number");
-      return OfferToRetype(*box);
+    std::array<std::optional<float>, kBoxNames.size()> typed;
+    for (std::size_t box = 0; box < boxes_.size(); ++box) {
+      const EditedValue& value = values_[box];
+      // The text is rounded, and must not replace a value that was left alone.
+      if (boxes_[box]->text() == ShortText(*value.value)) continue;
+      const auto number = TypedEntry(value.rule, boxes_[box]->text());
+      if (number) {
+        typed[box] = static_cast<float>(*number);
+        continue;
+      }
+      // The door has refused the text; it is read again only for the words.
+      ShowMessage(ParseNumber(boxes_[box]->text()) ? value.caption.trimmed() + ": " + number.error().reason
+                                                   : boxes_[box]->text() + " is not a valid number");
+      return OfferToRetype(*boxes_[box]);
     }
     for (std::size_t box = 0; box < boxes_.size(); ++box) {
-      // The text is rounded, and must not replace a value that was left alone.
-      if (boxes_[box]->text() != ShortText(*values_[box].value))
-        *values_[box].value = *ParseTypedSingle(boxes_[box]->text());
+      if (typed[box]) *values_[box].value = *typed[box];
     }
     accept();
   }
@@ -60,7 +71,9 @@ bool ChangeNearestFacility(Model& model, QPointF point) {
       NearestNode(model.Facilities, point, Tie::HighestRecord, [&](int index) { return !model.FacClosed(index); });
   if (!fac) return false;
   Facility& facility = model.Facilities[*fac];
-  const EditedValues values{{{TermCurve, &facility.Curve}, {TermDraw, &facility.Draw}, {"Radius", &facility.Radius}}};
+  const EditedValues values{{{TermCurve, &facility.Curve, RuleOf<Facility>(&Facility::Curve)},
+                             {TermDraw, &facility.Draw, RuleOf<Facility>(&Facility::Draw)},
+                             {"Radius", &facility.Radius, RuleOf<Facility>(&Facility::Radius)}}};
   return frmChgFacSec("Facility", facility.Key, values).Ask();
 }
 
@@ -68,7 +81,9 @@ bool ChangeNearestSector(Model& model, QPointF point) {
   const std::optional<int> sec = NearestNode(model.Sectors, point, Tie::HighestRecord);
   if (!sec) return false;
   Sector& sector = model.Sectors[*sec];
-  const EditedValues values{{{TermFloat, &sector.FloatPct}, {TermPCS, &sector.PCE}, {"Radius", &sector.Radius}}};
+  const EditedValues values{{{TermFloat, &sector.FloatPct, RuleOf<Sector>(&Sector::FloatPct)},
+                             {TermPCS, &sector.PCE, RuleOf<Sector>(&Sector::PCE)},
+                             {"Radius", &sector.Radius, RuleOf<Sector>(&Sector::Radius)}}};
   return frmChgFacSec("Sector", sector.Key, values).Ask();
 }
 

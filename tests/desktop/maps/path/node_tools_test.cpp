@@ -95,7 +95,7 @@ TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
               app.Filling({{"txtCurve", "70"}, {"txtRadius", "1e40"}}, "cmdChange")(dialog);
               app.Click("cmdCancel");
             }});
-  EXPECT_EQ(app.TakeMessages().last(), "1e40 is not a valid number");
+  EXPECT_EQ(app.TakeMessages().last(), "Radius: Enter a number from 0 to 99.99.");
   EXPECT_EQ(model.Facilities[3].Curve, 50);
   EXPECT_TRUE(model.IsCalculated());
 
@@ -104,6 +104,33 @@ TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
   EXPECT_THAT((std::array{store.Curve, store.Draw, store.Radius}), ElementsAre(70, 0.5, 3));
   EXPECT_EQ(Cell("spfacil1", 3, FacCol::kCurve), 70);
   EXPECT_TRUE(model.DistancesComputed && !model.PullsComputed);
+}
+
+// What the cells of the facility or sector would refuse, the change refuses with the reason, and changes nothing.
+TEST_F(PathTest, AChangeThatTheCellsRefuseIsRefusedWithTheReason) {
+  Open();
+  const Model before = model;
+  const struct {
+    const char *tool, *box, *typed, *reason;
+  } cases[] = {
+      {"cmdChgFac", "txtCurve", "0", "Curve: Enter a number from 1 to 99."},
+      {"cmdChgFac", "txtRadius", "500", "Radius: Enter a number from 0 to 99.99."},
+      {"cmdChgFac", "txtDraw", "-1", "Draw: Enter a number from 0 to 999,999."},
+      {"cmdChgFac", "txtCurve", "x", "x is not a valid number"},
+      {"cmdChgSec", "txtCurve", "150", "Float: Enter a number from 0 to 100."},
+      {"cmdChgSec", "txtDraw", "1e30", "PCS: Enter a number from 0 to "},
+  };
+  for (const auto& [tool, box, typed, reason] : cases) {
+    SCOPED_TRACE(std::string(box) + " " + typed);
+    app.Click(tool, {Ok()});
+    map.Click({14, 27}, {[&](QDialog& dialog) {
+                app.Filling({{box, typed}}, "cmdChange")(dialog);
+                app.Click("cmdCancel");
+              }});
+    EXPECT_THAT(app.TakeMessages().last(), HasText(reason));
+    app.Click(tool);
+  }
+  EXPECT_TRUE(model.Facilities == before.Facilities && model.Sectors == before.Sectors);
 }
 
 TEST_F(PathTest, ChangesASector) {

@@ -238,6 +238,49 @@ TEST_F(WhatIfDialog, ARefusedFieldIsEmptiedAndTheDialogStaysOpen) {
   EXPECT_EQ(app.Report().Rows(), 6);
 }
 
+// Each value of a tactic keeps to the rule of the facility's field, as the facility's own cells do: typed, it is
+// refused at once; left as a facility holds it that its cells would refuse, it is refused at the run, and no page is
+// written.
+TEST_F(WhatIfDialog, WhatTheFacilitysCellsRefuseIsRefusedBeforeAnyReport) {
+  const struct {
+    int col;
+    const char *typed, *reason;
+  } cases[] = {
+      {1, "1e15", "Enter a whole number from 0 to 999,999."}, {1, "2.5", "Enter a whole number from 0 to 999,999."},
+      {3, "5000", "Enter a number from 0 to 1,000."},         {4, "0", "Enter a number from 1 to 99."},
+      {5, "500", "Enter a number from 0 to 99.99."},
+  };
+  for (const auto& [col, typed, reason] : cases) {
+    SCOPED_TRACE(typed);
+    Show([&](QDialog&) {
+      Fill("txtFacility", "1");
+      Fill("txtNumOfTac", "1");
+      const QString before = Rows();
+      SetCell(1, col, typed);
+      EXPECT_THAT(User::Find<Grid>("spWhatIf").Refusal(), HasText(reason));
+      User::Key(Qt::Key_Escape);
+      EXPECT_EQ(Rows(), before);
+      app.Click("cmdCancel");
+    });
+  }
+
+  Market market = Village();
+  market.Facilities[1].Image = 5000;
+  market.Facilities[2].Curve = 0;
+  app.Load(market);
+  for (const auto& [key, reason] : {std::pair{"1", "Tactic 1, image: Enter a number from 0 to 1,000."},
+                                    {"12.5", "Tactic 1, curve: Enter a number from 1 to 99."}}) {
+    Show([&](QDialog&) {
+      Fill("txtFacility", key);
+      Fill("txtNumOfTac", "1");
+      app.Click("cmdRunReport");
+      EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText(reason)));
+      app.Click("cmdCancel");
+    });
+    EXPECT_EQ(FindRow(app.Report(), "Base"), 0);
+  }
+}
+
 TEST_F(WhatIfDialog, AnIncompleteTacticOrAnEarlierModelsKeyWritesNoPage) {
   Show([this](QDialog&) {
     Fill("txtFacility", "12.5");

@@ -86,7 +86,7 @@ TEST_F(Requests, AFaultyRowIsNamedByItsNumber) {
       {"T12 1 1 0 Cole", "- has faulty data - Facility name COLE not found"},
       {"T17 1,0", "- has faulty data - The number of tactics must be from 1 to 99"},
       {"T17 1,2,1,2,3,4,5,", "- has faulty data - " + kIncompleteTactic},
-      {"T17 1,1,1,2,-3,4,5,", "- has faulty data - The values of a tactic cannot be negative"},
+      {"T17 1,1,1,2,-3,4,5,", "- has faulty data - Tactic 1, image: Enter a number from 0 to 1,000."},
       {"T17 1,1,1,2,3,4,5,{open",
        "- has faulty data - Each tactic must end with a footnote in braces or with an empty field"},
   };
@@ -95,6 +95,27 @@ TEST_F(Requests, AFaultyRowIsNamedByItsNumber) {
 
   market.ModelMode = Mode::Balance;
   EXPECT_THAT(Faults({"C 1", "B1", "T1"}), ElementsAre(HasText("Row 1 "), HasText("Row 3 ")));
+}
+
+// A tactic's values keep to the rules of the facility's fields, as the facility's own cells do.
+TEST_F(Requests, ATacticKeepsToTheRulesOfTheFacilitysFields) {
+  const std::pair<QString, QString> refused[] = {
+      {"1,1,1,2,5000,50,2,", "Tactic 1, image: Enter a number from 0 to 1,000."},
+      {"1,1,1,2,100,0,2,", "Tactic 1, curve: Enter a number from 1 to 99."},
+      {"1,1,1,2,100,50,500,", "Tactic 1, radius: Enter a number from 0 to 99.99."},
+      {"1,2,1,2,100,50,2,,1e15,2,100,50,2,", " area: Enter a whole number from 0 to 999,999."},
+      {"1,1,2.5,2,100,50,2,", " area: Enter a whole number from 0 to 999,999."},
+      {"1,1,1,-2,100,50,2,", "Tactic 1, draw: Enter a number from 0 to 999,999."},
+  };
+  for (const auto& [tactics, reason] : refused) {
+    SCOPED_TRACE(tactics.toStdString());
+    EXPECT_THAT(Faults({"T17 " + tactics}), ElementsAre(HasText("Row 1 in the FI file - has faulty data - ")));
+    EXPECT_THAT(Faults({"T17 " + tactics}), ElementsAre(HasText(reason)));
+  }
+  const auto kept = CheckWhatIfRec(market, "1,2,999999,0,1000,99,99.99,,0,99.5,0,1,0,");
+  ASSERT_TRUE(kept) << kept.error().toStdString();
+  EXPECT_EQ(kept->tactics[1], Tactic(999'999, 0, 1000, 99, 99.99f));
+  EXPECT_EQ(kept->tactics[2], Tactic(0, 99.5f, 0, 1, 0));
 }
 
 TEST_F(Requests, ABasisOfSalesIsJudgedAfterTheClosuresAboveIt) {

@@ -1,0 +1,53 @@
+#include "engine/model/typed_entry.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
+#include "engine/model/header_limits.h"
+#include "engine/sheet/typing.h"
+
+namespace tarvo {
+namespace {
+
+bool Outside(const FieldRule& rule, const QString& typed) {
+  const std::optional<double> number = ParseNumber(typed);
+  if (!number || !rule.range.Holds(*number)) return true;
+  return rule.aboveLeast && *number <= rule.range.min;
+}
+
+}  // namespace
+
+std::expected<double, EntryRefusal> TypedEntry(const FieldRule& rule, const QString& typed) {
+  const auto admitted = Admit(rule, typed, WayIn::Typed);
+  if (admitted && admitted->value.IsNumber()) return admitted->value.Number() * rule.scale;
+  if (admitted) {
+    // A blank: the door has nothing to keep, and a number field needs a number.
+    const auto demand = NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), typed);
+    return std::unexpected(EntryRefusal{demand.value_or(QString()), true});
+  }
+  return std::unexpected(EntryRefusal{admitted.error(), Outside(rule, typed)});
+}
+
+std::expected<double, QString> AdmittedNumber(const FieldRule& rule, const Value& given) {
+  const auto admitted = Admit(rule, given, WayIn::Typed);
+  if (!admitted) return std::unexpected(admitted.error());
+  if (!admitted->value.IsNumber()) {
+    return std::unexpected(
+        NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), QString()).value_or(""));
+  }
+  return admitted->value.Number() * rule.scale;
+}
+
+FieldRule SettingRule(float SystemSettings::*field) {
+  for (const auto& [setting, range] : kSettingsSingles) {
+    if (setting != field) continue;
+    const Range shown{range.least == std::numeric_limits<float>::lowest() ? Range().min : DecimalValue(range.least),
+                      range.HasGreatest() ? DecimalValue(range.greatest) : Range().max};
+    return {.name = range.name, .range = HeldBySingles(shown), .aboveLeast = !range.leastAllowed};
+  }
+  throw std::logic_error("A setting without a range");
+}
+
+}  // namespace tarvo
