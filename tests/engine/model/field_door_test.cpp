@@ -107,7 +107,7 @@ TEST(FieldDoor, EveryFieldOfEveryTableKeepsWhatItHoldsAndRefusesOrNamesTheRest) 
   EXPECT_GT(walked, 250);
 }
 
-// The issue's own values, in the words that the cells and an import's list show.
+// Values that were once changed without a word, in the words that the cells and an import's list show.
 TEST(FieldDoor, TakesTheValuesThatWereSeenChangedInTheWordsOfTheCells) {
   const auto facility = [](auto path) { return RuleOf<Facility>(path); };
   const auto name = facility(&Facility::Name);
