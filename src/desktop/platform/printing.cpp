@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 
 #include "desktop/platform/prompts.h"
+#include "desktop/platform/window_placement.h"
 #include "engine/base/failure.h"
 
 namespace tarvo {
@@ -29,7 +30,7 @@ PrintJob::PrintJob(Feedback* progress) : progress_(progress) {
 
 bool PrintJob::Ask(const std::optional<Block>& selection) {
   printer_.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
-  QPrintDialog dialog(&printer_, PromptParent());
+  PlacedWithinRoom<QPrintDialog> dialog(&printer_, PromptParent());
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection.has_value());
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);

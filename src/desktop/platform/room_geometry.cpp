@@ -11,6 +11,10 @@ QMargins LogicalFrame(const QMargins& device, qreal ratio) {
   return {logical(device.left()), logical(device.top()), logical(device.right()), logical(device.bottom())};
 }
 
+QMargins RoomMarginsOfAssumedFrame(const QMargins& assumed) {
+  return {assumed.left(), assumed.top(), assumed.right(), assumed.top() + assumed.bottom()};
+}
+
 QRect RoomWithin(const QRect& available, const QMargins& frame, qreal ratio) {
   const QRect room = available.marginsRemoved(frame);
   return ratio == std::floor(ratio) ? room : room.marginsRemoved({1, 1, 1, 1});

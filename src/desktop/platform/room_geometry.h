@@ -18,6 +18,12 @@ inline constexpr QMargins kAssumedFrame{6, 30, 6, 6};
 // A frame announced in device pixels, in the window's own pixels.
 QMargins LogicalFrame(const QMargins& device, qreal ratio);
 
+// What a frame that is only assumed takes from the room. A window manager that announces its frame draws the title
+// above the place that the program asks for the window, as the window's static gravity says; one that announces none
+// may instead put the top of its frame there and the title below it (i3 4.22). The room leaves space for the title at
+// both ends, so that the window stays on the screen either way.
+QMargins RoomMarginsOfAssumedFrame(const QMargins& assumed);
+
 // The part of the available screen that a window's contents may take, less its frame. At a fractional scale the
 // screen and the frame are each rounded to whole pixels, and may then seem a pixel larger than they are: a window
 // manager that cannot fit the frame puts its title bar above the screen (Qt 6.4.2 at 1.5, under openbox and fluxbox).

@@ -16,7 +16,8 @@ constexpr Qt::WindowFlags kStatusFlags = Qt::Tool | Qt::WindowDoesNotAcceptFocus
 }  // namespace
 
 ScreenFeedback::ScreenFeedback(QWidget* mainWindow)
-    : status_(Named<QWidget>("FrmStatus", mainWindow, kStatusFlags)), message_(Label({}, "lblMsg")) {
+    : status_(Named<PlacedWithinRoom<QWidget, Placement::Placing::ByItself>>("FrmStatus", mainWindow, kStatusFlags)),
+      message_(Label({}, "lblMsg")) {
   HideControlBox(*status_);
   message_->setAlignment(Qt::AlignCenter);
   status_->setLayout(Stack({message_}));
@@ -56,8 +57,7 @@ void ScreenFeedback::EndProgress() {
 void ScreenFeedback::Repaint() {
   if (!status_->isVisible()) {
     status_->adjustSize();
-    status_->move(status_->parentWidget()->geometry().center() - status_->rect().center());
-    status_->show();
+    status_->show();  // Centred over the main window.
   }
   whenIdle_.stop();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

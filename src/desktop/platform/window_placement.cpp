@@ -11,9 +11,61 @@
 #include "desktop/platform/x11_announcements.h"
 
 namespace tarvo {
+
+Q_LOGGING_CATEGORY(placementLog, "tarvo.placement", QtWarningMsg)
+
 namespace {
 
 constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+using State = Placement::State;
+using Input = Placement::Input;
+
+struct Transition {
+  State from;
+  Input on;
+  State to;
+};
+
+// The diagram in window_placement.h, edge by edge.
+constexpr Transition kTransitions[] = {
+    {State::NotMapped, Input::Shown, State::NotMapped},
+    {State::Asked, Input::Shown, State::NotMapped},
+    {State::Settled, Input::Shown, State::NotMapped},
+    {State::SizedByWindowManager, Input::Shown, State::NotMapped},
+    {State::NotMapped, Input::Shown, State::Asked},
+    {State::NotMapped, Input::Exposed, State::Settled},
+    {State::NotMapped, Input::Exposed, State::Asked},
+    {State::NotMapped, Input::Exposed, State::SizedByWindowManager},
+    {State::NotMapped, Input::StateWanted, State::Asked},
+    {State::Settled, Input::StateWanted, State::Asked},
+    {State::Asked, Input::StateAnnounced, State::SizedByWindowManager},
+    {State::Asked, Input::WaitExpired, State::Settled},
+    {State::Asked, Input::WaitExpired, State::SizedByWindowManager},
+    {State::Settled, Input::StateAnnounced, State::SizedByWindowManager},
+    {State::SizedByWindowManager, Input::StateAnnounced, State::Settled},
+};
+
+const char* NameOf(State state) {
+  switch (state) {
+    case State::NotMapped: return "NotMapped";
+    case State::Asked: return "Asked";
+    case State::Settled: return "Settled";
+    case State::SizedByWindowManager: return "SizedByWindowManager";
+  }
+  return "?";
+}
+
+const char* NameOf(Input input) {
+  switch (input) {
+    case Input::Shown: return "Shown";
+    case Input::Exposed: return "Exposed";
+    case Input::StateWanted: return "StateWanted";
+    case Input::StateAnnounced: return "StateAnnounced";
+    case Input::WaitExpired: return "WaitExpired";
+  }
+  return "?";
+}
 
 bool OnX11() { return QGuiApplication::platformName() == "xcb"; }
 
@@ -29,26 +81,38 @@ std::optional<QMargins> OwnFrame(const QWidget& window) {
   return LogicalFrame(*placement->AnnouncedFrame(), window.devicePixelRatioF());
 }
 
+// A window's frame as far as it is known, in its own pixels; `assumed` where no window manager has announced any.
+struct KnownFrame {
+  QMargins margins;
+  bool assumed = false;
+};
+
 // A window manager tells the frame only once the window is on the screen; until then another window's will do, one
 // that it does not size first, for a maximised window's frame may have no borders (openbox 3.6.1, xfwm4 4.18.0): that
 // one is taken with at least the assumed borders.
 // On X11, Qt works out a frame from the windows around it while the window manager reparents the window, and may find
 // one that is far too large, or negative (Qt 6.4.2 under openbox and fluxbox): there it is never asked.
-QMargins FrameOf(const QWidget& window) {
-  if (const auto own = OwnFrame(window)) return *own;
+KnownFrame FrameKnown(const QWidget& window) {
+  if (const auto own = OwnFrame(window)) return {*own};
   std::optional<QMargins> borrowed;
   for (const QWidget* other : QApplication::topLevelWidgets()) {
     const Placement* placement = Placement::Find(*other);
     if (other == &window || !other->isVisible() || !placement) continue;
     const auto theirs = OwnFrame(*other);
-    if (theirs && !placement->LeftToWindowManager()) return *theirs;
+    if (theirs && !placement->LeftToWindowManager()) return {*theirs};
     if (!borrowed) borrowed = theirs;
   }
-  if (!OnX11()) return borrowed.value_or(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
+  if (!OnX11()) return {borrowed.value_or(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins())};
   const QMargins assumed = LogicalFrame(kAssumedFrame, window.devicePixelRatioF());
-  if (!borrowed) return assumed;
-  return {std::max(borrowed->left(), assumed.left()), std::max(borrowed->top(), assumed.top()),
-          std::max(borrowed->right(), assumed.right()), std::max(borrowed->bottom(), assumed.bottom())};
+  if (!borrowed) return {assumed, true};
+  return {{std::max(borrowed->left(), assumed.left()), std::max(borrowed->top(), assumed.top()),
+           std::max(borrowed->right(), assumed.right()), std::max(borrowed->bottom(), assumed.bottom())}};
+}
+
+QMargins FrameOf(const QWidget& window) { return FrameKnown(window).margins; }
+
+QDebug operator<<(QDebug debug, const QWidget& window) {
+  return debug.noquote() << (window.objectName().isEmpty() ? window.metaObject()->className() : window.objectName());
 }
 
 // At a fractional scale Qt 6.4.2 tells the window manager that a window's base size is -2 pixels where none was set
@@ -65,7 +129,10 @@ bool AnnouncedStates::Hold(Qt::WindowStates states) const {
 }
 
 QRect RoomFor(const QWidget& window) {
-  return RoomWithin(window.screen()->availableGeometry(), FrameOf(window), window.devicePixelRatioF());
+  const KnownFrame frame = FrameKnown(window);
+  return RoomWithin(window.screen()->availableGeometry(),
+                    frame.assumed ? RoomMarginsOfAssumedFrame(frame.margins) : frame.margins,
+                    window.devicePixelRatioF());
 }
 
 bool OverflowsRoom(const QWidget& window) {
@@ -82,6 +149,7 @@ Placement::Placement(QWidget& window) : QObject(&window), window_(window), annou
   wait_.setSingleShot(true);
   wait_.setInterval(kAnswerMs);
   connect(&wait_, &QTimer::timeout, this, &Placement::WaitExpired);
+  window.installEventFilter(this);
   if (OnX11()) ListenForAnnouncements();
 }
 
@@ -94,26 +162,47 @@ Placement* Placement::Find(const QWidget& window) {
   return window.findChild<Placement*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool Placement::LeftToWindowManager() const {
-  return state_ == State::Asked || state_ == State::SizedByWindowManager || (window_.windowState() & kSizedStates);
+bool Placement::Allows(State from, Input on, State to) {
+  return std::ranges::any_of(
+      kTransitions, [&](const Transition& edge) { return edge.from == from && edge.on == on && edge.to == to; });
+}
+
+void Placement::Move(Input on, State to) {
+  if (!Allows(state_, on, to)) {
+    qCWarning(placementLog) << window_ << "refused" << NameOf(state_) << "to" << NameOf(to) << "on" << NameOf(on);
+    return;
+  }
+  qCDebug(placementLog) << window_ << NameOf(state_) << "to" << NameOf(to) << "on" << NameOf(on);
+  state_ = to;
+  if (to == State::Asked) {
+    wait_.start();
+  } else {
+    wait_.stop();
+  }
+}
+
+void Placement::Ask(Input on, Qt::WindowStates sized) {
+  asked_ = sized;
+  Move(on, State::Asked);
 }
 
 // Rule 1: before the map.
 void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) {
-  state_ = State::NotMapped;
+  Move(Input::Shown, State::NotMapped);
   wanted_ = {};
-  wait_.stop();
   framedSinceShown_ = false;
   WatchTheNativeWindow();
   GiveBaseSize(window_);
   const bool placedByOthers = window_.testAttribute(Qt::WA_Moved);
-  Fit(placedByOthers);
+  BoundLeastSize();
+  if (!(window_.windowState() & kSizedStates)) Fit(placedByOthers);
   ownShowing();
-  if (const Qt::WindowStates sized = window_.windowState() & kSizedStates; sized && announced_) {
+  if (const Qt::WindowStates sized = window_.windowState() & kSizedStates) {
     centreAgain_ = false;
-    return MapAtNormalSize(sized);
+    // Where the window manager's word is not heard, Qt asks for the state as it maps the window.
+    return announced_ ? MapAtNormalSize(sized) : Ask(Input::Shown, sized);
   }
-  centreAgain_ = placing == Placing::ByItself && !placedByOthers && !LeftToWindowManager();
+  centreAgain_ = placing == Placing::ByItself && !placedByOthers;
   if (centreAgain_) {
     Centre();
     window_.setAttribute(Qt::WA_Moved, false);  // As Qt leaves it: a dialog that placed itself is centred again.
@@ -124,36 +213,37 @@ void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) 
 
 void Placement::Exposed() {
   if (state_ != State::NotMapped) return;
-  if (!wanted_ || (window_.windowState() & (kSizedStates | Qt::WindowMinimized))) {
-    // Nothing to ask, or given another state meanwhile.
-    wanted_ = {};
-    state_ = states_.Sized() ? State::SizedByWindowManager : State::Settled;
-    return;
-  }
+  const Qt::WindowStates wanted = std::exchange(wanted_, {});
+  // Nothing to ask, or minimised meanwhile; a sized state announced meanwhile is the window manager's.
+  if (!wanted || (window_.windowState() & Qt::WindowMinimized))
+    return Move(Input::Exposed, states_.Sized() ? State::SizedByWindowManager : State::Settled);
   // Its own frame is known now, and the window manager keeps the size that it has as it sizes it.
   if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
-  state_ = State::Asked;
-  asked_ = std::exchange(wanted_, {});
-  window_.setWindowState(asked_ | (window_.windowState() & ~kSizedStates));
-  wait_.start();
+  Ask(Input::Exposed, wanted);
+  window_.setWindowState(wanted | (window_.windowState() & ~kSizedStates));
+}
+
+void Placement::StateWanted(Qt::WindowStates states) {
+  const Qt::WindowStates sized = states & kSizedStates;
+  if (!sized || !window_.isVisible()) return;
+  if ((state_ == State::NotMapped && !wanted_) || state_ == State::Settled) Ask(Input::StateWanted, sized);
 }
 
 void Placement::StateAnnounced(const AnnouncedStates& states) {
+  qCDebug(placementLog) << window_ << "states announced: maximised" << states.vertical << states.horizontal
+                        << "full screen" << states.fullScreen;
   states_ = states;
   switch (state_) {
     case State::Asked:
       // Qt 6.4.2 may first pass on a state that the window manager announced before it saw the request (fluxbox
       // under load): only the window manager's own word that it holds the state ends the wait.
-      if (states.Hold(asked_)) {
-        wait_.stop();
-        state_ = State::SizedByWindowManager;
-      }
+      if (states.Hold(asked_)) Move(Input::StateAnnounced, State::SizedByWindowManager);
       break;
     case State::Settled:
-      if (states.Sized()) state_ = State::SizedByWindowManager;
+      if (states.Sized()) Move(Input::StateAnnounced, State::SizedByWindowManager);
       break;
     case State::SizedByWindowManager:
-      if (!states.Sized()) state_ = State::Settled;
+      if (!states.Sized()) Move(Input::StateAnnounced, State::Settled);
       break;
     case State::NotMapped: break;
   }
@@ -161,14 +251,14 @@ void Placement::StateAnnounced(const AnnouncedStates& states) {
 
 void Placement::WaitExpired() {
   if (state_ != State::Asked) return;
-  wait_.stop();
-  state_ = states_.Sized() ? State::SizedByWindowManager : State::Settled;
+  Move(Input::WaitExpired, states_.Sized() ? State::SizedByWindowManager : State::Settled);
 }
 
 // Rule 2: after the map, the frame alone is answered.
 void Placement::FrameAnnounced(const QMargins& device) {
   const bool first = !std::exchange(framedSinceShown_, true);
   if (!first && frame_ == device) return;
+  qCDebug(placementLog) << window_ << "frame announced" << device << "in" << NameOf(state_);
   frame_ = device;
   // A window that its window manager gives back, as on Restore, is framed anew as it is given back the size that it
   // had, which was fitted: openbox 3.6.1 frames it before it gives the size, and fluxbox 1.3.5 gives back the height
@@ -187,14 +277,35 @@ void Placement::AnswerFrame() {
   if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
 }
 
-void Placement::Fit(bool placed) {
-  const QRect room = RoomFor(window_);
-  const auto exceeds = [&room](QSize size) { return size.width() > room.width() || size.height() > room.height(); };
+// A window that grows after it is shown, as a dialog that shows more of itself, is fitted again where it leaves the
+// room: once, after the layout has done, and never in answer to its own move, nor to a size that its window manager
+// gives it.
+void Placement::AnswerOwnResize() {
+  if (state_ != State::Settled) return;
+  QTimer::singleShot(0, this, [this, size = window_.size()] {
+    if (state_ == State::Settled && window_.isVisible() && window_.size() == size &&
+        !RoomFor(window_).contains(window_.geometry()))
+      Fit(true);
+  });
+}
+
+void Placement::BoundLeastSize() {
+  const QSize room = RoomFor(window_).size();
+  const QSize least = window_.minimumSize();
   // Only then, for a least size set here stays set, and no longer follows the layout.
-  if (exceeds(window_.minimumSize())) window_.setMinimumSize(window_.minimumSize().boundedTo(room.size()));
+  if (least.width() > room.width() || least.height() > room.height()) window_.setMinimumSize(least.boundedTo(room));
+}
+
+void Placement::Fit(bool placed) {
+  BoundLeastSize();
   if (LeftToWindowManager()) return;
-  if (exceeds(window_.size())) window_.resize(window_.size().boundedTo(room.size()));
+  const QRect room = RoomFor(window_);
+  const QRect before = window_.geometry();
+  if (const QSize size = window_.size(); size.width() > room.width() || size.height() > room.height())
+    window_.resize(size.boundedTo(room.size()));
   if (placed) MoveContentsTo(MovedInto(window_.geometry(), room).topLeft());
+  if (window_.geometry() != before)
+    qCDebug(placementLog) << window_ << "fitted from" << before << "to" << window_.geometry() << "in" << room;
 }
 
 // A prompt is always centred: over its parent where it has one that is shown, else over the screen.
@@ -205,6 +316,7 @@ void Placement::Centre() {
   const QSize size = window_.size().boundedTo(RoomFor(window_).size());
   if (size != window_.size()) window_.resize(size);
   MoveContentsTo(CentredOver(over, size, FrameOf(window_), RoomFor(window_)).topLeft());
+  qCDebug(placementLog) << window_ << "centred at" << window_.geometry() << "over" << over;
 }
 
 void Placement::MoveContentsTo(const QPoint& place) {
@@ -235,6 +347,10 @@ void Placement::WatchTheNativeWindow() {
 
 bool Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) Exposed();
+  if (watched == &window_ && !event->spontaneous()) {
+    if (event->type() == QEvent::WindowStateChange) StateWanted(window_.windowState());
+    if (event->type() == QEvent::Resize) AnswerOwnResize();
+  }
   return false;
 }
 

@@ -13,27 +13,42 @@
 //    frame that it gives back on Restore), the window is left to it: a move or a resize would take it out of that
 //    state.
 //
-// The states and the inputs that move between them:
+// The states and the inputs that move between them. Every change of state is one of these, and `Move` refuses any
+// other.
 //
-//                 Shown (from any state)
-//                          |
-//                          v
-//      +-------------- NotMapped --------------+
-//      | Exposed, nothing wanted               | Exposed, a sized state wanted
-//      v                                       v
-//   Settled <------ WaitExpired ------------ Asked
-//    |    ^                                    | StateAnnounced holding it
-//    |    | StateAnnounced normal              v
-//    |    +-------------------------- SizedByWindowManager
-//    +---------- StateAnnounced sized ---------^
+//                   Shown (from any state)
+//                            |
+//                            v
+//   +----------------- NotMapped ------------------+------------------------------------+
+//   | Exposed, nothing wanted                      | Exposed, a sized state wanted;     | Exposed, a sized state
+//   |                                              | StateWanted; Shown sized where     | announced meanwhile
+//   v                                              v Qt's word is taken                 |
+// Settled <------------- WaitExpired ----------- Asked                                  |
+//  |  |  ^                                         |  StateAnnounced holding it;        |
+//  |  |  |  StateAnnounced normal                  |  WaitExpired, a sized state        |
+//  |  |  |                                         v  announced meanwhile               |
+//  |  |  +----------------------------- SizedByWindowManager <-------------------------+
+//  |  +-------- StateAnnounced sized --------------^
+//  +----------- StateWanted -----------> Asked
+//
+// What each state holds besides its name: NotMapped, the sized state to ask for at the first expose (`wanted_`), where
+// the window is mapped at its normal size meanwhile; Asked, the sized state asked for (`asked_`), which the answer
+// must hold, and the bounded wait, which runs in Asked alone; NotMapped and Settled, whether a dialog that placed
+// itself is centred again on its first frame (`centreAgain_`). Beside the state, the placement keeps what the window
+// manager last announced: the frame, the sized states, and whether the frame was announced while the window was left
+// to its manager (the next frame is then the one given back).
 //
 // FrameAnnounced is kept in every state, and answered (rule 2) only in NotMapped with nothing wanted and in Settled,
-// and not the first time after SizedByWindowManager. On X11 the frame and the states are the window manager's
-// `_NET_FRAME_EXTENTS` and `_NET_WM_STATE`, which one native event filter (x11_announcements.h) passes on as they
-// change; elsewhere the frame is Qt's and the states are Qt's.
+// and not the first time after SizedByWindowManager. A window that grows after it is shown, as the printer dialog does
+// when it shows its options, is answered the same way in Settled: its own resize, once, where it leaves the room.
+// Neither changes the state. On X11 the frame and the states are the window manager's `_NET_FRAME_EXTENTS` and
+// `_NET_WM_STATE`, which one native event filter (x11_announcements.h) passes on as they change; elsewhere the frame
+// is Qt's and the states are Qt's. StateWanted is the program's own request for a sized state, through Qt, of a
+// window that is shown.
 #pragma once
 
 #include <QDialog>
+#include <QLoggingCategory>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -45,6 +60,9 @@
 #include <type_traits>
 
 namespace tarvo {
+
+// What the placements do and hear, for a report of a window that leaves the screen: "tarvo.placement", off by default.
+Q_DECLARE_LOGGING_CATEGORY(placementLog)
 
 // The sized states that a window manager says a window is in.
 struct AnnouncedStates {
@@ -61,6 +79,7 @@ class Placement : public QObject {
 
  public:
   enum class State { NotMapped, Asked, Settled, SizedByWindowManager };
+  enum class Input { Shown, Exposed, StateWanted, StateAnnounced, WaitExpired };
 
   // Who places the window as it is shown: its window manager, or the window itself (a dialog centres itself).
   enum class Placing { ByWindowManager, ByItself };
@@ -73,8 +92,9 @@ class Placement : public QObject {
   State state() const { return state_; }
   // The frame that the window manager last announced, in device pixels; none until it has.
   const std::optional<QMargins>& AnnouncedFrame() const { return frame_; }
-  // Whether the window is left to its window manager (rule 3), or to Qt where the program asked Qt to size it.
-  bool LeftToWindowManager() const;
+  // Whether the window is left to its window manager (rule 3), or to Qt where Qt's word is taken: the one answer to
+  // "is the window manager sizing this window?".
+  bool LeftToWindowManager() const { return state_ == State::Asked || state_ == State::SizedByWindowManager; }
 
   // Whether the window manager's announcements reach the placement through FrameAnnounced and StateAnnounced (on
   // X11, from the native event filter), and a window shown sized is mapped at its normal size and asks at its first
@@ -89,31 +109,43 @@ class Placement : public QObject {
   // The end of the bounded wait for an answer to the state asked: a window manager that cannot give the state, or
   // declines to (metacity 3.46.1 maximises no modal dialog), never answers.
   void WaitExpired();
+  // The program asks Qt for `states` of a window that is shown; only a sized state is an input.
+  void StateWanted(Qt::WindowStates states);
 
   static constexpr int kAnswerMs = 5'000;
 
  private:
   explicit Placement(QWidget& window);
 
+  // The one way by which the state changes: only along the diagram above.
+  static bool Allows(State from, Input on, State to);
+  void Move(Input on, State to);
+  void Ask(Input on, Qt::WindowStates sized);
+
   bool eventFilter(QObject* watched, QEvent* event) override;
   void WatchTheNativeWindow();
   void MapAtNormalSize(Qt::WindowStates wanted);
   void AnswerFrame();
+  void AnswerOwnResize();
+  void BoundLeastSize();
   void Fit(bool placed);
   void Centre();
   void MoveContentsTo(const QPoint& place);
 
   QWidget& window_;
   State state_ = State::NotMapped;
-  Qt::WindowStates wanted_;  // The sized state to ask for at the first expose; none once asked.
-  Qt::WindowStates asked_;   // The sized state asked for, which the window manager's answer must hold.
+  // What the states hold, as the diagram says.
+  Qt::WindowStates wanted_;   // NotMapped: the sized state to ask for at the first expose.
+  Qt::WindowStates asked_;    // Asked: the sized state asked for, which the window manager's answer must hold.
+  QTimer wait_;               // Asked: the bounded wait for that answer.
+  bool centreAgain_ = false;  // NotMapped, Settled: a dialog that placed itself is centred again on its first frame.
+  // What the window manager last announced.
   std::optional<QMargins> frame_;
-  bool framedSinceShown_ = false;
-  bool framedSized_ = false;  // Whether the last frame was announced while the window was left to its manager.
-  bool centreAgain_ = false;  // A dialog that placed itself is centred again on its first frame.
   AnnouncedStates states_;
+  bool framedSinceShown_ = false;
+  bool framedSized_ = false;  // The last frame came while the window was left to its manager: the next is given back.
+  // Whether the announcements are the window manager's own (SetAnnounced).
   bool announced_;
-  QTimer wait_;
   QPointer<QWindow> watched_;
   QMetaObject::Connection qtStates_;
 };
@@ -133,8 +165,10 @@ int CaptionWidth(const QWidget& window);
 void ShowWithinRoom(QWidget& window, Placement::Placing placing, const std::function<void()>& ownShowing);
 
 // A top-level window of Qt's kind `Base` that is shown within the room. A dialog places itself; others are placed by
-// the window manager.
-template <class Base>
+// the window manager, unless `placing` says otherwise.
+template <class Base, Placement::Placing placing = std::is_base_of_v<QDialog, Base>
+                                                       ? Placement::Placing::ByItself
+                                                       : Placement::Placing::ByWindowManager>
 class PlacedWithinRoom : public Base {
  public:
   using Base::Base;
@@ -142,8 +176,6 @@ class PlacedWithinRoom : public Base {
  protected:
   void showEvent(QShowEvent* event) override {
     if (event->spontaneous()) return Base::showEvent(event);
-    constexpr auto placing =
-        std::is_base_of_v<QDialog, Base> ? Placement::Placing::ByItself : Placement::Placing::ByWindowManager;
     ShowWithinRoom(*this, placing, [this, event] { ShowItself(event); });
   }
 

@@ -1,9 +1,12 @@
 #include "desktop/platform/printing.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "desktop/platform/window_placement.h"
 #include "engine/base/failure.h"
 #include "support/desktop/printed.h"
+#include "support/desktop/screen_fit.h"
 
 namespace tarvo {
 namespace {
@@ -101,6 +104,30 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsAFailure) {
   PrintJob job;
   ASSERT_TRUE(job.Ask());
   EXPECT_THROW(job.Print(Addresses(1, 1), {}), Failure);
+}
+
+// The printer dialog is placed as every dialog is, and fitted again when it grows to show its options.
+TEST_F(Printing, TheDialogStaysOnTheScreenWhenItShowsItsOptions) {
+  Expect({[](QDialog& dialog) {
+    EXPECT_TRUE(Placement::Find(dialog));
+    ExpectFitsScreen(dialog);
+    QPushButton* options = nullptr;
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text().startsWith("&Options")) options = button;
+    }
+    ASSERT_TRUE(options);
+    const int collapsed = dialog.height();
+    options->click();
+    User::Settle();
+    EXPECT_GT(dialog.height(), collapsed) << "the options are shown";
+    ExpectFitsScreen(dialog);
+    Cancel()(dialog);
+  }});
+  EXPECT_FALSE(PrintJob().Ask());
+}
+
+TEST(SmallScreens, ThePrinterDialogStaysOnThemWhenItShowsItsOptions) {
+  ExpectToPassOnSmallScreens("Printing.TheDialogStaysOnTheScreenWhenItShowsItsOptions", 1);
 }
 
 }  // namespace

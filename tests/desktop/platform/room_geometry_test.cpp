@@ -15,16 +15,31 @@ TEST(RoomGeometry, TheRoomIsTheScreenLessTheFrameAndAPixelAtAFractionalScale) {
   EXPECT_EQ(LogicalFrame({1, 19, 1, 1}, 1), QMargins(1, 19, 1, 1));
 }
 
-// i3 draws an 18-pixel title and announces no frame: a dialog that takes the room's whole height must still leave room
-// for that title on a screen of 720 device pixels at 1.5.
-TEST(RoomGeometry, AFrameAssumedWhereNoneIsAnnouncedLeavesRoomForATitle) {
+// Where no frame is announced, a dialog that takes the room's whole height stays on a screen of 720 device pixels at
+// 1.5, whether its window manager draws the title above the place asked for or, as i3 does with its 18-pixel title,
+// puts the frame's top there and the title below.
+TEST(RoomGeometry, AFrameAssumedWhereNoneIsAnnouncedLeavesRoomForATitleAboveOrBelow) {
   constexpr double kScale = 1.5;
-  constexpr int kI3Title = 18, kScreenHeight = 720;
+  constexpr int kScreenHeight = 720;
   const QRect available(0, 0, 853, 480);
-  const QRect room = RoomWithin(available, LogicalFrame(kAssumedFrame, kScale), kScale);
-  EXPECT_LE(room.height() * kScale + kI3Title, kScreenHeight);
-  // As it was without a frame: 478 * 1.5 + 18 = 735.
-  EXPECT_GT(RoomWithin(available, {}, kScale).height() * kScale + kI3Title, kScreenHeight);
+  const QMargins assumed = LogicalFrame(kAssumedFrame, kScale);
+  ASSERT_EQ(assumed, QMargins(4, 20, 4, 4));
+  const QRect room = RoomWithin(available, RoomMarginsOfAssumedFrame(assumed), kScale);
+  // 853 x 480 less 4, 20, 4 and 20 + 4, less a pixel on each side.
+  EXPECT_EQ(room, QRect(5, 21, 843, 434));
+  struct Case {
+    int title;
+    bool titleBelowThePlaceAsked;
+  };
+  for (const auto& [title, below] : {Case{30, false}, Case{18, false}, Case{18, true}, Case{30, true}}) {
+    const double top = room.top() * kScale - (below ? 0 : title);
+    const double bottom = room.top() * kScale + (below ? title : 0) + room.height() * kScale + kAssumedFrame.bottom();
+    EXPECT_GE(top, 0) << title << (below ? " below" : " above");
+    EXPECT_LE(bottom, kScreenHeight) << title << (below ? " below" : " above");
+  }
+  // With the title taken off above alone, under i3: 21 * 1.5 + 18 + 455 * 1.5 = 732, the foot 12 pixels off the screen.
+  const QRect aboveOnly = RoomWithin(available, assumed, kScale);
+  EXPECT_GT(aboveOnly.top() * kScale + 18 + aboveOnly.height() * kScale, kScreenHeight);
 }
 
 TEST(RoomGeometry, TheNormalSizeIsThreeQuartersOfTheRoomCentredAndNeverLargerThanIt) {

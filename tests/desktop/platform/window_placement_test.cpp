@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "desktop/platform/forms.h"
 #include "desktop/platform/room_geometry.h"
 #include "desktop/platform/window.h"
 #include "desktop/platform/x11_announcements.h"
@@ -73,6 +74,52 @@ TEST_F(PlacementTest, AWindowManagerThatNeverAnswersLeavesTheWindowSettledWhenTh
   EXPECT_EQ(placement.state(), State::Settled);
 }
 
+// After half an answer, the wait's end leaves the window to the window manager that announced a sized state.
+TEST_F(PlacementTest, AWindowManagerThatAnsweredHalfKeepsTheWindowWhenTheWaitEnds) {
+  window.setWindowState(Qt::WindowMaximized);
+  Show();
+  placement.StateAnnounced({.vertical = true});
+  ASSERT_EQ(placement.state(), State::Asked);
+  placement.WaitExpired();
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// A sized state announced before the first expose is the window manager's: the window is left to it once exposed.
+TEST_F(PlacementTest, AStateAnnouncedBeforeTheFirstExposeLeavesTheWindowToTheWindowManager) {
+  window.resize(300, 200);
+  window.show();
+  ASSERT_EQ(placement.state(), State::NotMapped);
+  placement.StateAnnounced(kMaximised);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// The program's own request to maximise a window that is shown leaves the window to its manager at once, before any
+// answer: a frame announced meanwhile is not answered by a fit, which would take the window out of that state.
+TEST_F(PlacementTest, AWindowThatTheProgramMaximisesIsLeftToTheWindowManagerFromTheRequestOn) {
+  window.setGeometry(Room().adjusted(0, 0, 0, -Room().height() / 2));
+  Show();
+  ASSERT_EQ(placement.state(), State::Settled);
+  window.setWindowState(Qt::WindowMaximized);
+  EXPECT_EQ(placement.state(), State::Asked);
+  EXPECT_TRUE(placement.LeftToWindowManager());
+  placement.StateAnnounced(kMaximised);
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// Where Qt's word is taken, Qt asks for the state as it maps the window.
+TEST(PlacementWithQtsWord, AWindowShownMaximisedIsAskedAndLeftToTheWindowManagerOnceQtSaysSo) {
+  Window window("frmTest");
+  Placement& placement = Placement::Of(window);
+  placement.SetAnnounced(false);
+  window.showMaximized();
+  EXPECT_EQ(placement.state(), State::Asked);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return placement.state() == State::SizedByWindowManager; }));
+  window.showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return placement.state() == State::Settled; }));
+}
+
 // Rule 2: a new frame is answered by a move into the room, once; the frame that the window manager gives back after
 // sizing the window is not.
 TEST_F(PlacementTest, OnlyANewFrameIsAnsweredAndNotTheOneGivenBackOnRestore) {
@@ -113,6 +160,30 @@ TEST_F(PlacementTest, APromptThatPlacesItselfIsCentredAgainOnItsFirstFrame) {
   Placement::Of(dialog).FrameAnnounced({});
   User::Settle();
   EXPECT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+}
+
+// A dialog that shows more of itself once it is shown, as the printer dialog does with its options, is fitted into the
+// room again; it was left to grow off the foot of the screen.
+TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
+  Placement::Of(dialog).SetAnnounced(true);
+  auto* more = new QWidget;
+  more->setMinimumHeight(Room().height() * 2 / 3);
+  more->hide();
+  dialog.setLayout(Stack({new QLabel("Printer"), more}));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Placement::Of(dialog).FrameAnnounced({});
+  User::Settle();
+  const QRect room = RoomFor(dialog);
+  dialog.move(dialog.x(), room.bottom() - dialog.height());  // As low as it may stand.
+  User::Settle();
+  more->show();
+  User::Settle();
+  ASSERT_GT(dialog.height(), room.height() * 2 / 3) << "it grew";
+  EXPECT_TRUE(room.contains(dialog.geometry())) << dialog.y() << '+' << dialog.height() << " within " << room.height();
 }
 
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
