@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTreeView>
@@ -84,15 +85,6 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
-// Qt's own column widths cut sizes and dates short.
-void FitFileColumns(QFileDialog& dialog) {
-  QHeaderView* columns = dialog.findChild<QTreeView*>("treeView")->header();
-  columns->setStretchLastSection(false);
-  columns->setSectionResizeMode(QHeaderView::ResizeToContents);
-  columns->setSectionResizeMode(0, QHeaderView::Stretch);
-  dialog.resize(kFileDialogSize);
-}
-
 // A typed name is trimmed before the dialog resolves it, or "  /tmp/a" would be taken as a name in the folder shown.
 class FileDialog : public PlacedWithinRoom<QFileDialog> {
  public:
@@ -125,46 +117,92 @@ std::optional<QString> AskFile(const FileQuery& query, QFileDialog::AcceptMode m
 
 }  // namespace
 
+// The list of details is a child of Qt's own making, known only by its name (Qt 6.4.2); a Qt that names it otherwise
+// keeps its own widths.
+void FitFileColumns(QFileDialog& dialog) {
+  if (auto* list = dialog.findChild<QTreeView*>("treeView"); list && list->header()) {
+    QHeaderView* columns = list->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+  } else {
+    qCWarning(placementLog) << "The file dialog has no list named treeView: its columns keep Qt's widths";
+  }
+  dialog.resize(kFileDialogSize);
+}
+
 namespace {
 
-// The window that last had the focus. For a moment as the focus moves (a menu closing, a window manager under load
-// handing the focus on), Qt counts no window as active, and a prompt made then would stand over no window: the window
-// manager would then neither keep it above the window that asked nor centre it there.
-class LastActiveWindow : public QObject {
+// Whether a prompt may stand over the window: a shown window of the program's own that a person works in, neither a
+// popup, a tooltip, a tool window nor the splash.
+bool CanStandOver(const QWidget* window) {
+  if (!window || !window->isWindow() || !window->isVisible() || !window->windowHandle()) return false;
+  const Qt::WindowType type = window->windowType();
+  return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Tool && type != Qt::SplashScreen &&
+         type != Qt::Desktop;
+}
+
+// The windows that last had the focus, the latest last. For a moment as the focus moves (a menu closing, a window
+// manager under load handing the focus on), Qt counts no window as active, and a prompt made then would stand over no
+// window: the window manager would then neither keep it above the window that asked nor centre it there. The window
+// that was last active may by then be a prompt that has closed, so those before it are kept too.
+class LastActiveWindows : public QObject {
   Q_OBJECT
 
  public:
-  explicit LastActiveWindow(QGuiApplication& application) : QObject(&application) {
+  explicit LastActiveWindows(QGuiApplication& application) : QObject(&application) {
     connect(&application, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
       for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (focus && window->windowHandle() == focus && window->windowType() != Qt::Popup &&
-            window->windowType() != Qt::ToolTip)
-          last_ = window;
+        if (focus && window->windowHandle() == focus && CanStandOver(window)) Remember(window);
       }
     });
   }
 
-  QWidget* Window() const { return last_; }
+  // The latest that a prompt may still stand over.
+  QWidget* Window() const {
+    for (auto window = last_.rbegin(); window != last_.rend(); ++window) {
+      if (CanStandOver(*window)) return *window;
+    }
+    return nullptr;
+  }
 
  private:
-  QPointer<QWidget> last_;
+  static constexpr qsizetype kKept = 8;
+
+  void Remember(QWidget* window) {
+    last_.removeIf([window](const QPointer<QWidget>& kept) { return !kept || kept == window; });
+    last_ << window;
+    if (last_.size() > kKept) last_.removeFirst();
+  }
+
+  QList<QPointer<QWidget>> last_;
 };
 
 }  // namespace
 
 void RememberTheActiveWindow(QApplication& application) {
-  if (!application.findChild<LastActiveWindow*>(QString(), Qt::FindDirectChildrenOnly))
-    new LastActiveWindow(application);
+  if (!application.findChild<LastActiveWindows*>(QString(), Qt::FindDirectChildrenOnly))
+    new LastActiveWindows(application);
 }
 
 QWidget* PromptParent() {
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* window = modal ? modal : QApplication::activeWindow();
-  if (const auto* last = qApp->findChild<LastActiveWindow*>(QString(), Qt::FindDirectChildrenOnly); !window && last)
-    window = last->Window();
   // A dialog that has just closed can still count as active, and is about to be destroyed.
-  while (window && !window->isVisible()) window = window->parentWidget();
-  return window;
+  while (window && !window->isVisible()) window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (CanStandOver(window)) return window;
+  if (const auto* last = qApp->findChild<LastActiveWindows*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QWidget* latest = last->Window()) return latest;
+  }
+  // Before any window has been active (no window manager yet, or none at all): a shown window of the program, the
+  // main window first.
+  QWidget* shown = nullptr;
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (!CanStandOver(other)) continue;
+    if (qobject_cast<QMainWindow*>(other) && !other->parentWidget()) return other;
+    if (!shown) shown = other;
+  }
+  return shown;
 }
 
 int RunModal(QDialog& dialog) {

@@ -4,14 +4,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace tarvo {
 
-// The window over which a prompt or a dialog should stand: the active modal dialog, or the active window, or where
-// for a moment none is active, the one that was last; null when none is shown.
+// The window over which a prompt or a dialog should stand: the active modal dialog, or the active window; where for a
+// moment none is active, the latest of those that were and are still shown; before any was, a shown window of the
+// program, the main window first. Null where none is shown: the prompt then stands over the screen.
 QWidget* PromptParent();
 
 // Has the application remember the window that last had the focus, for PromptParent.
@@ -43,6 +45,10 @@ struct FileQuery {
 // Nothing when cancelled. Whether to replace a file is not asked.
 std::optional<QString> AskOpenFile(const FileQuery& query);
 std::optional<QString> AskSaveFile(const FileQuery& query);
+
+// Qt's own column widths in a file dialog's list of details cut sizes and dates short: the name takes what the others
+// leave. The dialog takes the size that the program's file dialogs have.
+void FitFileColumns(QFileDialog& dialog);
 
 // Runs `work`; a failure in it ends in the standard "Error" box, whose text opens with `context`.
 // Returns whether the work ran to its end.

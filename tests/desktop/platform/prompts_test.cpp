@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include "desktop/platform/window.h"
 #include "engine/base/files.h"
@@ -39,7 +41,60 @@ TEST(PromptParents, AreTheWindowLastActiveWhereForAMomentNoneIs) {
   ASSERT_FALSE(QApplication::activeWindow());
   EXPECT_EQ(PromptParent(), &second);
   second.hide();
-  EXPECT_EQ(PromptParent(), nullptr) << "A hidden window stands for none";
+  EXPECT_EQ(PromptParent(), &first) << "A hidden window stands for none";
+  first.hide();
+  EXPECT_EQ(PromptParent(), nullptr);
+}
+
+// The window last active may be a prompt that has just closed: the prompt that follows stands over the window before.
+TEST(PromptParents, AreNeverAPromptThatHasClosed) {
+  Window main("main");
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  {
+    QDialog box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }));
+    EXPECT_EQ(PromptParent(), &box);
+    box.hide();
+  }
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_EQ(PromptParent(), &main);
+}
+
+// Before any window has been active, as with no window manager or one started after the program, a prompt stands over
+// a shown window of the program, the main window first; never over none while one is shown.
+TEST(PromptParents, AreAShownWindowBeforeAnyHasBeenActive) {
+  QApplication::setActiveWindow(nullptr);
+  Window main("main");
+  QWidget tool(&main, Qt::Tool);
+  main.show();
+  tool.show();
+  // The window system has not yet said that the window has the focus: events are not handled meanwhile.
+  ASSERT_NE(QGuiApplication::focusWindow(), main.windowHandle());
+  EXPECT_EQ(PromptParent(), &main);
+  main.hide();
+  EXPECT_EQ(PromptParent(), nullptr) << "The tool window is no window to stand over";
+}
+
+// The list of details is found by a name of Qt's own: without it, the dialog is shown as Qt lays it out.
+TEST(FilePrompts, TheirColumnsAreFittedWhereQtsListIsFoundAndLeftWhereNot) {
+  for (const bool renamed : {false, true}) {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(list) << "Qt's own name";
+    QHeaderView& columns = *list->header();
+    columns.setSectionResizeMode(QHeaderView::Interactive);  // Not as a dialog shown before left them.
+    columns.setStretchLastSection(true);
+    if (renamed) list->setObjectName("detailsView");
+    FitFileColumns(dialog);
+    EXPECT_EQ(dialog.size(), QSize(820, 480)) << renamed;
+    EXPECT_EQ(columns.sectionResizeMode(0), renamed ? QHeaderView::Interactive : QHeaderView::Stretch) << renamed;
+    EXPECT_EQ(columns.stretchLastSection(), renamed) << renamed;
+  }
 }
 
 TEST(FilePrompts, BlanksAroundATypedNameAreDropped) {
