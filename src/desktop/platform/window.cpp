@@ -1,7 +1,5 @@
 #include "desktop/platform/window.h"
 
-#include <xcb/xcb.h>
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "desktop/platform/forms.h"
@@ -20,24 +18,6 @@ void BringToFront(QWidget& window, WindowEvents& events) {
   events.Flush();
 }
 
-// Qt asks for a title without buttons through the decorations alone. Many window managers choose the buttons by what
-// the window may do, and with no such list they offer everything.
-void AllowOnlyMoving(const QWidget& window) {
-  if (QGuiApplication::platformName() != "xcb" || !window.windowHandle()) return;
-  xcb_connection_t* connection = X11Connection();
-  if (!connection) return;
-  const xcb_atom_t atom = AtomNamed(connection, "_MOTIF_WM_HINTS");
-  if (atom == XCB_ATOM_NONE) return;
-  enum : uint32_t { kFunctionsGiven = 1, kDecorationsGiven = 2 };
-  enum : uint32_t { kResize = 2, kMove = 4 };
-  enum : uint32_t { kBorder = 2, kResizeHandles = 4, kTitle = 8 };
-  const bool resizable = window.minimumSize() != window.maximumSize();
-  const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | (resizable ? kResize : 0u),
-                             kBorder | kTitle | (resizable ? kResizeHandles : 0u), 0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.winId(), atom, atom, 32, 5, hints);
-  xcb_flush(connection);
-}
-
 // The window exists but is not mapped yet when it is told that it is shown: the window manager reads the hints then.
 // One that offers to close the window all the same is not heeded.
 class ControlBoxHider : public QObject {
@@ -45,7 +25,10 @@ class ControlBoxHider : public QObject {
   using QObject::QObject;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && !event->spontaneous()) AllowOnlyMoving(*static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      const auto& window = *static_cast<QWidget*>(watched);
+      if (window.windowHandle()) AllowOnlyMoving(window.winId(), window.minimumSize() != window.maximumSize());
+    }
     if (event->type() != QEvent::Close || !event->spontaneous()) return false;
     event->ignore();
     return true;

@@ -5,46 +5,57 @@
 //    over its parent (or the screen) within the room. A window that is to be shown maximised or full screen is mapped
 //    at its normal size (`NormalGeometry`) instead, and asks for its state at its first expose: a window manager gives
 //    a window back, on Restore, the size that it had before it was sized.
-// 2. After the map, the program answers only its frame: once when the window manager first announces it, and once
-//    whenever it changes. The window is then moved into the room (a dialog that placed itself is centred again, the
-//    first time), and never in answer to its own move or resize, for a window that refits itself as it moves chases a
-//    window manager that moves it in answer. No window is ever made larger than the room.
+// 2. After the map, the program answers only its frame and its own growth: when the window manager first announces
+//    the frame, whenever the frame changes, and when the window grows out of the room after it is shown (the printer
+//    dialog as it shows its options). The window is then moved into the room (a dialog that placed itself is centred
+//    again, the first time), and never in answer to its own move, nor to a size that its window manager gives it, for
+//    a window that refits itself as it moves chases a window manager that moves it in answer. No window is ever made
+//    larger than the room.
 // 3. While the window manager sizes the window (from the moment it is asked, through maximised or full screen, to the
 //    frame that it gives back on Restore), the window is left to it: a move or a resize would take it out of that
-//    state.
+//    state. `LeftToWindowManager()` is the one answer to "is the window manager sizing this window?".
 //
-// The states and the inputs that move between them. Every change of state is one of these, and `Move` refuses any
-// other.
+// The states and every transition between them; `Move` takes no other.
 //
-//                   Shown (from any state)
-//                            |
-//                            v
-//   +----------------- NotMapped ------------------+------------------------------------+
-//   | Exposed, nothing wanted                      | Exposed, a sized state wanted;     | Exposed, a sized state
-//   |                                              | StateWanted; Shown sized where     | announced meanwhile
-//   v                                              v Qt's word is taken                 |
-// Settled <------------- WaitExpired ----------- Asked                                  |
-//  |  |  ^                                         |  StateAnnounced holding it;        |
-//  |  |  |  StateAnnounced normal                  |  WaitExpired, a sized state        |
-//  |  |  |                                         v  announced meanwhile               |
-//  |  |  +----------------------------- SizedByWindowManager <-------------------------+
-//  |  +-------- StateAnnounced sized --------------^
-//  +----------- StateWanted -----------> Asked
+//                          Shown (from any state)
+//                                    |
+//                                    v
+//          +-------------------- NotMapped ---------------------+
+//          | Exposed,                |  Exposed, a sized         | Exposed, a sized state wanted;
+//          | nothing wanted          |  state announced          | StateWanted; Shown sized where
+//          v                         |  meanwhile                v Qt's word is taken
+//       Settled ---- StateWanted --- | ----------------------> Asked
+//        |  |  ^ <-- WaitExpired --- | ----------------------- |
+//        |  |  |                     v                         | StateAnnounced holding it; WaitExpired
+//        |  |  +---- normal --- SizedByWindowManager <---------+ after half an answer (a sized state)
+//        |  +------- sized -----------> ^
+//        |      (StateAnnounced)
 //
-// What each state holds besides its name: NotMapped, the sized state to ask for at the first expose (`wanted_`), where
-// the window is mapped at its normal size meanwhile; Asked, the sized state asked for (`asked_`), which the answer
+//   from                  on              to                    where
+//   any                   Shown           NotMapped
+//   NotMapped             Shown           Asked                 shown sized where Qt's word is taken: Qt asks
+//   NotMapped             Exposed         Settled               nothing wanted, or minimised meanwhile
+//   NotMapped             Exposed         Asked                 a sized state wanted, which is asked for now
+//   NotMapped             Exposed         SizedByWindowManager  a sized state announced before the first expose
+//   NotMapped, Settled    StateWanted     Asked                 the program asks Qt for a sized state
+//   Asked                 StateAnnounced  SizedByWindowManager  the states announced hold the state asked
+//   Asked                 WaitExpired     Settled               no sized state announced
+//   Asked                 WaitExpired     SizedByWindowManager  half an answer: a sized state announced
+//   Settled               StateAnnounced  SizedByWindowManager  a sized state
+//   SizedByWindowManager  StateAnnounced  Settled               no sized state
+//
+// What each state holds besides its name: NotMapped, the sized state to ask for at the first expose (`wanted_`), the
+// window being mapped at its normal size meanwhile; Asked, the sized state asked for (`asked_`), which the answer
 // must hold, and the bounded wait, which runs in Asked alone; NotMapped and Settled, whether a dialog that placed
 // itself is centred again on its first frame (`centreAgain_`). Beside the state, the placement keeps what the window
 // manager last announced: the frame, the sized states, and whether the frame was announced while the window was left
 // to its manager (the next frame is then the one given back).
 //
 // FrameAnnounced is kept in every state, and answered (rule 2) only in NotMapped with nothing wanted and in Settled,
-// and not the first time after SizedByWindowManager. A window that grows after it is shown, as the printer dialog does
-// when it shows its options, is answered the same way in Settled: its own resize, once, where it leaves the room.
-// Neither changes the state. On X11 the frame and the states are the window manager's `_NET_FRAME_EXTENTS` and
-// `_NET_WM_STATE`, which one native event filter (x11_announcements.h) passes on as they change; elsewhere the frame
-// is Qt's and the states are Qt's. StateWanted is the program's own request for a sized state, through Qt, of a
-// window that is shown.
+// and not the first time after SizedByWindowManager; the window's own growth is answered in Settled. Neither changes
+// the state. On X11 the frame and the states are the window manager's `_NET_FRAME_EXTENTS` and `_NET_WM_STATE`, which
+// one native event filter (x11_announcements.h) passes on as they change; elsewhere the frame is Qt's and the states
+// are Qt's. StateWanted is the program's own request, through Qt, for a sized state of a window that is shown.
 #pragma once
 
 #include <QDialog>

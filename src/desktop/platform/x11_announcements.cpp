@@ -17,11 +17,10 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
   explicit Announcements(xcb_connection_t* connection)
       : QObject(qApp),
         connection_(connection),
-        frameExtents_(AtomNamed(connection, "_NET_FRAME_EXTENTS")),
-        state_(AtomNamed(connection, "_NET_WM_STATE")),
-        sized_{AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-               AtomNamed(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-               AtomNamed(connection, "_NET_WM_STATE_FULLSCREEN")} {
+        frameExtents_(Atom("_NET_FRAME_EXTENTS")),
+        state_(Atom("_NET_WM_STATE")),
+        sized_{Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+               Atom("_NET_WM_STATE_FULLSCREEN")} {
     qApp->installNativeEventFilter(this);
   }
 

@@ -186,6 +186,28 @@ TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
   EXPECT_TRUE(room.contains(dialog.geometry())) << dialog.y() << '+' << dialog.height() << " within " << room.height();
 }
 
+QStringList logged;
+
+void Keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (QString(context.category) == "tarvo.placement") logged << message;
+}
+
+// Off unless asked for; then each change of state is told with the window's name.
+TEST(PlacementLog, IsOffByDefaultAndTellsEachChangeOfStateOnceTurnedOn) {
+  EXPECT_FALSE(placementLog().isDebugEnabled());
+  logged.clear();
+  const QtMessageHandler before = qInstallMessageHandler(Keep);
+  QLoggingCategory::setFilterRules("tarvo.*=true");
+  {
+    Window window("frmLogged");
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QLoggingCategory::setFilterRules({});
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(logged.contains("frmLogged NotMapped to Settled on Exposed")) << logged.join('\n').toStdString();
+}
+
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
   EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
   EXPECT_EQ(FrameOfExtents({}), std::nullopt);
