@@ -217,8 +217,11 @@ void Placement::Exposed() {
   // Nothing to ask, or minimised meanwhile; a sized state announced meanwhile is the window manager's.
   if (!wanted || (window_.windowState() & Qt::WindowMinimized))
     return Move(Input::Exposed, states_.Sized() ? State::SizedByWindowManager : State::Settled);
-  // Its own frame is known now, and the window manager keeps the size that it has as it sizes it.
-  if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
+  // Its own frame is known now, where the window manager has announced one, and the window manager keeps the size that
+  // the window has as it sizes it. A size given meanwhile by a window manager that announces no frame is its own: i3
+  // 4.22 tiles the window, and keeps to that size whatever the window asks, so that a fit leaves part of the window
+  // unpainted.
+  if (framedSinceShown_ && !RoomFor(window_).contains(window_.geometry())) Fit(true);
   Ask(Input::Exposed, wanted);
   window_.setWindowState(wanted | (window_.windowState() & ~kSizedStates));
 }

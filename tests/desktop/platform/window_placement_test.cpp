@@ -74,6 +74,37 @@ TEST_F(PlacementTest, AWindowManagerThatNeverAnswersLeavesTheWindowSettledWhenTh
   EXPECT_EQ(placement.state(), State::Settled);
 }
 
+// The program's own resizes of a window, as against those of its window system.
+class OwnResizes : public QObject {
+ public:
+  explicit OwnResizes(QWidget& window) { window.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !event->spontaneous()) ++count;
+    return false;
+  }
+};
+
+// At its first expose a window to be maximised is fitted to the room that its own frame leaves, before it asks; where
+// no frame has been announced, the size that it was given meanwhile is the window manager's (i3 tiles it).
+TEST_F(PlacementTest, AWindowIsFittedAtItsFirstExposeOnlyOnceItsFrameIsKnown) {
+  for (const bool framed : {false, true}) {
+    Window shown("frmShown");
+    Placement& placed = Placement::Of(shown);
+    placed.SetAnnounced(true);
+    shown.setWindowState(Qt::WindowMaximized);
+    shown.show();
+    shown.setGeometry(Room().adjusted(0, 0, 0, 40));  // Taller than the screen.
+    if (framed) placed.FrameAnnounced({});
+    const OwnResizes resizes(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    EXPECT_EQ(placed.state(), State::Asked);
+    EXPECT_EQ(resizes.count > 0, framed) << framed;
+  }
+}
+
 // After half an answer, the wait's end leaves the window to the window manager that announced a sized state.
 TEST_F(PlacementTest, AWindowManagerThatAnsweredHalfKeepsTheWindowWhenTheWaitEnds) {
   window.setWindowState(Qt::WindowMaximized);
