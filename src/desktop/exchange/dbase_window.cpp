@@ -1,7 +1,7 @@
 #include "desktop/exchange/dbase_window.h"
 
 #include "desktop/grids/keyed_grid.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
 #include "engine/exchange/imports.h"
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 
 namespace tarvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "desktop/platform/window_placement.h"
+#include "desktop/platform/windows/window_placement.h"
 
 namespace tarvo {
 
