@@ -18,6 +18,7 @@
 
 #include "desktop/platform/windows/form_wheel.h"
 #include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window_placement.h"
 
 namespace tarvo {
 namespace {
@@ -121,6 +122,7 @@ Application::Application(int& argc, char** argv) : QApplication(BeforeTheApplica
   std::setlocale(LC_NUMERIC, "C");  // For the C libraries that write numbers into files.
   LetTheWheelScrollForms(*this);
   RememberTheActiveWindow(*this);
+  PlaceQtsOwnDialogs(*this);
 }
 
 }  // namespace tarvo

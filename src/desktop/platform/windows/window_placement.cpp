@@ -361,4 +361,32 @@ void ShowWithinRoom(QWidget& window, Placement::Placing placing, const std::func
   Placement::Of(window).Shown(placing, ownShowing);
 }
 
+namespace {
+
+// Qt's own dialog is told that it is shown once it has placed itself, and before it is mapped: there the rules of the
+// room begin, as for the program's own.
+class QtsOwnDialogs : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
+    auto& window = *static_cast<QWidget*>(watched);
+    if (window.isWindow() && window.windowType() == Qt::Dialog && !dynamic_cast<ShownWithinRoom*>(&window))
+      ShowWithinRoom(window, Placement::Placing::ByItself, [] {});
+    return false;
+  }
+};
+
+}  // namespace
+
+void PlaceQtsOwnDialogs(QApplication& application) {
+  if (!application.findChild<QtsOwnDialogs*>(QString(), Qt::FindDirectChildrenOnly))
+    application.installEventFilter(new QtsOwnDialogs(&application));
+}
+
 }  // namespace tarvo
+
+#include "window_placement.moc"

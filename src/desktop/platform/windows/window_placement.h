@@ -58,6 +58,7 @@
 // are Qt's. StateWanted is the program's own request, through Qt, for a sized state of a window that is shown.
 #pragma once
 
+#include <QApplication>
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QMargins>
@@ -175,12 +176,23 @@ int CaptionWidth(const QWidget& window);
 // are shown.
 void ShowWithinRoom(QWidget& window, Placement::Placing placing, const std::function<void()>& ownShowing);
 
+// What every window shown through `PlacedWithinRoom` is, so that the dialogs that Qt makes of its own (the printer's
+// properties, the printer dialog's choice of a file) are known apart, and placed all the same.
+class ShownWithinRoom {
+ public:
+  virtual ~ShownWithinRoom() = default;
+};
+
+// Has the application show each dialog that Qt makes of its own through `ShowWithinRoom`, as a dialog that places
+// itself: bounded to the room and centred over its parent.
+void PlaceQtsOwnDialogs(QApplication& application);
+
 // A top-level window of Qt's kind `Base` that is shown within the room. A dialog places itself; others are placed by
 // the window manager, unless `placing` says otherwise.
 template <class Base, Placement::Placing placing = std::is_base_of_v<QDialog, Base>
                                                        ? Placement::Placing::ByItself
                                                        : Placement::Placing::ByWindowManager>
-class PlacedWithinRoom : public Base {
+class PlacedWithinRoom : public Base, public ShownWithinRoom {
  public:
   using Base::Base;
 

@@ -239,6 +239,21 @@ TEST(PlacementLog, IsOffByDefaultAndTellsEachChangeOfStateOnceTurnedOn) {
   EXPECT_TRUE(logged.contains("frmLogged NotMapped to Settled on Exposed")) << logged.join('\n').toStdString();
 }
 
+// A dialog that Qt makes of its own, as the printer dialog makes its properties, is placed as the program's are:
+// bounded to the room and centred over its parent.
+TEST_F(PlacementTest, ADialogOfQtsOwnIsPlacedAsTheProgramsAre) {
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  QDialog& dialog = *new QDialog(&window);
+  dialog.setMinimumSize(300, Room().height() + 100);  // Taller than the screen, as the properties are at 1.5.
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Placement::Find(dialog));
+  EXPECT_TRUE(RoomFor(dialog).contains(dialog.geometry()))
+      << dialog.y() << '+' << dialog.height() << " within " << RoomFor(dialog).height();
+  EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - window.frameGeometry().center().x()), 1);
+}
+
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
   EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
   EXPECT_EQ(FrameOfExtents({}), std::nullopt);
