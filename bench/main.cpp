@@ -4,7 +4,7 @@
 #include <QLoggingCategory>
 
 #include "busy_cores.h"
-#include "desktop/platform/application.h"
+#include "desktop/platform/windows/application.h"
 #include "engine/base/allocator_arenas.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 // The trade-area, market, chain and sector reports on the large market, from its results to the sheet shown in a grid.
 #include <benchmark/benchmark.h>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/analysis/selections.h"
 #include "engine/reports/frame/neighborhood_report.h"
 #include "engine/reports/frame/sector_summary.h"

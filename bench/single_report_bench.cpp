@@ -1,7 +1,7 @@
 // The reports about one facility on the large market, from its results to the sheet shown in a grid.
 #include <benchmark/benchmark.h>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/reports/single/direct_distance_reports.h"
 #include "engine/reports/single/distance_bands_report.h"
 #include "engine/reports/single/growth_reports.h"

@@ -1,7 +1,7 @@
 #include "desktop/features/features.h"
 #include "desktop/mainwindow/form1.h"
 #include "desktop/mainwindow/splash.h"
-#include "desktop/platform/application.h"
+#include "desktop/platform/windows/application.h"
 #include "engine/base/allocator_arenas.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 
-#include "desktop/platform/application.h"
+#include "desktop/platform/windows/application.h"
 #include "engine/base/allocator_arenas.h"
 
 namespace {

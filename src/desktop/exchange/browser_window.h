@@ -1,7 +1,7 @@
 // A window that shows a page from the disk in the embedded browser.
 #pragma once
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 
 class QWebEngineProfile;
 class QWebEngineView;

@@ -2,7 +2,7 @@
 
 #include "desktop/exchange/import_list.h"
 #include "desktop/grids/keyed_grid.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
 #include "engine/exchange/imports.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/grid.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/spreadsheet/grid.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/exchange/dbase_merge.h"
 #include "engine/exchange/field_pairing.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/exchange/export_commands.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/save_as_question.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"

@@ -3,7 +3,7 @@
 #include "desktop/exchange/dbase_window.h"
 #include "desktop/exchange/import_list.h"
 #include "desktop/grids/facility_grid.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/exchange/imports.h"
 #include "engine/exchange/trade_area_file.h"

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/base/number_text.h"
 
 namespace tarvo {

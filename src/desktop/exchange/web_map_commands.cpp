@@ -3,11 +3,11 @@
 #include <QMenuBar>
 
 #include "desktop/exchange/browser_window.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/lazy_window.h"
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/settings.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/lazy_window.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/settings.h"
 #include "engine/base/failure.h"
 #include "engine/exchange/earth_page.h"
 #include "engine/exchange/street_page.h"

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/keys.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/keys.h"
 #include "desktop/questions/ask_until_valid.h"
 #include "engine/analysis/chains.h"
 #include "engine/base/number_text.h"

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "desktop/platform/picture.h"
+#include "desktop/platform/pictures/picture.h"
 #include "engine/analysis/dirt_frame.h"
 
 namespace tarvo {

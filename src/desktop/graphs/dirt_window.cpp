@@ -1,8 +1,8 @@
 #include "desktop/graphs/dirt_window.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/paths.h"
 
 namespace tarvo {

@@ -3,9 +3,9 @@
 #include <QMenuBar>
 
 #include "desktop/graphs/save_graph.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 

@@ -3,8 +3,8 @@
 #include <QBuffer>
 
 #include "desktop/graphs/metafile.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"

@@ -1,6 +1,6 @@
 #include "desktop/grids/chosen_record_grid.h"
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 
 namespace tarvo {
 

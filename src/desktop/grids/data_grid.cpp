@@ -2,7 +2,7 @@
 
 #include <QScopedValueRollback>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/failure.h"
 #include "engine/base/row_workers.h"
 

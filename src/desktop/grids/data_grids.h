@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "desktop/grids/page.h"
-#include "desktop/platform/window_events.h"
+#include "desktop/platform/windows/window_events.h"
 #include "engine/base/feedback.h"
 #include "engine/model/designation.h"
 #include "engine/model/installation.h"

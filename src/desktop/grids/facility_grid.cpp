@@ -2,7 +2,7 @@
 
 #include <QScopedValueRollback>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/calc/sister_bars.h"
 #include "engine/model/facility_repairs.h"
 #include "engine/model/key_index.h"

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/model/field_door.h"
 
 namespace tarvo {

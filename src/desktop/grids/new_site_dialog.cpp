@@ -1,8 +1,8 @@
 #include "desktop/grids/new_site_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/paste_guard.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/paste_guard.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/field_door.h"
 
 namespace tarvo {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/model/record_fields.h"
 
 namespace tarvo {

@@ -1,7 +1,7 @@
 #include "desktop/grids/new_survey_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/model/typed_entry.h"

@@ -1,10 +1,10 @@
 #include "desktop/grids/site_grid.h"
 
 #include "desktop/grids/new_site_dialog.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/paste_guard.h"
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/paste_guard.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "desktop/grids/new_survey_dialog.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/model/surveys.h"
 #include "engine/model/typed_entry.h"
 

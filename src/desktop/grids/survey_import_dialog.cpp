@@ -1,7 +1,7 @@
 #include "desktop/grids/survey_import_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/surveys.h"
 
 namespace tarvo {

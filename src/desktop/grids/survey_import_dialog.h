@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "desktop/grids/survey_grid.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/model/installation.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "desktop/mainwindow/bound_fields.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/model/typed_entry.h"

@@ -6,7 +6,7 @@
 #include "desktop/grids/group_arithmetic.h"
 #include "desktop/grids/group_grid.h"
 #include "desktop/grids/sector_columns.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/designation_question.h"
 
 namespace tarvo {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 
 #include "desktop/mainwindow/new_model_dialog.h"
 #include "desktop/mainwindow/save_model.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
 

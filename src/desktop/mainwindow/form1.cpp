@@ -13,7 +13,7 @@
 #include "desktop/mainwindow/project_page.h"
 #include "desktop/mainwindow/save_model.h"
 #include "desktop/mainwindow/sub_model_command.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

@@ -6,7 +6,7 @@
 #include "desktop/mainwindow/report_page.h"
 #include "desktop/mainwindow/totals_page.h"
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 #include "desktop/mainwindow/about.h"
 #include "desktop/mainwindow/maxima_fields.h"
 #include "desktop/mainwindow/mode_switch.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/calc/population.h"
 #include "engine/model/header_edits.h"
 #include "engine/model/header_limits.h"

@@ -1,6 +1,6 @@
 #include "desktop/mainwindow/installation_commands.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"

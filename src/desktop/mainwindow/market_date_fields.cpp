@@ -1,6 +1,6 @@
 #include "desktop/mainwindow/market_date_fields.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/calc/population.h"
 
 namespace tarvo {

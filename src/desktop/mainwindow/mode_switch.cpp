@@ -1,7 +1,7 @@
 #include "desktop/mainwindow/mode_switch.h"
 
 #include "desktop/mainwindow/save_model.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/header_edits.h"
 #include "engine/model/model_file.h"
 

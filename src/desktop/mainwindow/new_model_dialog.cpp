@@ -1,7 +1,7 @@
 #include "desktop/mainwindow/new_model_dialog.h"
 
 #include "desktop/mainwindow/maxima_fields.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/typed_entry.h"
 
 namespace tarvo {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <cstdint>
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/model/header.h"
 
 namespace tarvo {

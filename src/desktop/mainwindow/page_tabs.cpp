@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QTabBar>
 
-#include "desktop/platform/screen_room.h"
+#include "desktop/platform/windows/screen_room.h"
 
 namespace tarvo {
 namespace {

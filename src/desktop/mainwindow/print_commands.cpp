@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QScopeGuard>
 
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/model/terms.h"

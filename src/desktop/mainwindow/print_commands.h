@@ -3,7 +3,7 @@
 
 #include "desktop/mainwindow/page_tabs.h"
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/sheet/xls_file.h"
 
 namespace tarvo {

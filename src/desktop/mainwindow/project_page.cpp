@@ -1,8 +1,8 @@
 #include "desktop/mainwindow/project_page.h"
 
 #include "desktop/mainwindow/market_date_fields.h"
-#include "desktop/platform/paste_guard.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/paste_guard.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
 #include "engine/calc/population.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/settings.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/settings.h"
 #include "engine/base/numbers.h"
 
 namespace tarvo {

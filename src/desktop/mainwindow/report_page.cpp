@@ -3,8 +3,8 @@
 #include <QMenu>
 
 #include "desktop/mainwindow/print_commands.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/save_as_question.h"
 #include "engine/base/failure.h"
 #include "engine/sheet/tab_text.h"

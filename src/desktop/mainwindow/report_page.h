@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 
 namespace tarvo {
 

@@ -3,10 +3,9 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 
 namespace tarvo {
 namespace {
@@ -51,12 +50,12 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-FrmSplash::FrmSplash(std::function<void()> next) : QWidget(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmSplash::FrmSplash(std::function<void()> next)
+    : PlacedWithinRoom(nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmSplash");
   setWindowTitle("Welcome to Tarvo ");
   HideControlBox(*this);
   setFixedSize(kSplashSize);
-  move(screen()->availableGeometry().center() - rect().center());
   show();
   QTimer::singleShot(kSplashMilliseconds, Qt::PreciseTimer, this, [this, next = std::move(next)] {
     hide();

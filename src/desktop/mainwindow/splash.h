@@ -5,11 +5,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "desktop/platform/windows/window_placement.h"
+
 namespace tarvo {
 
 QIcon ProgramIcon();
 
-class FrmSplash : public QWidget {
+// Centred on the screen, as a dialog centres itself.
+class FrmSplash : public PlacedWithinRoom<QWidget, Placement::Placing::ByItself> {
  public:
   // Shows itself, and after a moment hands over to `next`.
   explicit FrmSplash(std::function<void()> next);

@@ -1,7 +1,7 @@
 #include "desktop/mainwindow/sub_model_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/numbers.h"
 
 namespace tarvo {

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/window.h"
 
 namespace tarvo {
 

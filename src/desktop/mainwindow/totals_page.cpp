@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
 #include "engine/base/text.h"
 #include "engine/calc/totals.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <new>
 
-#include "desktop/platform/hourglass.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/hourglass.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/free_memory.h"
 #include "engine/base/paths.h"
 #include "engine/calc/market.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

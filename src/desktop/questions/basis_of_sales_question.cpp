@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/keys.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/keys.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/analysis/basis_of_sales_entries.h"
 #include "engine/model/designation.h"
 

@@ -2,9 +2,9 @@
 
 #include <QListWidget>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/analysis/selections.h"
 
 namespace tarvo {

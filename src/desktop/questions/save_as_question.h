@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/model.h"
 
 namespace tarvo {

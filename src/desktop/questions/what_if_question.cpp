@@ -1,9 +1,9 @@
 #include "desktop/questions/what_if_question.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/grid.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/spreadsheet/grid.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/base/numbers.h"
 #include "engine/model/terms.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/reportwriter/report_writer.h"
 
-#include "desktop/platform/lazy_window.h"
+#include "desktop/platform/windows/lazy_window.h"
 #include "desktop/reportwriter/request_window.h"
 
 namespace tarvo {

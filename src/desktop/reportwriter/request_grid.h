@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 
 namespace tarvo {
 

@@ -6,7 +6,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "desktop/questions/save_as_question.h"
 #include "desktop/reportwriter/request_question.h"
 #include "engine/base/files.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desktop/mainwindow/workspace.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/reportwriter/request_grid.h"
 #include "engine/reportwriter/run/request_run.h"
 

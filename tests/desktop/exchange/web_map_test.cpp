@@ -5,7 +5,7 @@
 
 #include "desktop/exchange/browser_window.h"
 #include "desktop/exchange/exchange.h"
-#include "desktop/platform/settings.h"
+#include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
 #include "support/desktop/driver.h"
 #include "support/engine/full_disk.h"

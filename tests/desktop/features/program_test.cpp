@@ -822,6 +822,21 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
   ExpectNarrowerThanTheScreen("the main window, restored,");
 }
 
+// The printer dialog is Qt's own, and grows by half its height when it shows its options.
+TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+  ASSERT_TRUE(InWindow("^Print$", {}));
+  ExpectOnTheScreen("The printer dialog");
+  ExpectCentred("The printer dialog");
+  const std::optional<QRect> collapsed = SteadyFrame();
+  ASSERT_TRUE(collapsed);
+  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
+  ExpectOnTheScreen("The printer dialog with its options");
+  const std::optional<QRect> grown = SteadyFrame();
+  ASSERT_TRUE(grown && grown->height() > collapsed->height()) << "The options are never shown";
+  ASSERT_TRUE(Closes({"key", "Escape"}));
+}
+
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "n"}));
   const QString main = Current();

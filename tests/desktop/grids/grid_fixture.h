@@ -3,7 +3,7 @@
 
 #include "desktop/grids/facility_columns.h"
 #include "desktop/grids/sector_columns.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 #include "support/engine/sheet_text.h"

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 
 #include "desktop/grids/facility_columns.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
 

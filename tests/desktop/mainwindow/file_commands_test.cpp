@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "desktop/platform/settings.h"
+#include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"

@@ -1,6 +1,6 @@
 #include <QScopeGuard>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"
 #include "support/engine/tools.h"

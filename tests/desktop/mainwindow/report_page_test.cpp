@@ -1,6 +1,6 @@
 #include <QDate>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/base/files.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/printed.h"

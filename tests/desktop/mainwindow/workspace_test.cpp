@@ -1,4 +1,4 @@
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/calc/market.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 // The pointer is not held to whole pixels, so a tool receives exactly the point that was given.
 #pragma once
 
-#include "desktop/platform/picture.h"
+#include "desktop/platform/pictures/picture.h"
 #include "support/desktop/user.h"
 
 namespace tarvo {

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 
 namespace tarvo {
 namespace {

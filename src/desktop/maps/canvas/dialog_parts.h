@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/maps/themes.h"
 #include "engine/sheet/format.h"
 

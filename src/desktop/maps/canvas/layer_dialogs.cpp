@@ -2,8 +2,8 @@
 
 #include "desktop/maps/canvas/dialog_parts.h"
 #include "desktop/maps/canvas/street_image.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/base/paths.h"

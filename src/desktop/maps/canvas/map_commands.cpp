@@ -2,9 +2,9 @@
 
 #include "desktop/maps/canvas/layer_dialogs.h"
 #include "desktop/maps/canvas/map_window.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/printing.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/pictures/printing.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "desktop/maps/canvas/map_pane.h"
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
 
 namespace tarvo {

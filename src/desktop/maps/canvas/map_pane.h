@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <array>
 
-#include "desktop/platform/picture.h"
+#include "desktop/platform/pictures/picture.h"
 #include "engine/maps/map_view.h"
 
 namespace tarvo {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/maps/canvas/text_room.h"
-#include "desktop/platform/picture_painter.h"
+#include "desktop/platform/pictures/picture_painter.h"
 #include "engine/maps/map_colors.h"
 #include "engine/maps/nodes.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "desktop/platform/picture_painter.h"
+#include "desktop/platform/pictures/picture_painter.h"
 
 namespace tarvo {
 

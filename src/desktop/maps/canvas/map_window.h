@@ -19,8 +19,8 @@
 #include "desktop/maps/canvas/map_pane.h"
 #include "desktop/maps/canvas/street_image.h"
 #include "desktop/maps/canvas/view_tools.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/window.h"
 
 namespace tarvo {
 

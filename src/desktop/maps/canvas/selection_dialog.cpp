@@ -1,7 +1,7 @@
 #include "desktop/maps/canvas/selection_dialog.h"
 
 #include "desktop/maps/canvas/dialog_parts.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/numbers.h"
 
 namespace tarvo {

@@ -3,7 +3,7 @@
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 namespace {

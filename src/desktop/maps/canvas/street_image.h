@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTimer>
 
-#include "desktop/platform/picture.h"
+#include "desktop/platform/pictures/picture.h"
 #include "engine/maps/street_drawing.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 #include "desktop/maps/canvas/street_setup.h"
 
 #include "desktop/maps/canvas/layer_dialogs.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/paths.h"
 #include "engine/maps/map_markets.h"
 #include "engine/maps/map_setup.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/maps/canvas/selection_dialog.h"
 #include "desktop/maps/groups/ring_dialog.h"
-#include "desktop/platform/hourglass.h"
+#include "desktop/platform/windows/hourglass.h"
 #include "desktop/questions/ask_until_valid.h"
 #include "engine/base/number_text.h"
 

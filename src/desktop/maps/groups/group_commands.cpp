@@ -2,8 +2,8 @@
 
 #include "desktop/maps/canvas/street_setup.h"
 #include "desktop/maps/groups/group_window.h"
-#include "desktop/platform/lazy_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/lazy_window.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

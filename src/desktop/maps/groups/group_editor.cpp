@@ -1,6 +1,6 @@
 #include "desktop/maps/groups/group_editor.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/number_text.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "desktop/maps/groups/membership_tools.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

@@ -2,7 +2,7 @@
 
 #include <QMenuBar>
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "desktop/maps/groups/ring_dialog.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 namespace {

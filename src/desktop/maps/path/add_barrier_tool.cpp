@@ -1,7 +1,7 @@
 #include "desktop/maps/path/add_barrier_tool.h"
 
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/maps/barrier_edits.h"
 
 namespace tarvo {

@@ -1,8 +1,8 @@
 #include "desktop/maps/path/barrier_chooser.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/base/number_text.h"
 #include "engine/maps/barrier_edits.h"
 

@@ -1,8 +1,8 @@
 #include "desktop/maps/path/change_tool.h"
 
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/numbers.h"
 #include "engine/maps/map_text.h"
 #include "engine/model/terms.h"

@@ -1,7 +1,7 @@
 // The path window's line of information: a path's two ends and its length, or which sectors are on show.
 #pragma once
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 
 namespace tarvo {
 

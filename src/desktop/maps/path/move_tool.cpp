@@ -1,7 +1,7 @@
 #include "desktop/maps/path/move_tool.h"
 
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/number_text.h"
 #include "engine/maps/node_edits.h"
 

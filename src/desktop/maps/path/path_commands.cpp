@@ -2,7 +2,7 @@
 
 #include "desktop/maps/canvas/street_setup.h"
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/lazy_window.h"
+#include "desktop/platform/windows/lazy_window.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "desktop/platform/picture_painter.h"
+#include "desktop/platform/pictures/picture_painter.h"
 #include "engine/maps/record_mark.h"
 #include "engine/maps/traced_path.h"
 #include "engine/model/designation.h"

@@ -3,7 +3,7 @@
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/maps/canvas/thematic_dialog.h"
 #include "desktop/maps/path/barrier_chooser.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/save_as_question.h"
 #include "engine/base/number_text.h"
 #include "engine/base/paths.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/grids/facility_grid.h"
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/renumbering.h"
 
 namespace tarvo {

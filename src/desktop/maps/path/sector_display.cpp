@@ -3,7 +3,7 @@
 #include "desktop/maps/canvas/selection_dialog.h"
 #include "desktop/maps/canvas/thematic_dialog.h"
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/facility_question.h"
 #include "engine/analysis/survey_sectors.h"
 #include "engine/base/number_text.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/maps/path/barrier_chooser.h"
 #include "desktop/maps/path/path_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/maps/barrier_edits.h"
 
 namespace tarvo {

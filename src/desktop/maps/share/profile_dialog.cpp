@@ -1,8 +1,8 @@
 #include "desktop/maps/share/profile_dialog.h"
 
 #include "desktop/maps/canvas/dialog_parts.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "engine/base/number_text.h"
 
 namespace tarvo {

@@ -1,6 +1,6 @@
 #include "desktop/maps/share/results_window.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 

@@ -4,8 +4,8 @@
 #include "desktop/maps/share/crossover_window.h"
 #include "desktop/maps/share/override_window.h"
 #include "desktop/maps/share/share_window.h"
-#include "desktop/platform/lazy_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/lazy_window.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

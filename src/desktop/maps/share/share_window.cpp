@@ -2,7 +2,7 @@
 
 #include "desktop/maps/canvas/thematic_dialog.h"
 #include "desktop/maps/share/profile_dialog.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 
 namespace tarvo {
 

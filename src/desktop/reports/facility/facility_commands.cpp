@@ -1,7 +1,7 @@
 #include "desktop/reports/facility/facility_commands.h"
 
 #include "desktop/grids/facility_grid.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/basis_of_sales_question.h"
 #include "desktop/questions/designation_question.h"
 #include "desktop/questions/forecast_question.h"

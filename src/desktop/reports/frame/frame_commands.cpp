@@ -1,6 +1,6 @@
 #include "desktop/reports/frame/frame_commands.h"
 
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/ask_until_valid.h"
 #include "desktop/questions/designation_question.h"
 #include "desktop/reports/frame/nbhd_dialog.h"

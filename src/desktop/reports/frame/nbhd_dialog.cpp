@@ -1,8 +1,8 @@
 #include "desktop/reports/frame/nbhd_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "desktop/questions/designation_question.h"
 #include "engine/base/numbers.h"
 #include "engine/model/designation.h"

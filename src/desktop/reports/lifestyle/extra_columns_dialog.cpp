@@ -1,8 +1,8 @@
 #include "desktop/reports/lifestyle/extra_columns_dialog.h"
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/lazy_window.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/lazy_window.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/model/extra_columns.h"
 
 namespace tarvo {

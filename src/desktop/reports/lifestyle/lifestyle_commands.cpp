@@ -2,8 +2,8 @@
 
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/grids/sector_columns.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "desktop/questions/designation_question.h"
 #include "desktop/questions/facility_question.h"
 #include "desktop/reports/lifestyle/extra_columns_dialog.h"

@@ -6,8 +6,8 @@
 
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/grids/sector_columns.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/prompts.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
 #include "engine/reports/lifestyle/user_defined_report.h"
 
 namespace tarvo {

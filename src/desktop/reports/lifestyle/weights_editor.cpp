@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "desktop/platform/forms.h"
-#include "desktop/platform/grid.h"
-#include "desktop/platform/prompts.h"
-#include "desktop/platform/window.h"
+#include "desktop/platform/spreadsheet/grid.h"
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/window.h"
 #include "desktop/questions/save_as_question.h"
 #include "engine/base/numbers.h"
 #include "engine/model/lifestyle_weights.h"

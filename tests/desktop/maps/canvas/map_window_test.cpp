@@ -1,5 +1,5 @@
 #include "desktop/maps/canvas/map_pane.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "map_fixture.h"
 
 namespace tarvo {

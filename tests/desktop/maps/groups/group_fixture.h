@@ -4,8 +4,8 @@
 #include <QAction>
 
 #include "desktop/maps/groups/group_commands.h"
-#include "desktop/platform/forms.h"
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/maps/nodes.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/picture_user.h"

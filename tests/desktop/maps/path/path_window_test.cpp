@@ -2,7 +2,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/maps/map_colors.h"
 #include "path_fixture.h"
 #include "support/desktop/printed.h"

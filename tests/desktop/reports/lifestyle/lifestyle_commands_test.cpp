@@ -1,7 +1,7 @@
 #include <QComboBox>
 
 #include "desktop/grids/keyed_grid.h"
-#include "desktop/platform/forms.h"
+#include "desktop/platform/windows/forms.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
 #include "support/engine/sheet_text.h"

@@ -1,4 +1,4 @@
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/base/files.h"
 #include "engine/model/lifestyle_weights.h"
 #include "support/engine/sheet_text.h"

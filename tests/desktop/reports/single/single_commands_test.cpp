@@ -1,6 +1,6 @@
 #include "desktop/reports/single/single_commands.h"
 
-#include "desktop/platform/grid.h"
+#include "desktop/platform/spreadsheet/grid.h"
 #include "engine/analysis/what_if.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"

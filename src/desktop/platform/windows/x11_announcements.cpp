@@ -1,0 +1,76 @@
+#include "desktop/platform/windows/x11_announcements.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "desktop/platform/windows/x11_properties.h"
+
+namespace tarvo {
+namespace {
+
+class Announcements : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
+ public:
+  explicit Announcements(xcb_connection_t* connection)
+      : QObject(qApp),
+        connection_(connection),
+        frameExtents_(Atom("_NET_FRAME_EXTENTS")),
+        state_(Atom("_NET_WM_STATE")),
+        sized_{Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+               Atom("_NET_WM_STATE_FULLSCREEN")} {
+    qApp->installNativeEventFilter(this);
+  }
+
+  // The filter's own destructor takes it out of the application, which is being destroyed as it deletes this child:
+  // by then qApp is null.
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notice->atom != frameExtents_ && notice->atom != state_) return false;
+    QWidget* window = QWidget::find(notice->window);
+    Placement* placement = window ? Placement::Find(*window) : nullptr;
+    if (!placement) return false;
+    // Read as the notice arrives, so that it is the value that the notice is about or a later one.
+    if (notice->atom == frameExtents_) {
+      if (const auto frame = FrameOfExtents(PropertyOf(notice->window, connection_, frameExtents_, XCB_ATOM_CARDINAL)))
+        placement->FrameAnnounced(*frame);
+    } else {
+      placement->StateAnnounced(StatesOfAtoms(PropertyOf(notice->window, connection_, state_, XCB_ATOM_ATOM), sized_));
+    }
+    return false;  // Qt reads `_NET_WM_STATE` too.
+  }
+
+ private:
+  xcb_connection_t* connection_;
+  const xcb_atom_t frameExtents_, state_;
+  const SizedStateAtoms sized_;
+};
+
+}  // namespace
+
+void ListenForAnnouncements() {
+  xcb_connection_t* connection = X11Connection();
+  if (connection && !qApp->findChild<Announcements*>(QString(), Qt::FindDirectChildrenOnly))
+    new Announcements(connection);
+}
+
+std::optional<QMargins> FrameOfExtents(const std::vector<uint32_t>& extents) {
+  if (extents.size() != 4) return std::nullopt;
+  return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+
+AnnouncedStates StatesOfAtoms(const std::vector<uint32_t>& held, const SizedStateAtoms& atoms) {
+  const auto holds = [&held](xcb_atom_t state) { return std::ranges::find(held, state) != held.end(); };
+  return {
+      .vertical = holds(atoms.vertical), .horizontal = holds(atoms.horizontal), .fullScreen = holds(atoms.fullScreen)};
+}
+
+}  // namespace tarvo
+
+#include "x11_announcements.moc"

@@ -1,0 +1,28 @@
+// What the window manager announces of each top-level window on X11, its frame and its sized states, passed on to the
+// window's `Placement` as the announcements arrive: the server is never asked on a move, a resize or a paint.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <QMargins>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "desktop/platform/windows/window_placement.h"
+
+namespace tarvo {
+
+// Installs, once for the program, the native event filter that reads `PropertyNotify` on `_NET_FRAME_EXTENTS` and
+// `_NET_WM_STATE`. Qt asks for property events on every top-level window that it maps.
+void ListenForAnnouncements();
+
+// `_NET_FRAME_EXTENTS` (left, right, top, bottom) as margins; none where it does not hold four values.
+std::optional<QMargins> FrameOfExtents(const std::vector<uint32_t>& extents);
+
+// `_NET_WM_STATE` as the sized states that it holds, given the atoms of those states.
+struct SizedStateAtoms {
+  xcb_atom_t vertical, horizontal, fullScreen;
+};
+AnnouncedStates StatesOfAtoms(const std::vector<uint32_t>& held, const SizedStateAtoms& atoms);
+
+}  // namespace tarvo

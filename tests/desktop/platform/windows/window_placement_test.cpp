@@ -1,0 +1,270 @@
+#include "desktop/platform/windows/window_placement.h"
+
+#include <QScreen>
+
+#include "desktop/platform/windows/forms.h"
+#include "desktop/platform/windows/room_geometry.h"
+#include "desktop/platform/windows/window.h"
+#include "desktop/platform/windows/x11_announcements.h"
+#include "support/desktop/user.h"
+
+namespace tarvo {
+namespace {
+
+using State = Placement::State;
+
+constexpr AnnouncedStates kMaximised{.vertical = true, .horizontal = true};
+
+// A window whose window manager's announcements the test makes, as the native event filter makes them on X11.
+class PlacementTest : public testing::Test {
+ protected:
+  PlacementTest() { placement.SetAnnounced(true); }
+
+  void Show() {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  QRect Room() const { return window.screen()->availableGeometry(); }
+
+  Window window{"frmTest"};
+  Placement& placement = Placement::Of(window);
+};
+
+TEST_F(PlacementTest, IsFoundByTypeAndIsOneForEachWindow) {
+  EXPECT_EQ(Placement::Find(window), &placement);
+  EXPECT_EQ(&Placement::Of(window), &placement);
+  Window other("frmOther");
+  EXPECT_EQ(Placement::Find(other), nullptr);
+}
+
+TEST_F(PlacementTest, IsSettledOnceExposedAndIsLeftToTheWindowManagerWhileItSizesTheWindow) {
+  window.resize(300, 200);
+  EXPECT_EQ(placement.state(), State::NotMapped);
+  Show();
+  EXPECT_EQ(placement.state(), State::Settled);
+  placement.StateAnnounced({.vertical = true});
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+  EXPECT_TRUE(placement.LeftToWindowManager());
+  placement.StateAnnounced({});
+  EXPECT_EQ(placement.state(), State::Settled);
+}
+
+// Shown maximised: mapped at its normal size, asked at its first expose, and sized once the window manager says that
+// it holds the state; a half answer does not end the wait.
+TEST_F(PlacementTest, AWindowShownMaximisedIsMappedAtItsNormalSizeAndAsksOnceExposed) {
+  window.setWindowState(Qt::WindowMaximized);
+  window.show();
+  EXPECT_EQ(window.geometry(), NormalGeometry(RoomFor(window), {}));
+  EXPECT_EQ(placement.state(), State::NotMapped);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(placement.state(), State::Asked);
+  EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
+  placement.StateAnnounced({.vertical = true});
+  EXPECT_EQ(placement.state(), State::Asked);
+  placement.StateAnnounced(kMaximised);
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+TEST_F(PlacementTest, AWindowManagerThatNeverAnswersLeavesTheWindowSettledWhenTheWaitEnds) {
+  window.setWindowState(Qt::WindowMaximized);
+  Show();
+  ASSERT_EQ(placement.state(), State::Asked);
+  placement.WaitExpired();
+  EXPECT_EQ(placement.state(), State::Settled);
+}
+
+// The program's own resizes of a window, as against those of its window system.
+class OwnResizes : public QObject {
+ public:
+  explicit OwnResizes(QWidget& window) { window.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !event->spontaneous()) ++count;
+    return false;
+  }
+};
+
+// At its first expose a window to be maximised is fitted to the room that its own frame leaves, before it asks; where
+// no frame has been announced, the size that it was given meanwhile is the window manager's (i3 tiles it).
+TEST_F(PlacementTest, AWindowIsFittedAtItsFirstExposeOnlyOnceItsFrameIsKnown) {
+  for (const bool framed : {false, true}) {
+    Window shown("frmShown");
+    Placement& placed = Placement::Of(shown);
+    placed.SetAnnounced(true);
+    shown.setWindowState(Qt::WindowMaximized);
+    shown.show();
+    shown.setGeometry(Room().adjusted(0, 0, 0, 40));  // Taller than the screen.
+    if (framed) placed.FrameAnnounced({});
+    const OwnResizes resizes(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    EXPECT_EQ(placed.state(), State::Asked);
+    EXPECT_EQ(resizes.count > 0, framed) << framed;
+  }
+}
+
+// After half an answer, the wait's end leaves the window to the window manager that announced a sized state.
+TEST_F(PlacementTest, AWindowManagerThatAnsweredHalfKeepsTheWindowWhenTheWaitEnds) {
+  window.setWindowState(Qt::WindowMaximized);
+  Show();
+  placement.StateAnnounced({.vertical = true});
+  ASSERT_EQ(placement.state(), State::Asked);
+  placement.WaitExpired();
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// A sized state announced before the first expose is the window manager's: the window is left to it once exposed.
+TEST_F(PlacementTest, AStateAnnouncedBeforeTheFirstExposeLeavesTheWindowToTheWindowManager) {
+  window.resize(300, 200);
+  window.show();
+  ASSERT_EQ(placement.state(), State::NotMapped);
+  placement.StateAnnounced(kMaximised);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// The program's own request to maximise a window that is shown leaves the window to its manager at once, before any
+// answer: a frame announced meanwhile is not answered by a fit, which would take the window out of that state.
+TEST_F(PlacementTest, AWindowThatTheProgramMaximisesIsLeftToTheWindowManagerFromTheRequestOn) {
+  window.setGeometry(Room().adjusted(0, 0, 0, -Room().height() / 2));
+  Show();
+  ASSERT_EQ(placement.state(), State::Settled);
+  window.setWindowState(Qt::WindowMaximized);
+  EXPECT_EQ(placement.state(), State::Asked);
+  EXPECT_TRUE(placement.LeftToWindowManager());
+  placement.StateAnnounced(kMaximised);
+  EXPECT_EQ(placement.state(), State::SizedByWindowManager);
+}
+
+// Where Qt's word is taken, Qt asks for the state as it maps the window.
+TEST(PlacementWithQtsWord, AWindowShownMaximisedIsAskedAndLeftToTheWindowManagerOnceQtSaysSo) {
+  Window window("frmTest");
+  Placement& placement = Placement::Of(window);
+  placement.SetAnnounced(false);
+  window.showMaximized();
+  EXPECT_EQ(placement.state(), State::Asked);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return placement.state() == State::SizedByWindowManager; }));
+  window.showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return placement.state() == State::Settled; }));
+}
+
+// Rule 2: a new frame is answered by a move into the room, once; the frame that the window manager gives back after
+// sizing the window is not.
+TEST_F(PlacementTest, OnlyANewFrameIsAnsweredAndNotTheOneGivenBackOnRestore) {
+  window.setGeometry(Room().right() - 150, Room().bottom() - 100, 300, 200);
+  Show();
+  const QMargins frame(4, 30, 4, 4);
+  const QRect room = RoomWithin(Room(), LogicalFrame(frame, window.devicePixelRatioF()), window.devicePixelRatioF());
+  placement.FrameAnnounced(frame);
+  User::Settle();
+  EXPECT_TRUE(room.contains(window.geometry())) << window.x() << ',' << window.y();
+
+  const QPoint settled = window.pos();
+  window.move(Room().right() - 150, settled.y());  // As the user may; no frame changes.
+  User::Settle();
+  EXPECT_NE(window.pos(), settled) << "no fit answers the window's own move";
+
+  placement.StateAnnounced(kMaximised);
+  placement.FrameAnnounced({0, 30, 0, 0});
+  placement.StateAnnounced({});
+  placement.FrameAnnounced(frame);  // As the window manager gives it back.
+  User::Settle();
+  EXPECT_EQ(window.x(), Room().right() - 150);
+  placement.FrameAnnounced({2, 24, 2, 2});  // A frame of its own again.
+  User::Settle();
+  EXPECT_LE(window.geometry().right(), Room().right());
+}
+
+TEST_F(PlacementTest, APromptThatPlacesItselfIsCentredAgainOnItsFirstFrame) {
+  QDialog& dialog = *new PlacedWithinRoom<QDialog>(&window);
+  Placement::Of(dialog).SetAnnounced(true);
+  dialog.resize(200, 100);
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+  dialog.move(0, 0);  // Where a window manager that ignored the place would have put it.
+  Placement::Of(dialog).FrameAnnounced({});
+  User::Settle();
+  EXPECT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+}
+
+// A dialog that shows more of itself once it is shown, as the printer dialog does with its options, is fitted into the
+// room again; it was left to grow off the foot of the screen.
+TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
+  Placement::Of(dialog).SetAnnounced(true);
+  auto* more = new QWidget;
+  more->setMinimumHeight(Room().height() * 2 / 3);
+  more->hide();
+  dialog.setLayout(Stack({new QLabel("Printer"), more}));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Placement::Of(dialog).FrameAnnounced({});
+  User::Settle();
+  const QRect room = RoomFor(dialog);
+  dialog.move(dialog.x(), room.bottom() - dialog.height());  // As low as it may stand.
+  User::Settle();
+  more->show();
+  User::Settle();
+  ASSERT_GT(dialog.height(), room.height() * 2 / 3) << "it grew";
+  EXPECT_TRUE(room.contains(dialog.geometry())) << dialog.y() << '+' << dialog.height() << " within " << room.height();
+}
+
+QStringList logged;
+
+void Keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  if (QString(context.category) == "tarvo.placement") logged << message;
+}
+
+// Off unless asked for; then each change of state is told with the window's name.
+TEST(PlacementLog, IsOffByDefaultAndTellsEachChangeOfStateOnceTurnedOn) {
+  EXPECT_FALSE(placementLog().isDebugEnabled());
+  logged.clear();
+  const QtMessageHandler before = qInstallMessageHandler(Keep);
+  QLoggingCategory::setFilterRules("tarvo.*=true");
+  {
+    Window window("frmLogged");
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QLoggingCategory::setFilterRules({});
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(logged.contains("frmLogged NotMapped to Settled on Exposed")) << logged.join('\n').toStdString();
+}
+
+// A dialog that Qt makes of its own, as the printer dialog makes its properties, is placed as the program's are:
+// bounded to the room and centred over its parent.
+TEST_F(PlacementTest, ADialogOfQtsOwnIsPlacedAsTheProgramsAre) {
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  QDialog& dialog = *new QDialog(&window);
+  dialog.setMinimumSize(300, Room().height() + 100);  // Taller than the screen, as the properties are at 1.5.
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(Placement::Find(dialog));
+  EXPECT_TRUE(RoomFor(dialog).contains(dialog.geometry()))
+      << dialog.y() << '+' << dialog.height() << " within " << RoomFor(dialog).height();
+  EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - window.frameGeometry().center().x()), 1);
+}
+
+TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
+  EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
+  EXPECT_EQ(FrameOfExtents({}), std::nullopt);
+  const SizedStateAtoms atoms{.vertical = 10, .horizontal = 11, .fullScreen = 12};
+  EXPECT_EQ(StatesOfAtoms({7, 11, 10}, atoms), kMaximised);
+  EXPECT_EQ(StatesOfAtoms({12}, atoms), AnnouncedStates{.fullScreen = true});
+  EXPECT_FALSE(StatesOfAtoms({7}, atoms).Sized());
+  EXPECT_FALSE(AnnouncedStates{.vertical = true}.Hold(Qt::WindowMaximized));
+  EXPECT_TRUE(kMaximised.Hold(Qt::WindowMaximized));
+  EXPECT_FALSE(kMaximised.Hold(Qt::WindowFullScreen));
+}
+
+}  // namespace
+}  // namespace tarvo
