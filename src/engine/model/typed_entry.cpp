@@ -41,8 +41,9 @@ std::expected<double, QString> AdmittedNumber(const FieldRule& rule, const Value
 }
 
 FieldRule SettingRule(float SystemSettings::*field) {
-  for (const auto& [setting, range] : kSettingsSingles) {
-    if (setting != field) continue;
+  for (const auto& limit : kSettingsSingles) {
+    if (limit.field != field) continue;
+    const SingleRange& range = limit.range;
     const Range shown{range.least == std::numeric_limits<float>::lowest() ? Range().min : DecimalValue(range.least),
                       range.HasGreatest() ? DecimalValue(range.greatest) : Range().max};
     return {.name = range.name, .range = HeldBySingles(shown), .aboveLeast = !range.leastAllowed};
