@@ -35,6 +35,7 @@ bool CurveBox::event(QEvent* event) {
 
 void CurveBox::Submit() {
   if (text().isEmpty()) return;
+  // A lookup: the key chooses the facility whose curve is drawn, and nothing is stored.
   if (ParseTypedSingle(text()) == 0.0f) return AskParameters();
   const auto key = ParseKey(text());
   if (const auto fac = key ? model_.FindFacility(*key) : std::nullopt)

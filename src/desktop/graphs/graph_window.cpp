@@ -26,6 +26,7 @@ QString HintFor(GraphType type) {
 }
 
 // Nothing when the user gives up, or after `refusal` was shown.
+// A choice of the graph's, which the model does not keep.
 std::optional<int> AskWhole(const QString& prompt, const QString& title, int least, int most, const QString& refusal) {
   const auto answer = AskText(prompt, title);
   if (!answer) return {};

@@ -78,6 +78,7 @@ struct CellAccess {
     }
   }
 
+  // The cell's value has passed the door: whole where the field is, and in range, so the clamps only convert.
   template <class Field>
   static void FromCell(Field& field, const Value& value, int scale) {
     if constexpr (std::is_same_v<Field, QString>) {
@@ -181,6 +182,7 @@ inline constexpr Style kWholeAmount{.kind = CellKind::Number, .separators = true
 inline constexpr Style kLockedPink{.background = 0xFFD2D2, .locked = true};
 
 // The map key that a cell shows, in hundredths.
+// A cell's key has passed the door with its cell; elsewhere this finds a record by it.
 inline MapKey KeyOf(const Value& value) { return ClampToInt32(value.Number() * kHundredths); }
 inline QString KeyAsShown(MapKey key) { return Value(key / double{kHundredths}).Shown(Format().With(kKeyCell)); }
 

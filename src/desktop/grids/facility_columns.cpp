@@ -60,11 +60,13 @@ Access Size(std::int32_t Facility::*size) {
 }
 
 // Neither rank means anything until the alignment has been run.
+// Only for the display: a rank is shown once the alignment has written one.
 Access ImageRank() {
   return {[](const FacilityRow& row) { return Value(ParseNumber(row.IpaRank) ? row.ImageRank : 0); },
           Access(&Facility::ImageRank).set};
 }
 
+// The rank is shown rounded; what is typed has passed the door of the rank's cell, and is whole.
 Access IpaRank() {
   return {[](const FacilityRow& row) { return Value(RoundEven(ParseNumber(row.IpaRank).value_or(0))); },
           [](FacilityRow& row, const Value& value) { row.IpaRank = ShortText(ClampToInt32(value.Number())); }};
@@ -72,6 +74,7 @@ Access IpaRank() {
 
 Access Weight(int segment) {
   return Access::Writing(Slot(&Facility::LifestyleWeights, segment), [segment](FacilityRow& row, const Value& value) {
+    // The cell has passed the door, and holds a whole weight in range.
     const std::int16_t weight = ClampToInt16(value.Number());
     row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
   });

@@ -8,6 +8,7 @@
 namespace tarvo {
 namespace {
 
+// Only tells which cells a group command works on; each result passes the door.
 bool CountsAsNumber(const Value& value, const Format& format) {
   return value.IsEmpty() ? format.kind != CellKind::Text : ParseNumber(value.Text()).has_value();
 }

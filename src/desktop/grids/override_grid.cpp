@@ -10,6 +10,7 @@ constexpr int kSectorCol = 2;
 constexpr int kValueCol = 3;
 
 // A key is shown as a number, so that keys sort and line up as numbers do.
+// Only for the display: the line keeps its text.
 CellAccess<OverrideLine> KeyOrGroup(QString OverrideLine::*side) {
   return {[side](const OverrideLine& line) {
             const auto key = ParseKey(line.*side);

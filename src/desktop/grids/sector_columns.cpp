@@ -20,6 +20,7 @@ QString PopHeading(MonthYear date, int yearsLater, const QString& words) {
 // A Balance model is calculated for the field date, so its current population is the base population.
 Access BasePop(Mode mode) {
   return Access::Writing(&Sector::BasePop, [mode](Sector& sector, const Value& value) {
+    // The cell has passed the door, and holds a whole population in range.
     sector.BasePop = ClampToInt16(value.Number());
     if (mode == Mode::Balance) sector.CurPop = sector.BasePop;
   });

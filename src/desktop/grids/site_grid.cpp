@@ -89,6 +89,15 @@ void SiteGrid::ReadChosen() {
   year_->setEnabled(Chosen() != 0);
 }
 
+// The year is typed beside the grid, and kept only as the door takes it.
+std::optional<Refusal> SiteGrid::Check() {
+  if (Chosen() == 0) return {};
+  const FieldRule rule = RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear);
+  const auto admitted = Admit(rule, TrimmedRight(year_->text()), WayIn::Typed);
+  if (admitted) return {};
+  return Refusal{.text = rule.name + ": " + admitted.error(), .field = year_};
+}
+
 void SiteGrid::WriteRecords() {
   if (Chosen() == 0) return;
   SiteEvaluation& site = model_.SiteEvaluations[Chosen()];

@@ -34,6 +34,7 @@ class SiteGrid : public ChosenRecordGrid {
   void DefineColumns() override;
   QStringList ListEntries() const override;
   void ReadChosen() override;
+  std::optional<Refusal> Check() override;
   void WriteRecords() override;
   void StyleSheet(Sheet& sheet) const override;
   void StyleRow(Sheet& sheet, int row) const override;

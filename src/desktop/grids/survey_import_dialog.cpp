@@ -39,6 +39,7 @@ void FrmImpCor::Import() {
     feedback_.Message("Adding another customer survey set would exceed the maximum of " + ShortText(maximum));
     return reject();
   }
+  // A lookup of the survey's facility, which must already stand in the model.
   const auto facility = ParseKey(facility_->text());
   if (!facility || !model_.FindFacility(*facility)) return feedback_.Message("Invalid facility ID");
   const QString path = file_->text().trimmed();

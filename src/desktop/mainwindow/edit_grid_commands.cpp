@@ -148,6 +148,7 @@ void EditGridCommands::AddManyRows() {
   GridEditor* grid = GridFor({"add x rows", "Add X rows"});
   const auto answer = grid ? AskText("How many rows do you wish to add?") : std::nullopt;
   if (!answer) return;
+  // A count of rows to add, which the model does not keep.
   const auto number = ParseNumber(*answer);
   if (!number) return ShowMessage("Please try again with a valid number");
   if (const int count = ClampToInt16(*number); count > 0) AddRows(*grid, grid->View().Cells().Rows() + 1, count);
@@ -183,6 +184,7 @@ void EditGridCommands::Calculate(const Operation& operation) {
   GridEditor* grid = GridFor(operation.words);
   const auto answer = grid ? AskText(operation.prompt) : std::nullopt;
   if (!answer) return;
+  // The operand only; each result passes the door before any cell changes.
   const auto operand = ParseTypedSingle(*answer);
   if (!operand) return ShowMessage(" The " + operation.operand + " must be a number");
   if (grid->View().SelectedBlocks().empty()) {

@@ -18,6 +18,7 @@ QString FileKey(int index) { return "file" + QString::number(index + 1); }
 
 QString RecentFiles::MenuItemName(int index) { return Element("mnuFModelFile", index); }
 
+// The program's own settings, not the model.
 void RecentFiles::Load() {
   paths_.resize(std::clamp(ParseInt32(GetSetting(kSection, kCountKey)).value_or(0), 0, kCapacity));
   for (int index = 0; index < paths_.size(); ++index) paths_[index] = GetSetting(kSection, FileKey(index));

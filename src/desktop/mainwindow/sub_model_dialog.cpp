@@ -21,6 +21,7 @@ constexpr RuleWords kRuleWords[] = {
     {"Include facilities with new TA Vol > Vol Cutoff", "TA Volume Cutoff"},
 };
 
+// A cutoff that chooses the facilities of the sub-model, and is not stored.
 std::optional<QString> RefusalOf(std::optional<SubModRule> rule, const QString& text) {
   if (!rule) return "You must choose a facility option or cancel request";
   if (rule == Selected && text.isEmpty()) return "You must enter selected facilities or a facility group";
@@ -50,6 +51,7 @@ FrmSubModFac::FrmSubModFac()
                    Across({kStretch, DefaultButton("cmdNext", "Next", [this] { Next(); }), CancelButton()})}));
 }
 
+// The cutoff chooses facilities, and is not stored.
 std::optional<SubModChoice> FrmSubModFac::AskChoice() {
   if (!Ask()) return {};
   return SubModChoice{*rule_, text_->text().trimmed(), ParseTypedSingle(text_->text()).value_or(0)};

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kShortKeyLimit = 99999.99;
 
+// A lookup of a facility by its key.
 std::expected<int, QString> Judge(const Model& model, const QString& answer, FacilityNeed need) {
   if (need == FacilityNeed::ShortKey && ParseNumber(answer).value_or(0) >= kShortKeyLimit) {
     return std::unexpected(answer + " is not a valid facilty number.");

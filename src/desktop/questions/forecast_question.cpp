@@ -13,6 +13,7 @@ std::optional<int> AskForecast(const Table<ForecastStrategy>& strategies) {
     prompt += "\r" + ShortText(number) + " - " + Padded(strategies[number].Label, kForecastLabelWidth);
   }
   return AskUntilValid({prompt}, [&](const QString& answer) -> std::expected<int, QString> {
+    // The number of a strategy to run, not a value of the model.
     const int number = ParseInt16(answer).value_or(0);
     if (!strategies.Has(number)) return std::unexpected(answer + " is not a valid forecast number");
     return number;

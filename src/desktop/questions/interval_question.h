@@ -7,6 +7,7 @@
 namespace tarvo {
 
 // `judge` takes a number other than 0 and returns a std::expected, as for AskUntilValid.
+// The interval is a report's, which the model does not keep.
 template <class Judge>
 auto AskInterval(Judge judge) {
   return AskUntilValid({"What is the distance interval?", "Market Share by Distance"},

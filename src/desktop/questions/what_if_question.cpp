@@ -128,6 +128,7 @@ class FrmWhatIf : public Dialog {
   }
 
   std::optional<int> ReadFacility() {
+    // A lookup of the tactic's facility.
     const auto key = ParseKey(key_->text());
     const auto fac = key ? model_.FindFacility(*key) : std::nullopt;
     if (!fac) Refuse(*key_, " is not a valid facillity map key");

@@ -52,6 +52,7 @@ Text SortCodeText(Parameter sortCode, const QString& title) {
   QString prompt = "How should the chains be sorted?\n";
   for (int code = 0; const ChainOrder order : SortCodesOf(sortCode))
     prompt += "\n" + ShortText(code++) + " - " + OrderName(order);
+  // A sort code of the request, already checked, and not a value of the model.
   return AskUntilValid({prompt, title, "0"}, [sortCode](const QString& answer) -> Verdict {
     if (!ParseSortCode(sortCode, answer)) return std::unexpected(answer + " is not a valid sort code");
     return ShortText(answer.toInt());

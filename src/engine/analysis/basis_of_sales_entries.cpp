@@ -16,6 +16,7 @@ auto Refuse(QString Entries::*entry, const QString& text, const QString& cause =
 }
 
 // Unlike other designations, whatever begins with "FG" means a group here, however long it is.
+// A reference to a group, read to find it.
 std::optional<GroupReference> RelatedGroup(const QString& related) {
   static const QRegularExpression kGroup(R"(^\s*&?FG\s*(\d+\s*$)?)", QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch match = kGroup.match(related);

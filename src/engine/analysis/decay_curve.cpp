@@ -25,6 +25,7 @@ CurveParams CurveParamsOf(const Model& model, int fac) {
   return {model.FacSize(facility), facility.Image, facility.Curve, facility.Radius};
 }
 
+// The parameters of a curve to draw, which no facility keeps.
 std::expected<CurveParams, QString> ParseCurveParams(const QString& text) {
   const QStringList names{"size", TermImageLc, TermCurveLc, "radius"};
   std::vector<float> values;

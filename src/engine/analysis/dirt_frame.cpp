@@ -18,6 +18,7 @@ struct Range {
 };
 
 // The data's range with some room at each end, rounded. `steps` margins make up its length.
+// The rounding of a graph's axis, not of a value of the model.
 DirtAxis AxisAround(Range data, Range room, int steps, const std::vector<double>& dots) {
   const Range wanted{data.low - room.low, data.high + room.high};
   Range ends{RoundEven(wanted.low), RoundEven(wanted.high)};
@@ -39,6 +40,7 @@ std::vector<double> GridLines(double first, double last, double spacing) {
   return lines;
 }
 
+// The graph's grid lines, not values of the model.
 std::vector<double> DirtValueGrid(const DirtAxis& x) {
   const double width = x.max - x.min;
   if (width < 2) return GridLines(x.min, x.max, 1);

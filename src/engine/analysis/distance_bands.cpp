@@ -14,6 +14,7 @@ namespace {
 constexpr double kStepsPerBand = 500;
 
 // A double, because a tiny interval gives a number beyond any integer.
+// A report's band, not a value of the model.
 double BandOf(float distance, float interval) {
   return std::floor(RoundEven(kStepsPerBand * std::max(distance, 0.0f) / interval) / kStepsPerBand) + 1;
 }

@@ -13,6 +13,7 @@
 #include "engine/calc/market.h"
 #include "engine/calc/pulls.h"
 #include "engine/calc/router.h"
+#include "engine/model/field_door.h"
 
 namespace tarvo {
 namespace {
@@ -97,6 +98,7 @@ bool IsExcluded(const Model& model, const SiteSearch& search, MapPoint site) {
                              [&](int fac) { return MilesTo(model, fac, site) < search.MultiLocExclDist; });
 }
 
+// A figure as the report shows it, which the test site's facility takes.
 float AsShown(double value, int decimals) { return ParseSingle(FixedText(value, decimals)).value_or(0); }
 
 float AsShown(const TestSite::Parameter& parameter, int decimals) {
@@ -114,7 +116,7 @@ Facility FacilityAt(const TestSite& site, MapKey key, const SiteSearch& search, 
                     .Curve = AsShown(site.curve, kSiteCurveDecimals),
                     .Radius = search.MultiLocRadius,
                     .LifestyleWeights = search.MultiLocWeights};
-  facility.*SizeField(header.SizeKey) = ClampToInt32(search.MultiLocSize);
+  facility.*SizeField(header.SizeKey) = ClampToInt32(search.MultiLocSize);  // The door has found it whole.
   return facility;
 }
 
@@ -157,6 +159,25 @@ bool TransferKeysTaken(const Model& model, const SiteSearch& search) {
   });
 }
 
+namespace {
+
+// The test sites become facilities of the model: what the entries give each one passes the door as a typed value.
+std::optional<QString> TransferRefusal(const Model& model, const SiteSearch& search, int count) {
+  const auto refusal = [](const FieldRule& rule, double held) -> std::optional<QString> {
+    const auto admitted = Admit(rule, Value(held / rule.scale), WayIn::Typed);
+    if (admitted) return std::nullopt;
+    return "A test site's " + rule.name + " cannot be kept: " + admitted.error() + "  Auto transfer is canceled.";
+  };
+  const MapKey lastKey = search.MultiLocStartKey + kKeyStep * (count - 1);
+  const double size = search.MultiLocSize;
+  return refusal(RuleOf<Facility>(&Facility::Key), lastKey)
+      .or_else([&] { return refusal(RuleOf<Facility>(SizeField(model.ModelHdr.SizeKey)), size); })
+      .or_else([&] { return refusal(RuleOf<Facility>(&Facility::Draw), search.MultiLocDraw); })
+      .or_else([&] { return refusal(RuleOf<Facility>(&Facility::Radius), search.MultiLocRadius); });
+}
+
+}  // namespace
+
 std::expected<void, QString> TransferSites(Model& model, const SiteSearch& search, const std::vector<TestSite>& sites) {
   const int count = std::min<int>(std::ssize(sites), search.MultiLocMaxTransfer);
   if (count <= 0) return {};
@@ -170,6 +191,7 @@ std::expected<void, QString> TransferSites(Model& model, const SiteSearch& searc
   if (!std::ranges::all_of(std::span(sites).first(count), usable))
     return std::unexpected(
         "An addend takes the curve or image of a test site out of range.  Auto transfer is canceled.");
+  if (const auto refusal = TransferRefusal(model, search, count)) return std::unexpected(*refusal);
   for (int rank = 0; rank < count; ++rank)
     model.Facilities.Append(FacilityAt(sites[rank], search.MultiLocStartKey + kKeyStep * rank, search, model.ModelHdr));
   std::ranges::stable_sort(model.Facilities, {}, &Facility::Key);

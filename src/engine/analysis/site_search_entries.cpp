@@ -16,6 +16,7 @@ using Field = QString Entries::*;
 using Refused = std::optional<SiteSearchRefusal>;
 
 // No entry has a use for more than 32 bits, and what is calculated from such numbers stays finite.
+// The entries describe the search; the facilities that it transfers pass the door in TransferSites.
 std::optional<double> TypedNumber(const QString& text) { return ParseInt32(text) ? ParseNumber(text) : std::nullopt; }
 
 struct NumberRule {
@@ -78,6 +79,7 @@ class EntryCheck {
       if (!fileWeights_ || (*fileWeights_)[1] == 0) return Refuse(field, needed + "to run this report");
       search_.MultiLocWeights = *fileWeights_;
     } else if (SegmentScheme(header_).WeightingOn()) {
+      // A lookup of the facility whose weights the new ones take.
       if (!ParseNumber(entries_.*field)) return Refuse(field, needed + "for the new facilities");
       const auto fac = TypedFacility(model_, entries_.*field);
       if (!fac) return Refuse(field, "Can't find lifestyle weight facility " + entries_.*field);
@@ -133,6 +135,7 @@ class EntryCheck {
     const auto maximum = entries_.transfer ? ParseInt16(entries_.maxTransfer) : 1;
     if (!maximum) return Refuse(&Entries::maxTransfer, "The maximum must be numeric");
 
+    // The rows are numbered in whole numbers; the keys of the sites transferred pass the door in TransferSites.
     const double start = RoundEven(typedStart.value_or(0));
     const double last = start + *maximum - 1;
     const auto startKey = RoundToInt32(start * 100);

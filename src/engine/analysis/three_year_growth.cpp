@@ -26,6 +26,7 @@ ThreeYearGrowth ForecastThreeYears(const Model& model, const ForecastStrategy& s
       totalSales[year] += sales;
     }
     totalSize += strategy.CalcMeth == ForecastMethod::ScaleVolume ? SizeOrOne(model, fac) : model.FacSize(fac);
+    // A report's figures, as the report rounds them.
     totalImage = RoundEven(totalImage + model.Facilities[fac].Image);
   }
 

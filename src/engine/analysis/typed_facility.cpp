@@ -4,6 +4,7 @@
 
 namespace tarvo {
 
+// A lookup of a facility by the key typed.
 std::expected<int, QString> TypedFacility(const Model& model, const QString& typed, const QString& role) {
   if (!ParseNumber(typed)) return std::unexpected(" The " + role + " map key must be a number");
   const auto fac = ParseKey(typed).and_then([&](MapKey key) { return model.FindFacility(key); });

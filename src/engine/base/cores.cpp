@@ -55,6 +55,7 @@ std::optional<long long> BusyTicks(const QString& stat, const std::vector<int>& 
     const QList<QStringView> fields = line.split(u' ', Qt::SkipEmptyParts);
     if (fields.size() < 5) continue;
     bool ok = false;
+    // The system's list of processors, not the model.
     const int core = fields[0].mid(3).toInt(&ok);
     if (!ok || !std::ranges::binary_search(cores, core)) continue;
     for (int at = 1; at < std::min<qsizetype>(fields.size(), 9); ++at) {

@@ -68,6 +68,7 @@ void ReportOutOfLimits(const Model& model, const FitOutcome& outcome, const QStr
 }
 
 // Negative while the image ranks better than the performance.
+// Reads the rank that the alignment wrote, for the calculation.
 int RankGap(const Facility& facility) { return facility.ImageRank - ClampToInt16(LeadingNumber(facility.IpaRank)); }
 
 // Refits and ranks with the new curve. When either refuses, the facilities are put back as they were.

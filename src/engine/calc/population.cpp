@@ -67,6 +67,7 @@ Table<std::int16_t> Project(const Model& model, int months, Purpose purpose, Fee
         population = kLargestPopulation + 1;
       }
     }
+    // A calculated population, one too great having been reported above; the calculation rounds it.
     populations.Append(ClampToInt16(std::max(population, 0.0)));
   }
   return populations;
@@ -131,6 +132,7 @@ bool CalcIntermediatePop(Model& model, Feedback& feedback) {
     return false;
   }
   for (Sector& sector : model.Sectors)
+    // Calculated between two populations that the sector holds, so always in range; the calculation rounds it.
     sector.Pop2 = ClampToInt16(sector.BasePop + static_cast<double>(sector.Pop3 - sector.BasePop) / third * second);
   return true;
 }

@@ -70,6 +70,7 @@ MarketTotals CalcMktTotals(const Model& model) {
 
 bool CheckMarket(Model& model, Feedback& feedback) {
   const MarketTotals totals = CalcMktTotals(model);
+  // A result of the calculation, kept with the model, not a value given.
   if (!model.InTactics()) model.ModelHdr.SavedMktVolume = ClampToInt32(totals.MktVolume);
   if (totals.Fault == MarketFault::None) return true;
   feedback.Message(FaultText(totals.Fault));

@@ -16,6 +16,7 @@ constexpr int kKeyColumn = 1;
 constexpr double kNoKeyUpTo = 0.009;
 constexpr int kMostRows = std::numeric_limits<std::int16_t>::max();
 
+// Finds the rows of a key already in the grid; the key of a record taken passes the door.
 MapKey StoredKey(double key) { return ClampToInt32(key * 100); }
 
 // The last field that feeds the key column, provided that the pairing is sound.

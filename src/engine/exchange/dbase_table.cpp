@@ -159,6 +159,7 @@ Table<DbaseField> ReadFields(DBFHandle file, const TableHeader& header, TextDeco
 }
 
 // A value that is not of its field's type stays as written, for the import to report.
+// The file's text as the import reads it; the value taken passes the door after the range check.
 QString ValueText(const QString& stored, DbaseType type) {
   switch (type) {
     case DbaseType::Text: return stored;

@@ -101,6 +101,7 @@ QString TabText(const ExportField& field) {
   return FullWidthText(std::get<QString>(field.value), field.storage.width);
 }
 
+// Writes a file from the model, and takes nothing into it.
 QString TableText(const ExportField& field) {
   const Storage& storage = field.storage;
   if (const auto* text = std::get_if<QString>(&field.value)) return FullWidthText(*text, storage.width);

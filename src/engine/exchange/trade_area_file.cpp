@@ -87,6 +87,7 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& n
     const QString& line = lines[at.fileLine - 1];
     const QString keyText = kKey.Of(line);
     if (line.size() <= kKey.last || keyText.count(u' ') == keyText.size()) break;
+    // The file's structure: a line must start with a key; the key taken passes the door.
     if (!ParseNumber(keyText)) {
       feedback.Message("Non-numeric mapkey on line " + ShortText(at.pageLine) + " cols 11-17 (page " +
                        ShortText(at.page) + ").");

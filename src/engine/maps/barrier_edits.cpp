@@ -97,6 +97,7 @@ std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
   return {};
 }
 
+// The prompt's own substitutions, with their words, leave a weight from .01 to 10, as the barrier's rule holds it.
 float ReadWeight(const QString& answer, Feedback& feedback) {
   const auto instead = [&](const char* reason, float weight) {
     feedback.Message(answer + reason);

@@ -19,6 +19,7 @@ float ShownTradeAreaVolume(const Model& model, int fac) {
                                   : model.FacVolume[fac];
 }
 
+// Only for the label on the map.
 QString RankText(const QString& rank) {
   const std::optional<double> number = ParseNumber(rank);
   return number ? WholeText(*number) : rank;

@@ -65,6 +65,7 @@ QString ParameterChange::DoneText(int group, const QString& typed) const {
 }
 
 bool ParameterChange::Apply(Model& model, const Members& members, const QString& typed) const {
+  // The map's group commands check no range: any single is kept, as a cell takes again what it holds.
   const auto number = ParseTypedSingle(typed);
   if (!number) return false;
   std::vector<float> values;

@@ -31,6 +31,7 @@ Table<float> DistancesFrom(Model& model, GroupKind kind, int centre, Feedback& f
 }
 
 // A typed number, rounded, when it lies from 1 to the number of groups.
+// The rings' entries choose groups and distances to draw them; the groups' members are keys of the model.
 std::optional<int> UpToLastGroup(double number) {
   const int whole = ClampToInt32(number);
   return GroupSlots::Has(whole) ? std::optional(whole) : std::nullopt;
@@ -67,6 +68,7 @@ Members Extension(const Model& model, const Members& seeds, float reach) {
   return joined;
 }
 
+// This and the readers below take the rings' entries, which the model does not keep.
 std::expected<int, QString> ReadRingCount(const QString& text, int firstGroup) {
   const QString most = ShortText(kGroupSlots);
   const auto number = ParseNumber(text);

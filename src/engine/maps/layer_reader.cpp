@@ -27,6 +27,7 @@ std::optional<float> ParseCoordinate(QByteArrayView text) {
   float value = 0;
   const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
   if (error == std::errc() && end == text.end() && std::isfinite(value)) return value;
+  // A map layer's figure, not a value of the model.
   return ParseSingle(FromCodePage(text));
 }
 

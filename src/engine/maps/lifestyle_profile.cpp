@@ -10,6 +10,7 @@
 
 namespace tarvo {
 
+// The limits of a report, which the model does not keep.
 std::expected<LSProfileLimits, QString> ReadProfileLimits(const LSProfileTexts& texts) {
   LSProfileLimits limits;
   std::ranges::transform(texts, limits.begin(),

@@ -53,6 +53,7 @@ QString LayerFileStem(const QString& folder, int number, int layer) {
 
 std::optional<int> MapMarketIn(const QString& folder) {
   for (const QString& name : QDir(LocalPath(folder)).entryList({"M???_*.qzb", "M???_*.qzk"}, QDir::Files))
+    // The market's number in a map file's name.
     if (const int number = name.sliced(1, 3).toInt(); kMarketNames.Has(number)) return number;
   return {};
 }

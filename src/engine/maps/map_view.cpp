@@ -114,6 +114,7 @@ QPointF RulerCrossing(const MapView& view, int line) {
   return view.At(fraction, fraction);
 }
 
+// A count of strips to draw.
 int GridStrips(const MapView& view, const ModelHeader& header) { return ClampToInt32(view.WidthInUnits(header)); }
 
 }  // namespace tarvo

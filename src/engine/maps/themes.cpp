@@ -80,6 +80,7 @@ QString FieldRangeText(const Model& model, const SectorField& field) {
   return field.caption + "  Range " + MapNumberText(least, u"#,##0.##") + " - " + MapNumberText(greatest, u"#,##0.##");
 }
 
+// The thresholds of a theme on the map, not values of the model.
 std::expected<Thresholds, ThresholdRefusal> ReadThresholds(const ThresholdTexts& texts) {
   Thresholds thresholds;
   for (int box = 0; box < kThresholds; ++box) {

@@ -18,6 +18,7 @@ Step Refuse(const QString& message) { return std::unexpected(message); }
 QString Prefix(GroupKind kind) { return kind == GroupKind::Facilities ? "FG" : "SG"; }
 
 // In hundredths. It stays a double so that an oversized key simply exceeds every stored one.
+// A key named in a group, to find the record by it.
 std::optional<double> TypedKey(QStringView item) {
   const auto number = ParseNumber(item);
   return number ? std::optional(RoundEven(*number * 100)) : std::nullopt;
@@ -181,6 +182,7 @@ std::optional<GroupReference> ParseGroupReference(const QString& text, GroupKind
   const QString reference = text.trimmed();
   const QString number = reference.mid(prefix.size());
   if (!reference.startsWith(prefix, Qt::CaseInsensitive) || number.isEmpty() || number.size() > 2) return {};
+  // A reference to a group, read to find it.
   return GroupReference{ParseInt16(number)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/model/field_door.h"
 #include "engine/model/header_file.h"
 
 namespace tarvo {
@@ -11,10 +12,17 @@ std::optional<ExtraColumns> CheckXtraCols(const QString& count, const ExtraNames
     feedback.Message(reason);
     return std::nullopt;
   };
+  // Read first for the dialog's own words; what is kept passes the door.
   const auto number = ParseNumber(count);
   if (!number) return refuse("The number of extra sector columns must be a number between 0 and 10");
-  ExtraColumns columns{.count = ClampToInt16(*number)};
-  if (!ExtraNames::Has(columns.count)) return refuse("The number of extra sector columns must be between 1 and 10");
+  if (*number < 1 || *number > kExtraColumns) {
+    return refuse("The number of extra sector columns must be between 1 and 10");
+  }
+  const FieldRule rule{
+      .name = "The number of extra sector columns", .kind = FieldKind::Whole, .range = {1, kExtraColumns}};
+  const auto kept = Admit(rule, count, WayIn::Typed);
+  if (!kept) return refuse(rule.name + ": " + kept.error());
+  ExtraColumns columns{.count = static_cast<std::int16_t>(kept->value.Number())};
 
   for (const int column : ExtraNames::Indexes()) {
     const QString name = names[column].trimmed();
@@ -22,6 +30,8 @@ std::optional<ExtraColumns> CheckXtraCols(const QString& count, const ExtraNames
       return refuse("The name for column " + ShortText(column) +
                     " has more than 12 characters - informatiion is not saved ");
     }
+    const auto admitted = Admit(RuleOf<Model>(Slot(&Model::ExtraColumnNames, column)), name, WayIn::Typed);
+    if (!admitted) return refuse("The name for column " + ShortText(column) + ": " + admitted.error());
     if (column > columns.count && !name.isEmpty()) {
       feedback.Message("Warning - Column  " + ShortText(column) +
                        " name will not be used as the number of extra columns is set to " + count);

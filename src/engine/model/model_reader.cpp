@@ -64,6 +64,7 @@ Facility FromStored(const StoredFacility& stored, Mode mode) {
   Facility facility = stored;
   const bool tactics = mode == Mode::Tactics;
   facility.Closed = tactics && (stored.SalesArea < 0 || stored.TotalArea < 0);
+  // The file marks a closed store by negated areas; the reader keeps what the file holds.
   facility.SalesArea = ClampToInt32(std::fabs(stored.SalesArea));
   facility.TotalArea = ClampToInt32(std::fabs(stored.TotalArea));
   facility.Name = BeforeNul(stored.Name);

@@ -9,6 +9,7 @@ namespace {
 
 using Keys = std::vector<MapKey>;
 
+// Lookups of the records that an override names.
 std::expected<Keys, QString> KeysNamed(const Model& model, GroupKind side, const QString& text) {
   if (const auto key = ParseKey(text)) return Keys{*key};
   const auto reference = ParseGroupReference(text, side);

@@ -5,6 +5,7 @@
 namespace tarvo {
 namespace {
 
+// The year in a file's signature.
 int FileYear(const QString& signature) {
   const int year = ParseInt16(signature.mid(19, 4)).value_or(0);
   return year >= 2000 ? year : 0;

@@ -84,6 +84,7 @@ std::uint64_t DigestOf(const Format& format) {
 Format Format::With(const Style& style) const {
   Format format = *this;
   Overlay(format, style);
+  // A style's flags, not a value.
   if (style.borders) format.borders |= style.borders->toInt();
   return format;
 }

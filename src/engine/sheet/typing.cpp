@@ -32,6 +32,7 @@ bool HasPlaces(double number, int places) {
   return std::abs(scaled - std::round(scaled)) <= kSlack * std::max(1.0, std::abs(scaled));
 }
 
+// The cells' own door: a cell over a field takes its range and places from the field's rule.
 std::expected<Value, QString> TypedNumber(const QString& text, const Range& range, int places) {
   if (const auto number = ParseNumber(text)) {
     if (const auto refusal = NumberRefusal(*number, range, places, text)) return std::unexpected(*refusal);
@@ -91,6 +92,7 @@ std::optional<QString> NumberRefusal(double number, const Range& range, int plac
 
 std::optional<QString> TextRefusal(const QString& text) { return ControlRefusal(text); }
 
+// A number that the cell holds is taken again as it stands, as the cells take again whatever they hold.
 std::expected<Value, QString> RetypedValue(const QString& text, const Format& format, const Value& held) {
   if (held.IsNumber() && ParseNumber(text) == held.Number()) return held;
   return TypedValue(text, format);

@@ -6,6 +6,7 @@
 
 namespace tarvo {
 
+// Reads a cell's text as a number, for the sheet's own use.
 double Value::TextNumber() const {
   if (const auto* text = std::get_if<QString>(&content_)) return ParseNumber(*text).value_or(0);
   return 0;

@@ -193,6 +193,28 @@ TEST_F(SitePageTest, APastedIdOrYearIsTakenWholeOrRefused) {
                           "Site ID: The text is too long: it has 9 characters, and may have at most 8."));
 }
 
+// The year beside the grid is kept only as the file can hold it; a refused one leaves the year in force.
+TEST_F(SitePageTest, ATypedTrafficYearThatTheFileCannotKeepIsRefused) {
+  market.SiteEvaluations.Append({.SiteId = "North", .TrafficYear = "2007"});
+  Start();
+  struct Case {
+    QString typed, kept;
+    bool refused;
+  };
+  for (const auto& [typed, kept, refused] :
+       {Case{"20\u03a9", "2007", true}, Case{"\u03a3009", "2007", true}, Case{"2009", "2009", false}}) {
+    SCOPED_TRACE(typed.toStdString());
+    app.Type("txtTrafYear", typed);
+    EXPECT_EQ(Store(), !refused);
+    EXPECT_EQ(Data().SiteEvaluations[1].TrafficYear, kept);
+    if (refused) {
+      EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Traffic Cnt Year: The text holds a character")));
+      EXPECT_TRUE(User::Find<QLineEdit>("txtTrafYear").hasFocus());
+    }
+    EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  }
+}
+
 // A cell of several lines copied from elsewhere, whatever breaks its lines, is saved with the file's one break per
 // line.
 TEST_F(SitePageTest, AnAnalysisPastedWithAnyLineBreaksIsSavedAndReadBackAsItsLines) {

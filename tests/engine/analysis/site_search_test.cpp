@@ -161,6 +161,32 @@ TEST_F(SiteSearchTest, SitesWithAnImpossibleCurveOrImageAreNotTransferred) {
   }
 }
 
+// A test site becomes a facility with what the entries gave it, and the facility's own cells would refuse these.
+TEST_F(SiteSearchTest, SitesWhoseFacilityCouldNotKeepAnEntryAreNotTransferred) {
+  market.ModelHdr.SizeKey = SizeBasis::SalesArea;
+  search.MultiLocStartKey = 1000;
+  search.MultiLocMaxTransfer = 2;
+  const Model before = market;
+  struct Case {
+    float SiteSearch::*entry;
+    float given;
+    QString field;
+  };
+  for (const auto& [entry, given, field] :
+       {Case{&SiteSearch::MultiLocSize, 2.5f, "sales area"}, Case{&SiteSearch::MultiLocSize, 1e7f, "sales area"},
+        Case{&SiteSearch::MultiLocDraw, 1e7f, "draw"}, Case{&SiteSearch::MultiLocRadius, 150, "radius"}}) {
+    SCOPED_TRACE(field.toStdString() + " " + std::to_string(given));
+    SiteSearch tried = search;
+    tried.*entry = given;
+    const auto done = TransferSites(market, tried, Search());
+    ASSERT_FALSE(done);
+    EXPECT_THAT(done.error().toStdString(),
+                testing::StartsWith("A test site's " + field.toStdString() + " cannot be kept: "));
+    EXPECT_THAT(done.error().toStdString(), testing::EndsWith("Auto transfer is canceled."));
+    EXPECT_TRUE(market.Facilities == before.Facilities);
+  }
+}
+
 TEST_F(SiteSearchTest, TransferredSitesAreBlankClosedRecordsInKeyOrder) {
   market.Facilities[2].Key = 5000;
   market.ModelHdr.SizeKey = SizeBasis::SalesArea;

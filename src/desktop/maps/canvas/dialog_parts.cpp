@@ -18,6 +18,7 @@ QLabel* Swatch(const QString& name, Rgb color) {
   return swatch;
 }
 
+// For the map's own settings, which the model does not keep.
 QLineEdit* NumberField(const QString& name, const QString& text, const QString& fallback,
                        std::function<QString(const QString&)> refusal, std::function<void(const QString&)> onNumber) {
   QLineEdit* field = TextField(name, kNumberCharacters, text);

@@ -42,6 +42,7 @@ class LayerDialog : public Dialog {
     QLineEdit* cutoff = NumberField(
         "txtPrintMin", ShortText(streets_.StreetCutoff), ShortText(kDefaultStreetCutoff),
         [](const QString& text) { return text + " is not a number the minimum distance must be a number"; },
+        // The map's own setting, which the model does not keep.
         [this](const QString& text) { streets_.StreetCutoff = *ParseTypedSingle(text); });
     setLayout(Stack(
         {rows,

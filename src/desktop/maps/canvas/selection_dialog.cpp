@@ -54,6 +54,7 @@ std::optional<QString> AskSectorSelection(const Model& model, MapState& state) {
     return std::nullopt;
   }
   const auto comparison = Comparison(state.Selection.comparison);
+  // The threshold of a selection on the map, not a value of the model.
   state.SecThemeClass = SelectSectors(model, field.measure, comparison, *ParseTypedSingle(state.Selection.value));
   state.ShowSelSectors = true;
   state.ThematicOn = false;

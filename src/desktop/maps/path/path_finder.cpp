@@ -15,6 +15,7 @@ constexpr Pen kLegPen{0xFFBE00, 2};
 constexpr Pen kLegCasingPen{0x604000, 4};  // Amber alone is lost among streets and nodes.
 constexpr Rgb kLegLabelColor = 0xFF00FF;
 
+// A lookup: the key finds the record to mark.
 RecordMark MarkOfKey(const Model& model, GroupKind kind, const QString& text) {
   const std::optional<MapKey> key = ParseKey(text);
   if (!key) return {};
@@ -93,6 +94,7 @@ void PathFinder::ZoomOn(GroupKind kind) {
   const Model& model = window_.Data();
   const QPointF centre = kind == Facilities ? NodeOf(model.Facilities[*node]) : NodeOf(model.Sectors[*node]);
   const auto answer = AskText("Enter the distance across the map.", end.title + " zoom between .1 to 20", "6");
+  // The map's zoom, not a value of the model.
   const std::optional<double> miles = ParseNumber(answer.value_or(QString()));
   if (miles && window_.ChangeView(ZoomAbout(view, centre, ToSingle(*miles).value_or(0)))) Forget(kind);
 }

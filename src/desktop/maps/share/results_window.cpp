@@ -14,6 +14,7 @@ constexpr int kCutoffCharacters = 6;
 
 ResultsWindow::ResultsWindow(const QString& name, Workspace& work, MapState& state)
     : ValueWindow(name, work, state), cutoffField_(TextField("txtCutoff", kCutoffCharacters)) {
+  // The cutoff only chooses what the window shows.
   connect(cutoffField_, &QLineEdit::textEdited, this, [this](const QString& text) {
     cutoff_ = ParseTypedSingle(text).value_or(cutoff_);
     ShowChoices();

@@ -15,6 +15,7 @@
 namespace tarvo {
 namespace {
 
+// The radius of a report, which the model does not keep.
 std::optional<double> AskRadius() {
   return AskUntilValid({"What is the radius of the trade area?", "Trade Area Data by Facility", "2"},
                        [](const QString& answer) -> std::expected<double, QString> {

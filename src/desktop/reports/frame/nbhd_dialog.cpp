@@ -44,6 +44,7 @@ class DesignationBox : public QComboBox {
   QString Prefix() const { return OfSectors() ? "SG" : "FG"; }
   QString Definition(int group) const { return GroupsOf(model_, kind_)[group].trimmed(); }
 
+  // A reference to a group, read to find it.
   std::optional<Chosen> Parse(const QString& text) const {
     int group = 0;
     if (text.startsWith(Prefix(), Qt::CaseInsensitive)) {

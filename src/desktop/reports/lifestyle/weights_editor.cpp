@@ -99,6 +99,7 @@ class FrmLifeStyle : public Dialog {
     if (!grid_->CommitEdit()) return;
     const auto answer = AskText(command.prompt);
     if (!answer) return;
+    // The operand only; each result passes the door before any cell changes.
     const auto operand = ParseTypedSingle(*answer);
     if (!operand) return ShowMessage(command.notNumeric);
     const std::vector<Block> blocks = grid_->SelectedBlocks();

@@ -33,6 +33,7 @@ Entry CopyOf(const Sheet& grid, int row, int col) {
   return {grid.At(row, col), {.kind = format.kind, .decimals = format.decimals, .separators = format.separators}};
 }
 
+// A report's figures, read back as its grid shows them.
 Table<float> ValuesBySector(const Model& model, const Sheet& grid, const Members& shown, int col) {
   Table<float> values(model.NumSec());
   for (int row = 0; const int sec : shown) values[sec] = ParseSingle(grid.Shown(++row, col)).value_or(0);

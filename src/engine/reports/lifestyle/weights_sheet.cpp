@@ -32,6 +32,7 @@ Sheet WeightsSheet(const SegmentScheme& scheme, const SegmentWeights& weights) {
   return sheet;
 }
 
+// The sheet's cells have passed the door of the weights, and hold whole weights in range.
 SegmentWeights WeightsOf(const SegmentScheme& scheme, const Sheet& sheet) {
   auto weights = SegmentWeights::Filled(kNeutralWeight);
   for (const int segment : scheme.Segments()) {

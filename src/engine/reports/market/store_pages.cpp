@@ -20,6 +20,7 @@ QString Volume(const Facility& facility) { return Masked(facility.ObsVol, u"$###
 QString Share(const StoreFacts& facts) { return Masked(facts.marketShare, u"#0.00%"); }
 QString PerArea(auto volume, const QString& unit) { return Masked(volume, u"$##0.00") + " per " + unit; }
 
+// A report's figure.
 QString AdjacentRetail(const Facility& facility) {
   const auto number = ParseNumber(facility.AdjRetail);
   return number ? Count(*number) : Padded(facility.AdjRetail, kRemarkWidth);

@@ -13,6 +13,7 @@ Sheet SectorSheet(const Model& model, const SectorVolumes& volumes) {
   sheet.Put(1, 4, {"STORE VOLUME REPORT BY SECTOR", kTitle});
   sheet.Put(3, 1, FacilityKeyText(facility));
   sheet.Put(3, 6, {WideDateText(model.MarketDate()), kRight});
+  // A report's heading.
   sheet.Put(3, 8, {DrawHeading(static_cast<float>(RoundEven(facility.Draw))), kRight});
   if (volumes.cutoff > 0) sheet.Put(4, 7, "Market Share Cutoff = " + ShortText(volumes.cutoff));
   sheet.Row(5, kHeading, {"Sector", "Sector", "Expected", "% of "});

@@ -145,6 +145,7 @@ void FIBalMktProfile(const ReportJob& job) {
 }
 
 QString Centred(const QString& text) {
+  // Where the title stands on the page.
   const auto column = static_cast<int>(RoundEven(static_cast<double>(kPageWidth - text.size()) / 2));
   return Spc(std::max(column, 1) - 1) + text;
 }

@@ -8,6 +8,7 @@
 namespace tarvo {
 namespace {
 
+// The draw is a report's figure here, as the report rounds it.
 void PrintHeadings(const ReportJob& job, const Facility& facility, int trailingBlanks) {
   job.Print(FacilityKeyText(facility) + Spc(10) + DateText(job.model.MarketDate()) + Spc(18) + TermDraw + "= " +
             ShortText(RoundEven(facility.Draw)));

@@ -74,12 +74,14 @@ class RowParser {
     return {};
   }
 
+  // The arguments of a report, which the model does not keep.
   Step ReadInterval(const QString& word) {
     arguments_.interval = ParseSingle(word).value_or(0);
     if (arguments_.interval <= 0) return std::unexpected("requests an invalid distance interval - " + word);
     return {};
   }
 
+  // The number of a strategy to run, not a value of the model.
   Step ReadForecast(const QString& word) {
     arguments_.forecast = word.toInt();
     if (!strategies_.Has(arguments_.forecast)) return std::unexpected("requests an invalid forecast choice - " + word);
@@ -101,6 +103,7 @@ class RowParser {
     return {};
   }
 
+  // A report's request: the facility and the one it replaces are looked up, and nothing is stored.
   Step ReadBasisOfSales() {
     const QString facility = TakeWord();
     const QString replaced = TakeWord();

@@ -161,6 +161,23 @@ TEST_F(ExtraColumnsDialog, ARefusalStoresNothingAndLeavesItOpen) {
   EXPECT_EQ(app.Work().System().SysHeader.NumExtraCols, 0);
 }
 
+// What the model cannot keep as typed is refused, not rounded or changed on saving.
+TEST_F(ExtraColumnsDialog, ACountOrANameThatCannotBeKeptAsTypedIsRefused) {
+  const std::pair<QString, QStringList> refused[] = {
+      {"2.5", {}}, {"1.5", {}}, {"2", {"beds", "\u03a9mega"}}, {"1", {"\u03a3"}}};
+  for (const auto& [count, names] : refused) {
+    SCOPED_TRACE(count.toStdString());
+    const QStringList messages = Save(count, names);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], names.isEmpty() ? HasText("The number of extra sector columns: ")
+                                             : HasText(": The text holds a character that the files cannot keep"));
+    EXPECT_TRUE(User::IsShown("frmXtraSecCol"));
+    EXPECT_EQ(app.Data().ModelHdr.NumExtraCols, 0);
+    EXPECT_THAT(ShownHeadings(), ElementsAre());
+    app.Click("cmdCancel");
+  }
+}
+
 TEST_F(ExtraColumnsDialog, TheHeaderFilesColumnsAreOfferedToAModelWithoutAny) {
   const QString path = app.Work().System().SysFilePath;
   QFile::remove(path);
