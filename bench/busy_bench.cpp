@@ -91,7 +91,10 @@ void UnderLoad(benchmark::State& state, const auto& work) {
   const HeldToCores held(static_cast<int>(state.range(2)));
   const WorkersSetting workers(static_cast<int>(state.range(1)));
   const BusyCores busy(static_cast<int>(state.range(0)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Until the load has spread over the cores.
+  // A user's command meets a load that stood before it: the count has measured a window wholly within the load.
+  std::this_thread::sleep_for(CoreCount::kWindow);
+  TheseCores().Free();
+  std::this_thread::sleep_for(CoreCount::kWindow);
   for (auto _ : state) work();
   state.counters["workers"] = LentWorkers()->Count();  // As many as a loop uses under this load.
 }
