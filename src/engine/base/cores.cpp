@@ -217,7 +217,9 @@ int CoreCount::Free() {
   std::vector<int> cores = machine_.allowedCores();
   std::ranges::sort(cores);
   const std::lock_guard lock(mutex_);
-  const bool due = !to_ || machine_.now() - to_->at >= kWindow;
+  const Machine::Clock::time_point now = machine_.now();
+  const bool due = !to_ || now - to_->at >= kWindow;
+  const bool afterAPause = to_ && now - to_->at > kPause && cores == cores_;
   if (due) {
     Sample last = Take();
     // Where nothing was read before, the window is the time since the machine started.
@@ -227,7 +229,9 @@ int CoreCount::Free() {
   if (due || cores != cores_) {
     // A process held to other cores within the window has their count over the same window.
     cores_ = std::move(cores);
-    free_ = FreeBetween(*from_, *to_, cores_, usable);
+    const int measured = FreeBetween(*from_, *to_, cores_, usable);
+    if (afterAPause && measured < free_) qCDebug(CoresLog) << "After a pause, the count holds at" << free_;
+    free_ = afterAPause ? std::max(measured, free_) : measured;
   }
   return std::clamp(free_, 1, usable);
 }

@@ -61,6 +61,11 @@ class CoreCount {
   // A count holds for at least this long; the next is measured over all the time since the one before. The first is
   // measured over the time since the machine started, the only account at hand then.
   static constexpr std::chrono::milliseconds kWindow{100};
+  // A window longer than this is a pause, as while the program waits for the user. Its threads then want no core, and
+  // other work spreads onto those that they leave; what it keeps of them then tells little of what it keeps once the
+  // threads want them again. So the first count after a pause is no lower than the last before it, and the next
+  // window measures the load that the threads meet: where the other work does not give way, by their waits.
+  static constexpr std::chrono::milliseconds kPause{1000};
 
   explicit CoreCount(Machine machine);
 

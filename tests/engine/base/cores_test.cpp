@@ -203,14 +203,18 @@ TEST(CoreCount, NeverWaitsToMeasure) {
     SCOPED_TRACE("the first count, over the time since the machine started");
     measured(1);
   }
+  // In a pause other work spreads onto the cores that the program leaves, and may give way once it wants them: the
+  // count after a pause is no lower than the one before, until a window that the program works in measures the load.
   const struct {
     const char* pause;
     std::chrono::nanoseconds time;
     int busy, free;
   } pauses[] = {{"a pause of half a minute, idle", std::chrono::seconds(30), 0, 4},
-                {"a pause of two seconds, two cores busy", std::chrono::seconds(2), 2, 2},
-                {"a pause of a window, three cores busy", CoreCount::kWindow, 3, 1},
-                {"a pause of an hour, one core busy", std::chrono::hours(1), 1, 3}};
+                {"a pause of an hour, one core busy", std::chrono::hours(1), 1, 4},
+                {"a window after it, one core busy", CoreCount::kWindow, 1, 3},
+                {"a pause of two seconds, three cores busy", std::chrono::seconds(2), 3, 3},
+                {"a window after it, three cores busy", CoreCount::kWindow, 3, 1},
+                {"a window of a second, two cores busy", CoreCount::kPause, 2, 2}};
   for (const auto& [pause, time, busy, free] : pauses) {
     SCOPED_TRACE(pause);
     cores.others_ = AllBusy(4, 0, busy - 1);
