@@ -59,9 +59,9 @@ std::optional<int> PathCores(const std::function<QString(const QString&)>& read,
 //
 // Time that the host took from this virtual machine (steal) is not busy. While the host has a core, no thread of
 // this machine runs on it; a thread of ours that has that core works whenever the host gives it back, and its rows go
-// on with the others meanwhile. Leaving the core alone would give its time to none of ours, and the host would take as
-// much of the cores that we kept. Work of a lower priority (nice) is busy: where the scheduler shares cores between
-// sessions, as most desktops have it, a session's niced work takes its share from ours all the same.
+// on with the others meanwhile. Leaving the core alone would give its time to none of ours, and would not make the
+// host take less of the cores that we kept. Work of a lower priority (nice) is busy: where the scheduler shares cores
+// between sessions, as most desktops have it, a session's niced work takes its share from ours all the same.
 std::vector<std::optional<CoreTicks>> TicksOfCores(const QString& stat) {
   std::vector<std::optional<CoreTicks>> cores;
   for (const QStringView line : QStringView(stat).split(u'\n')) {
@@ -89,7 +89,8 @@ std::vector<std::optional<CoreTicks>> TicksOfCores(const QString& stat) {
 
 // How long this process's threads have waited for a core, from /proc/self/task/*/schedstat: "time run, time waited
 // while ready to run, times run", in nanoseconds. A thread that ends takes its account with it, so the sum is kept
-// here from each thread's growth since it was last read, and never falls. Nothing where the kernel keeps no account.
+// here from each thread's growth since it was last read, and never falls; what a thread waited after the last reading
+// before it ended is lost. Nothing where the kernel keeps no account.
 class ThreadWaits {
  public:
   std::chrono::nanoseconds operator()() {

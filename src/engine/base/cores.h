@@ -37,8 +37,8 @@ struct Machine {
   std::function<std::vector<int>()> allowedCores;     // The cores, by number, that the affinity of the process allows.
   std::function<QString(const QString& path)> read;   // A file of /proc or /sys; empty where it cannot be read.
   std::function<std::chrono::nanoseconds()> ownTime;  // The processor time of every thread of this process so far.
-  // The time that the threads of this process have waited so far for a core while they were ready to run; it never
-  // falls, though a thread ends.
+  // The time that the threads of this process have waited so far for a core while they were ready to run, as far as
+  // it was seen while they lived; it never falls, though a thread ends.
   std::function<std::chrono::nanoseconds()> ownWait;
   std::function<Clock::time_point()> now;
   long ticksPerSecond = 100;  // The unit of the times in /proc/stat.
