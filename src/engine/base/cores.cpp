@@ -75,11 +75,7 @@ std::vector<std::optional<CoreTicks>> TicksOfCores(const QString& stat) {
     for (int at = 1; at < std::min<qsizetype>(fields.size(), 9); ++at) {
       const long long time = fields[at].toLongLong();
       ticks.all += time;
-      if (at == 4 || at == 5) {
-        ticks.idle += time;
-      } else if (at != 8) {
-        ticks.busy += time;
-      }
+      if (at != 4 && at != 5 && at != 8) ticks.busy += time;  // idle, iowait and steal
     }
     if (core >= std::ssize(cores)) cores.resize(core + 1);
     cores[core] = ticks;
@@ -181,47 +177,6 @@ Machine ThisMachine() {
   };
 }
 
-// The cores of a list such as "0-3,8,10-11"; none where it is no such list.
-std::optional<std::vector<int>> CpuList(const QString& text) {
-  std::vector<int> cores;
-  for (const QString& item : text.trimmed().split(',', Qt::SkipEmptyParts)) {
-    const QStringList bounds = item.split('-');
-    bool firstOk = false, lastOk = false;
-    const int first = bounds[0].toInt(&firstOk), last = bounds.size() == 2 ? bounds[1].toInt(&lastOk) : first;
-    if (!firstOk || (bounds.size() == 2 && !lastOk) || bounds.size() > 2 || first < 0 || last < first ||
-        last >= CPU_SETSIZE)
-      return std::nullopt;
-    for (int core = first; core <= last; ++core) cores.push_back(core);
-  }
-  if (cores.empty()) return std::nullopt;
-  std::ranges::sort(cores);
-  return cores;
-}
-
-std::optional<std::vector<int>> ControlGroupCpus(const std::function<QString(const QString&)>& read,
-                                                 const QString& cgroups, const QString& membership) {
-  for (const QString& line : membership.split('\n', Qt::SkipEmptyParts)) {
-    const QStringList fields = line.split(':');
-    if (fields.size() < 3) continue;
-    QString path = fields.mid(2).join(':').trimmed();
-    QString folder, file;
-    if (fields[1].isEmpty()) {
-      folder = cgroups, file = "/cpuset.cpus.effective";
-    } else if (fields[1].split(',').contains("cpuset")) {
-      folder = cgroups + "/cpuset", file = "/cpuset.effective_cpus";
-    } else {
-      continue;
-    }
-    // A group whose cpuset is not set has that of the group above it.
-    while (true) {
-      if (const auto cores = CpuList(read(folder + path + file))) return cores;
-      if (path.isEmpty() || path == "/") break;
-      path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<int> ControlGroupCores(const std::function<QString(const QString&)>& read, const QString& cgroups,
                                      const QString& membership) {
   std::optional<int> least;
@@ -305,44 +260,34 @@ CoreCount::Sample CoreCount::Take() {
           .ownWait = machine_.ownWait()};
 }
 
-// The cores that other work took from this process over the time between: what it kept busy of them, less what could
-// have gone to the idle cores of the control group that the process may not use, and what it kept this process's
-// threads waiting for.
-int CoreCount::FreeBetween(const Sample& first, const Sample& last, const std::vector<int>& cores, int usable) {
+// The cores that other work took from this process over the time between: what it kept busy of them, and what it kept
+// this process's threads waiting for.
+int CoreCount::FreeBetween(const Sample& first, const Sample& last, const std::vector<int>& cores, int usable) const {
   const double seconds = std::chrono::duration<double>(last.at - first.at).count();
-  const auto ticksOf = [](const Sample& sample, int core) {
-    return core < std::ssize(sample.cores) ? sample.cores[core] : std::nullopt;
-  };
   long long busyTicks = 0;
   for (const int core : cores) {
-    const std::optional<CoreTicks> from = ticksOf(first, core), to = ticksOf(last, core);
+    const auto ticksOf = [core](const Sample& sample) {
+      return core < std::ssize(sample.cores) ? sample.cores[core] : std::nullopt;
+    };
+    const std::optional<CoreTicks> from = ticksOf(first), to = ticksOf(last);
     if (!from || !to || seconds <= 0) {
       qCDebug(CoresLog) << "No account of the time of core" << core << "- taking all" << usable << "usable cores";
       return usable;
     }
     busyTicks += to->busy - from->busy;
   }
-  if (!groupCpus_) groupCpus_ = ControlGroupCpus(machine_.read, "/sys/fs/cgroup", machine_.read("/proc/self/cgroup"));
-  long long idleElsewhereTicks = 0;
-  for (int core = 0; core < std::ssize(last.cores); ++core) {
-    const bool inGroup = !*groupCpus_ || std::ranges::binary_search(**groupCpus_, core);
-    const std::optional<CoreTicks> from = ticksOf(first, core), to = ticksOf(last, core);
-    if (inGroup && from && to && !std::ranges::binary_search(cores, core)) idleElsewhereTicks += to->idle - from->idle;
-  }
   const double busy = static_cast<double>(busyTicks) / machine_.ticksPerSecond;
-  const double idleElsewhere = static_cast<double>(idleElsewhereTicks) / machine_.ticksPerSecond;
   const double own = std::chrono::duration<double>(last.ownTime - first.ownTime).count();
   const double waited = std::chrono::duration<double>(last.ownWait - first.ownWait).count();
-  const double othersCores = (std::max(busy - own - idleElsewhere, 0.0) + waited) / seconds;
+  const double othersCores = (std::max(busy - own, 0.0) + waited) / seconds;
   const double free = static_cast<double>(std::ssize(cores)) - othersCores;
   const int count = std::clamp(static_cast<int>(std::lround(free)), 1, usable);
   const auto cores2 = [](double cores) { return QString::number(cores, 'f', 2); };
   qCDebug(CoresLog).noquote().nospace() << "Over " << qRound(seconds * 1000) << " ms, " << cores.size()
                                         << " cores were busy for " << cores2(busy / seconds) << " cores' time, "
                                         << cores2(own / seconds) << " of it this process's, whose threads waited for "
-                                        << cores2(waited / seconds) << "; the group's other cores were idle for "
-                                        << cores2(idleElsewhere / seconds) << ". Other work took "
-                                        << cores2(othersCores) << ": " << count << " free of " << usable << " usable.";
+                                        << cores2(waited / seconds) << ". Other work took " << cores2(othersCores)
+                                        << ": " << count << " free of " << usable << " usable.";
   return count;
 }
 

@@ -8,9 +8,6 @@
 // - the time that this process's threads waited for a core while they were ready to run: what other work kept from
 //   them. Where the program's threads share cores with other work, that work gets less time and looks lighter by the
 //   first account alone, so that a count that went by it would keep up the very threads that made it look light.
-// Where the process is held to fewer cores than its control group allows, as by taskset, other work on its cores may
-// move to the others of the group once they are idle, as the kernel moves work that waits; so much of it is not
-// counted as busy. Work held to the same cores, as in a container's cpuset, has nowhere to go, and the waits tell it.
 // One instant's count of running threads would not do: it swings far from one moment to the next, and a loop that
 // takes a thread for a core that is busy waits for that thread.
 //
@@ -47,10 +44,6 @@ struct Machine {
 // The machine that the program runs on.
 Machine ThisMachine();
 
-// The cores that the cpuset of a control group allows, by number; none where it tells nothing.
-std::optional<std::vector<int>> ControlGroupCpus(const std::function<QString(const QString&)>& read,
-                                                 const QString& cgroups, const QString& membership);
-
 // The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.
 // `cgroups` is where the control groups are mounted, `membership` the text of /proc/self/cgroup.
 std::optional<int> ControlGroupCores(const std::function<QString(const QString&)>& read, const QString& cgroups,
@@ -59,7 +52,6 @@ std::optional<int> ControlGroupCores(const std::function<QString(const QString&)
 // One core's time since the machine started, in the ticks of /proc/stat.
 struct CoreTicks {
   long long busy = 0;  // On anything but waiting for work, or time that the host took.
-  long long idle = 0;  // Waiting for work.
   long long all = 0;
 };
 
@@ -94,14 +86,13 @@ class CoreCount {
 
   Sample Take();
   Sample AtTheStart(const Sample& last) const;
-  int FreeBetween(const Sample& first, const Sample& last, const std::vector<int>& cores, int usable);
+  int FreeBetween(const Sample& first, const Sample& last, const std::vector<int>& cores, int usable) const;
 
   Machine machine_;
   std::mutex mutex_;
   std::optional<std::optional<int>> groupLimit_;  // Read once: a control group keeps its limit while the program runs.
-  std::optional<std::optional<std::vector<int>>> groupCpus_;  // And its cpuset.
-  std::optional<Sample> from_, to_;                           // The window that the count was measured over.
-  std::vector<int> cores_;                                    // The cores that it was measured for.
+  std::optional<Sample> from_, to_;               // The window that the count was measured over.
+  std::vector<int> cores_;                        // The cores that it was measured for.
   int free_ = 1;
 };
 

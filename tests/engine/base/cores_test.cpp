@@ -114,14 +114,6 @@ std::vector<int> Cores(int first, int last) {
 const std::map<QString, QString> kGroupOfTwoAndAHalf = {{"/proc/self/cgroup", "0::/app/job\n"},
                                                         {"/sys/fs/cgroup/app/job/cpu.max", "250000 100000\n"}};
 
-// Of either version of control groups; a group with no cpuset of its own has that of the group above.
-const std::map<QString, QString> kCpusetOfFour = {{"/proc/self/cgroup", "0::/box/job\n"},
-                                                  {"/sys/fs/cgroup/box/cpuset.cpus.effective", "0-3\n"}};
-const std::map<QString, QString> kCpusetOfSix = {{"/proc/self/cgroup", "4:memory:/box\n3:cpuset:/box\n"},
-                                                 {"/sys/fs/cgroup/cpuset/box/cpuset.effective_cpus", "0-3,4,5\n"}};
-const std::map<QString, QString> kCpusetOfFive = {{"/proc/self/cgroup", "0::/box\n"},
-                                                  {"/sys/fs/cgroup/box/cpuset.cpus.effective", "0,1-2,3,9\n"}};
-
 TEST(CoreCount, CountsTheCoresOfAnyMachine) {
   const struct {
     const char* machine;
@@ -139,22 +131,7 @@ TEST(CoreCount, CountsTheCoresOfAnyMachine) {
       {"every core half busy", 8, Cores(0, 7), AllBusy(8, 0, 7, 0.5), 0, {}, 8, 4},
       {"a little of every core busy", 4, Cores(0, 3), AllBusy(4, 0, 3, 0.1), 0, {}, 4, 4},
       {"held to four of fifteen, the others busy", 15, Cores(0, 3), AllBusy(15, 4, 14), 0, {}, 4, 4},
-      // Other work on the cores that the process is held to goes to those of its control group that are idle.
-      {"held to four of fifteen, two of them busy, the rest idle",
-       15,
-       Cores(0, 3),
-       Busy(15, {{1, 1}, {2, 1}}),
-       0,
-       {},
-       4,
-       4},
-      {"held to four of fifteen, three of them busy and the rest", 15, Cores(0, 3), AllBusy(15, 1, 14), 0, {}, 4, 1},
-      {"held to four of fifteen, two busy, in a cpuset of the four", 15, Cores(0, 3), Busy(15, {{1, 1}, {2, 1}}), 0,
-       kCpusetOfFour, 4, 2},
-      {"held to four of fifteen, two busy, in a cpuset of six", 15, Cores(0, 3), Busy(15, {{1, 1}, {2, 1}}), 0,
-       kCpusetOfSix, 4, 4},
-      {"held to four of fifteen, two busy, in a cpuset of five", 15, Cores(0, 3), Busy(15, {{1, 1}, {2, 1}}), 0,
-       kCpusetOfFive, 4, 3},
+      {"held to four of fifteen, two of them busy", 15, Cores(0, 3), Busy(15, {{1, 1}, {2, 1}}), 0, {}, 4, 2},
       {"held to four of fifteen, all busy", 15, Cores(0, 3), AllBusy(15, 0, 14), 0, {}, 4, 1},
       {"held to cores 8 to 11, 0 to 7 busy", 15, Cores(8, 11), AllBusy(15, 0, 7), 0, {}, 4, 4},
       {"this program keeps three busy", 4, Cores(0, 3), AllBusy(4, 0, -1), 3, {}, 4, 4},
@@ -290,30 +267,20 @@ TEST(CoreCount, DoesNotClimbWhereOtherWorkBacksOffForTheProgramsThreads) {
   }
 }
 
-// Held to other cores, the count is of those, over the same window: the cores that they leave free, and the idle ones
-// of the control group's cpuset that other work on them could go to. Cores outside the cpuset take none of it.
+// Held to other cores, the count is of those, over the same window.
 TEST(CoreCount, FollowsTheCoresThatTheProcessIsHeldTo) {
   MachineOfCores cores(8);
-  cores.files_ = {{"/proc/self/cgroup", "0::/box\n"}, {"/sys/fs/cgroup/box/cpuset.cpus.effective", "0-5\n"}};
-  cores.allowed_ = Cores(0, 5);
   cores.others_ = AllBusy(8, 0, 3);
   cores.Pass(std::chrono::seconds(10));
   CoreCount count(cores.Make());
-  EXPECT_EQ(count.Free(), 2);
+  EXPECT_EQ(count.Free(), 4);
   const int reads = cores.statReads_;
-  const struct {
-    std::vector<int> held;
-    int free;
-  } helds[] = {{Cores(0, 3), 2}, {Cores(0, 1), 2}, {Cores(2, 4), 2}, {Cores(5, 5), 1}, {Cores(1, 3), 2}};
-  for (const auto& [held, free] : helds) {
-    cores.allowed_ = held;
-    EXPECT_EQ(count.Free(), free) << held.front() << " to " << held.back();
-  }
   cores.allowed_ = Cores(0, 3);
-  cores.files_["/sys/fs/cgroup/box/cpuset.cpus.effective"] = "0-3\n";
-  EXPECT_EQ(CoreCount(cores.Make()).Free(), 1) << "other work held to the same cores has nowhere to go";
+  EXPECT_EQ(count.Free(), 1);
   EXPECT_EQ(count.Usable(), 4);
-  EXPECT_EQ(cores.statReads_, reads + 1);
+  cores.allowed_ = Cores(2, 7);
+  EXPECT_EQ(count.Free(), 4);
+  EXPECT_EQ(cores.statReads_, reads);
 }
 
 // The waits are the scheduler's account of this process's threads, and are kept for the threads that have ended: three
