@@ -1,9 +1,9 @@
 // The calculation on a machine that other work keeps busy, and on a process held to a few cores: the image fit, the
 // first market and the site search, on every core that the process may use and on one.
 //
-// "busy" is how many cores a child process keeps spinning while the measurement runs; "workers" is TARVO_WORKERS,
-// where 0 leaves the count to the program. "cores" holds the process to the first few cores, as taskset does. Run
-// under taskset, the load falls on the cores that it allows.
+// "busy" is how many cores a child process keeps spinning while the measurement runs, and "bursts" has its threads
+// start and stop at random; "workers" is TARVO_WORKERS, where 0 leaves the count to the program. "cores" holds the
+// process to the first few cores, as taskset does. Run under taskset, the load falls on the cores that it allows.
 //
 // Targets: by default never slower than on one thread, whatever the load; idle or with half the cores busy, as fast
 // as with a thread for each core. bench/busy_figures.md has what was measured.
@@ -36,16 +36,16 @@ namespace {
 // copied first, which is no load that a user's machine puts on the program.
 class BusyCores {
  public:
-  explicit BusyCores(int cores) {
+  explicit BusyCores(int cores, bool bursts) {
     if (cores <= 0) return;
-    QByteArray setting = QByteArray(kSpinSetting) + '=' + QByteArray::number(cores);
+    QByteArray setting = QByteArray(kSpinSetting) + '=' + QByteArray::number(cores) + (bursts ? " bursts" : "");
     std::vector<char*> environment{setting.data()};
     for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
     environment.push_back(nullptr);
     char program[] = "/proc/self/exe";
     char* arguments[] = {program, nullptr};
     if (posix_spawn(&child_, program, nullptr, nullptr, arguments, environment.data()) != 0) child_ = -1;
-    // The child takes a while to load its libraries: the measurement starts once all of its threads spin.
+    // The child takes a while to load its libraries: the measurement starts once all of its threads have started.
     const QDir threads(QString("/proc/%1/task").arg(child_));
     for (int wait = 0; child_ > 0 && wait < 500; ++wait) {
       if (threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() >= cores) break;
@@ -86,12 +86,15 @@ class HeldToCores {
   bool held_ = false;
 };
 
-// Runs `work` once an iteration under the load and limits of the benchmark's arguments: busy, workers, cores.
+// Runs `work` once an iteration under the load and limits of the benchmark's arguments: busy, workers, cores, bursts.
 void UnderLoad(benchmark::State& state, const auto& work) {
   const HeldToCores held(static_cast<int>(state.range(2)));
   const WorkersSetting workers(static_cast<int>(state.range(1)));
-  const BusyCores busy(static_cast<int>(state.range(0)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Until the load has spread over the cores.
+  const BusyCores busy(static_cast<int>(state.range(0)), state.range(3) != 0);
+  // A user's command meets a load that stood before it: the count has measured a window wholly within the load.
+  std::this_thread::sleep_for(CoreCount::kWindow);
+  TheseCores().Free();
+  std::this_thread::sleep_for(CoreCount::kWindow);
   for (auto _ : state) work();
   state.counters["workers"] = LentWorkers()->Count();  // As many as a loop uses under this load.
 }
@@ -123,20 +126,25 @@ void BusySiteSearch(benchmark::State& state) {
   UnderLoad(state, [&] { benchmark::DoNotOptimize(SearchSites(model, search, silent).value()); });
 }
 
-// Idle, two cores busy, half of them and all, each by default, on one thread and on a thread for each core. The cores
-// are those that the process may use, so that under taskset the load falls on them.
+// Idle, two cores busy, half of them and all, each by default, on one thread and on a thread for each core; then a
+// load that comes and goes, of as many threads as cores and of twice as many, which keep the cores busy half of the
+// time and all of it, on average. The cores are those that the process may use, so that under taskset the load falls
+// on them.
 void Loads(benchmark::internal::Benchmark* benchmark) {
   const int all = TheseCores().Usable(), half = all / 2;
-  benchmark->ArgNames({"busy", "workers", "cores"});
+  benchmark->ArgNames({"busy", "workers", "cores", "bursts"});
   for (const int busy : std::set{0, 2, half, all}) {
-    for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0});
+    for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0, 0});
+  }
+  for (const int busy : {all, 2 * all}) {
+    for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0, 1});
   }
 }
 
 // Held to four cores, by default and with four workers.
 void FourCores(benchmark::internal::Benchmark* benchmark) {
-  benchmark->ArgNames({"busy", "workers", "cores"});
-  for (const int workers : {0, 4}) benchmark->Args({0, workers, 4});
+  benchmark->ArgNames({"busy", "workers", "cores", "bursts"});
+  for (const int workers : {0, 4}) benchmark->Args({0, workers, 4, 0});
 }
 
 BENCHMARK(BusyImage)->Apply(Loads)->Apply(FourCores)->UseRealTime();

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "desktop/mainwindow/form1.h"
 #include "metro.h"
 #include "support/engine/expected_results.h"
+#include "support/engine/market.h"
 
 namespace tarvo {
 namespace {
@@ -33,6 +36,18 @@ class MessageDismisser : public QObject {
   }
 };
 
+// Puts `model` in the window's workspace, as the workspace alone would hold it after the commands that made it: a copy
+// would share the matrices with `model`, and the next command would time their copying.
+Model& Hold(Workspace& work, const Model& model) {
+  work.ReplaceModel(model, {});
+  Model& held = work.Data();
+  for (Matrix* matrix : {&held.PullMatrix, &held.ShareMatrix, &held.VolumeMatrix}) {
+    if (matrix->Rows() > 0) matrix->EditRow(1);
+  }
+  QCoreApplication::processEvents();
+  return held;
+}
+
 // Calculate > Image after the market: the floats adjusted, the images fitted, the rank worked out and the grids
 // refreshed. Each run starts again from the market as it was opened and calculated.
 void CalculateImageCommand(benchmark::State& state) {
@@ -44,12 +59,7 @@ void CalculateImageCommand(benchmark::State& state) {
   const Model opened = CalculatedMetro(Mode::Balance);
   for (auto _ : state) {
     state.PauseTiming();
-    work.ReplaceModel(opened, {});
-    // After Open and Market the workspace alone holds the matrices; the copy would share them with `opened`, and
-    // the command would time their copying.
-    Model& model = work.Data();
-    for (Matrix* matrix : {&model.PullMatrix, &model.ShareMatrix, &model.VolumeMatrix}) matrix->EditRow(1);
-    QCoreApplication::processEvents();
+    Hold(work, opened);
     state.ResumeTiming();
     work.MenuAction("mnuCalcImage").trigger();
     QCoreApplication::processEvents();
@@ -62,6 +72,30 @@ void CalculateImageCommand(benchmark::State& state) {
   if (worst > kFitTolerance) state.SkipWithError("The images differ from the independent calculation");
 }
 BENCHMARK(CalculateImageCommand)->Unit(benchmark::kMillisecond);
+
+// A command from the menu, each time on `model`, after a pause of the argument's milliseconds in which the program
+// waits for the user, or straight after the command before (0). Target: no slower after a pause than straight after.
+void CommandAfterAPause(benchmark::State& state, const char* action, Model (*model)()) {
+  const MessageDismisser dismisser;
+  Form1 window;
+  window.resize(1280, 720);
+  window.show();
+  Workspace& work = window.Work();
+  const Model start = model();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Hold(work, start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    state.ResumeTiming();
+    work.MenuAction(action).trigger();
+    QCoreApplication::processEvents();
+  }
+}
+Model Town() { return SampleModel("town.bal"); }
+Model BalancedMetro() { return CalculatedMetro(Mode::Balance); }
+BENCHMARK_CAPTURE(CommandAfterAPause, TownMarket, "mnuCalcMkt", Town)->Arg(0)->Arg(1500)->Iterations(10);
+BENCHMARK_CAPTURE(CommandAfterAPause, MetroMarket, "mnuCalcMkt", OpenedMetro)->Arg(0)->Arg(1500)->Iterations(6);
+BENCHMARK_CAPTURE(CommandAfterAPause, MetroImage, "mnuCalcImage", BalancedMetro)->Arg(0)->Arg(1500)->Iterations(6);
 
 }  // namespace
 }  // namespace tarvo

@@ -218,8 +218,10 @@ TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
   qunsetenv("TARVO_WORKERS");
   {
     const Spinners busy(2 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
-    // What was measured before the load came is no measure of it.
-    std::this_thread::sleep_for(CoreCount::kOldest + CoreCount::kWindow);
+    // A window that began before the load came is no measure of it: the next is.
+    std::this_thread::sleep_for(CoreCount::kWindow);
+    TheseCores().Free();
+    std::this_thread::sleep_for(CoreCount::kWindow * 3 / 2);
     std::atomic<int> sum = 0;
     {
       const LentWorkers workers;
