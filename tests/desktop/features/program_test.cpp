@@ -844,9 +844,10 @@ TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
   const std::optional<QRect> collapsed = SteadyFrame();
   ASSERT_TRUE(collapsed);
   ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
+  // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
+  ASSERT_TRUE(Await([&] { return Frame().value_or(QRect()).height() > collapsed->height(); }, kMomentMs))
+      << "The options are never shown";
   ExpectSettlesOnTheScreen("The printer dialog with its options");
-  const std::optional<QRect> grown = SteadyFrame();
-  ASSERT_TRUE(grown && grown->height() > collapsed->height()) << "The options are never shown";
   ASSERT_TRUE(Closes({"key", "Escape"}));
 }
 
