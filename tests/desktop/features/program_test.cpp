@@ -264,6 +264,11 @@ class Program : public testing::Test {
     ExpectOnTheScreen(name);
   }
 
+  // Whether the frame of the window last given input grows taller than `before` within a moment.
+  bool GrowsTallerThan(const QRect& before) {
+    return Await([&] { return Frame().value_or(QRect()).height() > before.height(); }, kMomentMs);
+  }
+
   // Once the window manager has framed the window last given input, its frame lies on the screen, and stays there
   // while it is watched: a window that is off the screen for a moment, and is then moved onto it, fails.
   void ExpectOnTheScreen(const QString& name) {
@@ -845,8 +850,7 @@ TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
   ASSERT_TRUE(collapsed);
   ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
   // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
-  ASSERT_TRUE(Await([&] { return Frame().value_or(QRect()).height() > collapsed->height(); }, kMomentMs))
-      << "The options are never shown";
+  ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
   ExpectSettlesOnTheScreen("The printer dialog with its options");
   ASSERT_TRUE(Closes({"key", "Escape"}));
 }
