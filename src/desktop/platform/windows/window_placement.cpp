@@ -285,11 +285,16 @@ void Placement::AnswerFrame() {
 // gives it.
 void Placement::AnswerOwnResize() {
   if (state_ != State::Settled) return;
-  QTimer::singleShot(0, this, [this, size = window_.size()] {
-    if (state_ == State::Settled && window_.isVisible() && window_.size() == size &&
-        !RoomFor(window_).contains(window_.geometry()))
-      Fit(true);
-  });
+  ownSize_ = window_.size();
+  QTimer::singleShot(0, this, &Placement::FitOwnSize);
+}
+
+// The window system may report a size that the window had before, and only then the size that the program gave it:
+// the fit waits for that size, which the window system's report of it brings back here.
+void Placement::FitOwnSize() {
+  if (!ownSize_ || state_ != State::Settled || !window_.isVisible() || window_.size() != *ownSize_) return;
+  ownSize_.reset();
+  if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
 }
 
 void Placement::BoundLeastSize() {
@@ -353,6 +358,8 @@ bool Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && !event->spontaneous()) {
     if (event->type() == QEvent::WindowStateChange) StateWanted(window_.windowState());
     if (event->type() == QEvent::Resize) AnswerOwnResize();
+  } else if (watched == &window_ && event->type() == QEvent::Resize && ownSize_) {
+    QTimer::singleShot(0, this, &Placement::FitOwnSize);
   }
   return false;
 }

@@ -139,6 +139,7 @@ class Placement : public QObject {
   void MapAtNormalSize(Qt::WindowStates wanted);
   void AnswerFrame();
   void AnswerOwnResize();
+  void FitOwnSize();
   void BoundLeastSize();
   void Fit(bool placed);
   void Centre();
@@ -151,6 +152,7 @@ class Placement : public QObject {
   Qt::WindowStates asked_;    // Asked: the sized state asked for, which the window manager's answer must hold.
   QTimer wait_;               // Asked: the bounded wait for that answer.
   bool centreAgain_ = false;  // NotMapped, Settled: a dialog that placed itself is centred again on its first frame.
+  std::optional<QSize> ownSize_;  // Settled: the size that the program last gave the window, until it is fitted.
   // What the window manager last announced.
   std::optional<QMargins> frame_;
   AnnouncedStates states_;
