@@ -1,6 +1,7 @@
 #include "desktop/grids/data_grid.h"
 
 #include <QScopedValueRollback>
+#include <stdexcept>
 
 #include "desktop/platform/windows/forms.h"
 #include "engine/base/failure.h"
@@ -247,10 +248,11 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
   RowSet touched;
   for (const auto& [row, col, value] : cells) {
     const ColumnLook& look = Rows().Look(col);
-    const int width = look.style.maxLength.value_or(0);
-    // What is typed, pasted or worked out by a group command has passed the door, and fits; this cut only keeps code
-    // that writes a cell from writing more than the record can hold.
-    Rows().Put(row, col, width > 0 ? Value(CutText(value.Text(), width)) : value);
+    // Every value that reaches a cell has passed the door and fits: one that does not is a fault of the code that
+    // wrote it, which is told rather than cut to fit.
+    if (const int width = look.style.maxLength.value_or(0); width > 0 && value.Text().size() > width)
+      throw std::logic_error("A text longer than its cell was written to " + look.heading.toStdString());
+    Rows().Put(row, col, value);
     MarkStale(look.stale);
     touched.insert(row);
   }

@@ -57,8 +57,7 @@ std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, boo
     Refuse(rule.name, NotTaken(given, "A key of this file is a whole number."));
     return {};
   }
-  // The door has kept it to the hundredths that the key holds.
-  const auto key = static_cast<MapKey>(std::nearbyint(kept->value.Number() * rule.scale));
+  const auto key = static_cast<MapKey>(KeptNumber(rule, kept->value));
   if (const auto earlier = keys.find(key); earlier != keys.end()) {
     Refuse(rule.name,
            ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");

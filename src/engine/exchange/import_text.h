@@ -71,7 +71,7 @@ class RecordIntake {
   template <class Record>
   void Take(Record& record, auto path, const Value& given) {
     const FieldRule rule = RuleOf<Record>(path);
-    if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule.scale);
+    if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule);
   }
 
   void Refuse(const QString& field, const QString& reason);
@@ -86,13 +86,13 @@ class RecordIntake {
   }
 
   template <class Field>
-  static void Store(Field& field, const Value& value, int scale) {
+  static void Store(Field& field, const Value& value, [[maybe_unused]] const FieldRule& rule) {
     if constexpr (std::is_same_v<Field, QString>) {
       field = TrimmedRight(value.Text());  // As a file keeps it, padded with blanks.
     } else if constexpr (std::is_same_v<Field, float>) {
       field = static_cast<float>(value.Number());
     } else {
-      field = static_cast<Field>(std::nearbyint(value.Number() * scale));  // The door has made it whole, and in range.
+      field = static_cast<Field>(KeptNumber(rule, value));  // The door has kept it in range.
     }
   }
 

@@ -409,6 +409,11 @@ std::expected<Admitted, QString> AdmitNumber(const FieldRule& rule, const Value&
 
 }  // namespace
 
+double KeptNumber(const FieldRule& rule, const Value& admitted) {
+  const double held = admitted.Number() * rule.scale;
+  return rule.kind == FieldKind::Single || rule.IsText() ? held : RoundEven(held);
+}
+
 int FieldRule::Places() const {
   switch (kind) {
     case FieldKind::Single: return scale > 1 ? PowerOfTen(scale) : -1;

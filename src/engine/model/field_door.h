@@ -60,6 +60,10 @@ struct Admitted {
 // or a key that cannot be kept whole is refused, and so is a number out of range.
 std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given, WayIn way);
 
+// The number that the field keeps of a value that Admit has taken, in the field's own units: `scale` times what is
+// shown, and whole where the field is whole (0.29 of a key is 29 hundredths, whatever the product's last bit says).
+double KeptNumber(const FieldRule& rule, const Value& admitted);
+
 // The style of a cell over the field: its kind, range, width and the decimals it keeps and shows. What is typed or
 // pasted into such a cell is taken as Admit takes it. A whole number may be shown in a number cell instead, rounded
 // rather than cut for display: it keeps no decimals all the same.

@@ -21,7 +21,7 @@ bool Outside(const FieldRule& rule, const QString& typed) {
 
 std::expected<double, EntryRefusal> TypedEntry(const FieldRule& rule, const QString& typed) {
   const auto admitted = Admit(rule, typed, WayIn::Typed);
-  if (admitted && admitted->value.IsNumber()) return admitted->value.Number() * rule.scale;
+  if (admitted && admitted->value.IsNumber()) return KeptNumber(rule, admitted->value);
   if (admitted) {
     // A blank: the door has nothing to keep, and a number field needs a number.
     const auto demand = NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), typed);
@@ -37,7 +37,7 @@ std::expected<double, QString> AdmittedNumber(const FieldRule& rule, const Value
     return std::unexpected(
         NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), QString()).value_or(""));
   }
-  return admitted->value.Number() * rule.scale;
+  return KeptNumber(rule, admitted->value);
 }
 
 FieldRule SettingRule(float SystemSettings::*field) {

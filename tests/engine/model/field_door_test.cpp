@@ -311,3 +311,18 @@ TEST(FieldDoor, ATextCellOverAFieldTakesWhatTheDoorTakes) {
 
 }  // namespace
 }  // namespace tarvo
+
+// What a field keeps of an admitted value is in its own units, and whole where it is whole: 0.29 times 100 is
+// 28.999999999999996, which a plain conversion would keep as 28 hundredths.
+TEST(FieldDoor, KeepsAnAdmittedNumberInTheFieldsOwnUnits) {
+  const FieldRule key = RuleOf<Sector>(&Sector::Key);
+  const FieldRule size = RuleOf<Sector>(Inside(&Sector::Demographics, &SectorDemographics::AvgHHSize));
+  const FieldRule image = RuleOf<Facility>(&Facility::Image);
+  for (const auto& [rule, shown, kept] : {std::tuple{key, 0.29, 29.0}, std::tuple{key, 12.57, 1257.0},
+                                          std::tuple{size, 2.55, 255.0}, std::tuple{image, 100.125, 100.125}}) {
+    SCOPED_TRACE(rule.name.toStdString());
+    const auto admitted = Admit(rule, shown, WayIn::Typed);
+    ASSERT_TRUE(admitted) << admitted.error().toStdString();
+    EXPECT_EQ(KeptNumber(rule, admitted->value), kept);
+  }
+}
