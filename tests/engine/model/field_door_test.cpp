@@ -309,9 +309,6 @@ TEST(FieldDoor, ATextCellOverAFieldTakesWhatTheDoorTakes) {
   EXPECT_GT(texts, 20);
 }
 
-}  // namespace
-}  // namespace tarvo
-
 // What a field keeps of an admitted value is in its own units, and whole where it is whole: 0.29 times 100 is
 // 28.999999999999996, which a plain conversion would keep as 28 hundredths.
 TEST(FieldDoor, KeepsAnAdmittedNumberInTheFieldsOwnUnits) {
@@ -326,3 +323,6 @@ TEST(FieldDoor, KeepsAnAdmittedNumberInTheFieldsOwnUnits) {
     EXPECT_EQ(KeptNumber(rule, admitted->value), kept);
   }
 }
+
+}  // namespace
+}  // namespace tarvo
