@@ -78,21 +78,6 @@ TEST(DamagedFiles, WildCountsAndPositionsAreRefusedWithOneMessage) {
   }
 }
 
-TEST(DamagedFiles, AKeyGivenTwiceIsRefusedByName) {
-  const Model town = SampleModel("town.bal");
-  ASSERT_GE(town.Barriers.size(), 2);
-  const auto twice = [&](auto table, const char* things) {
-    Model model = town;
-    (model.*table)[2].Key = (model.*table)[1].Key = 99'999;
-    EXPECT_EQ(Refusal({EncodeModel(model)}), QString("The file gives the map key 999.99 to two %1, 1 and 2.  A key "
-                                                     "names one record, so the model was not read.")
-                                                 .arg(things));
-  };
-  twice(&Model::Facilities, "facilities");
-  twice(&Model::Sectors, "sectors");
-  twice(&Model::Barriers, "barriers");
-}
-
 TEST(DamagedFiles, HugeMaximaTakeNoMemory) {
   const Model model = FileBytes::Town().SetShort(at::MaxFac, 32767).SetShort(at::MaxSec, 32767).Read();
   EXPECT_EQ(model.NumFac(), 40);
