@@ -5,6 +5,7 @@
 
 #include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
+#include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
@@ -479,6 +480,32 @@ TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   app.Run("mnuFSavFcst", {yes});
   EXPECT_THAT(app.TakeMessages(), Contains("4 written to " + app.Sample("fcst.txt")));
   EXPECT_TRUE(FileExists(app.Sample("fcst.txt")));
+}
+
+// One forecast that cannot be read leaves out that one alone, and the save that would lose it says so first.
+TEST_F(FileCommands, AForecastFileWithOneBadForecastKeepsTheOthersThroughSaveForecastInfo) {
+  const QString path = app.Path("fcst.txt");
+  WriteForecasts(path, BuiltInForecasts());
+  WriteFile(path, ReadFile(path).replace("\"upgrade           \",0,3,", "\"upgrade           \",0,2.5,"));
+  ASSERT_TRUE(window.StartUp(app.Path("")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Forecast 2 in " + path + " cannot be read: its Years is 2.5.")));
+  ASSERT_EQ(work.System().ForecastStrategies.size(), 3);
+
+  app.Run("mnuFSavFcst", {yes});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("When " + path +
+                              " was read, forecast 2 was left out.  The save writes the 3 forecasts in use in place "
+                              "of the file, and what was left out is lost.\n\nAre you sure?",
+                          "3 written to " + path));
+  RecordedFeedback feedback;
+  const ForecastFile saved = ReadForecasts(path, feedback);
+  QStringList labels;
+  for (const ForecastStrategy& strategy : saved.strategies) labels << strategy.Label;
+  EXPECT_EQ(labels, QStringList({"new", "stable", "Duv Udaro"}));
+  EXPECT_THAT(feedback.messages, IsEmpty());
+
+  app.Run("mnuFSavFcst", {no});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
 }
 
 }  // namespace

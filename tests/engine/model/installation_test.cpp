@@ -28,13 +28,16 @@ class Installed : public testing::Test {
 
   Table<ForecastStrategy> Forecasts(const QByteArray& text) {
     WriteFile(forecastPath, text);
-    return ReadForecasts(forecastPath, feedback);
+    ForecastFile read = ReadForecasts(forecastPath, feedback);
+    leftOut = read.leftOut;
+    return read.strategies;
   }
 
   QTemporaryDir folder;
   const QString path = folder.filePath("Tarvo.sys"), forecastPath = folder.filePath("fcst.txt");
   FileBytes shipped = FileBytes::Of("data/Tarvo.sys");
   RecordedFeedback feedback;
+  ForecastsLeftOut leftOut;  // By the last read of Forecasts.
 };
 
 TEST_F(Installed, TheWriterReproducesTheShippedHeaderFile) {
@@ -545,9 +548,10 @@ TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
             std::pair(QString("Quarterly growth A"), QString("Quarterly growth A")));
   EXPECT_THAT(feedback.messages,
               ElementsAre("Forecast 1 in " + forecastPath +
-                              ": its label \"Quarterly growth A1\" is cut to 18 characters, \"Quarterly growth A\".",
-                          "Forecast 2 in " + forecastPath +
-                              ": its label \"Quarterly growth A2\" is cut to 18 characters, \"Quarterly growth A\"."));
+                          ": its label \"Quarterly growth A1\" is cut to 18 characters, \"Quarterly growth A\".\n"
+                          "Forecast 2 in " +
+                          forecastPath +
+                          ": its label \"Quarterly growth A2\" is cut to 18 characters, \"Quarterly growth A\"."));
 
   feedback.messages.clear();
   EXPECT_EQ(Forecasts("a \"b\" c," + kNewLine.mid(21)).size(), 0);
@@ -562,25 +566,48 @@ TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
   EXPECT_EQ(ReadFile(forecastPath), "before");
 }
 
-TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
+TEST_F(Installed, AFaultyForecastIsLeftOutAndTheOthersKept) {
   const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
   for (const QByteArray& faulty :
        {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1"),
         with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001"),
         with("\",0,3", "\",0.6,3"), with(",0,3,", ",0,2.5,"), with(",1,0,1.1", ",1,0.5,1.1"), with(",0,3,", ",0,,")}) {
     feedback.messages.clear();
-    EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
+    EXPECT_EQ(Forecasts(kNewLine + faulty + with("new ", "next")).size(), 2);
     EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
+    EXPECT_EQ(leftOut, (ForecastsLeftOut{forecastPath, {"forecast 2"}}));
   }
   EXPECT_EQ(Forecasts(with("1.1", "2")).size(), 1);  // The grid's own bounds.
   feedback.messages.clear();
-  Forecasts(kNewLine + with(",0,3,", ",0,2.5,"));
-  EXPECT_THAT(feedback.messages, ElementsAre("Forecast 2 in " + forecastPath +
-                                             " cannot be read: its Years is 2.5.  Enter a whole number from 0 to 10.  "
-                                             "Only the forecasts before it are used."));
+  const auto read = Forecasts(kNewLine + with(",0,3,", ",0,2.5,") + with("new ", "next") + with(",0,3,", ",0,,"));
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[2].Label, "next");
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_THAT(feedback.messages[0].split(u'\n'),
+              ElementsAre("Forecast 2 in " + forecastPath +
+                              " cannot be read: its Years is 2.5.  Enter a whole number from 0 to 10.  It is left "
+                              "out; the others are used.",
+                          HasText("Forecast 4 in")));
+  EXPECT_EQ(leftOut, (ForecastsLeftOut{forecastPath, {"forecast 2", "forecast 4"}}));
   feedback.messages.clear();
   EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));
+  EXPECT_EQ(leftOut.forecasts, QStringList{"forecast 21 and those after it"});
+}
+
+// A save in place of a file whose reader left something out says what is lost.
+TEST_F(Installed, SavingTheForecastsOverWhatTheReaderLeftOutSaysSo) {
+  Installation installation = Start(shipped);
+  EXPECT_EQ(SaveForecastsQuestion(installation), "Are you sure?");
+  WriteFile(forecastPath, kNewLine + "\"broken\",1\r\n" + kNewLine);
+  installation = Start(shipped);
+  EXPECT_EQ(installation.ForecastStrategies.size(), 2);
+  EXPECT_EQ(SaveForecastsQuestion(installation),
+            "When " + forecastPath +
+                " was read, forecast 2 was left out.  The save writes the 2 forecasts in use in place of the file, "
+                "and what was left out is lost.\n\nAre you sure?");
+  installation.SysFilePath = folder.filePath("elsewhere/Tarvo.sys");  // As after another header file is read.
+  EXPECT_EQ(SaveForecastsQuestion(installation), "Are you sure?");
 }
 
 }  // namespace
