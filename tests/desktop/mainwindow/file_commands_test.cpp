@@ -119,16 +119,25 @@ TEST_F(FileCommands, SaveHeaderInfoLooksAgainAtTheFileOnDisk) {
 TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
   const QString path = work.System().SysFilePath;
   const QByteArray before = ReadFile(path);
-  for (const float radius : {0.0f, 150.0f}) {
+  for (const float radius : {0.0f, -1.0f}) {
     Model odd = SampleModel("town.bal");
     odd.ModelHdr.DefRadius = radius;
     app.Load(odd);
     app.Run("mnuFSysSave");
     EXPECT_THAT(app.TakeMessages(),
                 ElementsAre("The header cannot be saved to " + path + ": its default radius is " + ShortText(radius) +
-                            ", and it must be from 0.1 to 99.99.  Nothing was written to it."));
+                            ", and it must be above 0.  Nothing was written to it."));
     EXPECT_EQ(ReadFile(path), before);
   }
+  // A radius that computes soundly is kept, though the field takes less where it is typed.
+  Model wide = SampleModel("town.bal");
+  wide.ModelHdr.DefRadius = 150;
+  app.Load(wide);
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
+  RecordedFeedback kept;
+  EXPECT_EQ(ReadInstallation(path, kept).SysHeader.DefRadius, 150);
+  EXPECT_THAT(kept.messages, IsEmpty());
   app.Type("txtRadius", "1.5");
   app.Key(Qt::Key_Tab);
   model.ModelHdr.Analyst = "R.\tVenn";
