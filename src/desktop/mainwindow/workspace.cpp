@@ -76,10 +76,13 @@ void Workspace::Run(const QString& context, const Command& command) {
       inputs = model_.Inputs();
       command();
     } catch (const std::bad_alloc&) {
-      // Without the copy, the command had not begun.
-      const bool givenBack = inputs ? model_.GiveBackSince(*std::move(inputs), before) : false;
-      if (!inputs) model_.DropResultsSince(before);
-      inputs.reset();
+      bool givenBack = false;
+      if (inputs) {
+        givenBack = model_.GiveBackSince(*std::move(inputs), before);
+        inputs.reset();
+      } else {
+        model_.DropResultsSince(before);  // The copy found no room, and the command had not begun.
+      }
       GiveBackFreedMemory();
       if (givenBack) {
         grids_.Reload(kModelTables);

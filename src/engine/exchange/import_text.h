@@ -36,7 +36,7 @@ struct ImportedLines {
 ImportedLines ImportLines(const QString& path, const FileKind& kind);
 
 // Names a record at the end of a file, on a last line without a line end, that `holds` less than a whole one
-// ("holds 5 of the 7 values"): the file has been cut short there, and the record is left out.
+// ("holds 5 values where 7 are expected"): the file has been cut short there, and the record is left out.
 void NoteCutShort(ImportNotes& notes, const QString& place, const QString& holds, const QString& record = "line");
 
 // A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
