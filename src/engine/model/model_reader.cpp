@@ -108,12 +108,18 @@ QStringList KeysGivenTwice(const Table<T>& records, const QString& thing, const 
 }
 
 // Earlier builds' imports wrote files that give one key to two records, and the grids' store refuses them: so such
-// a model is read, with all of it, and the analyst told what to change.
+// a model is read, with all of it, and the analyst told what to change. So many keys that a message could not show
+// them are counted past the first few; the grid's store then finds each in turn.
 std::optional<QString> KeysGivenTwice(const Model& model) {
-  const QStringList named = KeysGivenTwice(model.Facilities, "Facility", "facilities") +
-                            KeysGivenTwice(model.Sectors, "Sector", "sectors") +
-                            KeysGivenTwice(model.Barriers, "Barrier", "barriers");
+  constexpr qsizetype kMostNamed = 12;
+  QStringList named = KeysGivenTwice(model.Facilities, "Facility", "facilities") +
+                      KeysGivenTwice(model.Sectors, "Sector", "sectors") +
+                      KeysGivenTwice(model.Barriers, "Barrier", "barriers");
   if (named.isEmpty()) return {};
+  if (const qsizetype more = named.size() - kMostNamed; more > 1) {
+    named.resize(kMostNamed);
+    named << "And " + ShortText(more) + " keys more.";
+  }
   return "The file gives one map key to more than one record.  " + named.join("  ") +
          "  A key names one record: until each of these has a key of its own, its grid cannot be stored.";
 }

@@ -33,6 +33,20 @@ TEST(RepeatedKeys, EveryKeyGivenTwiceIsNamedInOneMessageAndTheModelIsRead) {
   EXPECT_TRUE(read->Barriers == town.Barriers);
 }
 
+// Past a dozen, the keys are counted, so that the message fits its window.
+TEST(RepeatedKeys, SoManyKeysGivenTwiceAreCountedPastTheFirstDozen) {
+  Market market;
+  for (const int x : OneTo(40)) market.Area(x, 1).Key = 100 * ((x + 1) / 2);  // 1, 1, 2, 2, ... 20, 20.
+  market.Store(1, 1);
+  StampHeader(market.ModelHdr, market.ModelMode);
+  RecordedFeedback feedback;
+  ASSERT_TRUE(DecodeModel(EncodeModel(market), feedback));
+  ASSERT_EQ(feedback.messages.size(), 1);
+  const QString& message = feedback.messages[0];
+  EXPECT_THAT(message, HasText("Sector key 12: sectors 23 and 24.  And 8 keys more.  A key names one record"));
+  EXPECT_THAT(message, testing::Not(HasText("Sector key 13:")));
+}
+
 TEST(RepeatedKeys, WhatAnEarlierImportWroteOpensWithAllItHeld) {
   for (const RepeatedKeyModel& written : RepeatedKeyModels()) {
     SCOPED_TRACE(written.name.toStdString());
