@@ -71,18 +71,20 @@ void Workspace::Run(const QString& context, const Command& command) {
   const CurrentStages before = model_.Current();
   // A command changes inputs before it has all that it needs, such as the floats that a fit adjusts first.
   std::optional<Model> inputs;
+  const int installs = installs_;
   Guarded(context, [&] {
     try {
       inputs = model_.Inputs();
       command();
     } catch (const std::bad_alloc&) {
+      // Without the copy, the command had not begun; a model read or made in place of that one stays with its path.
       bool givenBack = false;
-      if (inputs) {
+      if (inputs && installs == installs_) {
         givenBack = model_.GiveBackSince(*std::move(inputs), before);
-        inputs.reset();
       } else {
-        model_.DropResultsSince(before);  // The copy found no room, and the command had not begun.
+        model_.DropResultsSince(before);
       }
+      inputs.reset();
       GiveBackFreedMemory();
       if (givenBack) {
         grids_.Reload(kModelTables);
@@ -165,6 +167,7 @@ void Workspace::ShowDefaults() {
 }
 
 void Workspace::Install(Model model, const QString& path) {
+  ++installs_;
   model_ = std::move(model);
   grids_.LoadAllGrids();
   emit ModelReplaced();

@@ -87,6 +87,21 @@ TEST(Workspace, ACommandRefusedForWantOfMemoryGivesBackTheInputsItChanged) {
   EXPECT_EQ(app.Data().FacVolume, before.FacVolume);
 }
 
+// A model read in place of another stays with the path it was read from, whatever the command did after.
+TEST(Workspace, AModelReadBeforeACommandRanOutOfMemoryStaysWithItsPath) {
+  Driver app;
+  app.Open("town.bal");
+  const Model other = SampleModel("town.p1");
+  app.Work().Run(" mnuFOpenFile - Error # ", [&] {
+    app.Work().ReplaceModel(other, app.Sample("town.p1"));
+    throw std::bad_alloc();
+  });
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Out of memory")));
+  EXPECT_EQ(app.Work().ModelPath(), app.Sample("town.p1"));
+  EXPECT_TRUE(app.Data().Sectors == other.Sectors);
+  EXPECT_TRUE(app.Data().InTactics());
+}
+
 TEST(Workspace, PreparesAReportOnlyForASoundMarket) {
   Market market;
   market.Store(1, 1).ObsVol = 12000;
