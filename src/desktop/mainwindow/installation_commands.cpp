@@ -54,9 +54,10 @@ void ReadAlternate(Workspace& work) {
 }
 
 void SaveForecasts(Workspace& work) {
-  if (!work.CheckLast() || !AskYesNo("Are you sure?", "Save forecast File")) return;
-  const Installation& system = work.System();
+  if (!work.CheckLast() || !AskYesNo(SaveForecastsQuestion(work.System()), "Save forecast File")) return;
+  Installation& system = work.System();
   WriteForecasts(system.ForecastFilePath(), system.ForecastStrategies);
+  if (system.UnreadForecasts.path == system.ForecastFilePath()) system.UnreadForecasts = {};  // It holds them all.
   ShowMessage(ShortText(system.ForecastStrategies.size()) + " written to " + system.ForecastFilePath());
 }
 

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "desktop/platform/windows/hourglass.h"
 #include "desktop/platform/windows/prompts.h"
@@ -14,6 +15,13 @@
 #include "engine/model/header_file.h"
 
 namespace tarvo {
+namespace {
+
+constexpr DataTables kModelTables = DataTable::Facilities | DataTable::Sectors | DataTable::Barriers |
+                                    DataTable::Overrides | DataTable::SisterPairs | DataTable::Groups |
+                                    DataTable::Surveys | DataTable::Sites | DataTable::History;
+
+}  // namespace
 
 Workspace::Workspace(Window& window)
     : window_(window),
@@ -61,12 +69,28 @@ void Workspace::Run(const QString& context, const Command& command) {
   const QScopedValueRollback running(running_, true);
   const Hourglass hourglass;
   const CurrentStages before = model_.Current();
+  // A command changes inputs before it has all that it needs, such as the floats that a fit adjusts first.
+  std::optional<Model> inputs;
+  const int installs = installs_;
   Guarded(context, [&] {
     try {
+      inputs = model_.Inputs();
       command();
     } catch (const std::bad_alloc&) {
-      model_.DropResultsSince(before);
+      // Without the copy, the command had not begun; a model read or made in place of that one stays with its path.
+      bool givenBack = false;
+      if (inputs && installs == installs_) {
+        givenBack = model_.GiveBackSince(*std::move(inputs), before);
+      } else {
+        model_.DropResultsSince(before);
+      }
+      inputs.reset();
       GiveBackFreedMemory();
+      if (givenBack) {
+        grids_.Reload(kModelTables);
+        HeaderChanged();
+        emit RecordsChanged();
+      }
       throw;
     }
   });
@@ -143,6 +167,7 @@ void Workspace::ShowDefaults() {
 }
 
 void Workspace::Install(Model model, const QString& path) {
+  ++installs_;
   model_ = std::move(model);
   grids_.LoadAllGrids();
   emit ModelReplaced();

@@ -144,6 +144,7 @@ class Workspace : public QObject {
   bool opened_ = false;  // Read from a file or created, rather than grown from imports.
   bool savable_ = false;
   bool running_ = false;
+  int installs_ = 0;  // Of a model in place of another, which a refused command does not undo.
 };
 
 }  // namespace tarvo

@@ -10,16 +10,21 @@
 
 namespace tarvo {
 
-QString ImportText(const QString& path, const FileKind& kind) {
+ImportedText ImportText(const QString& path, const FileKind& kind) {
   QString text = WithoutEndMark(ReadTextFile(path, kind));
-  if (!text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) {
-    throw InputPastEnd("line " + ShortText(SplitLines(text).size()) +
-                       " has no line end, so the file has been cut short.  Nothing was imported.");
-  }
-  return text;
+  const bool open = !text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r');
+  return {std::move(text), open};
 }
 
-QStringList ImportLines(const QString& path, const FileKind& kind) { return SplitLines(ImportText(path, kind)); }
+ImportedLines ImportLines(const QString& path, const FileKind& kind) {
+  const ImportedText file = ImportText(path, kind);
+  return {SplitLines(file.text), file.lastLineOpen};
+}
+
+void NoteCutShort(ImportNotes& notes, const QString& place, const QString& holds, const QString& record) {
+  notes.Add(place + ": the file's last line has no line end, and " + holds +
+            ", so the file has been cut short there.  The " + record + " is left out.");
+}
 
 FileKind MapLinkFileKind(int recordLines, int headings) {
   return TextFileKind("a map-link file", qint64{kHighestMaximum} * recordLines + headings);

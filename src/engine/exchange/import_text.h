@@ -16,12 +16,28 @@
 
 namespace tarvo {
 
-// The text of a file of `kind`, without the end-of-file mark that old programs append. Every line of these files ends
-// in a line end, the last one too, so a file whose last line has none has been cut short and is refused.
-QString ImportText(const QString& path, const FileKind& kind);
+// The text of a file of `kind`, without the end-of-file mark that old programs append. Editors and other programs
+// often leave the last line without a line end, so such a line is judged by what it holds, as every other line is:
+// only where it holds less than a whole record has the file been cut short there (NoteCutShort).
+struct ImportedText {
+  QString text;
+  bool lastLineOpen = false;  // The last line has no line end.
+};
+ImportedText ImportText(const QString& path, const FileKind& kind);
 
 // The lines of ImportText.
-QStringList ImportLines(const QString& path, const FileKind& kind);
+struct ImportedLines {
+  QStringList lines;
+  bool lastLineOpen = false;
+
+  // Whether `line`, counted from 1, is the last one and has no line end.
+  bool IsOpenEnd(int line) const { return lastLineOpen && line == lines.size(); }
+};
+ImportedLines ImportLines(const QString& path, const FileKind& kind);
+
+// Names a record at the end of a file, on a last line without a line end, that `holds` less than a whole one
+// ("holds 5 values where 7 are expected"): the file has been cut short there, and the record is left out.
+void NoteCutShort(ImportNotes& notes, const QString& place, const QString& holds, const QString& record = "line");
 
 // A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
 FileKind MapLinkFileKind(int recordLines = 1, int headings = 0);

@@ -44,14 +44,31 @@ Failure WrongFieldCount(int line, const QStringList& fields, const QString& expe
   return ValueReader("Line", line).Wrong(ErrorNumber::InvalidCall, what);
 }
 
-Table<QStringList> SectorLines(const QString& path) {
-  const QStringList lines = ImportLines(path, MapLinkFileKind());
-  if (lines.isEmpty()) throw Missing("the first sector");
-  Table<QStringList> records = TabbedLines(lines, kSectorFields);
+QString ValuesHeld(qsizetype held, const QString& expected) {
+  return "holds " + ShortText(held) + " values where " + expected + " are expected";
+}
+
+// The lines of a file before its first blank one. A line with too few values is refused, but for a last line without
+// a line end, where the file has been cut short: that one is named and left out.
+Table<QStringList> RecordLines(const ImportedLines& file, int fields, bool (*whole)(const QStringList&),
+                               const QString& expected, ImportNotes& notes) {
+  Table<QStringList> records = TabbedLines(file.lines, fields);
   for (const int line : records.Indexes()) {
-    if (records[line].size() < kSectorFields) throw WrongFieldCount(line, records[line], "7");
+    if (whole(records[line])) continue;
+    if (!file.IsOpenEnd(line)) throw WrongFieldCount(line, records[line], expected);
+    NoteCutShort(notes, "Line " + ShortText(line), ValuesHeld(records[line].size(), expected));
+    records.Resize(line - 1);
+    break;
   }
   return records;
+}
+
+bool IsWholeSector(const QStringList& fields) { return fields.size() >= kSectorFields; }
+
+Table<QStringList> SectorLines(const QString& path, ImportNotes& notes) {
+  const ImportedLines file = ImportLines(path, MapLinkFileKind());
+  if (file.lines.isEmpty()) throw Missing("the first sector");
+  return RecordLines(file, kSectorFields, IsWholeSector, "7", notes);
 }
 
 std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& read, RecordIntake& intake,
@@ -92,10 +109,13 @@ bool HoldsLocationOnly(const QStringList& fields) {
   return fields.size() >= kLocationFields && fields.sliced(kLocationFields).join(u'\t').size() <= 1;
 }
 
+bool IsWholeFacility(const QStringList& fields) {
+  return HoldsLocationOnly(fields) || fields.size() >= kFacilityFields;
+}
+
 std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBasis sizeKey, Mode mode,
                                      RecordIntake& intake, const KeysGiven& keys) {
   const bool locationOnly = HoldsLocationOnly(fields);
-  if (!locationOnly && fields.size() < kFacilityFields) throw WrongFieldCount(line, fields, "4 or 9");
 
   const ValueReader read("Line", line);
   Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
@@ -123,7 +143,7 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
 class BarrierItems {
  public:
   // The word BARRIERS, then each crosspoint of every barrier on a line of its own.
-  explicit BarrierItems(const QString& path) : items_(ImportText(path, MapLinkFileKind(kMaxCrosspoints, 1))) {}
+  explicit BarrierItems(ImportedText file) : items_(std::move(file.text)), lastLineOpen_(file.lastLineOpen) {}
 
   QString First() {
     if (items_.AtEnd()) throw Missing("the word BARRIERS");
@@ -137,13 +157,29 @@ class BarrierItems {
     return item;
   }
 
-  double Coordinate(const ValueReader& read) {
-    if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
-    return read.Number(*items_.Next());
+  // The coordinates of one record. Fewer where a file whose last line has no line end ends in the record, for it has
+  // been cut short there.
+  std::vector<double> Coordinates(int count, const ValueReader& read) {
+    std::vector<double> coordinates;
+    while (std::ssize(coordinates) < count) {
+      if (items_.AtEnd() && lastLineOpen_) break;
+      if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
+      coordinates.push_back(read.Number(*items_.Next()));
+    }
+    return coordinates;
+  }
+
+  // Whether `coordinates` are all that the record has; else the record is named, and the file has ended.
+  static bool AreWhole(const std::vector<double>& coordinates, int count, const QString& place, const QString& record,
+                       ImportNotes& notes) {
+    if (std::ssize(coordinates) == count) return true;
+    NoteCutShort(notes, place, ValuesHeld(std::ssize(coordinates) + 1, ShortText(count + 1)), record);
+    return false;
   }
 
  private:
   ListInput items_;
+  bool lastLineOpen_;
 };
 
 // The keys of this file are whole numbers.
@@ -161,8 +197,9 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
     const ValueReader read("Crosspoint", ++count);
     RecordIntake intake(notes, "Crosspoint " + ShortText(count), "crosspoint");
     const std::optional<MapKey> key = BarrierKey(*item, read, intake);
-    const double lon = items.Coordinate(read);
-    const double lat = items.Coordinate(read);
+    const std::vector<double> point = items.Coordinates(2, read);
+    if (!BarrierItems::AreWhole(point, 2, "Crosspoint " + ShortText(count), "crosspoint", notes)) return;
+    const auto [lon, lat] = std::pair(point[0], point[1]);
     if (!key) continue;
     for (Barrier* barrier : withKey[*key]) {
       if (barrier->NumXpts == kMaxCrosspoints) {
@@ -181,7 +218,7 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
 
 std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, ImportNotes& notes, Feedback& feedback) {
   const auto records =
-      Reported(" Sub ReadSecML part 1 - Error # ", feedback, [&] { return std::optional(SectorLines(path)); });
+      Reported(" Sub ReadSecML part 1 - Error # ", feedback, [&] { return std::optional(SectorLines(path, notes)); });
   if (!records) return {};
   if (records->size() > maxSec) {
     feedback.Message("The number of sectors (" + ShortText(records->size()) +
@@ -196,7 +233,8 @@ std::optional<Table<Sector>> ReadSecML(const QString& path, int maxSec, ImportNo
 std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBasis sizeKey, Mode mode,
                                          ImportNotes& notes, Feedback& feedback) {
   return Reported(" Sub ReadFacML  - Error # ", feedback, [&] {
-    const Table<QStringList> records = TabbedLines(ImportLines(path, MapLinkFileKind()), kFacilityFields);
+    const Table<QStringList> records =
+        RecordLines(ImportLines(path, MapLinkFileKind()), kFacilityFields, IsWholeFacility, "4 or 9", notes);
     if (records.empty()) throw Missing("the first facility");
     if (records.size() > maxFac) {
       throw Failure(ErrorNumber::Overflow, "The file has " + ShortText(records.size()) +
@@ -217,7 +255,7 @@ std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBa
 
 std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportNotes& notes, Feedback& feedback) {
   return Reported(" Sub ReadBarML - Error # ", feedback, [&]() -> std::optional<Table<Barrier>> {
-    BarrierItems items(path);
+    BarrierItems items(ImportText(path, MapLinkFileKind(kMaxCrosspoints, 1)));
     if (items.First() != "BARRIERS") {
       feedback.Message("Unexpected format for line 1 of Mapinfo Barrier File");
       return {};
@@ -233,11 +271,13 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
         feedback.Message("Cannot read complete barrier file because the barrier max is too low");
         return {};
       }
+      const std::vector<double> ends = items.Coordinates(4, read);
+      if (!BarrierItems::AreWhole(ends, 4, "Barrier " + ShortText(count), "barrier", notes)) return barriers;
       Barrier barrier{.Key = key.value_or(0)};
-      intake.Take(barrier, &Barrier::Lon1, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lat1, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lon2, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lat2, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lon1, ends[0]);
+      intake.Take(barrier, &Barrier::Lat1, ends[1]);
+      intake.Take(barrier, &Barrier::Lon2, ends[2]);
+      intake.Take(barrier, &Barrier::Lat2, ends[3]);
       if (intake.Refused()) continue;
       keys.emplace(barrier.Key, count);
       barriers.Append(barrier);

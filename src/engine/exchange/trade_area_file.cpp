@@ -21,6 +21,8 @@ constexpr Columns kHeadingWord{12, 17}, kKey{11, 17}, kTract{18, 26}, kCensusPop
 constexpr Columns kCollege{82, 88}, kMilitary{91, 97}, kWhite{100, 106}, kBlack{109, 115}, kHispanic{118, 124};
 constexpr Columns kAsian{127, 133}, kUnder18{136, 142}, kOver65{145, 151};
 constexpr Columns kHouseholdSize{154, 159}, kIncome{162, 169};
+constexpr Columns kFields[] = {kKey,      kTract, kCensusPop, kCollege, kMilitary,      kWhite, kBlack,
+                               kHispanic, kAsian, kUnder18,   kOver65,  kHouseholdSize, kIncome};
 
 constexpr int kHeadingLine = 4;
 constexpr int kHeaderLines = 6;  // At the top of every page.
@@ -79,12 +81,28 @@ bool HasHeading(const QStringList& lines, Feedback& feedback) {
   return false;
 }
 
-bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& notes, Feedback& feedback) {
+// The figures stand at the right of their columns, so a line that ends inside a field that it has begun to fill has
+// been cut short there.
+std::optional<Columns> FieldCutAtEnd(const QString& line) {
+  for (const Columns field : kFields) {
+    if (line.size() >= field.first && line.size() < field.last && !field.Of(line).trimmed().isEmpty()) return field;
+  }
+  return {};
+}
+
+bool StoreLines(const ImportedLines& file, Table<Sector>& sectors, ImportNotes& notes, Feedback& feedback) {
+  const QStringList& lines = file.lines;
   if (lines.size() <= kHeaderLines) throw Missing("the first sector");
   const KeyIndex index(sectors);
   int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
   for (Position at; at.fileLine <= lines.size(); at.Advance()) {
     const QString& line = lines[at.fileLine - 1];
+    if (const auto cut = file.IsOpenEnd(at.fileLine) ? FieldCutAtEnd(line) : std::nullopt) {
+      NoteCutShort(notes, "Line " + ShortText(at.fileLine),
+                   "ends in column " + ShortText(line.size()) + ", inside the figure of columns " +
+                       ShortText(cut->first) + '-' + ShortText(cut->last));
+      break;
+    }
     const QString keyText = kKey.Of(line);
     if (line.size() <= kKey.last || keyText.count(u' ') == keyText.size()) break;
     // The file's structure: a line must start with a key; the key taken passes the door.
@@ -114,11 +132,11 @@ bool StoreLines(const QStringList& lines, Table<Sector>& sectors, ImportNotes& n
 
 bool ReadTAML(const QString& path, Table<Sector>& sectors, Feedback& feedback, const ImportReview& review) {
   try {
-    const QStringList lines = ImportLines(path, TradeAreaFileKind());
-    if (!HasHeading(lines, feedback)) return false;
+    const ImportedLines file = ImportLines(path, TradeAreaFileKind());
+    if (!HasHeading(file.lines, feedback)) return false;
     Table<Sector> changed = sectors;
     ImportNotes notes;
-    const bool whole = StoreLines(lines, changed, notes, feedback);
+    const bool whole = StoreLines(file, changed, notes, feedback);
     if (!MayGoOn(notes, review)) return false;
     sectors = std::move(changed);
     return whole;

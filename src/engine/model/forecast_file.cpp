@@ -88,28 +88,43 @@ QString StrategyLine(const ForecastStrategy& strategy) {
   return items.join(u',');
 }
 
-Table<ForecastStrategy> ParseForecasts(const QString& path, Feedback& feedback) {
-  Table<ForecastStrategy> strategies;
+// Forecasts are numbered as the file holds them, those left out included. What the read changed or left out is told
+// in one message, a line each.
+ForecastFile ParseForecasts(const QString& path, Feedback& feedback) {
+  ForecastFile file{.leftOut = {.path = path}};
+  Table<ForecastStrategy>& strategies = file.strategies;
   // One more line than is used, to be told of. Blank lines are passed over and forecasts past the last one used are
   // told of, so the lines are not counted: the bytes bound them to a few thousand.
   FileKind kind = TextFileKind("a forecast strategy file", kMaxForecasts + 1);
   kind.lines = 0;
+  int number = 0;
+  QStringList told;
   for (const QString& line : SplitLines(ReadTextFile(path, kind))) {
     if (ListInput(line.trimmed()).AtEnd()) continue;
+    ++number;
     if (strategies.size() == kMaxForecasts) {
-      feedback.Message(path + " holds more than " + ShortText(kMaxForecasts) + " forecasts.  The rest are not used.");
+      told << path + " holds more than " + ShortText(kMaxForecasts) + " forecasts.  The rest are not used.";
+      file.leftOut.forecasts << "forecast " + ShortText(number) + " and those after it";
       break;
     }
-    const QString forecast = "Forecast " + ShortText(strategies.size() + 1) + " in " + path;
+    const QString forecast = "Forecast " + ShortText(number) + " in " + path;
     const auto read = ParseStrategy(line);
     if (!read) {
-      feedback.Message(forecast + " cannot be read: " + read.error() + "  Only the forecasts before it are used.");
-      break;
+      told << forecast + " cannot be read: " + read.error() + "  It is left out; the others are used.";
+      file.leftOut.forecasts << "forecast " + ShortText(number);
+      continue;
     }
-    if (!read->change.isEmpty()) feedback.Message(forecast + ": " + read->change + '.');
+    if (!read->change.isEmpty()) told << forecast + ": " + read->change + '.';
     strategies.Append(read->strategy);
   }
-  return strategies;
+  if (!told.isEmpty()) feedback.Message(told.join(u'\n'));
+  return file;
+}
+
+// "forecast 2", "forecast 2 and forecast 5", "forecast 2, forecast 5 and forecast 23 and those after it".
+QString Enumerated(const QStringList& items) {
+  if (items.size() < 2) return items.value(0);
+  return items.first(items.size() - 1).join(", ") + " and " + items.last();
 }
 
 }  // namespace
@@ -127,14 +142,25 @@ Table<ForecastStrategy> BuiltInForecasts() {
           growing("Duv Udaro", 1.06f, 1.12f)};
 }
 
-Table<ForecastStrategy> ReadForecasts(const QString& path, Feedback& feedback) {
-  if (!PathExists(path)) return BuiltInForecasts();
+ForecastFile ReadForecasts(const QString& path, Feedback& feedback) {
+  if (!PathExists(path)) return {.strategies = BuiltInForecasts()};
   try {
     return ParseForecasts(path, feedback);
   } catch (const Failure& failure) {
     feedback.Message(FailureText(" Sub ReadForecasts - Error # ", failure), "Error");
-    return {};
+    return {.leftOut = {.path = path, .forecasts = {"the whole file"}}};
   }
+}
+
+QString SaveForecastsQuestion(const Installation& installation) {
+  const QString sure = QStringLiteral("Are you sure?");
+  const ForecastsLeftOut& unread = installation.UnreadForecasts;
+  const QString path = installation.ForecastFilePath();
+  if (unread.forecasts.isEmpty() || unread.path != path) return sure;
+  return "When " + path + " was read, " + Enumerated(unread.forecasts) + ' ' +
+         (unread.forecasts.size() == 1 ? "was" : "were") + " left out.  The save writes the " +
+         ShortText(installation.ForecastStrategies.size()) +
+         " forecasts in use in place of the file, and what was left out is lost.\n\n" + sure;
 }
 
 std::optional<QString> ForecastLabelRefusal(const QString& label) {

@@ -278,7 +278,9 @@ Installation ReadInstallation(const QString& path, Feedback& feedback) {
   Installation& installation = read->installation;
   installation.SysHeader.Version = ProgVersion;
   SetHeaderDefaults(installation.SysHeader);
-  installation.ForecastStrategies = ReadForecasts(installation.ForecastFilePath(), feedback);
+  ForecastFile forecasts = ReadForecasts(installation.ForecastFilePath(), feedback);
+  installation.ForecastStrategies = std::move(forecasts.strategies);
+  installation.UnreadForecasts = std::move(forecasts.leftOut);
   return std::move(installation);
 }
 
@@ -292,6 +294,7 @@ std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& instal
   if (alternate.SysHeader.Version < ProgVersion) AdoptColumnNames(alternate.SysSettings, open, read->warnings);
   SetHeaderDefaults(alternate.SysHeader);
   alternate.ForecastStrategies = installation.ForecastStrategies;
+  alternate.UnreadForecasts = installation.UnreadForecasts;
   installation = std::move(alternate);
   return std::move(read->warnings);
 }

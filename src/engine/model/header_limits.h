@@ -62,9 +62,11 @@ constexpr SingleRange AnyNumber(const char* name) { return {name, std::numeric_l
 // What a value must be, to follow a name: "must be above 0", "must be at least 0", "must be from 0.1 to 99.99".
 QString RuleOf(const SingleRange& range);
 
-// The radius of a facility that has none of its own, in the distance unit.
+// The radius of a facility that has none of its own, in the distance unit, as it is typed. Any radius above 0 computes
+// soundly; one of 0 or below would give such a facility no pull anywhere.
 inline constexpr float kLeastRadius = 0.1f, kGreatestRadius = 99.99f;
 inline constexpr SingleRange kDefaultRadius{"default radius", kLeastRadius, true, kGreatestRadius};
+inline constexpr SingleRange kSoundRadius{"default radius", 0, false};
 
 constexpr bool IsDefaultRadius(float radius) { return kDefaultRadius.Allows(radius); }
 
@@ -99,26 +101,34 @@ QString RuleOf(const WholeRange& range);
 inline constexpr SingleRange kMapScale{"map scale"}, kRegionPCE{"Region PCE"};
 inline constexpr SingleRange kLowDraw{"Low Draw"}, kMSCutoff{"Market Share Cutoff"};
 
+// A single's two ranges: what its field takes where it is typed (`range`), and what computes soundly (Sound), which
+// may be wider. A file, the program's own or one that an earlier build wrote, may hold anything sound, and a reader
+// changes only what is not, which would give a plainly wrong result: it says so, and takes `repair`, the sound value
+// nearest to what such a value meant.
 template <class Record>
 struct SingleLimit {
   float Record::*field;
   SingleRange range;
-  float repair = 0;  // What a model's header takes in place of a value that breaks the range.
+  float repair = 0;
+  std::optional<SingleRange> wider = {};  // Where what computes soundly is wider than what is typed.
+
+  constexpr const SingleRange& Sound() const { return wider ? *wider : range; }
 };
 
 // The upper image limit of the header file that comes with the program.
 inline constexpr float kRepairedHiImage = 400;
 
 // Every single of the header record, on reading and on saving. The unit factors follow from the units as they are
-// read, but a damaged one is told of all the same. A header file that breaks a range is refused; a model's header is
-// repaired, with a message, as a lower image limit or a tolerance not above 0 always was.
+// read, but a damaged one is told of all the same. A header file that is not sound is refused; a model's header is
+// repaired, with a message, as a lower image limit or a tolerance not above 0 always was. The one command that uses
+// the Region PCE refuses it below 1 itself.
 inline constexpr SingleLimit<ModelHeader> kHeaderSingles[] = {
-    {&ModelHeader::DefRadius, kDefaultRadius, 1},
+    {&ModelHeader::DefRadius, kDefaultRadius, 1, kSoundRadius},
     {&ModelHeader::LowImage, kLowImage, 1},
     {&ModelHeader::HiImage, kHiImage, kRepairedHiImage},
     {&ModelHeader::FitTolerance, kFitTolerance, 0.005f},
     {&ModelHeader::MapScale, kMapScale, 1},
-    {&ModelHeader::RegionPCE, kRegionPCE, 0},
+    {&ModelHeader::RegionPCE, kRegionPCE, 0, AnyNumber("Region PCE")},
     {&ModelHeader::RegionHHSize, AnyNumber("Region HH Siz")},
     {&ModelHeader::RegionHHIncome, AnyNumber("Region HH Inc")},
     {&ModelHeader::Inflation, AnyNumber("inflation")},
@@ -143,16 +153,18 @@ struct SingleFault {
 // "is 0", "is not a number", "is infinite".
 QString ValueText(float value);
 
-// The singles of `record` that break their ranges. Where `damagedAllowed`, a damaged number that any number may
-// replace is none: a reader sets it to 0 and says so.
+// The singles of `record` that are not sound. Where `damagedAllowed`, a damaged number that any number may replace is
+// none: a reader sets it to 0 and says so.
 template <class Record, std::size_t N>
 std::vector<SingleFault<Record>> SingleFaults(const Record& record, const SingleLimit<Record> (&limits)[N],
                                               bool damagedAllowed) {
   std::vector<SingleFault<Record>> faults;
-  for (const auto& [field, range, repair] : limits) {
-    const float value = record.*field;
-    if (range.Allows(value) || (damagedAllowed && range.AnyNumber())) continue;
-    faults.push_back({field, QString("its %1 %2, and it %3").arg(range.name, ValueText(value), RuleOf(range)), repair});
+  for (const SingleLimit<Record>& limit : limits) {
+    const SingleRange& sound = limit.Sound();
+    const float value = record.*limit.field;
+    if (sound.Allows(value) || (damagedAllowed && sound.AnyNumber())) continue;
+    faults.push_back(
+        {limit.field, QString("its %1 %2, and it %3").arg(sound.name, ValueText(value), RuleOf(sound)), limit.repair});
   }
   return faults;
 }

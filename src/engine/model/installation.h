@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "engine/base/paths.h"
@@ -53,11 +54,20 @@ struct ForecastStrategy {
   bool operator==(const ForecastStrategy&) const = default;
 };
 
+// What the reader of a forecast file could not take ("forecast 2"), which a save of the table in its place loses.
+struct ForecastsLeftOut {
+  QString path;
+  QStringList forecasts;
+
+  bool operator==(const ForecastsLeftOut&) const = default;
+};
+
 struct Installation {
   QString SysFilePath;
   ModelHeader SysHeader;
   SystemSettings SysSettings;
   Table<ForecastStrategy> ForecastStrategies;
+  ForecastsLeftOut UnreadForecasts;  // Of the file that the strategies were read from.
 
   QString SysDir() const { return FolderOf(SysFilePath); }
   QString ForecastFilePath() const { return SysDir() + "fcst.txt"; }

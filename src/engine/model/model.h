@@ -101,6 +101,14 @@ struct Model {
   // memory freed, so that it ends holding no more than it began with. Those that were current `before` it stay.
   void DropResultsSince(CurrentStages before);
 
+  // A copy without the calculated stages: what a command finds and may change, such as the floats that a fit
+  // adjusts first. It holds none of the results' memory.
+  Model Inputs() const;
+  // For a command refused for want of memory: the inputs come back as they were when it began (`inputs`, taken then
+  // by Inputs), and its results are dropped as DropResultsSince drops them. Where it had changed an input, every
+  // result goes, for the results were made from that input. Returns whether an input came back.
+  bool GiveBackSince(Model inputs, CurrentStages before);
+
   bool operator==(const Model&) const = default;
 };
 

@@ -78,17 +78,50 @@ Facility FromStored(const StoredFacility& stored, Mode mode) {
   return facility;
 }
 
-// A key names one record of its table, so that overrides, surveys and groups find the one they mean.
-template <class T>
-void CheckKeysOnce(const Table<T>& records, const QString& things) {
-  std::unordered_map<MapKey, int> first;
-  for (const int index : records.Indexes()) {
-    const auto [found, isNew] = first.try_emplace(records[index].Key, index);
-    if (isNew) continue;
-    throw Refusal{"The file gives the map key " + KeyText(records[index].Key) + " to two " + things + ", " +
-                  ShortText(found->second) + " and " + ShortText(index) +
-                  ".  A key names one record, so the model was not read."};
+// "3", "3 and 4", "3, 4 and 7".
+QString Enumerated(const std::vector<int>& numbers) {
+  QString text;
+  for (std::size_t at = 0; at < numbers.size(); ++at) {
+    if (at > 0) text += at + 1 == numbers.size() ? " and " : ", ";
+    text += ShortText(numbers[at]);
   }
+  return text;
+}
+
+// Each key that more than one record of a table has, with those records, in the order of the table:
+// "Facility key 1: facilities 1 and 2."
+template <class T>
+QStringList KeysGivenTwice(const Table<T>& records, const QString& thing, const QString& things) {
+  std::unordered_map<MapKey, std::vector<int>> holders;
+  std::vector<MapKey> order;
+  for (const int index : records.Indexes()) {
+    std::vector<int>& with = holders[records[index].Key];
+    if (with.empty()) order.push_back(records[index].Key);
+    with.push_back(index);
+  }
+  QStringList named;
+  for (const MapKey key : order) {
+    const std::vector<int>& with = holders[key];
+    if (with.size() > 1) named << thing + " key " + KeyText(key) + ": " + things + ' ' + Enumerated(with) + '.';
+  }
+  return named;
+}
+
+// Earlier builds' imports wrote files that give one key to two records, and the grids' store refuses them: so such
+// a model is read, with all of it, and the analyst told what to change. So many keys that a message could not show
+// them are counted past the first few; the grid's store then finds each in turn.
+std::optional<QString> KeysGivenTwice(const Model& model) {
+  constexpr qsizetype kMostNamed = 12;
+  QStringList named = KeysGivenTwice(model.Facilities, "Facility", "facilities") +
+                      KeysGivenTwice(model.Sectors, "Sector", "sectors") +
+                      KeysGivenTwice(model.Barriers, "Barrier", "barriers");
+  if (named.isEmpty()) return {};
+  if (const qsizetype more = named.size() - kMostNamed; more > 1) {
+    named.resize(kMostNamed);
+    named << "And " + ShortText(more) + " keys more.";
+  }
+  return "The file gives one map key to more than one record.  " + named.join("  ") +
+         "  A key names one record: until each of these has a key of its own, its grid cannot be stored.";
 }
 
 class ModelReader {
@@ -103,9 +136,7 @@ class ModelReader {
     ReadSectors();
     ReadResults();
     ReadBarriers();
-    CheckKeysOnce(model_.Facilities, "facilities");
-    CheckKeysOnce(model_.Sectors, "sectors");
-    CheckKeysOnce(model_.Barriers, "barriers");
+    if (const auto twice = KeysGivenTwice(model_)) feedback_.Message(*twice);
     model_.CurveOverrides =
         Section<OverrideEntry>(TermCurve + " override", file_.CurveOvrPos, file_.NumCurveOvr, kOverrideSize);
     model_.ImageOverrides =

@@ -5,6 +5,7 @@
 
 #include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
+#include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
@@ -118,16 +119,25 @@ TEST_F(FileCommands, SaveHeaderInfoLooksAgainAtTheFileOnDisk) {
 TEST_F(FileCommands, SaveHeaderInfoWritesOnlyWhatItReadsBack) {
   const QString path = work.System().SysFilePath;
   const QByteArray before = ReadFile(path);
-  for (const float radius : {0.0f, 150.0f}) {
+  for (const float radius : {0.0f, -1.0f}) {
     Model odd = SampleModel("town.bal");
     odd.ModelHdr.DefRadius = radius;
     app.Load(odd);
     app.Run("mnuFSysSave");
     EXPECT_THAT(app.TakeMessages(),
                 ElementsAre("The header cannot be saved to " + path + ": its default radius is " + ShortText(radius) +
-                            ", and it must be from 0.1 to 99.99.  Nothing was written to it."));
+                            ", and it must be above 0.  Nothing was written to it."));
     EXPECT_EQ(ReadFile(path), before);
   }
+  // A radius that computes soundly is kept, though the field takes less where it is typed.
+  Model wide = SampleModel("town.bal");
+  wide.ModelHdr.DefRadius = 150;
+  app.Load(wide);
+  app.Run("mnuFSysSave", {yes});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
+  RecordedFeedback kept;
+  EXPECT_EQ(ReadInstallation(path, kept).SysHeader.DefRadius, 150);
+  EXPECT_THAT(kept.messages, IsEmpty());
   app.Type("txtRadius", "1.5");
   app.Key(Qt::Key_Tab);
   model.ModelHdr.Analyst = "R.\tVenn";
@@ -479,6 +489,32 @@ TEST_F(FileCommands, AnAlternateHeaderFileLeavesAnOpenModelItsHeader) {
   app.Run("mnuFSavFcst", {yes});
   EXPECT_THAT(app.TakeMessages(), Contains("4 written to " + app.Sample("fcst.txt")));
   EXPECT_TRUE(FileExists(app.Sample("fcst.txt")));
+}
+
+// One forecast that cannot be read leaves out that one alone, and the save that would lose it says so first.
+TEST_F(FileCommands, AForecastFileWithOneBadForecastKeepsTheOthersThroughSaveForecastInfo) {
+  const QString path = app.Path("fcst.txt");
+  WriteForecasts(path, BuiltInForecasts());
+  WriteFile(path, ReadFile(path).replace("\"upgrade           \",0,3,", "\"upgrade           \",0,2.5,"));
+  ASSERT_TRUE(window.StartUp(app.Path("")));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Forecast 2 in " + path + " cannot be read: its Years is 2.5.")));
+  ASSERT_EQ(work.System().ForecastStrategies.size(), 3);
+
+  app.Run("mnuFSavFcst", {yes});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("When " + path +
+                              " was read, forecast 2 was left out.  The save writes the 3 forecasts in use in place "
+                              "of the file, and what was left out is lost.\n\nAre you sure?",
+                          "3 written to " + path));
+  RecordedFeedback feedback;
+  const ForecastFile saved = ReadForecasts(path, feedback);
+  QStringList labels;
+  for (const ForecastStrategy& strategy : saved.strategies) labels << strategy.Label;
+  EXPECT_EQ(labels, QStringList({"new", "stable", "Duv Udaro"}));
+  EXPECT_THAT(feedback.messages, IsEmpty());
+
+  app.Run("mnuFSavFcst", {no});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Are you sure?"));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "desktop/grids/sector_columns.h"
 #include "desktop/platform/windows/prompts.h"
+#include "engine/calc/floats.h"
 #include "engine/calc/market.h"
 #include "support/desktop/driver.h"
 #include "support/engine/market.h"
@@ -57,6 +59,47 @@ TEST(Workspace, ACommandRefusedForWantOfMemoryGivesBackTheResultsItMade) {
   refused([&](Model& model) { CalcMkt(model, silent); });
   EXPECT_TRUE(app.Data().IsCalculated());
   EXPECT_EQ(app.Data().VolumeMatrix, volumes);
+}
+
+// Calculate > Image adjusts the floats, and then fits: a fit refused for want of memory leaves the floats as they were,
+// in the model and in the grid, so that nothing that a save would keep has changed.
+TEST(Workspace, ACommandRefusedForWantOfMemoryGivesBackTheInputsItChanged) {
+  Driver app;
+  app.Open("town.bal");
+  app.Work().Recalculate();
+  const Model before = app.Data();
+  const QString shown = Driver::Cells("spsector1").Text(1, SecCol::kFloatPct);
+  NoFeedback silent;
+  app.Work().Run(" mnuCalcImage - Error # ", [&] {
+    ASSERT_TRUE(AdjustFloat(app.Data(), silent));
+    app.Work().TablesChanged(DataTable::Sectors);
+    ASSERT_FALSE(app.Data().Sectors == before.Sectors) << "The floats were adjusted";
+    ASSERT_NE(Driver::Cells("spsector1").Text(1, SecCol::kFloatPct), shown);
+    throw std::bad_alloc();
+  });
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Out of memory")));
+  EXPECT_TRUE(app.Data().Sectors == before.Sectors);
+  EXPECT_TRUE(app.Data().Facilities == before.Facilities);
+  EXPECT_EQ(Driver::Cells("spsector1").Text(1, SecCol::kFloatPct), shown);
+  EXPECT_FALSE(app.Data().ModelComputed) << "The results were made from the floats that are gone";
+
+  app.Work().Recalculate();
+  EXPECT_EQ(app.Data().FacVolume, before.FacVolume);
+}
+
+// A model read in place of another stays with the path it was read from, whatever the command did after.
+TEST(Workspace, AModelReadBeforeACommandRanOutOfMemoryStaysWithItsPath) {
+  Driver app;
+  app.Open("town.bal");
+  const Model other = SampleModel("town.p1");
+  app.Work().Run(" mnuFOpenFile - Error # ", [&] {
+    app.Work().ReplaceModel(other, app.Sample("town.p1"));
+    throw std::bad_alloc();
+  });
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("Out of memory")));
+  EXPECT_EQ(app.Work().ModelPath(), app.Sample("town.p1"));
+  EXPECT_TRUE(app.Data().Sectors == other.Sectors);
+  EXPECT_TRUE(app.Data().InTactics());
 }
 
 TEST(Workspace, PreparesAReportOnlyForASoundMarket) {

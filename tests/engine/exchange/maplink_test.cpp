@@ -30,6 +30,11 @@ class MapLink : public Scratch {
 
     goOn = true;
     EXPECT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    return KeysOf(import, model);
+  }
+
+  // The keys of the table that `import` fills.
+  static std::vector<MapKey> KeysOf(decltype(&ImportSectors) import, const Model& model) {
     std::vector<MapKey> taken;
     if (import == ImportFacilities) std::ranges::transform(model.Facilities, std::back_inserter(taken), &Facility::Key);
     if (import == ImportSectors) std::ranges::transform(model.Sectors, std::back_inserter(taken), &Sector::Key);
@@ -129,13 +134,11 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
       {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1\n", " Sub ReadSecML part 2", "comma"},
       {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2", "not a number"},
       {ImportSectors, sector.repeated(3), "The number of sectors (3) is greater", "Header Info"},
-      {ImportSectors, sector + "2\t1\t1\t1\t1\t1\t1", " Sub ReadSecML part 1 - Error #  62", "line 2 has no line end"},
       {ImportFacilities, "\n1\ta\t1\t1\n", " Sub ReadFacML  - Error #", "first facility"},
       {ImportFacilities, "1\ta\t1\n", " Sub ReadFacML  - Error #", "not 3"},
       {ImportFacilities, "1\ta\t1\t1\t900\t5\n", " Sub ReadFacML  - Error #", "not 6"},
       {ImportFacilities, "1\ta\tnan\t1\n", " Sub ReadFacML  - Error #", "not a number"},
       {ImportFacilities, QString("1\ta\t1\t1\n").repeated(3), " Sub ReadFacML  - Error #", "maximum is 2"},
-      {ImportFacilities, "1\ta\t1\t1\t900\t5\t85\t45\t1.", " Sub ReadFacML  - Error #  62", "cut short"},
       {ImportBarriers, "", " Sub ReadBarML - Error #", "BARRIERS"},
       {ImportBarriers, "barriers\n1,1,1,1,1\n", "Unexpected format for line 1", "Barrier File"},
       {ImportBarriers, "BARRIERS\n1,1,x,1,1\n", " Sub ReadBarML - Error #", "Barrier 1"},
@@ -143,7 +146,7 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
       {ImportBarriers, "BARRIERS" + QString("\n1,1,1,1,1").repeated(3) + "\n", "Cannot read complete", "too low"},
       {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS" + QString("\n1,2,2").repeated(11) + "\n", " Sub ReadBarML",
        "Crosspoint 11"},
-      {ImportBarriers, "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1,4", " Sub ReadBarML - Error #  62", "line 3 has no line end"},
+      {ImportBarriers, "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1\r\n", " Sub ReadBarML - Error #  62", "file ends"},
   };
   market.Area(1, 1);
   market.Store(1, 1);
@@ -206,6 +209,87 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
     SCOPED_TRACE(text.toStdString());
     EXPECT_EQ(KeysTakenAfter(import, text, shown), keys);
   }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// Editors often leave the last line without a line end. Such a line is judged by what it holds, as every other line
+// is; only one that holds less than a whole record tells that the file has been cut short, and is named.
+TEST_F(MapLink, ALastLineWithoutALineEndIsJudgedByWhatItHolds) {
+  const QString cut = ": the file's last line has no line end, and holds ";
+  const struct {
+    decltype(&ImportSectors) import;
+    QString text;
+    std::vector<MapKey> keys;
+    QStringList notes;
+  } cases[] = {
+      {ImportSectors, "1\t1\t1\t1\t1\t1\t1\r\n2\t1\t1\t1\t1\t1\t1", {100, 200}, {}},
+      {ImportSectors,
+       "1\t1\t1\t1\t1\t1\t1\r\n2\t1\t1\t1\t1",
+       {100},
+       {"Line 2" + cut +
+        "5 values where 7 are expected, so the file has been cut short there.  The line is left out."}},
+      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1\t900\t5\t85\t45\t1.", {100, 200}, {}},
+      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1", {100, 200}, {}},
+      {ImportFacilities,
+       "1\ta\t1\t1\n2\ta\t1\t1\t900\t5",
+       {100},
+       {"Line 2" + cut +
+        "6 values where 4 or 9 are expected, so the file has been cut short there.  The line is left "
+        "out."}},
+      {ImportBarriers, "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1,4", {100, 200}, {}},
+      {ImportBarriers,
+       "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1",
+       {100},
+       {"Barrier 2" + cut +
+        "4 values where 5 are expected, so the file has been cut short there.  The barrier is "
+        "left out."}},
+      {ImportBarriers,
+       "BARRIERS\n1,1,1,1,1\nPOINTS\n1,2,2\n1,3",
+       {100},
+       {"Crosspoint 2" + cut +
+        "2 values where 3 are expected, so the file has been cut short there.  The crosspoint "
+        "is left out."}},
+  };
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = market.ModelHdr.MaxBar = 5;
+  for (const auto& [import, text, keys, shown] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    Model model = market;
+    notes.clear();
+    ASSERT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_EQ(KeysOf(import, model), keys);
+    EXPECT_EQ(notes, shown);
+    if (import == ImportBarriers) {
+      EXPECT_EQ(model.Barriers[1].NumXpts, text.contains("POINTS") ? 1 : 0);
+    }
+  }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
+// What the samples give with the line end of their last line, they give without it.
+TEST_F(MapLink, TheSampleFilesImportAsWellWithoutTheirLastLineEnd) {
+  const auto sample = [](const QString& name) { return ReadTextFile(ProjectFile("data/samples/import/" + name)); };
+  const auto imported = [&](bool ended) {
+    const auto text = [&](const QString& name) {
+      const QString whole = sample(name);
+      EXPECT_TRUE(whole.endsWith("\r\n"));
+      return ended ? whole : whole.chopped(2);
+    };
+    Model model = market;
+    model.ModelHdr.MaxSec = model.ModelHdr.MaxFac = model.ModelHdr.MaxBar = 30;
+    EXPECT_TRUE(ImportSectors(model, {}, FileWith(text("sectors.txt")), feedback, review));
+    EXPECT_TRUE(ReadTAML(FileWith(text("tradearea.txt")), model.Sectors, feedback, review));
+    EXPECT_TRUE(ImportFacilities(model, {}, FileWith(text("facilities.txt")), feedback, review));
+    EXPECT_TRUE(ImportBarriers(model, {}, FileWith(text("barriers.txt")), feedback, review));
+    return model;
+  };
+  const Model ended = imported(true);
+  const Model open = imported(false);
+  EXPECT_EQ(open.NumSec(), 20);
+  EXPECT_EQ(open.Sectors[20].Demographics.MedHHInc, 62'700);
+  EXPECT_EQ(open.NumFac(), 6);
+  EXPECT_EQ(open.Barriers[2].NumXpts, 1);
+  EXPECT_TRUE(open == ended);
+  EXPECT_THAT(notes, testing::IsEmpty());
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
@@ -348,11 +432,9 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   const Sector before = market.Area(1, 1);
   EXPECT_FALSE(Read(Census("1", "5"), Line({{16, "Sector"}})));
   EXPECT_FALSE(Read(""));
-  EXPECT_FALSE(Read(Census("1", "5").chopped(2)));
   EXPECT_TRUE(Read(Line({{17, "1"}, {61, "5"}, {88, "9999"}, {106, "188.8"}, {159, "12.48"}})));
   EXPECT_THAT(feedback.messages,
-              ElementsAre(HasText("not in correct maplink format"), HasText(" mnuFImpTAmaplink - Error #  62"),
-                          HasText("line 7 has no line end")));
+              ElementsAre(HasText("not in correct maplink format"), HasText(" mnuFImpTAmaplink - Error #  62")));
   EXPECT_THAT(notes, ElementsAre("Line 7, % College: 9999 cannot be taken.  Enter a number from 0 to 100, with at "
                                  "most 1 decimal.  The line is left out.",
                                  "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most "
@@ -360,6 +442,23 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
                                  "Line 7, AvgHHSize: 12.48 cannot be taken.  Enter a number from 0 to 10, with at "
                                  "most 2 decimals.  The line is left out."));
   EXPECT_EQ(market.Sectors[1], before);
+}
+
+// The figures stand at the right of their columns: a last line without a line end that stops inside one is cut.
+TEST_F(TradeArea, ALastLineWithoutALineEndIsCutOnlyWhereItStopsInsideAFigure) {
+  market.Area(1, 1);
+  market.Area(2, 2);
+  ASSERT_TRUE(Read(Census("1", "5") + Census("2", "6").chopped(2)));
+  EXPECT_EQ(market.Sectors[2].Demographics.CensusPop, 6);
+  EXPECT_THAT(notes, testing::IsEmpty());
+
+  ASSERT_TRUE(Read(Census("1", "7") + Census("2", "6123").chopped(4)));
+  EXPECT_EQ(market.Sectors[1].Demographics.CensusPop, 7);
+  EXPECT_EQ(market.Sectors[2].Demographics.CensusPop, 6);
+  EXPECT_THAT(notes, ElementsAre("Line 8: the file's last line has no line end, and ends in column 59, inside the "
+                                 "figure of columns 55-61, so the file has been cut short there.  The line is left "
+                                 "out."));
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
 }  // namespace

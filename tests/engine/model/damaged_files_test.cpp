@@ -78,21 +78,6 @@ TEST(DamagedFiles, WildCountsAndPositionsAreRefusedWithOneMessage) {
   }
 }
 
-TEST(DamagedFiles, AKeyGivenTwiceIsRefusedByName) {
-  const Model town = SampleModel("town.bal");
-  ASSERT_GE(town.Barriers.size(), 2);
-  const auto twice = [&](auto table, const char* things) {
-    Model model = town;
-    (model.*table)[2].Key = (model.*table)[1].Key = 99'999;
-    EXPECT_EQ(Refusal({EncodeModel(model)}), QString("The file gives the map key 999.99 to two %1, 1 and 2.  A key "
-                                                     "names one record, so the model was not read.")
-                                                 .arg(things));
-  };
-  twice(&Model::Facilities, "facilities");
-  twice(&Model::Sectors, "sectors");
-  twice(&Model::Barriers, "barriers");
-}
-
 TEST(DamagedFiles, HugeMaximaTakeNoMemory) {
   const Model model = FileBytes::Town().SetShort(at::MaxFac, 32767).SetShort(at::MaxSec, 32767).Read();
   EXPECT_EQ(model.NumFac(), 40);
@@ -138,13 +123,12 @@ TEST(DamagedFiles, HeaderValuesThatAHeaderFileRefusesAreRepairedWithAMessage) {
     QString reason;
   };
   const Case cases[] = {
-      {at::DefRadius, 0, &ModelHeader::DefRadius, 1, "its default radius is 0, and it must be from 0.1 to 99.99"},
-      {at::DefRadius, 150, &ModelHeader::DefRadius, 1, "its default radius is 150, and it must be from 0.1 to 99.99"},
+      {at::DefRadius, 0, &ModelHeader::DefRadius, 1, "its default radius is 0, and it must be above 0"},
+      {at::DefRadius, -3, &ModelHeader::DefRadius, 1, "its default radius is -3, and it must be above 0"},
       {at::HiImage, 0, &ModelHeader::HiImage, 400, "its upper image limit is 0, and it must be above 0"},
       {at::HiImage, NAN, &ModelHeader::HiImage, 400, "its upper image limit is 0, and it must be above 0"},
       {at::HiImage, 15, &ModelHeader::HiImage, 400, "the upper image limit, 15, may not be below the lower, 20"},
       {at::MapScale, -2, &ModelHeader::MapScale, 1, "its map scale is -2, and it must be at least 0"},
-      {at::RegionPCE, -1, &ModelHeader::RegionPCE, 0, "its Region PCE is -1, and it must be at least 0"},
   };
   for (const auto& [offset, value, field, repaired, reason] : cases) {
     auto file = FileBytes::Town();
@@ -166,6 +150,31 @@ TEST(DamagedFiles, HeaderValuesThatAHeaderFileRefusesAreRepairedWithAMessage) {
   EXPECT_EQ(std::pair(header.LowImage, header.HiImage), std::pair(500.0f, 500.0f));
   EXPECT_THAT(feedback.messages, ElementsAre("The header of this model cannot be kept as it is: the upper image limit, "
                                              "400, may not be below the lower, 500.  It is being set to 500."));
+}
+
+// A reader changes only what would give a plainly wrong result. What computes soundly is kept, though its field on
+// the header page takes less where it is typed, and the header file keeps it too.
+TEST(DamagedFiles, HeaderValuesThatComputeSoundlyAreKeptAsTheFileHasThem) {
+  const struct {
+    int offset;
+    float value;
+    float ModelHeader::*field;
+  } cases[] = {
+      {at::DefRadius, 150, &ModelHeader::DefRadius},
+      {at::DefRadius, 0.05f, &ModelHeader::DefRadius},
+      {at::RegionPCE, -5, &ModelHeader::RegionPCE},
+      {at::RegionPCE, 0.5f, &ModelHeader::RegionPCE},
+  };
+  for (const auto& [offset, value, field] : cases) {
+    SCOPED_TRACE(value);
+    RecordedFeedback feedback;
+    const Model model = FileBytes::Town().SetSingle(offset, value).Read(feedback).value();
+    EXPECT_THAT(feedback.messages, testing::IsEmpty());
+    EXPECT_EQ(model.ModelHdr.*field, value);
+    Installation installation{.SysFilePath = "absent/Tarvo.sys", .SysHeader = model.ModelHdr};
+    EXPECT_THAT(AdoptDefaults(installation, model.ModelHdr), testing::IsEmpty());
+    EXPECT_EQ(RefusalOf(CheckHeaderFile(installation)), "(done)");
+  }
 }
 
 TEST(DamagedFiles, UnitFactorsAndRangesAreRepairedSilently) {

@@ -53,5 +53,29 @@ TEST(DroppedResults, OnlyThoseCurrentBeforeTheCommandStay) {
   }
 }
 
+// A command may change inputs before it runs out of memory, as a fit adjusts the floats first.
+TEST(DroppedResults, InputsThatTheCommandChangedComeBackAndTheResultsMadeFromThemGo) {
+  const CurrentStages all{true, true, true};
+  Model model = WithResults(all);
+  model.Sectors[2].FloatPct = 8;
+  const Model inputs = model.Inputs();
+  const CurrentStages none = Held(inputs);
+  EXPECT_FALSE(none.distances || none.pulls || none.results);
+  EXPECT_TRUE(inputs.Sectors == model.Sectors);
+
+  model.Sectors[2].FloatPct = 11;
+  model.Facilities[1].Image = 120;
+  EXPECT_TRUE(model.GiveBackSince(inputs, all));
+  EXPECT_EQ(model.Sectors[2].FloatPct, 8);
+  EXPECT_EQ(model.Facilities[1].Image, 0);
+  const CurrentStages held = Held(model);
+  EXPECT_FALSE(held.distances || held.pulls || held.results);
+
+  Model unchanged = WithResults(all);
+  EXPECT_FALSE(unchanged.GiveBackSince(unchanged.Inputs(), {true, false, false}));
+  const CurrentStages kept = Held(unchanged);
+  EXPECT_EQ(std::tuple(kept.distances, kept.pulls, kept.results), std::tuple(true, false, false));
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -28,13 +28,16 @@ class Installed : public testing::Test {
 
   Table<ForecastStrategy> Forecasts(const QByteArray& text) {
     WriteFile(forecastPath, text);
-    return ReadForecasts(forecastPath, feedback);
+    ForecastFile read = ReadForecasts(forecastPath, feedback);
+    leftOut = read.leftOut;
+    return read.strategies;
   }
 
   QTemporaryDir folder;
   const QString path = folder.filePath("Tarvo.sys"), forecastPath = folder.filePath("fcst.txt");
   FileBytes shipped = FileBytes::Of("data/Tarvo.sys");
   RecordedFeedback feedback;
+  ForecastsLeftOut leftOut;  // By the last read of Forecasts.
 };
 
 TEST_F(Installed, TheWriterReproducesTheShippedHeaderFile) {
@@ -182,8 +185,7 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       {whole(at::MaxSec, 0), "its maximum number of sectors is 0, not from 1 to 32,767"},
       {whole(at::MaxBar, -4), "its maximum number of barriers is -4, not from 0 to 32,767"},
       {whole(at::MaxSites, -1), "its maximum number of site evaluations is -1, not from 0 to 32,767"},
-      {single(at::DefRadius, 0.09f), "its default radius is 0.09, and it must be from 0.1 to 99.99"},
-      {single(at::DefRadius, 1e30f), "its default radius is 1E+30, and it must be from 0.1 to 99.99"},
+      {single(at::DefRadius, -0.5f), "its default radius is -0.5, and it must be above 0"},
       {single(at::LowImage, -5), "its lower image limit is -5, and it must be above 0"},
       {single(at::LowImage, 0), "its lower image limit is 0, and it must be above 0"},
       {single(at::LowImage, NAN), "its lower image limit is not a number, and it must be above 0"},
@@ -202,8 +204,7 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       {whole(at::NumBar, -1), "its number of barriers is -1, not from 0 to 200"},
       {whole(at::NumSister, -2), "its number of sister pairs is -2, not from 0 to 32,767"},
       {whole(at::NumSecGroups, 51), "its number of sector groups is 51, not from 0 to 50"},
-      {single(at::DefRadius, 0), "its default radius is 0, and it must be from 0.1 to 99.99"},
-      {single(at::DefRadius, 150), "its default radius is 150, and it must be from 0.1 to 99.99"},
+      {single(at::DefRadius, 0), "its default radius is 0, and it must be above 0"},
       {single(at::HiImage, NAN), "its upper image limit is not a number, and it must be above 0"},
       {single(at::HiImage, INFINITY), "its upper image limit is infinite, and it must be above 0"},
       {single(at::HiImage, 0), "its upper image limit is 0, and it must be above 0"},
@@ -211,8 +212,6 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
       {single(at::HiImage, 9.5f), "the upper image limit, 9.5, may not be below the lower, 10"},
       {single(at::MapScale, -1), "its map scale is -1, and it must be at least 0"},
       {single(at::MapScale, NAN), "its map scale is not a number, and it must be at least 0"},
-      {single(at::RegionPCE, NAN), "its Region PCE is not a number, and it must be at least 0"},
-      {single(at::RegionPCE, -12), "its Region PCE is -12, and it must be at least 0"},
       {single(kSettings, NAN), "its Low Draw is not a number, and it must be at least 0"},
       {single(kSettings, -0.5f), "its Low Draw is -0.5, and it must be at least 0"},
       {single(kSettings + 4, NAN), "its Market Share Cutoff is not a number, and it must be at least 0"},
@@ -242,12 +241,12 @@ TEST_F(Installed, AnAlternateFileThatCannotBeAHeaderFileIsRefused) {
 
   // Texts padded with NULs, an older layout, and the edges of the ranges.
   const FileBytes accepted[] = {
-      shipped,
-      changed([](FileBytes& f) { f.SetText(at::ProjNumber, QByteArray("P-1\0\0 ", 6)).SetText(24, " "); }),
+      shipped, changed([](FileBytes& f) { f.SetText(at::ProjNumber, QByteArray("P-1\0\0 ", 6)).SetText(24, " "); }),
       whole(at::Version, 1).SetShort(at::MaxFac, 1).SetShort(at::MaxBar, 0),
-      single(at::DefRadius, 0.1f).SetShort(at::MaxSites, 32767),
-      single(at::DefRadius, 99.99f),
-      single(at::LowImage, 1e-30f).SetSingle(at::FitTolerance, 1e-30f),
+      single(at::DefRadius, 0.1f).SetShort(at::MaxSites, 32767), single(at::DefRadius, 99.99f),
+      // What computes soundly, though its field takes less where it is typed.
+      single(at::DefRadius, 0.09f), single(at::DefRadius, 150), single(at::DefRadius, 1e30f),
+      single(at::RegionPCE, -12), single(at::LowImage, 1e-30f).SetSingle(at::FitTolerance, 1e-30f),
       changed([](FileBytes& f) {
         f.SetShort(at::NumFac, 3).SetLong(at::HistoryPos, 3000).SetLong(at::SpareLinesPos, 2690);
       }),
@@ -328,12 +327,11 @@ TEST_F(Installed, WhatIsSavedIsWhatCanBeReadBack) {
     return std::pair(WriteHeaderFile(installation), installation);
   };
   const std::pair<void (*)(ModelHeader&), QString> refused[] = {
-      {[](ModelHeader& h) { h.DefRadius = 0; }, "its default radius is 0, and it must be from 0.1 to 99.99"},
-      {[](ModelHeader& h) { h.DefRadius = 150; }, "its default radius is 150, and it must be from 0.1 to 99.99"},
+      {[](ModelHeader& h) { h.DefRadius = 0; }, "its default radius is 0, and it must be above 0"},
       {[](ModelHeader& h) { h.HiImage = 0; }, "its upper image limit is 0, and it must be above 0"},
       {[](ModelHeader& h) { h.HiImage = 5; }, "the upper image limit, 5, may not be below the lower, 10"},
       {[](ModelHeader& h) { h.MapScale = -2; }, "its map scale is -2, and it must be at least 0"},
-      {[](ModelHeader& h) { h.RegionPCE = NAN; }, "its Region PCE is not a number, and it must be at least 0"},
+      {[](ModelHeader& h) { h.RegionPCE = NAN; }, "its Region PCE is not a number, and it must be a finite number"},
       {[](ModelHeader& h) { h.MaxBar = -4; }, "its maximum number of barriers is -4, not from 0 to 32,767"},
   };
   for (const auto& [change, reason] : refused) {
@@ -373,16 +371,16 @@ TEST_F(Installed, EveryNumberIsTakenWithTheModelReadersWordsOrRefused) {
   const std::pair<int, QString> singles[] = {
       {234, ""},  // The distance factor, which follows from the unit.
       {238, ""},  // The area factor, likewise.
-      {at::DefRadius, "its default radius %1, and it must be from 0.1 to 99.99"},
+      {at::DefRadius, "its default radius %1, and it must be above 0"},
       {248, ""},  // Inflation.
       {at::MapScale, "its map scale %1, and it must be at least 0"},
       {at::HiImage, "its upper image limit %1, and it must be above 0"},
       {at::LowImage, "its lower image limit %1, and it must be above 0"},
       {at::FitTolerance, "its fit tolerance %1, and it must be above 0"},
-      {at::RegionPCE, "its Region PCE %1, and it must be at least 0"},
-      {362, ""},  // Region HH Siz.
-      {366, ""},  // Region HH Inc.
-      {480, ""},  // The PCE multiplier of people over 65.
+      {at::RegionPCE, ""},  // Any number computes soundly: the one command that uses it refuses it below 1.
+      {362, ""},            // Region HH Siz.
+      {366, ""},            // Region HH Inc.
+      {480, ""},            // The PCE multiplier of people over 65.
       {kSettings, "its Low Draw %1, and it must be at least 0"},
       {kSettings + 4, "its Market Share Cutoff %1, and it must be at least 0"},
   };
@@ -458,7 +456,7 @@ TEST_F(Installed, WhatIsReadIsSavedAsWhatCanBeRead) {
       {aged("2002", 1, 3).SetShort(at::NumFacGroups, 51), "its number of facility groups is 51, not from 0 to 50"},
       {aged("2003", 0, 0).SetShort(at::NumSites, -12032).SetShort(at::MaxBar, -4).SetSingle(at::DefRadius, 0),
        "its maximum number of barriers is -4, not from 0 to 32,767; its number of site evaluations is -12032, not "
-       "from 0 to 32,767; its default radius is 0, and it must be from 0.1 to 99.99"},
+       "from 0 to 32,767; its default radius is 0, and it must be above 0"},
   };
   for (const auto& [file, reason] : refused) {
     Installation installation = Start(shipped);
@@ -478,8 +476,7 @@ TEST_F(Installed, ASaveNamesEveryValueThatItRefuses) {
   const QString refusal =
       "The header cannot be saved to " + path +
       ": its maximum number of barriers is -4, not from 0 to 32,767; its default radius is 0, and "
-      "it must be from 0.1 to 99.99; its upper image limit is 0, and it must be above 0.  Nothing was "
-      "written to it.";
+      "it must be above 0; its upper image limit is 0, and it must be above 0.  Nothing was written to it.";
   EXPECT_EQ(RefusalOf(CheckHeaderFile(installation)), refusal);
   EXPECT_EQ(RefusalOf(WriteHeaderFile(installation)), refusal);
   EXPECT_EQ(ReadFile(path), shipped.bytes);
@@ -545,9 +542,10 @@ TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
             std::pair(QString("Quarterly growth A"), QString("Quarterly growth A")));
   EXPECT_THAT(feedback.messages,
               ElementsAre("Forecast 1 in " + forecastPath +
-                              ": its label \"Quarterly growth A1\" is cut to 18 characters, \"Quarterly growth A\".",
-                          "Forecast 2 in " + forecastPath +
-                              ": its label \"Quarterly growth A2\" is cut to 18 characters, \"Quarterly growth A\"."));
+                          ": its label \"Quarterly growth A1\" is cut to 18 characters, \"Quarterly growth A\".\n"
+                          "Forecast 2 in " +
+                          forecastPath +
+                          ": its label \"Quarterly growth A2\" is cut to 18 characters, \"Quarterly growth A\"."));
 
   feedback.messages.clear();
   EXPECT_EQ(Forecasts("a \"b\" c," + kNewLine.mid(21)).size(), 0);
@@ -562,25 +560,48 @@ TEST_F(Installed, ForecastLabelsAreCutWithAWordAndNeverWrittenAsOthers) {
   EXPECT_EQ(ReadFile(forecastPath), "before");
 }
 
-TEST_F(Installed, AFaultyForecastKeepsThoseBeforeIt) {
+TEST_F(Installed, AFaultyForecastIsLeftOutAndTheOthersKept) {
   const auto with = [](const char* before, const char* after) { return QByteArray(kNewLine).replace(before, after); };
   for (const QByteArray& faulty :
        {with(".98,1", ".98"), with(".95", "x"), with(",0,3,", ",0,11,"), with(",1,0,1.1", ",3,0,1.1"),
         with("1.04", "1e30"), with(",1.08,0", ",-5,0"), with(".95", "2.0001"), with(".98", "-.0001"),
         with("\",0,3", "\",0.6,3"), with(",0,3,", ",0,2.5,"), with(",1,0,1.1", ",1,0.5,1.1"), with(",0,3,", ",0,,")}) {
     feedback.messages.clear();
-    EXPECT_EQ(Forecasts(kNewLine + faulty + kNewLine).size(), 1);
+    EXPECT_EQ(Forecasts(kNewLine + faulty + with("new ", "next")).size(), 2);
     EXPECT_THAT(feedback.messages, ElementsAre(HasText("Forecast 2")));
+    EXPECT_EQ(leftOut, (ForecastsLeftOut{forecastPath, {"forecast 2"}}));
   }
   EXPECT_EQ(Forecasts(with("1.1", "2")).size(), 1);  // The grid's own bounds.
   feedback.messages.clear();
-  Forecasts(kNewLine + with(",0,3,", ",0,2.5,"));
-  EXPECT_THAT(feedback.messages, ElementsAre("Forecast 2 in " + forecastPath +
-                                             " cannot be read: its Years is 2.5.  Enter a whole number from 0 to 10.  "
-                                             "Only the forecasts before it are used."));
+  const auto read = Forecasts(kNewLine + with(",0,3,", ",0,2.5,") + with("new ", "next") + with(",0,3,", ",0,,"));
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[2].Label, "next");
+  ASSERT_EQ(feedback.messages.size(), 1);
+  EXPECT_THAT(feedback.messages[0].split(u'\n'),
+              ElementsAre("Forecast 2 in " + forecastPath +
+                              " cannot be read: its Years is 2.5.  Enter a whole number from 0 to 10.  It is left "
+                              "out; the others are used.",
+                          HasText("Forecast 4 in")));
+  EXPECT_EQ(leftOut, (ForecastsLeftOut{forecastPath, {"forecast 2", "forecast 4"}}));
   feedback.messages.clear();
   EXPECT_EQ(Forecasts(kNewLine.repeated(22)).size(), 20);
   EXPECT_THAT(feedback.messages, ElementsAre(HasText("more than 20")));
+  EXPECT_EQ(leftOut.forecasts, QStringList{"forecast 21 and those after it"});
+}
+
+// A save in place of a file whose reader left something out says what is lost.
+TEST_F(Installed, SavingTheForecastsOverWhatTheReaderLeftOutSaysSo) {
+  Installation installation = Start(shipped);
+  EXPECT_EQ(SaveForecastsQuestion(installation), "Are you sure?");
+  WriteFile(forecastPath, kNewLine + "\"broken\",1\r\n" + kNewLine);
+  installation = Start(shipped);
+  EXPECT_EQ(installation.ForecastStrategies.size(), 2);
+  EXPECT_EQ(SaveForecastsQuestion(installation),
+            "When " + forecastPath +
+                " was read, forecast 2 was left out.  The save writes the 2 forecasts in use in place of the file, "
+                "and what was left out is lost.\n\nAre you sure?");
+  installation.SysFilePath = folder.filePath("elsewhere/Tarvo.sys");  // As after another header file is read.
+  EXPECT_EQ(SaveForecastsQuestion(installation), "Are you sure?");
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(Mutations, OfTheHeaderFileSaveWhatTheyTake) {
 TEST_F(Mutations, OfForecastStrategies) {
   WriteForecasts(Path("fcst.txt"), BuiltInForecasts());
   Garble("fcst.txt", ReadFile(Path("fcst.txt")), [&](const QString& path) {
-    const auto strategies = ReadForecasts(path, feedback);
+    const auto strategies = ReadForecasts(path, feedback).strategies;
     WriteForecasts(path, strategies);
-    EXPECT_EQ(ReadForecasts(path, feedback).size(), strategies.size());
+    EXPECT_EQ(ReadForecasts(path, feedback).strategies.size(), strategies.size());
     EXPECT_LE(feedback.messages.size(), 1);
     return true;
   });

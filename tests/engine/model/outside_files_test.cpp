@@ -44,7 +44,7 @@ const Reader kReaders[] = {
     {"forecasts", "a forecast strategy file",
      [](const QString& path) {
        RecordedFeedback feedback;
-       EXPECT_TRUE(ReadForecasts(path, feedback).empty());
+       EXPECT_TRUE(ReadForecasts(path, feedback).strategies.empty());
        return Messages(feedback);
      }},
     {"weights", "a weights file",
