@@ -61,12 +61,12 @@ std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& r
     if (field.contains(u',')) throw read.Wrong(ErrorNumber::TypeMismatch, "a value must not contain a comma");
   }
   Sector sector{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
-  intake.Take(sector, &Sector::Lon, read.Number(fields[1]));
-  intake.Take(sector, &Sector::Lat, read.Number(fields[2]));
-  intake.Take(sector, &Sector::PCE, read.Number(fields[3]));
-  intake.Take(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), read.Number(fields[4]));
-  intake.Take(sector, &Sector::FloatPct, read.Number(fields[5]));
-  intake.Take(sector, &Sector::Radius, read.Number(fields[6]));
+  intake.TakeNumber(sector, &Sector::Lon, fields[1], read);
+  intake.TakeNumber(sector, &Sector::Lat, fields[2], read);
+  intake.TakeNumber(sector, &Sector::PCE, fields[3], read);
+  intake.TakeNumber(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), fields[4], read);
+  intake.TakeNumber(sector, &Sector::FloatPct, fields[5], read);
+  intake.TakeNumber(sector, &Sector::Radius, fields[6], read);
   if (intake.Refused()) return {};
   sector.BasePCE = sector.PCE;
   sector.BaseFloat = sector.FloatPct;
@@ -100,20 +100,20 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
   const ValueReader read("Line", line);
   Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
   intake.Take(facility, &Facility::Name, fields[1]);
-  intake.Take(facility, &Facility::Long, read.Number(fields[2]));
-  intake.Take(facility, &Facility::Lat, read.Number(fields[3]));
+  intake.TakeNumber(facility, &Facility::Long, fields[2], read);
+  intake.TakeNumber(facility, &Facility::Lat, fields[3], read);
   if (!locationOnly) {
-    const double size = read.Number(fields[4]);
+    const double size = read.Number(fields[4], "size");
     facility.Closed = size < 0 && mode == Mode::Tactics;
     if (size < 0 && !facility.Closed) {
       intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
                               ": a store is closed in Tactics mode only.");
     }
     intake.Take(facility, SizeField(sizeKey), std::abs(size));
-    intake.Take(facility, &Facility::ObsVol, read.Number(fields[5]));
-    intake.Take(facility, &Facility::Draw, read.Number(fields[6]));
-    intake.Take(facility, &Facility::Curve, read.Number(fields[7]));
-    intake.Take(facility, &Facility::Radius, read.Number(fields[8]));
+    intake.TakeNumber(facility, &Facility::ObsVol, fields[5], read);
+    intake.TakeNumber(facility, &Facility::Draw, fields[6], read);
+    intake.TakeNumber(facility, &Facility::Curve, fields[7], read);
+    intake.TakeNumber(facility, &Facility::Radius, fields[8], read);
   }
   if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
@@ -137,9 +137,9 @@ class BarrierItems {
     return item;
   }
 
-  double Coordinate(const ValueReader& read) {
+  double Coordinate(const ValueReader& read, const QString& field) {
     if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
-    return read.Number(*items_.Next());
+    return read.Number(*items_.Next(), field);
   }
 
  private:
@@ -149,7 +149,7 @@ class BarrierItems {
 // The keys of this file are whole numbers.
 std::optional<MapKey> BarrierKey(const QString& item, const ValueReader& read, RecordIntake& intake,
                                  const KeysGiven& keys = {}) {
-  return intake.Key(read.Number(item), keys, true);
+  return intake.Key(read.Key(item), keys, true);
 }
 
 void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes& notes) {
@@ -161,8 +161,8 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
     const ValueReader read("Crosspoint", ++count);
     RecordIntake intake(notes, "Crosspoint " + ShortText(count), "crosspoint");
     const std::optional<MapKey> key = BarrierKey(*item, read, intake);
-    const double lon = items.Coordinate(read);
-    const double lat = items.Coordinate(read);
+    const double lon = items.Coordinate(read, "longitude");
+    const double lat = items.Coordinate(read, "latitude");
     if (!key) continue;
     for (Barrier* barrier : withKey[*key]) {
       if (barrier->NumXpts == kMaxCrosspoints) {
@@ -234,10 +234,10 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
         return {};
       }
       Barrier barrier{.Key = key.value_or(0)};
-      intake.Take(barrier, &Barrier::Lon1, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lat1, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lon2, items.Coordinate(read));
-      intake.Take(barrier, &Barrier::Lat2, items.Coordinate(read));
+      intake.Take(barrier, &Barrier::Lon1, items.Coordinate(read, RuleOf<Barrier>(&Barrier::Lon1).name));
+      intake.Take(barrier, &Barrier::Lat1, items.Coordinate(read, RuleOf<Barrier>(&Barrier::Lat1).name));
+      intake.Take(barrier, &Barrier::Lon2, items.Coordinate(read, RuleOf<Barrier>(&Barrier::Lon2).name));
+      intake.Take(barrier, &Barrier::Lat2, items.Coordinate(read, RuleOf<Barrier>(&Barrier::Lat2).name));
       if (intake.Refused()) continue;
       keys.emplace(barrier.Key, count);
       barriers.Append(barrier);

@@ -181,7 +181,7 @@ TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
                           "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
                           "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
                           "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
-                          "Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "Row 2: Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
                           "substituted.",
                           "Row 3, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and "
                           "may have at most 2.  The row is left out."));
