@@ -84,8 +84,8 @@ QString ClaimingTable(const QString& path, std::uint32_t records, const std::vec
   return path;
 }
 
-// What a header claims is judged before anything else is read, so that no claim can take more memory than a sound
-// table of 32,767 records takes.
+// What a header claims is judged before anything else is read, so that no claim can take more memory than the bound
+// of a table's reading; the records that are not deleted are then counted.
 TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
   const QString path = Path("claims.dbf");
   const struct {
@@ -113,6 +113,27 @@ TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
 
   ClaimingTable(path, 32'767, std::vector(255, 1));
   EXPECT_EQ(ReadDbaseTable(path).records.size(), 32'767) << "The most records of the most fields";
+}
+
+// A table is judged by the records that it holds: those deleted are never read, and do not count against the most.
+TEST_F(Dbase, HoldsAtMost32767RecordsBesidesTheDeletedOnes) {
+  const QString path = Path("deleted.dbf");
+  const auto deleting = [&](std::uint32_t records, std::vector<std::uint32_t> deleted) {
+    ClaimingTable(path, records, {4});
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 headerLength = 32 + 32 + 1, recordLength = 1 + 4;
+    for (const std::uint32_t record : deleted)
+      EXPECT_TRUE(file.seek(headerLength + record * recordLength) && file.write("*", 1) == 1);
+  };
+  deleting(32'770, {0, 5, 32'769});
+  EXPECT_EQ(ReadDbaseTable(path).records.size(), 32'767);
+  deleting(32'770, {0, 5});
+  EXPECT_THAT([&] { ReadDbaseTable(path); },
+              testing::ThrowsMessage<UnfitFile>(testing::StrEq(
+                  (path + " cannot be a dBase table: it has 32,768 records besides 2 deleted ones, and a dBase table "
+                          "has at most 32,767.")
+                      .toStdString())));
 }
 
 TEST_F(Dbase, TemplatesPairByPositionAndClearNothing) {
