@@ -178,7 +178,8 @@ TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPa
       {kFacilities, "yrly scrpt", "999999999", "Enter a number from 0 to 999,999,936.", "999999936", "999,999,936"},
       {kFacilities, "yrly scrpt", "999999968", "Enter a number from 0 to 999,999,936.", "999,999,936", "999,999,936"},
       {kSectors, "tract", "999999.97", "Enter a number from 0 to 999,999.94.", "999999.94", "999999.94"},
-      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999.", "9999999", "9999999.00"},
+      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999, with at most 2 decimals.", "9999999",
+       "9999999.00"},
   };
   market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}, {200, 1, 1}}});
   Start();
