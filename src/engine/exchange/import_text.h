@@ -89,7 +89,10 @@ class RecordIntake {
   bool Refused() const { return refused_; }
 
  private:
-  static QString Quoted(const Value& given) { return given.IsText() ? u'\'' + given.Text() + u'\'' : given.Text(); }
+  // A control character in a text is shown by its code, which the list can show.
+  static QString Quoted(const Value& given) {
+    return given.IsText() ? u'\'' + VisibleText(given.Text()) + u'\'' : given.Text();
+  }
   static QString NotTaken(const Value& given, const QString& reason) {
     return Quoted(given) + " cannot be taken.  " + reason;
   }

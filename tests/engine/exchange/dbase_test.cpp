@@ -289,7 +289,7 @@ TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {
                           "have at most 2.  The row is left out.",
                           "Row 3: Facility 3 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
                           "substituted.",
-                          "Row 4, name: 'Fo\u0081rth' cannot be taken.  The text holds a control character at "
+                          "Row 4, name: 'Fo[0x81]rth' cannot be taken.  The text holds a control character at "
                           "character 3, which it may not.  The row is left out."));
   EXPECT_EQ(merge.newRows, 2);
   std::vector<QString> written;
