@@ -16,10 +16,12 @@ class FrmImportList : public Dialog {
     list->setObjectName("txtImportList");
     list->setReadOnly(true);
     list->setMinimumSize(FieldWidth(*list, 90), list->fontMetrics().lineSpacing() * 12);
-    const QString count = notes.size() == 1 ? "1 value" : ShortText(notes.size()) + " values";
+    // One entry for each value changed and each record left out, whatever its faults.
+    const QString count =
+        notes.size() == 1 ? "The entry below says" : "The " + ShortText(notes.size()) + " entries below say";
     setLayout(
-        Stack({WrappedLabel("The import cannot take " + count +
-                                " as they are.  Nothing has been changed yet.  Go on to import what the list "
+        Stack({WrappedLabel("The import cannot take the file as it is.  " + count +
+                                " why.  Nothing has been changed yet.  Go on to import what the list "
                                 "says, or cancel to leave the model as it is.",
                             "lblImportList"),
                list, Across({kStretch, DefaultButton("cmdGoOn", "Go On", [this] { accept(); }), CancelButton()})}));

@@ -1,5 +1,7 @@
 #include "desktop/grids/barrier_grid.h"
 
+#include "engine/model/barrier_weights.h"
+
 namespace tarvo {
 namespace {
 
@@ -8,8 +10,6 @@ constexpr int kLastEndCol = 5;
 constexpr int kWeight1Col = 8;
 constexpr int kWeight2Col = 9;
 constexpr int kCountCol = 10;
-
-constexpr float kLeastWeight = 0.01f;
 
 constexpr int XptLonCol(int point) { return kCountCol + 2 * point - 1; }
 
@@ -73,8 +73,10 @@ std::optional<Refusal> BarrierGrid::CheckEnds(int row) {
 std::optional<Refusal> BarrierGrid::CheckCrossing(int row) const {
   const Barrier& barrier = rows_[row];
   if (barrier.NumXpts > kMaxCrosspoints) return Refusal{row, kCountCol, "10 is the maximum number of crosspoints"};
-  if (barrier.NumXpts == 0 && std::min(barrier.Weight1, barrier.Weight2) < kLeastWeight) {
-    return Refusal{row, barrier.Weight1 < kLeastWeight ? kWeight1Col : kWeight2Col,
+  // A weight of 0 is none; a barrier without crosspoints needs two.
+  const auto least = static_cast<float>(GivenWeights().min);
+  if (barrier.NumXpts == 0 && std::min(barrier.Weight1, barrier.Weight2) < least) {
+    return Refusal{row, barrier.Weight1 < least ? kWeight1Col : kWeight2Col,
                    "Each barrier must have crosspts or 2 weights greater than or equal to .01"};
   }
   for (const int point : OneTo(barrier.NumXpts)) {

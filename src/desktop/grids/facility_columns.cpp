@@ -99,7 +99,7 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
       {TermImageLc, kLockedPink, Image(), Stale::Pulls},
       FacColumn("i-rank", kWholeAmount | kLockedPink, ImageRank()).Under(RuleOf<Facility>(&Facility::ImageRank)),
       {"IPA", kSixDigitCell | Style{.background = 0xDEDEDE, .locked = true}, IpaRank()},
-      {TermCurveLc, {}, &Facility::Curve, Stale::Pulls},
+      FacColumn(TermCurveLc, {}, &Facility::Curve, Stale::Pulls).HeldTo(kOneTo99),
       {"radius", {}, &Facility::Radius, Stale::Pulls},
       {"mktshr", kPercentCell | kLockedPink, Result(&FacilityResult::marketShare)},
       {"%facScrpt", kPercentCell | kLockedPink, Result(&FacilityResult::scriptShare)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/base/numbers.h"
 
@@ -13,6 +14,17 @@ bool CountsAsNumber(const Value& value, const Format& format) {
   return value.IsEmpty() ? format.kind != CellKind::Text : ParseNumber(value.Text()).has_value();
 }
 
+// "3 draws were held at 99.": each count of results that a column held at one of its bounds.
+QString HeldNote(const std::map<std::pair<int, double>, std::pair<QString, int>>& held) {
+  QStringList notes;
+  for (const auto& [where, what] : held) {
+    const auto& [name, count] = what;
+    notes << ShortText(count) + ' ' + name + (count == 1 ? " was" : "s were") + " held at " + ShortText(where.second) +
+                 '.';
+  }
+  return notes.join('\n');
+}
+
 }  // namespace
 
 std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<float(float)>& operation) {
@@ -21,6 +33,7 @@ std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<f
   std::vector<CellWrite> changes;
   int refused = 0;
   QString firstRefusal;
+  std::map<std::pair<int, double>, std::pair<QString, int>> held;  // By column and bound: the field's name, the count.
   for (const Block& block : grid.View().SelectedBlocks()) {
     for (int col = block.col; col <= block.col2; ++col) {
       const auto arithmetic = grid.Arithmetic(col);
@@ -29,8 +42,11 @@ std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<f
         const Value old = sheet.At(row, col);
         if (!CountsAsNumber(old, sheet.FormatAt(row, col))) continue;
         double result = DecimalValue(operation(static_cast<float>(old.Number())));
-        if (const auto& hold = arithmetic->hold; hold && std::isfinite(result)) {
+        if (const auto& hold = arithmetic->hold; hold && std::isfinite(result) && !hold->Holds(result)) {
           result = std::clamp(result, hold->min, hold->max);
+          auto& [name, count] = held[{col, result}];
+          name = arithmetic->rule.name;
+          ++count;
         }
         if (const auto refusal = GroupResultRefusal(arithmetic->rule, result)) {
           if (refused++ == 0) firstRefusal = grid.View().CellRefusal({row, col}, *refusal);
@@ -46,7 +62,8 @@ std::optional<QString> ChangeHighlighted(GridEditor& grid, const std::function<f
                : firstRefusal + "\n\n" + ShortText(refused) + " values were refused in all, and no cell changed.";
   }
   grid.Write(changes);
-  return std::nullopt;
+  if (held.empty()) return std::nullopt;
+  return HeldNote(held);
 }
 
 bool IsColumnHighlighted(const Grid& view, int col) {

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kSectorCol = 1;
 
-// The survey gets what the cell shows, to 1 / `scale`: there is no such thing as 2.6 customers.
+// The survey gets what the cell shows, to 1 / `scale`: there is no such thing as 2.6 customers. What is typed has no
+// more decimals than that, as the field's rule refuses more; a dot value that a command computed is kept as shown.
 CellAccess<SurveyEntry> Rounded(float SurveyEntry::*field, int scale) {
   return CellAccess<SurveyEntry>::Writing(field, [=](SurveyEntry& entry, const Value& value) {
     entry.*field = static_cast<float>(std::round(value.Number() * scale) / scale);

@@ -56,12 +56,12 @@ void BoundFields::ReturnTo(QWidget* control) {
   control->setFocus();
 }
 
-// The field's own words for a text that is no number or out of range, where it has them; else the door's.
+// The field's own words for a text that the door refuses, where it has them; else the door's.
 Verdict BoundFields::Refused(const QString& caption, const QString& text, const EntryRefusal& refusal,
                              const OwnAnswer& own) {
   const std::optional<double> number = ParseNumber(text);  // For the words only: the door has refused the text.
-  if (refusal.outside && own) {
-    if (Verdict answer = own(text)) return answer;
+  if (own) {
+    if (Verdict answer = own(text, refusal.outside)) return answer;
   }
   if (!number) return FieldRefusal{caption + " must be a number"};
   return FieldRefusal{caption + ": " + refusal.reason};

@@ -39,9 +39,28 @@ class BoundFields : public QObject {
                   std::function<void()> passedThrough = {});
   QComboBox* List(const QString& name, const QStringList& items, std::function<int()> stored, Store<int> store);
 
-  // A field's own answer to a text that its rule refuses as blank, as no number or as a number outside the range: words
-  // of its own, and maybe a value that it puts in force, saying so. An empty answer leaves it to the door's words.
-  using OwnAnswer = std::function<Verdict(const QString& typed)>;
+  // A field's own answer to a text that its rule refuses: words of its own, and maybe a value that it puts in force,
+  // saying so. An empty answer leaves it to the door's words. An answer of the text alone answers a text refused as
+  // blank, as no number or as a number outside the range; one that is also told whether it was (`outside`) answers
+  // any other refusal too, such as a fraction into a whole number, where the door's words would mislead.
+  class OwnAnswer {
+   public:
+    OwnAnswer() = default;
+    template <class Answer>
+    requires std::is_invocable_r_v<Verdict, Answer, const QString&> OwnAnswer(Answer answer)
+        : answer_([answer = std::move(answer)](const QString& typed, bool outside) {
+            return outside ? answer(typed) : Verdict();
+          }) {}
+    template <class Answer>
+    requires std::is_invocable_r_v<Verdict, Answer, const QString&, bool> OwnAnswer(Answer answer)
+        : answer_(std::move(answer)) {}
+
+    explicit operator bool() const { return static_cast<bool>(answer_); }
+    Verdict operator()(const QString& typed, bool outside) const { return answer_(typed, outside); }
+
+   private:
+    std::function<Verdict(const QString& typed, bool outside)> answer_;
+  };
 
   // A captioned field for a number of the model, whose rule takes what is typed through the door. What the rule refuses
   // is never stored: the field says why and shows the value in force again. `store` may refuse what the rule takes.

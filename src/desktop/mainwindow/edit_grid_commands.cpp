@@ -186,15 +186,20 @@ void EditGridCommands::Calculate(const Operation& operation) {
   if (!answer) return;
   // The operand only; each result passes the door before any cell changes.
   const auto operand = ParseTypedSingle(*answer);
-  if (!operand) return ShowMessage(" The " + operation.operand + " must be a number");
+  if (!operand) {
+    // A number that a single cannot hold is a number all the same, and is told why it cannot be used.
+    const auto number = ParseNumber(*answer);
+    if (number && IsTooNearZero(*number)) return ShowMessage(TooNearZero(*answer));
+    return ShowMessage(" The " + operation.operand + " must be a number");
+  }
   if (grid->View().SelectedBlocks().empty()) {
     return ShowMessage("You must first select target area for " + operation.words.request);
   }
   if (grid == &grids_.Rows(GroupKind::Sectors) && IsColumnHighlighted(grid->View(), SecCol::kCurPop)) {
     ShowMessage("You may not change current pop ");
   }
-  if (const auto refusal = ChangeHighlighted(*grid, [&](float old) { return operation.apply(old, *operand); })) {
-    ShowMessage(*refusal);
+  if (const auto said = ChangeHighlighted(*grid, [&](float old) { return operation.apply(old, *operand); })) {
+    ShowMessage(*said);
   }
 }
 

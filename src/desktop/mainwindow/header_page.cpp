@@ -208,7 +208,13 @@ QGroupBox* HeaderPage::CalculationGroup() {
     if (!ParseNumber(typed)) return {};
     return FieldRefusal{.message = "Default radius is out of range (.1 to 99.99)", .keepsFocus = true};
   };
-  const auto maxDistRefused = [this](const QString& typed) { return RefuseMaxDist(model_, ParseNumber(typed)); };
+  // A number below 5 is refused in the field's words whatever its decimals: the door's range of 0 to 1,000 does not
+  // tell that 1 to 4 are not taken either.
+  const auto maxDistRefused = [this](const QString& typed, bool outside) -> Verdict {
+    const std::optional<double> distance = ParseNumber(typed);
+    if (outside || (distance && *distance < kLeastMaxDist)) return RefuseMaxDist(model_, distance);
+    return {};
+  };
   return Group("Calculation",
                Fields({
                    fields_.Number("txtRadius", "Default Radius", Rule(&ModelHeader::DefRadius), header_.DefRadius,

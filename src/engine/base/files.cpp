@@ -138,7 +138,26 @@ QByteArray ReadFile(const QString& path, const FileKind& kind) {
   return bytes;
 }
 
-QString ReadTextFile(const QString& path, const FileKind& kind) { return FromCodePage(ReadFile(path, kind)); }
+namespace {
+
+// A text that starts with a byte-order mark is Unicode, which the program's files never are: read in the code page,
+// its mark would stand in its first line and every other byte of UTF-16 would be a NUL.
+std::optional<QString> UnicodeReason(QByteArrayView bytes) {
+  const QString save =
+      ", and the program reads text in the Windows code page (Windows-1252) alone.  Save it as "
+      "ANSI or Windows-1252 text, and read it again";
+  if (bytes.startsWith("\xEF\xBB\xBF")) return "it is Unicode text in UTF-8 with a byte-order mark" + save;
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return "it is Unicode text in UTF-16" + save;
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString ReadTextFile(const QString& path, const FileKind& kind) {
+  const QByteArray bytes = ReadFile(path, kind);
+  if (const auto reason = UnicodeReason(bytes)) throw UnfitFile(path, kind.name, *reason);
+  return FromCodePage(bytes);
+}
 
 QString ReadTextFile(const QString& path) { return FromCodePage(ReadFile(path)); }
 

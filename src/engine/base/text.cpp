@@ -44,4 +44,17 @@ QString WithoutEndMark(QString text) {
   return text;
 }
 
+QString VisibleText(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    if (IsControlCharacter(c)) {
+      shown += QString("[0x%1]").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper().replace("0X", "0x");
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace tarvo

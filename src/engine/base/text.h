@@ -20,10 +20,20 @@ QString FieldText(const QString& text, int width);
 constexpr bool IsPadding(QChar c) { return c == u' ' || c.isNull(); }
 
 // The one rule for a control character, typed or read: the C0 controls and DEL, which a file would cut a text at or
-// break its lines on. No text of a record holds one. Tabs and line breaks are among them; a cell that takes those as
-// blanks lets them through itself. The code page keeps every other character that it has, the C1 controls that it
-// leaves undefined included.
-constexpr bool IsControlCharacter(QChar c) { return c.unicode() < u' ' || c.unicode() == 0x7F; }
+// break its lines on, and the C1 controls from 0x80 to 0x9F, which no font shows and which stand for the bytes that the
+// code page leaves undefined (a dBase byte 0x81 is read as U+0081). No text of a record holds one. Tabs and line breaks
+// are among them; a cell that takes those as blanks lets them through itself.
+constexpr bool IsControlCharacter(QChar c) {
+  return c.unicode() < u' ' || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+// The control characters that a file of fixed texts cannot keep in a text, as it would cut the text at one or break
+// its lines on it: the C0 controls and DEL. A file keeps any other byte, and so a reader takes it.
+constexpr bool BreaksAFixedText(QChar c) { return c.unicode() < u' ' || c.unicode() == 0x7F; }
+
+// `text` as a message quotes it: each control character is shown by its code, "[0x00]", so that none cuts the message
+// short or breaks its line.
+QString VisibleText(const QString& text);
 
 // Every line break, CR LF, a bare LF or a bare CR, written as `lineBreak`: the cells break their lines with LF, the
 // files with CR LF.

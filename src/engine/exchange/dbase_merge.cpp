@@ -84,13 +84,19 @@ class Merger {
     return true;
   }
 
+  // Every note of a record leads with its row of the table, which names it when its key is blank or given twice.
   QString Place(int record) const { return "Row " + ShortText(record); }
 
   // Nothing for a record that is passed over.
   std::optional<double> KeyOf(int record) {
     const QString& text = table_.records[record][keyField_];
     const auto key = ParseNumber(text);  // Only to pass over a record without one; the door takes the key.
-    if (!key) result_.notes.Add("Database has a nonnumeric map key of " + text + " -- record ignored");
+    if (!key) {
+      result_.notes.Add(Place(record) + ": " +
+                        (text.trimmed().isEmpty()
+                             ? QString("Database has a blank map key -- record ignored")
+                             : "Database has a nonnumeric map key of " + text + " -- record ignored"));
+    }
     return key > kNoKeyUpTo ? key : std::nullopt;
   }
 
@@ -163,7 +169,7 @@ class Merger {
     const int col = columns_[field];
     const ImportKind& kind = target_.kind;
     const QString& fieldName = table_.fields[field].name;
-    const ValueOrigin origin{kind.title + u' ' + values[keyField_], fieldName,
+    const ValueOrigin origin{Place(record) + ": " + kind.title + u' ' + values[keyField_], fieldName,
                              kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
     return check_.Checked(values[field], target_.grid.ColumnFormat(col), origin, result_.notes);
   }

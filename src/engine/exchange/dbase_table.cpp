@@ -95,14 +95,27 @@ std::optional<QString> WhyNotReadable(const TableHeader& header, qint64 size) {
   if (1 + std::accumulate(header.widths.begin(), header.widths.end(), 0) != header.recordLength)
     return "its fields do not add up to its records";
   if (header.FileSize() > size) return "it is shorter than its header says";
-  if (header.records > kMaxRecords)
-    return "it has " + Count(header.records) + " records, and a dBase table has at most " + Count(kMaxRecords);
   if (const qint64 bytes = header.ReadingBytes(); bytes > kMostReadingBytes) {
     constexpr qint64 kMegabyte = 1 << 20;
     return "reading it would take " + Count((bytes + kMegabyte - 1) / kMegabyte) +
            " MB, and a dBase table may take at most " + Count(kMostReadingBytes / kMegabyte) + " MB";
   }
   return {};
+}
+
+// Why a table whose bytes have been read holds too many records: those that are deleted do not count, for they are
+// never read. Judged once the bytes are in, by the mark that starts each record.
+std::optional<QString> WhyTooMany(const TableHeader& header, QByteArrayView bytes) {
+  if (header.records <= kMaxRecords) return {};
+  constexpr char kDeletedMark = '*';
+  qint64 deleted = 0;
+  for (qint64 record = 0; record < header.records; ++record) {
+    if (bytes[header.headerLength + record * header.recordLength] == kDeletedMark) ++deleted;
+  }
+  const qint64 live = header.records - deleted;
+  if (live <= kMaxRecords) return {};
+  const QString besides = deleted == 0 ? QString() : " besides " + Count(deleted) + " deleted ones";
+  return "it has " + Count(live) + " records" + besides + ", and a dBase table has at most " + Count(kMaxRecords);
 }
 
 // Its header, its records and the end mark after them, as many as its header says; nothing follows them. The header
@@ -208,6 +221,7 @@ bool WriteContents(DBFHandle file, const DbaseTable& table) {
 DbaseTable ReadDbaseTable(const QString& path) {
   const QByteArray bytes = ReadFile(path, TableKind());
   const TableHeader header(bytes);
+  if (const auto reason = WhyTooMany(header, bytes)) throw UnfitFile(path, TableKind().name, *reason);
 
   const ScratchTable scratch;
   WriteFile(scratch.Path(), bytes);

@@ -17,6 +17,14 @@ class ImportNotes {
   // A note in words of its own, such as a substitution of the dBase range check.
   void Add(const QString& line) { lines_ << line; }
 
+  // Adds to the note at `at` (counted from 0), before its closing sentence `closing`: a record's further refusals go
+  // into its one note, which says once that the record is left out.
+  void Extend(qsizetype at, const QString& more, const QString& closing) {
+    QString& line = lines_[at];
+    if (line.endsWith(closing)) line.chop(closing.size());
+    line += more + closing;
+  }
+
   const QStringList& Lines() const { return lines_; }
   bool empty() const { return lines_.isEmpty(); }
 

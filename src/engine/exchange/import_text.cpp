@@ -32,11 +32,11 @@ FileKind MapLinkFileKind(int recordLines, int headings) {
 
 Failure Missing(const QString& what) { return InputPastEnd(what + " is missing."); }
 
-double ValueReader::Number(const QString& text) const {
+double ValueReader::Number(const QString& text, const QString& field) const {
   constexpr int kLongestQuote = 40;
   // A file with a field that is no number is refused whole; the door takes the numbers.
   if (const auto number = ParseNumber(text)) return *number;
-  throw Wrong(ErrorNumber::TypeMismatch, u'"' + text.left(kLongestQuote) + "\" is not a number");
+  throw Wrong(ErrorNumber::TypeMismatch, u'"' + VisibleText(text.left(kLongestQuote)) + "\" is not a number", field);
 }
 
 template <class T>
@@ -47,8 +47,9 @@ T ValueReader::Fitted(std::optional<T> narrowed, double value) const {
 
 std::int16_t ValueReader::Int16(double value) const { return Fitted(RoundToInt16(value), value); }
 
-Failure ValueReader::Wrong(ErrorNumber number, const QString& what) const {
-  return {number, QString(unit_) + u' ' + ShortText(number_) + ": " + what + u'.'};
+Failure ValueReader::Wrong(ErrorNumber number, const QString& what, const QString& field) const {
+  const QString place = QString(unit_) + u' ' + ShortText(number_) + (field.isEmpty() ? QString() : ", " + field);
+  return {number, place + ": " + what + u'.'};
 }
 
 std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, bool wholeOnly) {
@@ -83,7 +84,13 @@ std::optional<Value> RecordIntake::Admitted(const FieldRule& rule, const Value& 
 }
 
 void RecordIntake::Refuse(const QString& field, const QString& reason) {
-  notes_.Add(place_, field, reason + "  The " + record_ + " is left out.");
+  const QString leftOut = "  The " + record_ + " is left out.";
+  if (refusalNote_) {
+    notes_.Extend(*refusalNote_, "  " + field + ": " + reason, leftOut);
+  } else {
+    refusalNote_ = notes_.Lines().size();
+    notes_.Add(place_, field, reason + leftOut);
+  }
   refused_ = true;
 }
 

@@ -50,12 +50,14 @@ class ValueReader {
  public:
   ValueReader(const char* unit, int number) : unit_(unit), number_(number) {}
 
-  double Number(const QString& text) const;
+  // The number of the field named `field`, which the failure names too.
+  double Number(const QString& text, const QString& field = {}) const;
   std::int16_t Int16(double value) const;
   // A map key as written, which RecordIntake takes.
-  double Key(const QString& text) const { return Number(text); }
+  double Key(const QString& text) const { return Number(text, "key"); }
 
-  Failure Wrong(ErrorNumber number, const QString& what) const;
+  // "Line 2, tract: "0x10" is not a number."
+  Failure Wrong(ErrorNumber number, const QString& what, const QString& field = {}) const;
 
  private:
   template <class T>
@@ -83,6 +85,12 @@ class RecordIntake {
   // field's where the rule's is not the one that the analyst knows.
   std::optional<Value> Admitted(const FieldRule& rule, const Value& given, const QString& name = {});
 
+  // Takes the number that `text` gives for the field at `path`, whose name the failure gives where it is no number.
+  template <class Record>
+  void TakeNumber(Record& record, auto path, const QString& text, const ValueReader& read) {
+    Take(record, path, read.Number(text, RuleOf<Record>(path).name));
+  }
+
   // Puts `given` into the field at `path` through the door; a value refused leaves the field as it was.
   template <class Record>
   void Take(Record& record, auto path, const Value& given) {
@@ -90,13 +98,17 @@ class RecordIntake {
     if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule);
   }
 
+  // A record's refusals make one note, which ends in its being left out.
   void Refuse(const QString& field, const QString& reason);
   // A value that is kept changed.
   void Note(const QString& field, const QString& change) { notes_.Add(place_, field, change); }
   bool Refused() const { return refused_; }
 
  private:
-  static QString Quoted(const Value& given) { return given.IsText() ? u'\'' + given.Text() + u'\'' : given.Text(); }
+  // A control character in a text is shown by its code, which the list can show.
+  static QString Quoted(const Value& given) {
+    return given.IsText() ? u'\'' + VisibleText(given.Text()) + u'\'' : given.Text();
+  }
   static QString NotTaken(const Value& given, const QString& reason) {
     return Quoted(given) + " cannot be taken.  " + reason;
   }
@@ -116,6 +128,7 @@ class RecordIntake {
   QString place_;
   QString record_;
   bool refused_ = false;
+  std::optional<qsizetype> refusalNote_;  // Where the notes hold this record's refusals.
 };
 
 }  // namespace tarvo

@@ -78,12 +78,12 @@ std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& r
     if (field.contains(u',')) throw read.Wrong(ErrorNumber::TypeMismatch, "a value must not contain a comma");
   }
   Sector sector{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
-  intake.Take(sector, &Sector::Lon, read.Number(fields[1]));
-  intake.Take(sector, &Sector::Lat, read.Number(fields[2]));
-  intake.Take(sector, &Sector::PCE, read.Number(fields[3]));
-  intake.Take(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), read.Number(fields[4]));
-  intake.Take(sector, &Sector::FloatPct, read.Number(fields[5]));
-  intake.Take(sector, &Sector::Radius, read.Number(fields[6]));
+  intake.TakeNumber(sector, &Sector::Lon, fields[1], read);
+  intake.TakeNumber(sector, &Sector::Lat, fields[2], read);
+  intake.TakeNumber(sector, &Sector::PCE, fields[3], read);
+  intake.TakeNumber(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), fields[4], read);
+  intake.TakeNumber(sector, &Sector::FloatPct, fields[5], read);
+  intake.TakeNumber(sector, &Sector::Radius, fields[6], read);
   if (intake.Refused()) return {};
   sector.BasePCE = sector.PCE;
   sector.BaseFloat = sector.FloatPct;
@@ -120,20 +120,20 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
   const ValueReader read("Line", line);
   Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
   intake.Take(facility, &Facility::Name, fields[1]);
-  intake.Take(facility, &Facility::Long, read.Number(fields[2]));
-  intake.Take(facility, &Facility::Lat, read.Number(fields[3]));
+  intake.TakeNumber(facility, &Facility::Long, fields[2], read);
+  intake.TakeNumber(facility, &Facility::Lat, fields[3], read);
   if (!locationOnly) {
-    const double size = read.Number(fields[4]);
+    const double size = read.Number(fields[4], "size");
     facility.Closed = size < 0 && mode == Mode::Tactics;
     if (size < 0 && !facility.Closed) {
       intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
                               ": a store is closed in Tactics mode only.");
     }
     intake.Take(facility, SizeField(sizeKey), std::abs(size));
-    intake.Take(facility, &Facility::ObsVol, read.Number(fields[5]));
-    intake.Take(facility, &Facility::Draw, read.Number(fields[6]));
-    intake.Take(facility, &Facility::Curve, read.Number(fields[7]));
-    intake.Take(facility, &Facility::Radius, read.Number(fields[8]));
+    intake.TakeNumber(facility, &Facility::ObsVol, fields[5], read);
+    intake.TakeNumber(facility, &Facility::Draw, fields[6], read);
+    intake.TakeNumber(facility, &Facility::Curve, fields[7], read);
+    intake.TakeNumber(facility, &Facility::Radius, fields[8], read);
   }
   if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
@@ -157,14 +157,14 @@ class BarrierItems {
     return item;
   }
 
-  // The coordinates of one record. Fewer where a file whose last line has no line end ends in the record, for it has
-  // been cut short there.
-  std::vector<double> Coordinates(int count, const ValueReader& read) {
+  // The coordinates of one record, one for each of `fields`, which name them in a message. Fewer where a file whose
+  // last line has no line end ends in the record, for it has been cut short there.
+  std::vector<double> Coordinates(const std::vector<QString>& fields, const ValueReader& read) {
     std::vector<double> coordinates;
-    while (std::ssize(coordinates) < count) {
+    for (const QString& field : fields) {
       if (items_.AtEnd() && lastLineOpen_) break;
       if (items_.AtEnd()) throw read.Wrong(ErrorNumber::PastEndOfFile, "the file ends before its last coordinate");
-      coordinates.push_back(read.Number(*items_.Next()));
+      coordinates.push_back(read.Number(*items_.Next(), field));
     }
     return coordinates;
   }
@@ -185,7 +185,7 @@ class BarrierItems {
 // The keys of this file are whole numbers.
 std::optional<MapKey> BarrierKey(const QString& item, const ValueReader& read, RecordIntake& intake,
                                  const KeysGiven& keys = {}) {
-  return intake.Key(read.Number(item), keys, true);
+  return intake.Key(read.Key(item), keys, true);
 }
 
 void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes& notes) {
@@ -197,7 +197,7 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
     const ValueReader read("Crosspoint", ++count);
     RecordIntake intake(notes, "Crosspoint " + ShortText(count), "crosspoint");
     const std::optional<MapKey> key = BarrierKey(*item, read, intake);
-    const std::vector<double> point = items.Coordinates(2, read);
+    const std::vector<double> point = items.Coordinates({"longitude", "latitude"}, read);
     if (!BarrierItems::AreWhole(point, 2, "Crosspoint " + ShortText(count), "crosspoint", notes)) return;
     const auto [lon, lat] = std::pair(point[0], point[1]);
     if (!key) continue;
@@ -271,7 +271,10 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
         feedback.Message("Cannot read complete barrier file because the barrier max is too low");
         return {};
       }
-      const std::vector<double> ends = items.Coordinates(4, read);
+      const std::vector<double> ends =
+          items.Coordinates({RuleOf<Barrier>(&Barrier::Lon1).name, RuleOf<Barrier>(&Barrier::Lat1).name,
+                             RuleOf<Barrier>(&Barrier::Lon2).name, RuleOf<Barrier>(&Barrier::Lat2).name},
+                            read);
       if (!BarrierItems::AreWhole(ends, 4, "Barrier " + ShortText(count), "barrier", notes)) return barriers;
       Barrier barrier{.Key = key.value_or(0)};
       intake.Take(barrier, &Barrier::Lon1, ends[0]);

@@ -1,8 +1,11 @@
 #include "engine/exchange/trade_area_file.h"
 
+#include <unordered_map>
+
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
+#include "engine/base/text.h"
 #include "engine/exchange/import_text.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/key_index.h"
@@ -51,12 +54,22 @@ FileKind TradeAreaFileKind() {
   return TextFileKind("a map-link file", kPages * (kLastLineOfPage + 1));
 }
 
+// A text as the list shows it: a control character in it is shown by its code, so that it cuts nothing short.
+QString Quoted(const QString& text) { return u'"' + VisibleText(text) + u'"'; }
+
 // The figures of a line through the door: the sector as it was where the door refuses one of them.
 Sector WithFigures(const Sector& before, const QString& line, RecordIntake& intake) {
   Sector sector = before;
   const auto take = [&](auto path, Columns columns) {
-    // A field that is no number leaves the sector's figure; the door takes any other.
-    if (const auto value = ParseNumber(columns.Of(line))) intake.Take(sector, path, *value);
+    // A field that is blank or no number leaves the sector's figure, and one that holds a text is named; the door
+    // takes any other.
+    const QString text = columns.Of(line);
+    if (const auto value = ParseNumber(text)) {
+      intake.Take(sector, path, *value);
+    } else if (!text.trimmed().isEmpty()) {
+      intake.Note(RuleOf<Sector>(path).name,
+                  Quoted(text.trimmed()) + " is not a number, so the sector keeps the " + "figure it has");
+    }
   };
   const auto census = [](auto field) { return Inside(&Sector::Demographics, field); };
   take(census(&SectorDemographics::CensusPop), kCensusPop);
@@ -95,6 +108,7 @@ bool StoreLines(const ImportedLines& file, Table<Sector>& sectors, ImportNotes& 
   if (lines.size() <= kHeaderLines) throw Missing("the first sector");
   const KeyIndex index(sectors);
   int expected = 1;  // Tried first, so that sectors sharing a key each get their own line of a file in model order.
+  std::unordered_map<int, int> lineOf;  // The file line that last gave each sector its figures.
   for (Position at; at.fileLine <= lines.size(); at.Advance()) {
     const QString& line = lines[at.fileLine - 1];
     if (const auto cut = file.IsOpenEnd(at.fileLine) ? FieldCutAtEnd(line) : std::nullopt) {
@@ -120,6 +134,11 @@ bool StoreLines(const ImportedLines& file, Table<Sector>& sectors, ImportNotes& 
     const std::optional<int> sec = inOrder ? expected : index.Find(key);
     if (inOrder) expected = expected % sectors.size() + 1;
     if (sec) {
+      if (const auto earlier = lineOf.find(*sec); earlier != lineOf.end()) {
+        intake.Note("key", "sector " + KeyText(key) + " is named on line " + ShortText(earlier->second) +
+                               " too; it takes the figures of its last line");
+      }
+      lineOf[*sec] = at.fileLine;
       sectors[*sec] = WithFigures(sectors[*sec], line, intake);
     } else {
       notes.Add("Sector Map Key " + keyText + " in trade area file is not found in model and is not being used.");

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/numbers.h"
+#include "engine/model/barrier_weights.h"
 
 namespace tarvo {
 namespace {
 
 constexpr double kCrosspointReach = 1000;  // Map units.
-constexpr float kLeastWeight = 0.01f;
-constexpr float kGreatestWeight = 10;
 
 struct Crosspoint {
   int bar = 0;
@@ -97,18 +96,27 @@ std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
   return {};
 }
 
-// The prompt's own substitutions, with their words, leave a weight from .01 to 10, as the barrier's rule holds it.
+// The prompt's own substitutions, with their words, leave a weight from .01 to 10 with two decimals at most, as the
+// barrier's rule and its grid keep it.
 float ReadWeight(const QString& answer, Feedback& feedback) {
-  const auto instead = [&](const char* reason, float weight) {
+  const auto instead = [&](const QString& reason, float weight) {
     feedback.Message(answer + reason);
     return weight;
   };
+  const Range given = GivenWeights();
   const std::optional<double> number = ParseNumber(answer);
   if (!number) return instead(" is not a numeric weight.  One will be used.", 1);
-  if (*number > kGreatestWeight)
-    return instead(" is greater than the maximum of 10.  Ten will be used.", kGreatestWeight);
+  if (*number > given.max) {
+    return instead(" is greater than the maximum of 10.  Ten will be used.", static_cast<float>(given.max));
+  }
   const float weight = ToSingle(*number).value_or(0);
-  if (weight < kLeastWeight) return instead(" is less than the minimum of .01.  .01 will be used.", kLeastWeight);
+  const auto least = static_cast<float>(given.min);
+  if (weight < least) return instead(" is less than the minimum of .01.  .01 will be used.", least);
+  const auto kept = Admit(RuleOf<Barrier>(&Barrier::Weight1), *number, WayIn::Imported);
+  if (kept && !kept->change.isEmpty()) {
+    const auto rounded = static_cast<float>(kept->value.Number());
+    return instead(" has more decimals than a weight keeps.  " + ShortText(rounded) + " will be used.", rounded);
+  }
   return weight;
 }
 

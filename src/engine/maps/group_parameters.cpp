@@ -1,7 +1,9 @@
 #include "engine/maps/group_parameters.h"
 
+#include "engine/base/number_text.h"
 #include "engine/base/numbers.h"
 #include "engine/maps/map_text.h"
+#include "engine/model/field_door.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -64,18 +66,40 @@ QString ParameterChange::DoneText(int group, const QString& typed) const {
       .arg(EntryOf(parameter).word, KindPlural(Kind()), KindWord(Kind()), ShortText(group), done, typed);
 }
 
-bool ParameterChange::Apply(Model& model, const Members& members, const QString& typed) const {
-  // The map's group commands check no range: any single is kept, as a cell takes again what it holds.
+std::optional<std::vector<float>> ParameterChange::NewValues(const Model& model, const Members& members,
+                                                             const QString& typed) const {
   const auto number = ParseTypedSingle(typed);
-  if (!number) return false;
+  if (!number) return {};
   std::vector<float> values;
   for (const int member : members) {
     const double start = operation == Adjust ? ValueInUse(model, member, parameter) : 0;
     const auto value = ToSingle(start + *number);
-    if (!value) return false;
+    if (!value) return {};
     values.push_back(*value);
   }
-  for (auto value = values.begin(); const int member : members) Field(model, member, parameter) = *value++;
+  return values;
+}
+
+std::optional<QString> ParameterChange::Refusal(const Model& model, const Members& members,
+                                                const QString& typed) const {
+  // The map's group commands keep to no cell's range where the pulls compute soundly: a curve from 0 to 1 or above
+  // 99, a draw, float or per-capita value of any size, and a radius of any size, one below .01 standing for the
+  // default, as 0 does. A curve below 0 makes the pull a wave over distance, which no range of the cells allows.
+  if (parameter != Curve) return {};
+  const auto values = NewValues(model, members, typed);
+  if (!values) return {};
+  for (std::size_t at = 0; at < values->size(); ++at) {
+    if ((*values)[at] >= 0) continue;
+    const auto refusal = GroupResultRefusal(RuleOf<Facility>(&Facility::Curve), (*values)[at]);
+    return "Facility " + KeyText(model.Facilities[members[at]].Key) + ": " + refusal.value_or(QString());
+  }
+  return {};
+}
+
+bool ParameterChange::Apply(Model& model, const Members& members, const QString& typed) const {
+  const auto values = NewValues(model, members, typed);
+  if (!values || Refusal(model, members, typed)) return false;
+  for (auto value = values->begin(); const int member : members) Field(model, member, parameter) = *value++;
   model.MarkStale(EntryOf(parameter).stale);
   return true;
 }

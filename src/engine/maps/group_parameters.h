@@ -18,9 +18,19 @@ struct ParameterChange {
   QString NotNumericText() const;
   QString DoneText(int group, const QString& typed) const;
 
-  // Changes every member and marks the results stale; no range is enforced. Returns false, with nothing changed,
-  // when the text is no number, or when it or one of the sums is too large for a single.
+  // Why a number cannot be taken though a single holds it and its sums: a curve below 0 would have a pull that rises
+  // again with distance, and is refused with the words of the curve's cells, naming the first facility. Nothing where
+  // every new value computes soundly, whatever range the cells keep to.
+  std::optional<QString> Refusal(const Model& model, const Members& members, const QString& typed) const;
+
+  // Changes every member and marks the results stale; no range is enforced but that of Refusal. Returns false, with
+  // nothing changed, when the text is no number, when it or one of the sums is too large for a single, or when
+  // Refusal refuses it.
   bool Apply(Model& model, const Members& members, const QString& typed) const;
+
+ private:
+  // Each member's new value, in the order of `members`; nothing where Apply changes nothing.
+  std::optional<std::vector<float>> NewValues(const Model& model, const Members& members, const QString& typed) const;
 };
 
 // A facility's curve, draw or radius as it is printed beside the node.

@@ -89,6 +89,16 @@ class Describer {
                 .decimals = decimals},
                path);
   }
+  // A single that keeps no more decimals than it shows, as a dot value is kept to the hundredth.
+  Describer& Fixed(const QString& name, auto path, Range range, int decimals) {
+    static_assert(std::is_same_v<FieldOf<decltype(path)>, float>);
+    return Add({.name = name,
+                .kind = FieldKind::Single,
+                .range = HeldBySingles(range),
+                .decimals = decimals,
+                .singlePlaces = decimals},
+               path);
+  }
   Describer& Text(const QString& name, auto path, bool lines = false) {
     return Add({.name = name, .kind = FieldKind::FreeText, .width = Width(path), .lines = lines}, path);
   }
@@ -239,8 +249,8 @@ FieldTable BarrierFields() {
       .Number("2nd lat", &Barrier::Lat2, kLatitudes, kCoordinateDecimals)
       .Number("side long", &Barrier::SideLon, kLongitudes, kCoordinateDecimals)
       .Number("side lat", &Barrier::SideLat, kLatitudes, kCoordinateDecimals)
-      .Number("wt 1", &Barrier::Weight1, kStrengths, 2)
-      .Number("wt 2", &Barrier::Weight2, kStrengths, 2)
+      .Fixed("wt 1", &Barrier::Weight1, kStrengths, 2)
+      .Fixed("wt 2", &Barrier::Weight2, kStrengths, 2)
       .Number("# crosspts", &Barrier::NumXpts, Range{0, kMaxCrosspoints})
       .Numbers("Xpt%1 long", &Barrier::XptLon, kLongitudes, kCoordinateDecimals)
       .Numbers("Xpt%1 lat", &Barrier::XptLat, kLatitudes, kCoordinateDecimals)
@@ -278,7 +288,7 @@ FieldTable SurveyEntryFields() {
   Describer<SurveyEntry>(table)
       .Key("sector", &SurveyEntry::SecKey)
       .Count("dot count", &SurveyEntry::DotCount, Range{0, 99'999})
-      .Number("dot value", &SurveyEntry::DotValue, Range{0, 9'999'999.99}, 2);
+      .Fixed("dot value", &SurveyEntry::DotValue, Range{0, 9'999'999.99}, 2);
   return table;
 }
 
@@ -416,7 +426,7 @@ double KeptNumber(const FieldRule& rule, const Value& admitted) {
 
 int FieldRule::Places() const {
   switch (kind) {
-    case FieldKind::Single: return scale > 1 ? PowerOfTen(scale) : -1;
+    case FieldKind::Single: return scale > 1 ? PowerOfTen(scale) : singlePlaces;
     case FieldKind::Key:
     case FieldKind::Whole: return PowerOfTen(scale);
     case FieldKind::Flag: return 0;

@@ -35,6 +35,7 @@ struct FieldRule {
   bool aboveLeast = false;  // The least bound itself is not taken: "above 0".
   int scale = 1;            // The field holds `scale` times what is shown: a key holds hundredths.
   int decimals = 0;         // Shown.
+  int singlePlaces = -1;    // The decimals that a single keeps, where it keeps no more than it shows; -1 for any.
 
   bool IsText() const { return kind == FieldKind::FreeText || kind == FieldKind::Code; }
   // The decimals that the field keeps of a number: -1 for any, as a single keeps.

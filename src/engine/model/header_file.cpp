@@ -47,7 +47,7 @@ class ControlBytes {
   void Text(const QString&, int width) {
     QByteArrayView text = in_.Take(width);
     while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\0')) text.chop(1);
-    found_ = found_ || std::ranges::any_of(FromCodePage(text), IsControlCharacter);
+    found_ = found_ || std::ranges::any_of(FromCodePage(text), BreaksAFixedText);
   }
 
   bool Found() const { return found_; }
@@ -228,7 +228,7 @@ constexpr AdoptedText kAdoptedTexts[] = {
 bool BlankControlCharacters(QString& text) {
   bool found = false;
   for (QChar& character : text) {
-    if (!IsControlCharacter(character)) continue;
+    if (!BreaksAFixedText(character)) continue;
     character = u' ';
     found = true;
   }

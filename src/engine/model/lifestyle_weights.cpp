@@ -14,7 +14,7 @@ QString WeightRangeText() {
   return "The range is " + ShortText(kLowestWeight) + " to " + ShortText(kHighestWeight) + u'.';
 }
 
-SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
+SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme, QStringList* rounded) {
   // Any whole number that a weight can hold: the range is for the caller to test.
   FieldRule whole = RuleOf<Facility>(Slot(&Facility::LifestyleWeights, 1));
   whole.range = HeldByField<std::int16_t>(Range{});
@@ -24,11 +24,13 @@ SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme) {
     const auto item = items.NextWord();
     if (!item) throw InputPastEnd(path);
     const auto weight = item->trimmed().isEmpty() ? std::unexpected(QString("A weight is missing."))
-                                                  : Admit(whole, *item, WayIn::Typed);
+                                                  : Admit(whole, *item, rounded ? WayIn::Imported : WayIn::Typed);
     if (!weight) {
       throw Failure(ErrorNumber::TypeMismatch,
                     "\"" + item->left(20) + "\" is not a weight: " + path + ".  " + weight.error());
     }
+    if (rounded && !weight->change.isEmpty())
+      *rounded << "Segment " + scheme.LifestyleCode(segment) + ": " + weight->change;
     weights[segment] = static_cast<std::int16_t>(weight->value.Number());
   }
   return weights;

@@ -14,8 +14,10 @@ inline bool IsValidWeight(double weight) { return weight >= kLowestWeight && wei
 // "The range is 1 to 300."
 QString WeightRangeText();
 
-// One whole number a segment, without a range test. Throws Failure when one is missing or unreadable.
-SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme);
+// One whole number a segment, without a range test. Throws Failure when one is missing or unreadable, or does not fit
+// a 16-bit whole number. A fraction is refused; where `rounded` is given, it is rounded instead (halves to even), and
+// each rounding named there: "Segment A2: 150.5 would be rounded to 150".
+SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme, QStringList* rounded = nullptr);
 
 // ReadWeights with the range test. A refusal names the file.
 std::expected<SegmentWeights, QString> ReadValidWeights(const QString& path, const SegmentScheme& scheme);

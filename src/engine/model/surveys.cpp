@@ -62,10 +62,11 @@ void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
 std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
   const KeyIndex sectors(model.Sectors);
   const FieldRule dotCount = RuleOf<SurveyEntry>(&SurveyEntry::DotCount);
+  const FieldRule sectorKey = RuleOf<SurveyEntry>(&SurveyEntry::SecKey);
   // A sector a line, and no model has more sectors than the largest maximum.
   ListInput input(ReadTextFile(path, TextFileKind("a survey file", kHighestMaximum)));
   Table<SurveyEntry> entries;
-  QStringList notAsGiven;  // The dot counts that are not taken as the file gives them.
+  QStringList notAsGiven;  // The keys and dot counts that are not taken as the file gives them.
   for (int line = 1; const auto sector = NextNumber(input); ++line) {
     if (static_cast<float>(*sector) < kLowestSectorKey) break;
     const auto dots = NextNumber(input);
@@ -74,6 +75,12 @@ std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Mode
     const auto key = RoundToInt32(DecimalValue(static_cast<float>(*sector)) * 100);
     if (!key) throw Failure(ErrorNumber::Overflow, "Sector key " + sectorText + " is too large");
     if (sectors.Find(*key)) {
+      // The key is matched in hundredths, as the sector grid shows it; one of more decimals is named.
+      const double givenKey = DecimalValue(static_cast<float>(*sector));
+      if (!Admit(sectorKey, givenKey, WayIn::Typed)) {
+        notAsGiven << "Line " + ShortText(line) + ", " + sectorKey.name + ": " + ShortText(givenKey) +
+                          " would be rounded to " + KeyText(*key);
+      }
       const QString where = "Line " + ShortText(line) + ", " + dotCount.name + ": ";
       const auto kept = Admit(dotCount, *dots, WayIn::Imported);
       if (!kept) {
@@ -92,7 +99,7 @@ std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Mode
       break;
     }
   }
-  if (!notAsGiven.isEmpty() && !feedback.Confirm("These dot counts cannot be taken as the file gives them:\n\n" +
+  if (!notAsGiven.isEmpty() && !feedback.Confirm("These values cannot be taken as the file gives them:\n\n" +
                                                      notAsGiven.join(u'\n') + "\n\nDo you wish to go on?",
                                                  " Error while importing customer survey data")) {
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include <QFileDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include "desktop/exchange/exchange.h"
@@ -59,16 +60,19 @@ class Imports : public testing::Test {
     return populations;
   }
 
-  // Answers the list of what an import cannot take as it stands, after noting it in `shown`.
-  static Reply ListAnswered(QStringList& shown, const QString& button = "cmdGoOn") {
-    return [&shown, button](QDialog& list) {
+  // Answers the list of what an import cannot take as it stands, after noting it in `shown` and its heading in
+  // `listHeading`.
+  Reply ListAnswered(QStringList& shown, const QString& button = "cmdGoOn") {
+    return [this, &shown, button](QDialog& list) {
       EXPECT_EQ(list.objectName(), "frmImportList");
       shown = list.findChild<QPlainTextEdit*>("txtImportList")->toPlainText().split(u'\n');
+      listHeading = list.findChild<QLabel*>("lblImportList")->text();
       list.findChild<QPushButton*>(button)->click();
     };
   }
 
   Driver app{BindExchange};
+  QString listHeading;
 };
 
 TEST_F(Imports, MapLinkFilesBuildAMarketFromNothing) {
@@ -181,10 +185,11 @@ TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
                           "Row 1, comment: 'ABCDEFGHIJ' would be cut to 8 characters",
                           "Row 1, checkouts: 2.5 would be rounded to 2", "Row 1, parking: 75.5 would be rounded to 76",
                           "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
-                          "Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "Row 2: Facility 2 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
                           "substituted.",
                           "Row 3, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and "
                           "may have at most 2.  The row is left out."));
+  EXPECT_THAT(listHeading, HasText("The import cannot take the file as it is.  The 7 entries below say why."));
   EXPECT_THAT(app.TakeMessages(), IsEmpty());
   const Table<Facility>& taken = app.Data().Facilities;
   ASSERT_EQ(taken.size(), 2);

@@ -178,7 +178,8 @@ TEST_F(EditGridTest, ANumberIsRefusedUnlessItsSingleStaysInRangeAndWhatIsShownPa
       {kFacilities, "yrly scrpt", "999999999", "Enter a number from 0 to 999,999,936.", "999999936", "999,999,936"},
       {kFacilities, "yrly scrpt", "999999968", "Enter a number from 0 to 999,999,936.", "999,999,936", "999,999,936"},
       {kSectors, "tract", "999999.97", "Enter a number from 0 to 999,999.94.", "999999.94", "999999.94"},
-      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999.", "9999999", "9999999.00"},
+      {"spcorr", "dot value", "9999999.5", "Enter a number from 0 to 9,999,999, with at most 2 decimals.", "9999999",
+       "9999999.00"},
   };
   market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}, {200, 1, 1}}});
   Start();
@@ -369,7 +370,7 @@ TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
   Start();
   Highlight(kFacilities, {{1, 3, 2, 183}, {2, 9, 2, 9}});
   app.Run("mnuEGGrpAdd", {Enter("1")});
-  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("be added to each cell chosen"))) << "The prompt alone";
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(HasText("be added to each cell chosen"), "1 draw was held at 99."));
   EXPECT_TRUE(Store());
   const Facility& store = Data().Facilities[2];
   EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), "99 4 100") << "A draw is held within 1 to 99";
@@ -384,6 +385,49 @@ TEST_F(EditGridTest, GroupArithmeticStaysInRangeAndOutOfHiddenColumns) {
   EXPECT_EQ(app.TakeMessages().count("You may not change current pop "), 1);
   EXPECT_EQ(ColumnText(kSectors, SecCol::kCurPop), "30000 30000 1000 1000");
   EXPECT_FALSE(Data().ModelComputed);
+}
+
+// Draw and curve are held within 1 to 99 alike, and each count of results held at a bound is named.
+TEST_F(EditGridTest, GroupArithmeticNamesTheDrawsAndCurvesThatItHolds) {
+  const float draws[] = {85, 95, 90};
+  for (int fac = 1; fac <= 3; ++fac) market.Facilities[fac].Draw = draws[fac - 1];
+  Start();
+  const int curve = FacCol::kDraw + 4;
+  ASSERT_EQ(Driver::Cells(kFacilities).ColumnAt(curve).heading, "curve");
+  const Block draw = {1, FacCol::kDraw, 3, FacCol::kDraw}, curves = {1, curve, 3, curve};
+  const auto rows = [](Block block, int first, int last) { return Block{first, block.col, last, block.col2}; };
+  const struct {
+    std::vector<Block> blocks;
+    const char* command;
+    const char* operand;
+    const char* message;
+    const char* draws;
+    const char* curves;
+  } cases[] = {
+      {{draw}, "mnuEGGrpAdd", "10", "2 draws were held at 99.", "95 99 99", "50 50 50"},
+      {{draw, curves}, "mnuEGGrpAdd", "-100", "3 draws were held at 1.\n3 curves were held at 1.", "1 1 1", "1 1 1"},
+      {{rows(curves, 2, 3)}, "mnuEGGrpAdd", "98.5", "2 curves were held at 99.", "1 1 1", "1 99 99"},
+      {{rows(draw, 1, 2), rows(curves, 1, 2)},
+       "mnuEGGrpMultiply",
+       "200",
+       "2 draws were held at 99.\n2 curves were held at 99.",
+       "99 99 1",
+       "99 99 99"},
+      {{rows(draw, 2, 3)}, "mnuEGGrpMultiply", "0", "2 draws were held at 1.", "99 1 1", "99 99 99"},
+  };
+  for (const auto& [blocks, command, operand, message, drawsAfter, curvesAfter] : cases) {
+    Highlight(kFacilities, blocks);
+    app.Run(command, {Enter(operand)});
+    EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_, message)) << command << " " << operand;
+    EXPECT_EQ(ColumnText(kFacilities, FacCol::kDraw), drawsAfter) << command << " " << operand;
+    EXPECT_EQ(ColumnText(kFacilities, curve), curvesAfter) << command << " " << operand;
+  }
+  Highlight(kFacilities, {{1, FacCol::kDraw, 1, FacCol::kDraw}});
+  app.Run("mnuEGGrpAdd", {Enter("1e-50")});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre(testing::_, HasText("1e-50 is too near 0 to be kept: enter 0, or a number further from 0")));
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(std::tuple(Data().Facilities[3].Draw, Data().Facilities[3].Curve), std::tuple(1, 99));
 }
 
 // A result that its field cannot keep is refused with the reason, as the Lifestyle editor refuses a weight, and the

@@ -95,6 +95,20 @@ TEST_F(SurveyPageTest, EditsGoIntoTheSurveyThatWasShown) {
   EXPECT_EQ(RowText(app.Cells("spcorr"), 1), "3.00|1|1.00");
 }
 
+// A dot value is kept to the hundredth that its cell shows: more decimals are refused, not cut when stored.
+TEST_F(SurveyPageTest, ADotValueOfMoreDecimalsThanItsCellShowsIsRefused) {
+  market.CorrelationSets.Append({.FacKey = 100, .Entries = {{100, 1, 1}}});
+  Start();
+  app.TypeInCell("spcorr", 1, 3, "1.234");
+  app.Key(Qt::Key_Return);
+  EXPECT_THAT(View("spcorr").Refusal(), HasText("with at most 2 decimals."));
+  app.Key(Qt::Key_Escape);
+  app.TypeInCell("spcorr", 1, 3, "1.25");
+  app.Key(Qt::Key_Return);
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().CorrelationSets[1].Entries[1].DotValue, 1.25f);
+}
+
 TEST_F(SurveyPageTest, ImportsAFileWholeOrNotAtAll) {
   Start();
   WriteLines(app.Path("bad.txt"), {"1,5", "two,6"});

@@ -68,6 +68,11 @@ TEST_F(TableGridTest, ABarrierNeedsEndsAndWeightsOrCrosspoints) {
 
   PutRow("spbarr", 1, {"4", "1", "1", "2", "2", "0", "0", "0.01"});
   ExpectRefusal("spbarr", {1, 9}, "Each barrier must have crosspts or 2 weights greater than or equal to .01");
+  // A weight keeps the two decimals that its cell shows, as the map's prompt keeps them: none lies between 0 and .01.
+  app.TypeInCell("spbarr", 1, 9, "0.005");
+  app.Key(Qt::Key_Return);
+  EXPECT_THAT(View("spbarr").Refusal(), HasText("Enter a number from 0 to 10, with at most 2 decimals."));
+  app.Key(Qt::Key_Escape);
   Put("spbarr", 1, 10, "1");
   Put("spbarr", 1, 11, "1.5");
   ExpectRefusal("spbarr", {1, 12}, " lat 1 crosspoint is 0.  The number of crosspoints is 1. ");

@@ -187,6 +187,7 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtMaxCOV", "1,0", "The maximum number of curve overrides must be a number", "5"},
       {"txtMaxDist", "1001", "must be less than 1000.", "0", true},
       {"txtMaxDist", "4", "must be between 5 and 1000.", "0", true},
+      {"txtMaxDist", "4.9", "must be between 5 and 1000.", "0", true},
       {"txtMaxDist", "-1", "must be between 5 and 1000.", "0", true},
       {"txtLowImg", "-2", "An image of -2 is not allowed.  One is being substituted. ", "1"},
       {"txtLowImg", "0", "Zero image is not allowed.  One is being substituted. ", "1"},

@@ -173,10 +173,11 @@ TEST(RangeWords, PhraseEveryKindOfBound) {
 }
 
 // What no text of a record may hold, typed or read.
-TEST(ControlCharacters, AreTheC0ControlsAndDeleteAlone) {
-  for (const char16_t code : {0x00, 0x09, 0x0A, 0x0D, 0x1F, 0x7F})
+TEST(ControlCharacters, AreTheC0AndC1ControlsAndDelete) {
+  for (const char16_t code : {0x00, 0x09, 0x0A, 0x0D, 0x1F, 0x7F, 0x80, 0x81, 0x9D, 0x9F})
     EXPECT_TRUE(IsControlCharacter(QChar(code))) << int(code);
-  for (const char16_t code : {0x20, 0x7E, 0x80, 0x81, 0x9D, 0xA0, 0x20AC}) {
+  for (const char16_t code : {0x80, 0x81, 0x9F}) EXPECT_FALSE(BreaksAFixedText(QChar(code))) << int(code);
+  for (const char16_t code : {0x20, 0x7E, 0xA0, 0xFF, 0x20AC}) {
     EXPECT_FALSE(IsControlCharacter(QChar(code))) << int(code);
   }
 }

@@ -84,8 +84,8 @@ QString ClaimingTable(const QString& path, std::uint32_t records, const std::vec
   return path;
 }
 
-// What a header claims is judged before anything else is read, so that no claim can take more memory than a sound
-// table of 32,767 records takes.
+// What a header claims is judged before anything else is read, so that no claim can take more memory than the bound
+// of a table's reading; the records that are not deleted are then counted.
 TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
   const QString path = Path("claims.dbf");
   const struct {
@@ -113,6 +113,27 @@ TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
 
   ClaimingTable(path, 32'767, std::vector(255, 1));
   EXPECT_EQ(ReadDbaseTable(path).records.size(), 32'767) << "The most records of the most fields";
+}
+
+// A table is judged by the records that it holds: those deleted are never read, and do not count against the most.
+TEST_F(Dbase, HoldsAtMost32767RecordsBesidesTheDeletedOnes) {
+  const QString path = Path("deleted.dbf");
+  const auto deleting = [&](std::uint32_t records, std::vector<std::uint32_t> deleted) {
+    ClaimingTable(path, records, {4});
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 headerLength = 32 + 32 + 1, recordLength = 1 + 4;
+    for (const std::uint32_t record : deleted)
+      EXPECT_TRUE(file.seek(headerLength + record * recordLength) && file.write("*", 1) == 1);
+  };
+  deleting(32'770, {0, 5, 32'769});
+  EXPECT_EQ(ReadDbaseTable(path).records.size(), 32'767);
+  deleting(32'770, {0, 5});
+  EXPECT_THAT([&] { ReadDbaseTable(path); },
+              testing::ThrowsMessage<UnfitFile>(testing::StrEq(
+                  (path + " cannot be a dBase table: it has 32,768 records besides 2 deleted ones, and a dBase table "
+                          "has at most 32,767.")
+                      .toStdString())));
 }
 
 TEST_F(Dbase, TemplatesPairByPositionAndClearNothing) {
@@ -168,12 +189,13 @@ TEST_F(Merging, RefusesAnUnsoundPairing) {
 TEST_F(Merging, UpdatesTheRowsItFindsAndAppendsTheRest) {
   grid.Append({12, "old"});
   grid.Append({3, "untouched"});
-  EXPECT_TRUE(Merge({1, 2}, {{"12.00", "new"}, {"0", "x"}, {"12A", "x"}, {"7.1", "first"}, {"7.10", "second"}}));
+  EXPECT_TRUE(
+      Merge({1, 2}, {{"12.00", "new"}, {"0", "x"}, {"12A", "x"}, {"7.1", "first"}, {"7.10", "second"}, {"  ", "x"}}));
   EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("12", "3", "7.1"));
   EXPECT_THAT(ColumnTexts(grid, 2), ElementsAre("new", "untouched", "first"));
-  EXPECT_THAT(feedback.messages,
-              ElementsAre("Database has a nonnumeric map key of 12A -- record ignored",
-                          "Row 5, key: 7.1 is given twice: row 4 has it too.  The row is left out."));
+  EXPECT_THAT(feedback.messages, ElementsAre("Row 3: Database has a nonnumeric map key of 12A -- record ignored",
+                                             "Row 5, key: 7.1 is given twice: row 4 has it too.  The row is left out.",
+                                             "Row 6: Database has a blank map key -- record ignored"));
 }
 
 TEST_F(Merging, AKeyThatCannotBeKeptIsNeverMergedIntoAnother) {
@@ -192,11 +214,12 @@ TEST_F(Merging, AnEmptyGridTakesEveryRecordOnceTheMaximumMayGrow) {
   EXPECT_TRUE(Merge({1, 4}, {{"5", "10"}, {"5", "20"}, {"x", "30"}}, kSectorImport));
   EXPECT_THAT(ColumnTexts(grid, 1), ElementsAre("5", "0"));
   EXPECT_THAT(ColumnTexts(grid, 4), ElementsAre("10", "30"));
-  EXPECT_THAT(feedback.messages,
-              ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
-                          "This program will increase the maximum unless you press cancel.",
-                          "Row 2, key: 5 is given twice: row 1 has it too.  The row is left out.",
-                          "Sector x error.  The  data in KEY is x.  It should be numeric.  0 will be substituted."));
+  EXPECT_THAT(
+      feedback.messages,
+      ElementsAre("The database has 3 sectors,  but the maximum is 2.  "
+                  "This program will increase the maximum unless you press cancel.",
+                  "Row 2, key: 5 is given twice: row 1 has it too.  The row is left out.",
+                  "Row 3: Sector x error.  The  data in KEY is x.  It should be numeric.  0 will be substituted."));
 }
 
 TEST_F(Merging, CancelAtTheMaximumKeepsWhatCameBefore) {
@@ -227,9 +250,9 @@ TEST_F(Merging, ReplacesBadValuesAndNotesEachOne) {
   EXPECT_EQ(check.ErrorCount(), 11);
   ASSERT_EQ(feedback.messages.size(), 11);
   EXPECT_EQ(feedback.messages[0],
-            "Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
+            "Row 1: Facility 1 error.  The  data in Curve is 0.  The max is 99.  1 will be substituted.");
   EXPECT_EQ(feedback.messages[10],
-            "Facility 11 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
+            "Row 9: Facility 11 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
 }
 
 // A facility grid of the columns that the door describes: free texts are cut, codes kept whole, fractions into whole
@@ -249,7 +272,8 @@ TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {
   const DbaseTable table{{{"KEY"}, {"NAME"}, {"STATE"}, {"REMARK"}, {"CHECKOUTS"}, {"PARKING"}},
                          {{"1", "Quillfern Drug Stores West", "IN", "ABCDEFGHIJ", "2.5", "75.5"},
                           {"2", "Quillfern Drug Stores East", "IND", "", "1", "1"},
-                          {"3", "Third", "OH", "", "150", "10"}}};
+                          {"3", "Third", "OH", "", "150", "10"},
+                          {"4", QString("Fo") + QChar(0x81) + "rth", "OH", "", "1", "1"}}};
   const auto ask = [](const QString&) { return true; };
   const ColumnRules rulesOf = [&](int col) { return std::optional(rules[col - 1]); };
   RangeCheck check;
@@ -263,8 +287,10 @@ TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {
                           "Row 2, name: 'Quillfern Drug Stores East' would be cut to 16 characters",
                           "Row 2, state: 'IND' cannot be taken.  The text is too long: it has 3 characters, and may "
                           "have at most 2.  The row is left out.",
-                          "Facility 3 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
-                          "substituted."));
+                          "Row 3: Facility 3 error.  The  data in CHECKOUTS is 150.  The range is 0 to 100.  1 will be "
+                          "substituted.",
+                          "Row 4, name: 'Fo[0x81]rth' cannot be taken.  The text holds a control character at "
+                          "character 3, which it may not.  The row is left out."));
   EXPECT_EQ(merge.newRows, 2);
   std::vector<QString> written;
   for (const MergedCell& cell : merge.cells) written.push_back(cell.value.Text());

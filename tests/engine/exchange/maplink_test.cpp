@@ -124,6 +124,10 @@ TEST_F(MapLink, CrosspointsGoToTheBarrierWithTheirKey) {
 
 TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
   const QString sector = "1\t1\t1\t1\t1\t1\t1\n";
+  // The bytes of a Unicode file, each as the character of the code page that the scratch file is written in.
+  const QString utf8 = QString::fromLatin1("\xEF\xBB\xBF") + sector;
+  const QString utf16 = QString::fromLatin1(
+      QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(sector.utf16()), sector.size() * 2));
   const struct {
     decltype(&ImportSectors) import;
     QString text, opening, detail;
@@ -132,16 +136,29 @@ TEST_F(MapLink, ABadFileIsExplainedAndChangesNothing) {
       {ImportSectors, sector + "2\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 1", "Line 2"},
       {ImportSectors, "\n" + sector, " Sub ReadSecML part 2", "first sector"},
       {ImportSectors, "1\t1\t1\t1\t1,200\t1\t1\n", " Sub ReadSecML part 2", "comma"},
-      {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2", "not a number"},
+      {ImportSectors, "1\t\"1\"\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2",
+       "Line 1, longitude: \"\"1\"\" is not a number."},
+      {ImportSectors, "1\t1\t1\t1\t1\t1\t0x10\n", " Sub ReadSecML part 2", "Line 1, radius: \"0x10\" is not a number."},
+      {ImportSectors, "1\t11." + QString(QChar(0)) + "5\t1\t1\t1\t1\t1\n", " Sub ReadSecML part 2",
+       "Line 1, longitude: \"11.[0x00]5\" is not a number."},
       {ImportSectors, sector.repeated(3), "The number of sectors (3) is greater", "Header Info"},
+      {ImportSectors, utf8, " Sub ReadSecML part 1",
+       "cannot be a map-link file: it is Unicode text in UTF-8 with a byte-order mark, and the program reads text in "
+       "the Windows code page (Windows-1252) alone.  Save it as ANSI or Windows-1252 text"},
+      {ImportFacilities, utf16, " Sub ReadFacML  - Error #", "it is Unicode text in UTF-16, and the program reads"},
       {ImportFacilities, "\n1\ta\t1\t1\n", " Sub ReadFacML  - Error #", "first facility"},
       {ImportFacilities, "1\ta\t1\n", " Sub ReadFacML  - Error #", "not 3"},
       {ImportFacilities, "1\ta\t1\t1\t900\t5\n", " Sub ReadFacML  - Error #", "not 6"},
-      {ImportFacilities, "1\ta\tnan\t1\n", " Sub ReadFacML  - Error #", "not a number"},
+      {ImportFacilities, "1\ta\tnan\t1\n", " Sub ReadFacML  - Error #", "Line 1, longitude: \"nan\" is not a number."},
+      {ImportFacilities, "1\ta\t1\t1\t900\t5\tmost\t45\t1\n", " Sub ReadFacML  - Error #",
+       "Line 1, draw: \"most\" is not a number."},
       {ImportFacilities, QString("1\ta\t1\t1\n").repeated(3), " Sub ReadFacML  - Error #", "maximum is 2"},
       {ImportBarriers, "", " Sub ReadBarML - Error #", "BARRIERS"},
       {ImportBarriers, "barriers\n1,1,1,1,1\n", "Unexpected format for line 1", "Barrier File"},
-      {ImportBarriers, "BARRIERS\n1,1,x,1,1\n", " Sub ReadBarML - Error #", "Barrier 1"},
+      {ImportBarriers, "BARRIERS\n1,1,x,1,1\n", " Sub ReadBarML - Error #",
+       "Barrier 1, latitude: \"x\" is not a number."},
+      {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS\nA,2,2\n", " Sub ReadBarML - Error #",
+       "Crosspoint 1, key: \"A\" is not a number."},
       {ImportBarriers, "BARRIERS\n1,1,1\n", " Sub ReadBarML - Error #", "file ends"},
       {ImportBarriers, "BARRIERS" + QString("\n1,1,1,1,1").repeated(3) + "\n", "Cannot read complete", "too low"},
       {ImportBarriers, "BARRIERS,1,1,1,1,1,POINTS" + QString("\n1,2,2").repeated(11) + "\n", " Sub ReadBarML",
@@ -409,6 +426,26 @@ TEST_F(TradeArea, StoresTheNumericFiguresOfEachLine) {
                                        "being used."));
 }
 
+// A field that holds a text keeps the sector's figure and is named; a sector named on two lines takes its last, named.
+TEST_F(TradeArea, NamesAFieldThatIsNoNumberAndASectorNamedTwice) {
+  Sector& sector = market.Area(1, 1);
+  sector.Tract = 12;
+  sector.PctCollege = 250;
+  sector.Demographics.PctWhite = 500;
+  ASSERT_TRUE(Read(Line({{17, "1"}, {26, "0x10"}, {61, "40"}, {88, "n/a"}, {106, "88,8"}, {115, "2"}}) +
+                   Line({{17, "1.00"}, {61, "50"}, {169, QString("1") + QChar(0) + "2"}})));
+  EXPECT_THAT(notes,
+              ElementsAre("Line 7, % College: \"n/a\" is not a number, so the sector keeps the figure it has",
+                          "Line 7, % White: \"88,8\" is not a number, so the sector keeps the figure it has",
+                          "Line 7, tract: \"0x10\" is not a number, so the sector keeps the figure it has",
+                          "Line 8, key: sector 1 is named on line 7 too; it takes the figures of its last line",
+                          "Line 8, MedHHInc: \"1[0x00]2\" is not a number, so the sector keeps the figure it has"));
+  const Sector& taken = market.Sectors[1];
+  EXPECT_EQ(std::tuple(taken.Tract, taken.PctCollege, taken.Demographics.PctWhite, taken.Demographics.PctBlack,
+                       taken.Demographics.CensusPop),
+            std::tuple(12, 250, 500, 20, 50));
+}
+
 TEST_F(TradeArea, SkipsThePageHeadersAndNamesTheLineOfABadKey) {
   market.Area(1, 1);
   const QString pageHeader = Census("heading", "").repeated(6);
@@ -436,11 +473,10 @@ TEST_F(TradeArea, RefusesAWrongHeadingACutFileAndAnOverflow) {
   EXPECT_THAT(feedback.messages,
               ElementsAre(HasText("not in correct maplink format"), HasText(" mnuFImpTAmaplink - Error #  62")));
   EXPECT_THAT(notes, ElementsAre("Line 7, % College: 9999 cannot be taken.  Enter a number from 0 to 100, with at "
-                                 "most 1 decimal.  The line is left out.",
-                                 "Line 7, % White: 188.8 cannot be taken.  Enter a number from 0 to 100, with at most "
-                                 "1 decimal.  The line is left out.",
-                                 "Line 7, AvgHHSize: 12.48 cannot be taken.  Enter a number from 0 to 10, with at "
-                                 "most 2 decimals.  The line is left out."));
+                                 "most 1 decimal.  % White: 188.8 cannot be taken.  Enter a number from 0 to 100, "
+                                 "with at most 1 decimal.  AvgHHSize: 12.48 cannot be taken.  Enter a number from 0 "
+                                 "to 10, with at most 2 decimals.  The line is left out."))
+      << "One entry for the line, which is left out once";
   EXPECT_EQ(market.Sectors[1], before);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/calc/pulls.h"
 #include "engine/maps/group_draft.h"
 #include "engine/maps/group_parameters.h"
 #include "engine/maps/group_rings.h"
@@ -176,6 +177,35 @@ TEST(ParameterChange, AdjustsAZeroRadiusFromTheDefaultAndSetsAnyValue) {
   EXPECT_TRUE(Change(market, Set, Float, {3}, "-5"));
   EXPECT_EQ(market.Sectors[3].FloatPct, -5);
   EXPECT_EQ(market.Sectors[3].BaseFloat, 0);
+}
+
+// Below 0 a curve's pull is a wave over distance, none left at 60 miles and all of it again at 240: refused in the
+// cells' words. A curve of 0 pulls alike up to the greatest distance, and a radius of 1e30 is one that never ends
+// within it: both compute soundly, and are kept.
+TEST(ParameterChange, RefusesACurveBelow0AloneOfWhatTheCellsRefuse) {
+  EXPECT_EQ(std::tuple(Decay(DecayPhase(-5, 60, 2)), Decay(DecayPhase(-5, 240, 2))), std::tuple(0, 2));
+  EXPECT_EQ(std::tuple(Decay(DecayPhase(0, 0, 2)), Decay(DecayPhase(0, 1000, 2))), std::tuple(2, 2));
+
+  Market market = Row({0, 1, 2});
+  market.Facilities[2].Curve = 3;
+  const Model before = market;
+  const struct {
+    ParameterOperation operation;
+    const char* typed;
+    const char* refusal;
+  } refused[] = {
+      {Adjust, "-5", "Facility 2: The resulting number is -2.  The range is 1 to 99."},
+      {Set, "-5", "Facility 1: The resulting number is -5.  The range is 1 to 99."},
+  };
+  for (const auto& [operation, typed, refusal] : refused) {
+    EXPECT_EQ(ParameterChange(Curve, operation).Refusal(market, {1, 2}, typed), refusal) << typed;
+    EXPECT_FALSE(Change(market, operation, Curve, {1, 2}, typed)) << typed;
+  }
+  EXPECT_TRUE(market == before);
+
+  EXPECT_TRUE(Change(market, Set, Curve, {1, 2}, "0"));
+  EXPECT_TRUE(Change(market, Set, FacRadius, {1}, "1e30"));
+  EXPECT_EQ(std::tuple(market.Facilities[2].Curve, market.Facilities[1].Radius), std::tuple(0, 1e30f));
 }
 
 TEST(ParameterChange, ChangesAllOrNothing) {

@@ -91,6 +91,9 @@ TEST(BarrierEdits, AWeightOutOfRangeGetsASubstitute) {
            {".01", 0.01f, ""},
            {"1e99", 10, "1e99 is greater than the maximum of 10.  Ten will be used."},
            {"0", 0.01f, "0 is less than the minimum of .01.  .01 will be used."},
+           {"0.005", 0.01f, "0.005 is less than the minimum of .01.  .01 will be used."},
+           {"1.234", 1.23f, "1.234 has more decimals than a weight keeps.  1.23 will be used."},
+           {"9.999", 10, "9.999 has more decimals than a weight keeps.  10 will be used."},
            {"", 1, " is not a numeric weight.  One will be used."}}) {
     RecordedFeedback feedback;
     EXPECT_EQ(ReadWeight(answer, feedback), weight);

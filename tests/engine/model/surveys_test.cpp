@@ -38,14 +38,16 @@ TEST_F(Surveys, ReadsPairsUpToAKeyOfZero) {
 // A dot count is a count of customers, from 0 to 99,999: once the file is read, those that the survey cannot keep as
 // given are listed. Going on takes the rest, rounded; cancelling takes nothing.
 TEST_F(Surveys, DotCountsThatCannotBeKeptAsGivenAreListedBeforeAnyIsTaken) {
-  const QString file = "1,-5\n12.3,1e30\n1,2.5\n12.3,99999\n1,0";
-  EXPECT_TRUE(Read(file) == (Table<SurveyEntry>{{100, 2}, {1230, 99'999}, {100, 0}}));
-  EXPECT_THAT(feedback.messages, testing::ElementsAre("These dot counts cannot be taken as the file gives them:\n\n"
+  const QString file = "1,-5\n12.3,1e30\n1,2.5\n12.3,99999\n1.004,3\n12.296,4\n1,0";
+  EXPECT_TRUE(Read(file) == (Table<SurveyEntry>{{100, 2}, {1230, 99'999}, {100, 3}, {1230, 4}, {100, 0}}));
+  EXPECT_THAT(feedback.messages, testing::ElementsAre("These values cannot be taken as the file gives them:\n\n"
                                                       "Line 1, dot count: -5 is refused, and sector 1 left out.  "
                                                       "Enter a whole number from 0 to 99,999.\n"
                                                       "Line 2, dot count: 1E+30 is refused, and sector 12.3 left out.  "
                                                       "Enter a whole number from 0 to 99,999.\n"
-                                                      "Line 3, dot count: 2.5 would be rounded to 2\n\n"
+                                                      "Line 3, dot count: 2.5 would be rounded to 2\n"
+                                                      "Line 5, sector: 1.004 would be rounded to 1\n"
+                                                      "Line 6, sector: 12.296 would be rounded to 12.3\n\n"
                                                       "Do you wish to go on?"));
   feedback.answer = false;
   EXPECT_EQ(Reading(file), std::nullopt);

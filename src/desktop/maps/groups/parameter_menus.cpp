@@ -164,6 +164,7 @@ void ParameterMenus::Change(const ParameterChange& change, const QString& typed,
   // The grid is about to be filled from the records, and must hold nothing that they lack.
   if (!host_.Work().CheckLast()) return;
   const GroupDraft& draft = editor_.Draft();
+  if (const auto refusal = change.Refusal(host_.Data(), draft.members, typed)) return ShowMessage(*refusal);
   if (!change.Apply(host_.Data(), draft.members, typed)) return ShowMessage(notNumeric);
 
   const int code = std::ranges::find(kChangeItems, change.parameter, &ChangeItem::parameter)->displayCode;

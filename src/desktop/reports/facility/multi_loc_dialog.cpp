@@ -133,9 +133,13 @@ class FrmMultiLoc : public Dialog {
                                    .filter = "Text Files (*.txt)|*.txt| All files (*.*)|*.*",
                                    .folder = sysDir_});
     std::optional<SegmentWeights> weights;
+    QStringList rounded;  // The file's weights are rounded to whole numbers, and the search is told of each.
     if (path) {
       Guarded(" frmMultiLoc ReadWeights error - Error # ",
-              [&] { weights = ReadWeights(*path, SegmentScheme(model_.ModelHdr)); });
+              [&] { weights = ReadWeights(*path, SegmentScheme(model_.ModelHdr), &rounded); });
+    }
+    if (weights && !rounded.isEmpty()) {
+      ShowMessage("The weights of " + *path + " are whole numbers, so these were rounded:\n\n" + rounded.join(u'\n'));
     }
     return weights;
   }

@@ -180,7 +180,10 @@ TEST_F(FacilityCommands, TheBestSitesArriveInTheGridWithTheWeightsOfAFileThatWas
   market.ModelHdr.LifestyleMode = LifestyleCoding::LettersOn;
   Load(market);
   WriteLines(app.Path("short.txt"), QStringList(119, "150"));
-  WriteLines(app.Path("whole.txt"), QStringList(120, "150"));
+  QStringList whole(120, "150");
+  whole[0] = "150.5";  // Rounded to a whole number, halves to even, and named.
+  whole[1] = "-3.5";   // Without a range test.
+  WriteLines(app.Path("whole.txt"), whole);
   SearchWith([this](QDialog& dialog) {
     app.Click("OptYes");
     User::Type("txtMax", "2");
@@ -189,10 +192,16 @@ TEST_F(FacilityCommands, TheBestSitesArriveInTheGridWithTheWeightsOfAFileThatWas
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget()->objectName(), "txtLSfacil");
     app.Click("cmdOK", {Enter(app.Path("whole.txt"))});
+    EXPECT_THAT(app.TakeMessages(),
+                Contains("The weights of " + app.Path("whole.txt") +
+                         " are whole numbers, so these were rounded:\n\nSegment A1: 150.5 would be rounded to 150\n"
+                         "Segment A2: -3.5 would be rounded to -4"));
   });
   ASSERT_EQ(app.Data().NumFac(), 5);
   EXPECT_EQ(app.Data().Facilities[4].Long, 5);
   EXPECT_EQ(app.Data().Facilities[5].LifestyleWeights[120], 150);
+  EXPECT_EQ(std::tuple(app.Data().Facilities[5].LifestyleWeights[1], app.Data().Facilities[5].LifestyleWeights[2]),
+            std::tuple(150, -4));
   EXPECT_EQ(Driver::Cells("spfacil1").Number(5, 1), 1001);
 }
 
