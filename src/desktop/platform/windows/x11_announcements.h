@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/platform/windows/room_geometry.h"
 #include "desktop/platform/windows/window_placement.h"
 
 namespace tarvo {
@@ -15,6 +16,15 @@ namespace tarvo {
 // Installs, once for the program, the native event filter that reads `PropertyNotify` on `_NET_FRAME_EXTENTS` and
 // `_NET_WM_STATE`. Qt asks for property events on every top-level window that it maps.
 void ListenForAnnouncements();
+
+// How the window manager frames windows, as it says: whether one runs, and whether it announces frames. Asked of the
+// server once, and again once the window manager's word on the root window changes (one that starts after the program
+// says what it supports there). `Framing::Announced` where the program is not on X11.
+Framing WindowManagerFraming();
+
+// The framing of a window manager that redirects the root window's structure, or of none, by the atoms that it
+// supports (`_NET_SUPPORTED`).
+Framing FramingOf(bool redirected, const std::vector<uint32_t>& supported, xcb_atom_t frameExtents);
 
 // `_NET_FRAME_EXTENTS` (left, right, top, bottom) as margins; none where it does not hold four values.
 std::optional<QMargins> FrameOfExtents(const std::vector<uint32_t>& extents);

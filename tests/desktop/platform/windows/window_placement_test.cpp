@@ -254,6 +254,32 @@ TEST_F(PlacementTest, ADialogOfQtsOwnIsPlacedAsTheProgramsAre) {
   EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - window.frameGeometry().center().x()), 1);
 }
 
+// Qt centres a dialog of its own that has not been moved as it handles its own showing, by its own reckoning of the
+// frames; the room's rules come after that, or the dialog stands where Qt put it. Here the parent's frame has a tall
+// title that Qt does not count, so that Qt would put a dialog as high as the room above it.
+TEST_F(PlacementTest, ADialogOfQtsOwnStandsWhereTheRoomsRulesPutItAndNotWhereQtCentredIt) {
+  constexpr QMargins kTallTitle(0, 60, 0, 0);
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  placement.FrameAnnounced(kTallTitle);
+  User::Settle();
+  QDialog& dialog = *new QDialog(&window);
+  dialog.resize(300, RoomFor(window).height());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.geometry().top(), Room().top() + kTallTitle.top()) << "within the room, below the title";
+  EXPECT_LE(std::abs(dialog.geometry().center().x() - window.geometry().center().x()), 1);
+}
+
+// What the window manager says that it supports tells how it frames windows.
+TEST(X11Announcements, TellWhetherAWindowManagerRunsAndAnnouncesFrames) {
+  constexpr xcb_atom_t kFrameExtents = 300;
+  EXPECT_EQ(FramingOf(false, {}, kFrameExtents), Framing::None);
+  EXPECT_EQ(FramingOf(false, {kFrameExtents}, kFrameExtents), Framing::None) << "what one that has ended left";
+  EXPECT_EQ(FramingOf(true, {10, 11}, kFrameExtents), Framing::Unannounced);
+  EXPECT_EQ(FramingOf(true, {10, kFrameExtents, 11}, kFrameExtents), Framing::Announced);
+}
+
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
   EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
   EXPECT_EQ(FrameOfExtents({}), std::nullopt);
