@@ -315,6 +315,23 @@ class Program : public testing::Test {
         << 'x' << parent->height() << " by " << off.x() << ',' << off.y();
   }
 
+  // A maximised window's frame is laid over the work area as its window manager lays it: flush with each edge, or with
+  // its borders hidden past every edge alike. A step of resizing that the program never asked for leaves it short at
+  // the foot by a pixel where the title makes the height odd.
+  void ExpectFillsTheWorkArea(const QString& name) {
+    const std::optional<QRect> frame = SteadyFrame();
+    const std::vector<uint32_t> area = Property(Root(), "_NET_WORKAREA");
+    const QRect work = area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : ScreenRect();
+    ASSERT_TRUE(frame) << name.toStdString() << " never settles";
+    const int left = work.left() - frame->left(), top = work.top() - frame->top();
+    const int right = frame->x() + frame->width() - work.x() - work.width();
+    const int bottom = frame->y() + frame->height() - work.y() - work.height();
+    EXPECT_TRUE(left == top && right == top && bottom == top)
+        << name.toStdString() << "'s frame at " << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+        << frame->height() << " past the work area " << work.x() << ',' << work.y() << ' ' << work.width() << 'x'
+        << work.height() << " by " << left << ", " << top << ", " << right << " and " << bottom;
+  }
+
   // A window restored to a size of its own, not one that fills the screen, and so not one that was fitted to the screen
   // before its window manager had given it back its size. A window manager may give back the height and the width
   // one after the other.
@@ -838,6 +855,12 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
   ASSERT_TRUE(Restores());
   ExpectOnTheScreen("the main window, restored,");
   ExpectNarrowerThanTheScreen("the main window, restored,");
+}
+
+TEST_P(ProgramUnder, TheMaximisedMainWindowFillsTheWorkArea) {
+  ASSERT_TRUE(InWindow("^Tarvox", {}));
+  ASSERT_TRUE(BecomesMaximized());
+  ExpectFillsTheWorkArea("the main window");
 }
 
 // The printer dialog is Qt's own, and grows by half its height when it shows its options.

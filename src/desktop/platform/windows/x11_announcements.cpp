@@ -35,6 +35,7 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
     if (notice->atom == supported_ || notice->atom == check_) framing_.reset();
+    if (notice->atom == XCB_ATOM_WM_NORMAL_HINTS) TakeOutResizeStep(notice->window);
     if (notice->atom != frameExtents_ && notice->atom != state_) return false;
     QWidget* window = QWidget::find(notice->window);
     Placement* placement = window ? Placement::Find(*window) : nullptr;
@@ -47,6 +48,15 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
       placement->StateAnnounced(StatesOfAtoms(PropertyOf(notice->window, connection_, state_, XCB_ATOM_ATOM), sized_));
     }
     return false;  // Qt reads `_NET_WM_STATE` too.
+  }
+
+  // Rewriting the hints is noticed again, and then finds no step.
+  void TakeOutResizeStep(xcb_window_t native) const {
+    const QWidget* window = QWidget::find(native);
+    if (!window || !window->isWindow() || !window->sizeIncrement().isEmpty()) return;
+    if (const auto hints =
+            HintsWithoutResizeStep(PropertyOf(native, connection_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS)))
+      ReplaceProperty(native, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, *hints);
   }
 
   Framing WindowManagerFraming() {
@@ -88,6 +98,17 @@ Framing WindowManagerFraming() {
 Framing FramingOf(bool redirected, const std::vector<uint32_t>& supported, xcb_atom_t frameExtents) {
   if (!redirected) return Framing::None;
   return std::ranges::find(supported, frameExtents) != supported.end() ? Framing::Announced : Framing::Unannounced;
+}
+
+std::optional<std::vector<uint32_t>> HintsWithoutResizeStep(const std::vector<uint32_t>& hints) {
+  // Flags first, then the place, the least and most sizes, and the step (ICCCM 4.1.2.3).
+  constexpr uint32_t kResizeStep = 1u << 6;
+  constexpr size_t kStepWidth = 9, kStepHeight = 10;
+  if (hints.size() <= kStepHeight || !(hints[0] & kResizeStep)) return std::nullopt;
+  std::vector<uint32_t> without = hints;
+  without[0] &= ~kResizeStep;
+  without[kStepWidth] = without[kStepHeight] = 0;
+  return without;
 }
 
 std::optional<QMargins> FrameOfExtents(const std::vector<uint32_t>& extents) {

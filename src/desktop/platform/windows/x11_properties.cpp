@@ -48,6 +48,14 @@ bool RootIsRedirected(xcb_connection_t* connection) {
   return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
+void ReplaceProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || name == XCB_ATOM_NONE) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, name, type, 32, uint32_t(values.size()),
+                      values.data());
+  xcb_flush(connection);
+}
+
 void AllowOnlyMoving(xcb_window_t window, bool resizable) {
   xcb_connection_t* connection = X11Connection();
   const xcb_atom_t atom = Atom("_MOTIF_WM_HINTS");

@@ -26,6 +26,9 @@ xcb_window_t RootWindow(xcb_connection_t* connection);
 // Whether a client of the server redirects the root window's structure: what a window manager, and nothing else, does.
 bool RootIsRedirected(xcb_connection_t* connection);
 
+// Sets one of the window's properties to 32-bit values of the type given.
+void ReplaceProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values);
+
 // Tells the window manager that the window may only be moved, and resized where `resizable`, and that its title bar
 // shows no buttons (`_MOTIF_WM_HINTS`). Qt asks for a title without buttons through the decorations alone; many window
 // managers choose the buttons by what the window may do, and with no such list they offer everything.

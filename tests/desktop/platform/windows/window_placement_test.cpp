@@ -280,6 +280,36 @@ TEST(X11Announcements, TellWhetherAWindowManagerRunsAndAnnouncesFrames) {
   EXPECT_EQ(FramingOf(true, {10, kFrameExtents, 11}, kFrameExtents), Framing::Announced);
 }
 
+// As Qt 6.4.2 sets them at 1.5 for a window that asked for no step: its place, size, least size, a step of 2 x 2 and
+// its base size given, and static gravity.
+TEST(X11Announcements, TakeOutOfTheSizeHintsAStepThatTheWindowNeverAskedFor) {
+  constexpr uint32_t kPlace = 1, kSize = 2, kLeast = 16, kStep = 64, kBase = 256, kGravity = 512, kStatic = 10;
+  const std::vector<uint32_t> hints = {kPlace | kSize | kLeast | kStep | kBase | kGravity,
+                                       167,
+                                       113,
+                                       948,
+                                       489,
+                                       191,
+                                       177,
+                                       0,
+                                       0,
+                                       2,
+                                       2,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       kStatic};
+  std::vector<uint32_t> without = hints;
+  without[0] &= ~kStep;
+  without[9] = without[10] = 0;
+  EXPECT_EQ(HintsWithoutResizeStep(hints), without);
+  EXPECT_EQ(HintsWithoutResizeStep(without), std::nullopt) << "nothing more to take out";
+  EXPECT_EQ(HintsWithoutResizeStep({kStep, 0, 0}), std::nullopt) << "too short to hold a step";
+}
+
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
   EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
   EXPECT_EQ(FrameOfExtents({}), std::nullopt);
