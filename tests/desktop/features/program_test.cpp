@@ -153,6 +153,12 @@ class Program : public testing::Test {
     return InWindowNamed(window_, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
   }
 
+  // Waits for the window whose title matches, and takes it as the window last given input, giving it nothing: one that
+  // is shown for a moment only, as the splash, may be gone before input reaches it.
+  bool Sees(const QString& title) {
+    return Await([&] { return !(window_ = WindowsTitled(title).value(0)).isEmpty(); });
+  }
+
   // Types a name into a file dialog, whose frame must be on the screen. Where a list of the names that it may complete
   // pops up, that list takes a Return of its own.
   bool InFileDialog(const QString& title, const QString& name) {
@@ -800,7 +806,7 @@ TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
 // the centre of the screen and a prompt at the centre of the window under it, to the pixel. The splash stood 12
 // pixels low, below a frame that was only assumed, and Qt's own properties dialog 40 pixels high, where Qt put it.
 TEST_F(Program, CentresPromptsWhereNoWindowManagerFramesThem) {
-  ASSERT_TRUE(InWindow("^Welcome to Tarvo", {}));
+  ASSERT_TRUE(Sees("^Welcome to Tarvo"));
   ExpectCentred("The splash", 1);
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
   ASSERT_TRUE(InWindow("^Print$", {}));
