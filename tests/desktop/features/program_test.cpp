@@ -153,6 +153,12 @@ class Program : public testing::Test {
     return InWindowNamed(window_, input) && Await([&] { return !WindowsTitled(title).contains(window_); });
   }
 
+  // Waits for the window whose title matches, and takes it as the window last given input, giving it nothing: one that
+  // is shown for a moment only, as the splash, may be gone before input reaches it.
+  bool Sees(const QString& title) {
+    return Await([&] { return !(window_ = WindowsTitled(title).value(0)).isEmpty(); });
+  }
+
   // Types a name into a file dialog, whose frame must be on the screen. Where a list of the names that it may complete
   // pops up, that list takes a Return of its own.
   bool InFileDialog(const QString& title, const QString& name) {
@@ -228,6 +234,7 @@ class Program : public testing::Test {
     // Left, right, top and bottom; nothing around it where no window manager runs.
     std::vector<uint32_t> frame = Property(window.toUInt(), "_NET_FRAME_EXTENTS");
     if (frame.empty() && Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty()) frame.assign(4, 0);
+    if (frame.empty() && unannouncedFrames_) return TopLevelAround(window.toUInt());
     auto* place = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window.toUInt(), Root(), 0, 0), nullptr);
     auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window.toUInt()), nullptr);
@@ -240,6 +247,9 @@ class Program : public testing::Test {
     std::free(size);
     return framed;
   }
+
+  // Where the window manager announces no frame, the window that it put around the program's is the frame.
+  void TakeFramesFromTheWindowTree() { unannouncedFrames_ = true; }
 
   QRect ScreenRect() const {
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
@@ -287,8 +297,9 @@ class Program : public testing::Test {
   }
 
   // The frame of a prompt, the window last given input, is centred over the frame of the window that it stands over,
-  // or over the screen where it stands over none. A prompt is no larger than the room, so that it can be.
-  void ExpectCentred(const QString& name) {
+  // or over the screen where it stands over none, within `mostOff` pixels. A prompt is no larger than the room, so that
+  // it can be.
+  void ExpectCentred(const QString& name, int mostOff = 40) {
     std::vector<uint32_t> over;
     std::optional<QRect> parent, frame;
     const bool framed = Await(
@@ -307,12 +318,29 @@ class Program : public testing::Test {
     }
     parent = parent->intersected(ScreenRect());
     const QPoint off = frame->center() - parent->center();
-    // Where the prompt had to be moved into the room, by the difference between the frame's top and bottom at most.
-    constexpr int kMostOff = 40;
-    EXPECT_TRUE(std::abs(off.x()) <= kMostOff && std::abs(off.y()) <= kMostOff)
+    // By default, where the prompt had to be moved into the room, by the difference between the frame's top and bottom
+    // at most.
+    EXPECT_TRUE(std::abs(off.x()) <= mostOff && std::abs(off.y()) <= mostOff)
         << name.toStdString() << "'s frame at " << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
         << frame->height() << " is off the centre of " << parent->x() << ',' << parent->y() << ' ' << parent->width()
         << 'x' << parent->height() << " by " << off.x() << ',' << off.y();
+  }
+
+  // A maximised window's frame is laid over the work area as its window manager lays it: flush with each edge, or with
+  // its borders hidden past every edge alike. A step of resizing that the program never asked for leaves it short at
+  // the foot by a pixel where the title makes the height odd.
+  void ExpectFillsTheWorkArea(const QString& name) {
+    const std::optional<QRect> frame = SteadyFrame();
+    const std::vector<uint32_t> area = Property(Root(), "_NET_WORKAREA");
+    const QRect work = area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : ScreenRect();
+    ASSERT_TRUE(frame) << name.toStdString() << " never settles";
+    const int left = work.left() - frame->left(), top = work.top() - frame->top();
+    const int right = frame->x() + frame->width() - work.x() - work.width();
+    const int bottom = frame->y() + frame->height() - work.y() - work.height();
+    EXPECT_TRUE(left == top && right == top && bottom == top)
+        << name.toStdString() << "'s frame at " << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+        << frame->height() << " past the work area " << work.x() << ',' << work.y() << ' ' << work.width() << 'x'
+        << work.height() << " by " << left << ", " << top << ", " << right << " and " << bottom;
   }
 
   // A window restored to a size of its own, not one that fills the screen, and so not one that was fitted to the screen
@@ -448,6 +476,27 @@ class Program : public testing::Test {
 
   uint32_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
 
+  // The rectangle of the window's ancestor that is a child of the root; none where the window is gone.
+  std::optional<QRect> TopLevelAround(uint32_t window) const {
+    for (int depth = 0; depth < 16; ++depth) {
+      auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+      if (!tree) return std::nullopt;
+      const uint32_t parent = tree->parent;
+      std::free(tree);
+      if (parent != Root()) {
+        window = parent;
+        continue;
+      }
+      auto* size = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+      std::optional<QRect> rect;
+      if (size)
+        rect = QRect(size->x, size->y, size->width + 2 * size->border_width, size->height + 2 * size->border_width);
+      std::free(size);
+      return rect;
+    }
+    return std::nullopt;
+  }
+
   xcb_atom_t Atom(std::string_view name) const {
     auto* reply =
         xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, name.size(), name.data()), nullptr);
@@ -514,6 +563,7 @@ class Program : public testing::Test {
   QProcessEnvironment environment_;
   QString window_;
   std::optional<int> threads_;
+  bool unannouncedFrames_ = false;
   std::vector<std::pair<int, rlimit>> limits_;
   bool readsErrors_ = false;
 };
@@ -752,6 +802,52 @@ TEST_F(Program, TheChainPickerHasNoControlBoxAndOnlyItsButtonClosesIt) {
   EXPECT_TRUE(InPrompt(picker, {"key", "Return"})) << "Its button does";
 }
 
+// With no window manager, nothing frames a window, and a window stands where the program asks: the splash stands at
+// the centre of the screen and a prompt at the centre of the window under it, to the pixel. The splash stood 12
+// pixels low, below a frame that was only assumed, and Qt's own properties dialog 40 pixels high, where Qt put it.
+TEST_F(Program, CentresPromptsWhereNoWindowManagerFramesThem) {
+  ASSERT_TRUE(Sees("^Welcome to Tarvo"));
+  ExpectCentred("The splash", 1);
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+  ASSERT_TRUE(InWindow("^Print$", {}));
+  ExpectCentred("The printer dialog", 1);
+  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+r"}));
+  ASSERT_TRUE(InWindow("^Printer Properties$", {}));
+  ExpectOnTheScreen("The printer's properties");
+  ExpectCentred("The printer's properties", 1);
+}
+
+// i3 announces no frame, and puts a window's frame where the program asked for the contents as it maps the window.
+// With its title of 18 pixels, prompts stood about 20 pixels below the centre, and the printer's properties shown again
+// after "Options >>" ended at 740 on the screen of 720.
+class ProgramUnderAWindowManagerThatAnnouncesNoFrame : public Program {
+ protected:
+  void SetUp() override {
+    TakeFramesFromTheWindowTree();
+    const QString configured = "printf '# i3 config file (v4)\\nfont pango:monospace 8\\n' > \"$HOME/i3.config\"";
+    Start({.windowManager = WindowManager{"i3", "sh", {"-c", configured + " && exec i3 -c \"$HOME/i3.config\""}},
+           .scale = "1.5"});
+  }
+};
+
+TEST_F(ProgramUnderAWindowManagerThatAnnouncesNoFrame, CentresPromptsAndKeepsThemOnTheScreen) {
+  // The frame found of the main window, which i3 tiles over the whole screen, leaves a pixel or two to rounding.
+  constexpr int kMostOff = 3;
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+  ASSERT_TRUE(InWindow("^Print$", {}));
+  const QString printer = Current();
+  ExpectOnTheScreen("The printer dialog");
+  ExpectCentred("The printer dialog", kMostOff);
+  for (const char* showing : {"first", "after Options >>"}) {
+    SCOPED_TRACE(showing);
+    ASSERT_TRUE(InWindowNamed(printer, {"key", "alt+r"}));
+    ASSERT_TRUE(InWindow("^Printer Properties$", {}));
+    ExpectOnTheScreen("The printer's properties");  // As tall as the room, it cannot be centred over the dialog.
+    ASSERT_TRUE(Closes({"key", "Escape"}));
+    ASSERT_TRUE(InWindowNamed(printer, {"key", "alt+o"}));
+  }
+}
+
 // At a fractional scale, on a screen as small as the program allows.
 class ProgramUnder : public Program, public testing::WithParamInterface<WindowManager> {
  protected:
@@ -838,6 +934,12 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
   ASSERT_TRUE(Restores());
   ExpectOnTheScreen("the main window, restored,");
   ExpectNarrowerThanTheScreen("the main window, restored,");
+}
+
+TEST_P(ProgramUnder, TheMaximisedMainWindowFillsTheWorkArea) {
+  ASSERT_TRUE(InWindow("^Tarvox", {}));
+  ASSERT_TRUE(BecomesMaximized());
+  ExpectFillsTheWorkArea("the main window");
 }
 
 // The printer dialog is Qt's own, and grows by half its height when it shows its options.

@@ -1,5 +1,7 @@
 #include "support/desktop/screen_fit.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "support/engine/testing.h"
@@ -25,11 +28,20 @@ bool ShownWhole(const QWidget& control) {
   return true;
 }
 
-// It lies in a scroll area that is shown whole.
+// It lies in a scroll area that is shown whole, or that can itself be scrolled to.
 bool ScrollsIntoView(const QWidget& control) {
   for (const QWidget* part = &control; !part->isWindow(); part = part->parentWidget()) {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(part->parentWidget());
-    if (area && area->viewport() == part) return ShownWhole(*area);
+    if (area && area->viewport() == part) return ShownWhole(*area) || ScrollsIntoView(*area);
+  }
+  return false;
+}
+
+// It lies in a scroll area that can scroll, across or down.
+bool InWhatScrolls(const QWidget& control) {
+  for (const QWidget* part = control.parentWidget(); part && !part->isWindow(); part = part->parentWidget()) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(part);
+    if (area && (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)) return true;
   }
   return false;
 }
@@ -67,8 +79,15 @@ void ExpectInViewAlways(const QWidget& window, const QStringList& buttons) {
   for (const QString& name : buttons) {
     const auto* button = window.findChild<const QPushButton*>(name);
     ASSERT_TRUE(button) << name.toStdString();
-    EXPECT_TRUE(button->isVisible() && ShownWhole(*button) && !ScrollsIntoView(*button)) << name.toStdString();
+    EXPECT_TRUE(button->isVisible() && ShownWhole(*button) && !InWhatScrolls(*button)) << name.toStdString();
   }
+}
+
+void GiveGeometry(QWidget& window, const QRect& geometry) {
+  const qreal ratio = window.devicePixelRatioF();
+  const QRect device((QPointF(geometry.topLeft()) * ratio).toPoint(), (QSizeF(geometry.size()) * ratio).toSize());
+  QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle(),
+                                                                                            device);
 }
 
 void ExpectToPassOnSmallScreen(const QString& filter, int count, const SmallScreen& screen) {

@@ -10,8 +10,12 @@ namespace tarvo {
 // can be scrolled to. A window closes by its menu or its frame.
 void ExpectFitsScreen(const QWidget& window);
 
-// The named buttons are shown whole, and lie in nothing that scrolls.
+// The named buttons are shown whole, and lie in nothing that can scroll.
 void ExpectInViewAlways(const QWidget& window, const QStringList& buttons);
+
+// Gives the window the place and size, in its own pixels, as the window system reports what a window manager gave it:
+// whatever least size it asks for, as a tiling window manager does.
+void GiveGeometry(QWidget& window, const QRect& geometry);
 
 // The screen of a small laptop: its size, and how much Qt magnifies the windows on it.
 struct SmallScreen {

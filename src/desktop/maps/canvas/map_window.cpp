@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "desktop/platform/windows/prompts.h"
+#include "desktop/platform/windows/screen_room.h"
 
 namespace tarvo {
 namespace {
@@ -22,6 +23,7 @@ void Tighten(QLayout& layout) {
 class ColumnArea : public QScrollArea {
  public:
   ColumnArea() {
+    setObjectName("ToolColumn");
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
@@ -37,7 +39,9 @@ class ColumnArea : public QScrollArea {
 
 // Gives the map all the height there is, and the column what is left of the width. Where the window is too low for
 // the column, which then scrolls in any case, and the column also leaves the map less width than height, the column
-// is narrowed.
+// is narrowed; so it is where the window is too narrow for the column beside the smallest map. It lies in a panel
+// that scrolls, for a window manager that tiles the window may make it narrower still than that (i3 4.22, at half
+// the screen), and then the map and the column are scrolled to rather than laid over each other.
 class MapAndColumn : public QWidget {
  public:
   MapAndColumn(MapPane* pane, QWidget* column, QScrollArea* middle, std::function<void(bool)> narrow)
@@ -52,17 +56,35 @@ class MapAndColumn : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    const int high = height() - 2 * kWindowMargin;
-    pane_->setMaximumWidth(pane_->WidthFor(high));
+    pane_->setMaximumWidth(pane_->WidthFor(height() - 2 * kWindowMargin));
+    JudgeNarrowing();
+  }
+
+  // The panel's view is the room: this is never narrower than its least width, and the view may be.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ParentChange && parentWidget()) parentWidget()->installEventFilter(this);
+    return QWidget::event(event);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) JudgeNarrowing();
+    return false;
+  }
+
+ private:
+  void JudgeNarrowing() {
     if (!middle_->widget()) return;
+    const int high = height() - 2 * kWindowMargin;
+    const int wide = parentWidget() ? std::min(width(), parentWidget()->width()) : width();
     // What the column needs as it is laid out first; narrowed, it needs less width and more height.
     if (!narrowed_) {
       wide_ = column_->minimumSizeHint();
       wide_.rheight() += middle_->widget()->minimumSizeHint().height();
     }
+    const int besideTheColumn = wide - 4 * kWindowMargin - wide_.width();
     const bool low = high < wide_.height();
-    const bool mapShort = width() - 4 * kWindowMargin - wide_.width() < pane_->WidthFor(high);
-    if ((low && mapShort) == narrowed_) return;
+    const bool mapShort = besideTheColumn < pane_->WidthFor(high);
+    const bool cramped = besideTheColumn < pane_->minimumWidth();
+    if (((low && mapShort) || cramped) == narrowed_) return;
     narrowed_ = !narrowed_;
     // Once the layout that resized this has finished, or it would keep the sizes that it found.
     QTimer::singleShot(0, this, [this, narrow = narrowed_] { narrow_(narrow); });
@@ -91,7 +113,8 @@ MapWindow::MapWindow(const QString& name, Workspace& work, MapState& state, cons
       middle_(new ColumnArea) {
   Tighten(*column_->layout());
   column_->layout()->addWidget(middle_);
-  setCentralWidget(new MapAndColumn(pane_, column_, middle_, [this](bool narrow) { NarrowColumn(narrow); }));
+  setCentralWidget(
+      new ScrollingPanel(new MapAndColumn(pane_, column_, middle_, [this](bool narrow) { NarrowColumn(narrow); })));
   work.KeepCaptionOn(*this);
   ConnectPicture();
   Events().OnActivated([this] { Activated(); });

@@ -40,6 +40,11 @@ QRect CentredOver(const QRect& over, const QSize& size, const QMargins& frame, c
   return MovedInto(framed.marginsRemoved(frame), room);
 }
 
+QMargins FrameAroundThePlaceAsked(const QMargins& frame, Framing framing, bool mapped) {
+  if (framing != Framing::Unannounced || mapped) return frame;
+  return {0, 0, frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
 int CaptionWidth(const QString& title, const QFont& font, int most) {
   // Many window managers write captions in bold and larger than a window's text, with about 120 pixels of buttons.
   constexpr int kTitleButtonsWidth = 120;

@@ -15,6 +15,17 @@ namespace tarvo {
 // foot of the screen.
 inline constexpr QMargins kAssumedFrame{6, 30, 6, 6};
 
+// How a window is framed, as far as the program can tell from what the window manager says that it supports.
+enum class Framing {
+  // A window manager announces each window's frame, and keeps the contents where the program asks (static gravity).
+  Announced,
+  // A window manager frames windows and announces nothing; as it maps a window, it puts the top left corner of the
+  // frame where the program asked for the contents (i3 4.22), and only a later move puts the contents there.
+  Unannounced,
+  // No window manager runs: a window has no frame, and stands where it is asked.
+  None,
+};
+
 // A frame announced in device pixels, in the window's own pixels.
 QMargins LogicalFrame(const QMargins& device, qreal ratio);
 
@@ -37,7 +48,13 @@ QRect NormalGeometry(const QRect& room, const QSize& least);
 QRect MovedInto(QRect rect, const QRect& room);
 
 // The contents' rectangle of a window of `size` whose frame is centred over `over` (a frame too), moved into the room.
+// `frame` is what the frame takes around the place asked for the contents (`FrameAroundThePlaceAsked`).
 QRect CentredOver(const QRect& over, const QSize& size, const QMargins& frame, const QRect& room);
+
+// What a window's frame takes around the place that the program asks for its contents as the window is mapped: the
+// frame where the window manager puts the contents there, and all of its width and height below and to the right where
+// it puts the frame's top left corner there.
+QMargins FrameAroundThePlaceAsked(const QMargins& frame, Framing framing, bool mapped);
 
 // What a title bar needs to show `title` whole, with its buttons beside it, in the window's `font`; at most `most`.
 int CaptionWidth(const QString& title, const QFont& font, int most);

@@ -81,6 +81,25 @@ std::optional<QMargins> OwnFrame(const QWidget& window) {
   return LogicalFrame(*placement->AnnouncedFrame(), window.devicePixelRatioF());
 }
 
+// Where the window manager announces no frame, the frame of a window of the program that is mapped, as Qt finds it from
+// the windows around it (i3 4.22: 2, 18, 2 and 2 device pixels), and the assumed one until a window is mapped. A
+// window manager that announces none reparents the window as it maps it, and then leaves the frame as it is.
+QMargins FrameFoundByQt(const QWidget& window) {
+  const auto found = [](const QWidget& framed) -> std::optional<QMargins> {
+    const QWindow* handle = framed.windowHandle();
+    if (!framed.isVisible() || !handle || !handle->isExposed()) return std::nullopt;
+    const QMargins margins = handle->frameMargins();
+    const bool plausible = margins.left() >= 0 && margins.top() > 0 && margins.right() >= 0 && margins.bottom() >= 0 &&
+                           margins.top() < framed.screen()->availableGeometry().height() / 4;
+    return plausible ? std::optional(margins) : std::nullopt;
+  };
+  if (const auto own = found(window)) return *own;
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (const auto theirs = other != &window ? found(*other) : std::nullopt) return *theirs;
+  }
+  return LogicalFrame(kAssumedFrame, window.devicePixelRatioF());
+}
+
 // A window's frame as far as it is known, in its own pixels; `assumed` where no window manager has announced any.
 struct KnownFrame {
   QMargins margins;
@@ -103,6 +122,11 @@ KnownFrame FrameKnown(const QWidget& window) {
     if (!borrowed) borrowed = theirs;
   }
   if (!OnX11()) return {borrowed.value_or(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins())};
+  switch (WindowManagerFraming()) {
+    case Framing::None: return {};  // Nothing frames the window.
+    case Framing::Unannounced: return {FrameFoundByQt(window), true};
+    case Framing::Announced: break;
+  }
   const QMargins assumed = LogicalFrame(kAssumedFrame, window.devicePixelRatioF());
   if (!borrowed) return {assumed, true};
   return {{std::max(borrowed->left(), assumed.left()), std::max(borrowed->top(), assumed.top()),
@@ -323,7 +347,9 @@ void Placement::Centre() {
                                                    : window_.screen()->availableGeometry();
   const QSize size = window_.size().boundedTo(RoomFor(window_).size());
   if (size != window_.size()) window_.resize(size);
-  MoveContentsTo(CentredOver(over, size, FrameOf(window_), RoomFor(window_)).topLeft());
+  const bool mapped = window_.windowHandle() && window_.windowHandle()->isExposed();
+  const QMargins frame = FrameAroundThePlaceAsked(FrameOf(window_), WindowManagerFraming(), mapped);
+  MoveContentsTo(CentredOver(over, size, frame, RoomFor(window_)).topLeft());
   qCDebug(placementLog) << window_ << "centred at" << window_.geometry() << "over" << over;
 }
 
@@ -370,8 +396,10 @@ void ShowWithinRoom(QWidget& window, Placement::Placing placing, const std::func
 
 namespace {
 
-// Qt's own dialog is told that it is shown once it has placed itself, and before it is mapped: there the rules of the
-// room begin, as for the program's own.
+// Qt's own dialog is shown within the room as the program's own are: its own showing, in which a dialog that has not
+// been moved centres itself by Qt's reckoning of the frames, comes first, and the rules of the room then place it
+// before it is mapped. Were the dialog shown after the filter, it would stand where Qt centred it (Qt 6.4.2: the
+// printer's properties ran 20 pixels off the foot of the screen under i3).
 class QtsOwnDialogs : public QObject {
   Q_OBJECT
 
@@ -381,10 +409,15 @@ class QtsOwnDialogs : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()) return false;
     auto& window = *static_cast<QWidget*>(watched);
-    if (window.isWindow() && window.windowType() == Qt::Dialog && !dynamic_cast<ShownWithinRoom*>(&window))
-      ShowWithinRoom(window, Placement::Placing::ByItself, [] {});
-    return false;
+    if (!window.isWindow() || window.windowType() != Qt::Dialog || dynamic_cast<ShownWithinRoom*>(&window))
+      return false;
+    ShowWithinRoom(window, Placement::Placing::ByItself, [&window, event] { ShowItself(window, event); });
+    return true;
   }
+
+ private:
+  // The dialog's own handling of the event, which the filter has taken.
+  static void ShowItself(QWidget& window, QEvent* event) { static_cast<QObject&>(window).event(event); }
 };
 
 }  // namespace

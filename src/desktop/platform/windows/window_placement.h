@@ -165,7 +165,8 @@ class Placement : public QObject {
 };
 
 // The room of a window: the available screen less its frame. The frame is the one its window manager announced, else
-// another window's, else on X11 an assumed one (kAssumedFrame), else Qt's.
+// another window's, else on X11 an assumed one (kAssumedFrame), else Qt's. On X11 with no window manager there is
+// none; where the window manager announces none, it is the one Qt finds around a mapped window, else the assumed one.
 QRect RoomFor(const QWidget& window);
 
 // Whether the contents could not shrink into the room.

@@ -19,6 +19,8 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
         connection_(connection),
         frameExtents_(Atom("_NET_FRAME_EXTENTS")),
         state_(Atom("_NET_WM_STATE")),
+        supported_(Atom("_NET_SUPPORTED")),
+        check_(Atom("_NET_SUPPORTING_WM_CHECK")),
         sized_{Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
                Atom("_NET_WM_STATE_FULLSCREEN")} {
     qApp->installNativeEventFilter(this);
@@ -32,6 +34,8 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
     const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notice->atom == supported_ || notice->atom == check_) framing_.reset();
+    if (notice->atom == XCB_ATOM_WM_NORMAL_HINTS) TakeOutResizeStep(notice->window);
     if (notice->atom != frameExtents_ && notice->atom != state_) return false;
     QWidget* window = QWidget::find(notice->window);
     Placement* placement = window ? Placement::Find(*window) : nullptr;
@@ -46,10 +50,35 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     return false;  // Qt reads `_NET_WM_STATE` too.
   }
 
+  // Rewriting the hints is noticed again, and then finds no step.
+  void TakeOutResizeStep(xcb_window_t native) const {
+    const QWidget* window = QWidget::find(native);
+    if (!window || !window->isWindow() || !window->sizeIncrement().isEmpty()) return;
+    if (const auto hints =
+            HintsWithoutResizeStep(PropertyOf(native, connection_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS)))
+      ReplaceProperty(native, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, *hints);
+  }
+
+  Framing WindowManagerFraming() {
+    if (!framing_) {
+      // A window manager lists what it supports with up to a few hundred atoms.
+      constexpr uint32_t kMostSupported = 1024;
+      framing_ = FramingOf(RootIsRedirected(connection_),
+                           PropertyOf(RootWindow(connection_), connection_, supported_, XCB_ATOM_ATOM, kMostSupported),
+                           frameExtents_);
+      qCDebug(placementLog) << "window manager's framing:"
+                            << (*framing_ == Framing::None          ? "no window manager"
+                                : *framing_ == Framing::Unannounced ? "frames unannounced"
+                                                                    : "frames announced");
+    }
+    return *framing_;
+  }
+
  private:
   xcb_connection_t* connection_;
-  const xcb_atom_t frameExtents_, state_;
+  const xcb_atom_t frameExtents_, state_, supported_, check_;
   const SizedStateAtoms sized_;
+  std::optional<Framing> framing_;  // None until asked, and again once the window manager's word changes.
 };
 
 }  // namespace
@@ -58,6 +87,28 @@ void ListenForAnnouncements() {
   xcb_connection_t* connection = X11Connection();
   if (connection && !qApp->findChild<Announcements*>(QString(), Qt::FindDirectChildrenOnly))
     new Announcements(connection);
+}
+
+Framing WindowManagerFraming() {
+  ListenForAnnouncements();
+  auto* announcements = qApp ? qApp->findChild<Announcements*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return announcements ? announcements->WindowManagerFraming() : Framing::Announced;
+}
+
+Framing FramingOf(bool redirected, const std::vector<uint32_t>& supported, xcb_atom_t frameExtents) {
+  if (!redirected) return Framing::None;
+  return std::ranges::find(supported, frameExtents) != supported.end() ? Framing::Announced : Framing::Unannounced;
+}
+
+std::optional<std::vector<uint32_t>> HintsWithoutResizeStep(const std::vector<uint32_t>& hints) {
+  // Flags first, then the place, the least and most sizes, and the step (ICCCM 4.1.2.3).
+  constexpr uint32_t kResizeStep = 1u << 6;
+  constexpr size_t kStepWidth = 9, kStepHeight = 10;
+  if (hints.size() <= kStepHeight || !(hints[0] & kResizeStep)) return std::nullopt;
+  std::vector<uint32_t> without = hints;
+  without[0] &= ~kResizeStep;
+  without[kStepWidth] = without[kStepHeight] = 0;
+  return without;
 }
 
 std::optional<QMargins> FrameOfExtents(const std::vector<uint32_t>& extents) {

@@ -25,15 +25,35 @@ xcb_atom_t Atom(std::string_view name) {
   return interned[key] = reply->atom;
 }
 
-std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type) {
+std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type,
+                                 uint32_t most) {
   if (name == XCB_ATOM_NONE) return {};
-  constexpr uint32_t kMostValues = 64;
   const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, kMostValues), nullptr),
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, most), nullptr),
       &std::free);
   if (!reply || reply->format != 32) return {};
   const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
   return {values, values + xcb_get_property_value_length(reply.get()) / sizeof(uint32_t)};
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+bool RootIsRedirected(xcb_connection_t* connection) {
+  const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, RootWindow(connection)),
+                                      nullptr),
+      &std::free);
+  return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+void ReplaceProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection || name == XCB_ATOM_NONE) return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, name, type, 32, uint32_t(values.size()),
+                      values.data());
+  xcb_flush(connection);
 }
 
 void AllowOnlyMoving(xcb_window_t window, bool resizable) {

@@ -16,8 +16,18 @@ xcb_connection_t* X11Connection();
 // program is not on X11.
 xcb_atom_t Atom(std::string_view name);
 
-// The 32-bit values of one of the window's properties; none where it is not set.
-std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type);
+// The 32-bit values of one of the window's properties, at most `most` of them; none where it is not set.
+std::vector<uint32_t> PropertyOf(xcb_window_t window, xcb_connection_t* connection, xcb_atom_t name, xcb_atom_t type,
+                                 uint32_t most = 64);
+
+// The root window of the server's first screen, the one that the program is shown on.
+xcb_window_t RootWindow(xcb_connection_t* connection);
+
+// Whether a client of the server redirects the root window's structure: what a window manager, and nothing else, does.
+bool RootIsRedirected(xcb_connection_t* connection);
+
+// Sets one of the window's properties to 32-bit values of the type given.
+void ReplaceProperty(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values);
 
 // Tells the window manager that the window may only be moved, and resized where `resizable`, and that its title bar
 // shows no buttons (`_MOTIF_WM_HINTS`). Qt asks for a title without buttons through the decorations alone; many window

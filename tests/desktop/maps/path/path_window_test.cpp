@@ -1,4 +1,5 @@
 // Opening the path window, tracing, and the commands that change only what is seen.
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -13,6 +14,14 @@ namespace {
 
 constexpr Rgb kLegColor = 0xFFBE00;
 
+// The part of the control that its window shows, in the window's pixels: what none of its parents cuts off.
+QRect ShownPart(const QWidget& control) {
+  QRect shown(control.mapTo(control.window(), QPoint()), control.size());
+  for (const QWidget* part = control.parentWidget(); part && !part->isWindow(); part = part->parentWidget())
+    shown &= QRect(part->mapTo(part->window(), QPoint()), part->size());
+  return shown;
+}
+
 TEST_F(PathTest, OpensCalculatedWithTheWholeColumnInASmallWindow) {
   market.ModelHdr.NumExtraCols = kExtraColumns;
   market.ExtraColumnNames = Slots<QString, kExtraColumns>::Filled("Nursing Beds");
@@ -21,7 +30,7 @@ TEST_F(PathTest, OpensCalculatedWithTheWholeColumnInASmallWindow) {
   EXPECT_EQ(QApplication::focusWidget(), &app.Find("txtFacil"));
   EXPECT_EQ(app.Find<QRadioButton>("OptSec_33").text(), "Nursing Beds");
   EXPECT_FALSE(app.IsShown("cmdMap"));
-  EXPECT_EQ(app.Find("FrmDP").findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(app.Find("FrmDP").findChild<QScrollArea*>("ToolColumn")->verticalScrollBar()->maximum(), 0);
   EXPECT_GT(map.Shown().width(), 650);
 }
 
@@ -31,7 +40,7 @@ TEST_F(PathTest, KeepsItsClosingButtonsInViewAndTheMapAsHighAsTheWindow) {
   app.Load(market);
   app.Run("mnuDisplayPath");
   QWidget& window = app.Find("FrmDP");
-  QScrollBar& column = *window.findChild<QScrollArea*>()->verticalScrollBar();
+  QScrollBar& column = *window.findChild<QScrollArea*>("ToolColumn")->verticalScrollBar();
   column.setValue(column.maximum());
   app.Settle();
   ExpectInViewAlways(window, {"cmdPrint", "cmdExit", "cmdSave"});
@@ -46,8 +55,36 @@ TEST_F(PathTest, KeepsItsToolsSideBySideWhereTheMapHasItsHeightAnyway) {
   QWidget& window = app.Find("FrmDP");
   window.resize(1280, 600);
   app.Settle();
-  EXPECT_GT(window.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(window.findChild<QScrollArea*>("ToolColumn")->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(app.Find("OptFac_4").y(), app.Find("OptFac_0").y()) << "Size beside None";
+}
+
+// A tiling window manager gives the window half the screen, whatever least size it asks for (i3 4.22: 636 x 700 device
+// pixels of 1280 x 720). No control then stands over the map, and each is in view or can be scrolled to.
+TEST_F(PathTest, TiledToHalfTheScreenKeepsItsToolsOffTheMapAndWithinReach) {
+  app.Load(market);
+  app.Run("mnuDisplayPath");
+  QWidget& window = app.Find("FrmDP");
+  const QRect screen = window.screen()->availableGeometry();
+  const QPoint frame = window.geometry().topLeft() - window.frameGeometry().topLeft();
+  GiveGeometry(window, QRect(screen.topLeft() + frame, QSize(screen.width() / 2 - 2, screen.height() - 13)));
+  app.Settle();
+  ASSERT_EQ(window.width(), screen.width() / 2 - 2);
+  ExpectFitsScreen(window);
+  const Picture& picture = map.Shown();
+  const QRect shownMap = ShownPart(picture).intersected(ShownPart(*picture.parentWidget()));
+  ASSERT_FALSE(shownMap.isEmpty());
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisible() || picture.parentWidget()->isAncestorOf(control) || control == picture.parentWidget())
+      continue;
+    if (!qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QLineEdit*>(control)) continue;
+    EXPECT_FALSE(ShownPart(*control).intersects(shownMap)) << control->objectName().toStdString() << " is over the map";
+  }
+}
+
+TEST(SmallScreens, ThePathWindowKeepsItsToolsOffTheMapTiledToHalfOfThem) {
+  ExpectToPassOnSmallScreen("PathTest.TiledToHalfTheScreenKeepsItsToolsOffTheMapAndWithinReach", 1,
+                            {"1280x720", "1.5"});
 }
 
 TEST(SmallScreens, ThePathWindowKeepsItsButtonsAndItsMapInViewOnThem) {

@@ -159,7 +159,7 @@ TEST_F(SharesTest, KeepPrintAndExitOutOfWhatScrolls) {
     SCOPED_TRACE(item.toStdString());
     app.Run(item);
     QWidget& window = *map.Shown().window();
-    QScrollBar& column = *window.findChild<QScrollArea*>()->verticalScrollBar();
+    QScrollBar& column = *window.findChild<QScrollArea*>("ToolColumn")->verticalScrollBar();
     column.setValue(column.maximum());
     ExpectInViewAlways(window, {"cmdPrint", "cmdExit"});
     app.Click("cmdExit");

@@ -74,6 +74,34 @@ TEST(RoomGeometry, APromptIsCentredOverItsParentsFrameWithinTheRoom) {
   EXPECT_EQ(CentredOver({1000, 300, 280, 200}, {400, 100}, frame, room), QRect(880, 360, 400, 100));
 }
 
+// i3 4.22 maps a window with the top left corner of its frame where the program asked for the contents, and then
+// frames it with 2, 18, 2 and 2 device pixels. At 1280 x 720 x 1.5, the splash (330 x 344) was asked for at 262, 76
+// with the frame taken around that place, and its frame stood 22 device pixels below the centre of the screen.
+TEST(RoomGeometry, AWindowManagerThatPutsTheFrameWhereTheContentsWereAskedHasItCentred) {
+  constexpr double kScale = 1.5;
+  const QRect screen(0, 0, 853, 480);
+  const QSize splash(330, 344);
+  const QMargins assumed = LogicalFrame(kAssumedFrame, kScale);
+  const QRect room = RoomWithin(screen, RoomMarginsOfAssumedFrame(assumed), kScale);
+  const auto frameCentreOff = [&](const QMargins& real, const QMargins& around) {
+    const QRect asked = CentredOver(screen, splash, FrameAroundThePlaceAsked(real, Framing::Unannounced, false), room);
+    EXPECT_EQ(asked.size(), splash);
+    const QRect frame(asked.topLeft(), splash.grownBy(around));  // Where i3 puts it.
+    return (frame.center() - screen.center()) * kScale;
+  };
+  const QMargins i3 = LogicalFrame({2, 18, 2, 2}, kScale);
+  // With the frame found once a window is mapped, at the centre; with the assumed one, which is taller, a little above.
+  const QPoint found = frameCentreOff(i3, i3), guessed = frameCentreOff(assumed, i3);
+  EXPECT_LE(std::abs(found.x()) + std::abs(found.y()), 2) << found.x() << ',' << found.y();
+  EXPECT_LE(std::abs(guessed.y()), (kAssumedFrame.top() + kAssumedFrame.bottom() - 20) / 2 + 1) << guessed.y();
+  EXPECT_LE(guessed.y(), 0);
+
+  // A window manager that puts the contents where asked, and a window once mapped, have the frame around the place.
+  EXPECT_EQ(FrameAroundThePlaceAsked(i3, Framing::Announced, false), i3);
+  EXPECT_EQ(FrameAroundThePlaceAsked(i3, Framing::Unannounced, true), i3);
+  EXPECT_EQ(FrameAroundThePlaceAsked(i3, Framing::Unannounced, false), QMargins(0, 0, 2, 13));
+}
+
 TEST(RoomGeometry, ACaptionIsAsWideAsItsTitleAndButtonsButNoWiderThanTheRoom) {
   const QFont font = QApplication::font();
   const int shortWidth = CaptionWidth("Open", font, 10'000);

@@ -254,6 +254,62 @@ TEST_F(PlacementTest, ADialogOfQtsOwnIsPlacedAsTheProgramsAre) {
   EXPECT_LE(std::abs(dialog.frameGeometry().center().x() - window.frameGeometry().center().x()), 1);
 }
 
+// Qt centres a dialog of its own that has not been moved as it handles its own showing, by its own reckoning of the
+// frames; the room's rules come after that, or the dialog stands where Qt put it. Here the parent's frame has a tall
+// title that Qt does not count, so that Qt would put a dialog as high as the room above it.
+TEST_F(PlacementTest, ADialogOfQtsOwnStandsWhereTheRoomsRulesPutItAndNotWhereQtCentredIt) {
+  constexpr QMargins kTallTitle(0, 60, 0, 0);
+  window.setGeometry(Room().adjusted(50, 50, -50, -50));
+  Show();
+  placement.FrameAnnounced(kTallTitle);
+  User::Settle();
+  QDialog& dialog = *new QDialog(&window);
+  dialog.resize(300, RoomFor(window).height());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.geometry().top(), Room().top() + kTallTitle.top()) << "within the room, below the title";
+  EXPECT_LE(std::abs(dialog.geometry().center().x() - window.geometry().center().x()), 1);
+}
+
+// What the window manager says that it supports tells how it frames windows.
+TEST(X11Announcements, TellWhetherAWindowManagerRunsAndAnnouncesFrames) {
+  constexpr xcb_atom_t kFrameExtents = 300;
+  EXPECT_EQ(FramingOf(false, {}, kFrameExtents), Framing::None);
+  EXPECT_EQ(FramingOf(false, {kFrameExtents}, kFrameExtents), Framing::None) << "what one that has ended left";
+  EXPECT_EQ(FramingOf(true, {10, 11}, kFrameExtents), Framing::Unannounced);
+  EXPECT_EQ(FramingOf(true, {10, kFrameExtents, 11}, kFrameExtents), Framing::Announced);
+}
+
+// As Qt 6.4.2 sets them at 1.5 for a window that asked for no step: its place, size, least size, a step of 2 x 2 and
+// its base size given, and static gravity.
+TEST(X11Announcements, TakeOutOfTheSizeHintsAStepThatTheWindowNeverAskedFor) {
+  constexpr uint32_t kPlace = 1, kSize = 2, kLeast = 16, kStep = 64, kBase = 256, kGravity = 512, kStatic = 10;
+  const std::vector<uint32_t> hints = {kPlace | kSize | kLeast | kStep | kBase | kGravity,
+                                       167,
+                                       113,
+                                       948,
+                                       489,
+                                       191,
+                                       177,
+                                       0,
+                                       0,
+                                       2,
+                                       2,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       kStatic};
+  std::vector<uint32_t> without = hints;
+  without[0] &= ~kStep;
+  without[9] = without[10] = 0;
+  EXPECT_EQ(HintsWithoutResizeStep(hints), without);
+  EXPECT_EQ(HintsWithoutResizeStep(without), std::nullopt) << "nothing more to take out";
+  EXPECT_EQ(HintsWithoutResizeStep({kStep, 0, 0}), std::nullopt) << "too short to hold a step";
+}
+
 TEST(X11Announcements, AreReadAsFramesAndSizedStates) {
   EXPECT_EQ(FrameOfExtents({1, 2, 20, 3}), QMargins(1, 20, 2, 3));  // Left, right, top, bottom.
   EXPECT_EQ(FrameOfExtents({}), std::nullopt);
