@@ -61,6 +61,7 @@ void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.
 struct Screen {
   std::optional<WindowManager> windowManager;
   QString scale = "1";
+  QString size = "1280x720";
 };
 
 class Program : public testing::Test {
@@ -76,7 +77,7 @@ class Program : public testing::Test {
     QProcessEnvironment serving;
     serving.insert("PATH", environment_.value("PATH"));
     server_.setProcessEnvironment(serving);
-    server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"});
+    server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", screen.size + "x24", "-noreset"});
     ASSERT_TRUE(server_.waitForReadyRead(kPatienceMs)) << server_.readAllStandardError().toStdString();
     environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
@@ -852,6 +853,7 @@ TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
   // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
   ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
   ExpectSettlesOnTheScreen("The printer dialog with its options");
+  ExpectCentred("The printer dialog with its options");
   ASSERT_TRUE(Closes({"key", "Escape"}));
 }
 
@@ -890,6 +892,47 @@ TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "w"}));
   ASSERT_TRUE(InWindow("^Tarvo  - What if$", {}));
   ExpectNoControlBox("^Tarvo  - What if$");
+}
+
+// At the scale of 1, on a screen of 1920 x 1080.
+class ProgramFullSizeUnder : public ProgramUnder {
+ protected:
+  void SetUp() override { Start({.windowManager = GetParam(), .size = "1920x1080"}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramFullSizeUnder,
+                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                                         WindowManager{"fluxbox", "fluxbox"},
+                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                                         WindowManager{"metacity", "metacity", {"--replace"}}),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The editor moves as Qt's dialog centres itself while it is shown, which takes the maximised state off it and puts it
+// back; it is asked for all the same once it is on the screen.
+TEST_P(ProgramFullSizeUnder, TheLifestyleWeightsEditorOpensMaximised) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  const QString main = Current();
+  ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+l"}));
+  ASSERT_TRUE(InPrompt("^Select faciilty", {"type", "1\r"}));
+  ASSERT_TRUE(InFrontOf(main));
+  if (!MaximisesTheWindow()) GTEST_SKIP() << "metacity maximises no modal dialog";
+  EXPECT_TRUE(BecomesMaximized()) << "the lifestyle weights editor";
+}
+
+TEST_P(ProgramFullSizeUnder, ThePrinterDialogIsCentredAgainWhenItShowsItsOptions) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+  ASSERT_TRUE(InWindow("^Print$", {}));
+  ExpectCentred("The printer dialog");
+  const std::optional<QRect> collapsed = SteadyFrame();
+  ASSERT_TRUE(collapsed);
+  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
+  ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
+  ExpectSettlesOnTheScreen("The printer dialog with its options");
+  ExpectCentred("The printer dialog with its options");
+  ASSERT_TRUE(Closes({"key", "Escape"}));
 }
 
 }  // namespace
