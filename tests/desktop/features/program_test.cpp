@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -28,6 +30,9 @@ constexpr int kMomentMs = 3'000;  // For what follows at once unless the machine
 constexpr int kWatchMs = 1'500;   // How long a window is watched for a move that it should not make.
 constexpr int kSteadyMs = 500;    // How long a frame that a window manager has given stays as it is before it counts.
 constexpr int kLookMs = 20;
+// How far a centred frame may stand from the centre, where it had to be moved into the room: by the difference between
+// the frame's top and bottom at most.
+constexpr int kMostOffCentre = 40;
 
 // The address space that the program may take: room for its threads, and far less than a window of 65534 x 65534
 // pixels would need, so that a window that grows without end ends the program rather than the machine.
@@ -62,6 +67,7 @@ struct Screen {
   std::optional<WindowManager> windowManager;
   QString scale = "1";
   QString size = "1280x720";
+  bool watchPlaces = false;  // Every place that a window takes on the screen is kept, from the program's start.
 };
 
 class Program : public testing::Test {
@@ -85,6 +91,11 @@ class Program : public testing::Test {
     environment_.insert("XDG_CONFIG_HOME", folder_.filePath("settings"));
     connection_ = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(connection_));
+    if (screen.watchPlaces) {
+      const uint32_t notices = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+      xcb_change_window_attributes(connection_, Root(), XCB_CW_EVENT_MASK, &notices);
+      xcb_flush(connection_);
+    }
 
     if (screen.windowManager) {
       managerName_ = screen.windowManager->name;
@@ -308,9 +319,7 @@ class Program : public testing::Test {
     }
     parent = parent->intersected(ScreenRect());
     const QPoint off = frame->center() - parent->center();
-    // Where the prompt had to be moved into the room, by the difference between the frame's top and bottom at most.
-    constexpr int kMostOff = 40;
-    EXPECT_TRUE(std::abs(off.x()) <= kMostOff && std::abs(off.y()) <= kMostOff)
+    EXPECT_TRUE(std::abs(off.x()) <= kMostOffCentre && std::abs(off.y()) <= kMostOffCentre)
         << name.toStdString() << "'s frame at " << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
         << frame->height() << " is off the centre of " << parent->x() << ',' << parent->y() << ' ' << parent->width()
         << 'x' << parent->height() << " by " << off.x() << ',' << off.y();
@@ -367,6 +376,42 @@ class Program : public testing::Test {
   bool ClosesFromItsFrame() {
     AskToClose();
     return Await([&] { return !IsMapped(); });
+  }
+
+  // The window that stands for the window last given input on the screen: the frame that its window manager put
+  // around it, else the window itself.
+  uint32_t OnTheScreen() const {
+    uint32_t window = window_.toUInt();
+    for (;;) {
+      auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+      const uint32_t parent = tree ? tree->parent : Root();
+      std::free(tree);
+      if (parent == Root() || parent == XCB_WINDOW_NONE) return window;
+      window = parent;
+    }
+  }
+
+  // Each place at which the window that stands on the screen as `onTheScreen` has been seen there since the program
+  // started: every map and change of it while it was mapped.
+  std::vector<QRect> PlacesShown(uint32_t onTheScreen) {
+    for (xcb_generic_event_t* event; (event = xcb_poll_for_event(connection_)); std::free(event)) {
+      switch (event->response_type & ~0x80) {
+        case XCB_CONFIGURE_NOTIFY: {
+          const auto& change = *reinterpret_cast<xcb_configure_notify_event_t*>(event);
+          placed_[change.window] = QRect(change.x, change.y, change.width, change.height);
+          if (mapped_.contains(change.window)) shown_[change.window].push_back(placed_[change.window]);
+          break;
+        }
+        case XCB_MAP_NOTIFY: {
+          const uint32_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+          mapped_.insert(window);
+          if (placed_.contains(window)) shown_[window].push_back(placed_[window]);
+          break;
+        }
+        case XCB_UNMAP_NOTIFY: mapped_.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window); break;
+      }
+    }
+    return shown_[onTheScreen];
   }
 
   // The window last given input.
@@ -517,6 +562,11 @@ class Program : public testing::Test {
   std::optional<int> threads_;
   std::vector<std::pair<int, rlimit>> limits_;
   bool readsErrors_ = false;
+  // What the screen has shown of each window that stands on it: where it was placed, whether it is mapped, and each
+  // place at which it was seen.
+  std::map<uint32_t, QRect> placed_;
+  std::set<uint32_t> mapped_;
+  std::map<uint32_t, std::vector<QRect>> shown_;
 };
 
 // The harness's own guard: a window manager that ends at once fails the test in seconds, with what it said.
@@ -933,6 +983,37 @@ TEST_P(ProgramFullSizeUnder, ThePrinterDialogIsCentredAgainWhenItShowsItsOptions
   ExpectSettlesOnTheScreen("The printer dialog with its options");
   ExpectCentred("The printer dialog with its options");
   ASSERT_TRUE(Closes({"key", "Escape"}));
+}
+
+// Watched from the program's start, at the scale of 1.5.
+class ProgramWatchedUnder : public ProgramUnder {
+ protected:
+  void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5", .watchPlaces = true}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder,
+                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                                         WindowManager{"fluxbox", "fluxbox"},
+                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                                         WindowManager{"metacity", "metacity", {"--replace"}}),
+                         [](const testing::TestParamInfo<WindowManager>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A window is shown where it will stand, or not at all: the splash's frame is centred on the screen at every place
+// at which the screen has shown it.
+TEST_P(ProgramWatchedUnder, TheSplashIsShownOnlyWhereItStands) {
+  ASSERT_TRUE(InWindow("^Welcome to Tarvo", {}));
+  const uint32_t frame = OnTheScreen();  // Once hidden, it may be taken out of its frame.
+  ExpectCentred("The splash");
+  QThread::msleep(kWatchMs);
+  const std::vector<QRect> places = PlacesShown(frame);
+  ASSERT_FALSE(places.empty()) << "the splash is never seen";
+  for (const QRect& place : places) {
+    const QPoint off = place.center() - ScreenRect().center();
+    EXPECT_TRUE(std::abs(off.x()) <= kMostOffCentre && std::abs(off.y()) <= kMostOffCentre)
+        << "the splash was shown at " << place.x() << ',' << place.y() << ' ' << place.width() << 'x' << place.height();
+  }
 }
 
 }  // namespace

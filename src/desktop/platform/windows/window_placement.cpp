@@ -327,6 +327,15 @@ void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) 
   } else if (placing == Placing::ByItself) {
     Fit(true);
   }
+  if (placing == Placing::ByItself) PinPlace();
+}
+
+// The window manager is told where a window that places itself stands as it is mapped, so that it never shows the
+// window first where its own rule would put it (at the top left, as icewm, fluxbox and xfwm4 do) until the frame is
+// answered. Qt tells it only where the native window has been given a place, which a move to where the window already
+// stands does not give, nor does a native window made anew (a change of the window's flags).
+void Placement::PinPlace() {
+  if (QWindow* handle = window_.windowHandle()) handle->setPosition(window_.geometry().topLeft());
 }
 
 void Placement::Exposed() {

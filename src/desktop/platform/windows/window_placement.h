@@ -258,6 +258,7 @@ class Placement : public QObject {
   void BoundLeastSize();
   void Fit(bool placed);
   void Centre();
+  void PinPlace();
   void MoveContentsTo(const QPoint& place);
 
   QWidget& window_;
