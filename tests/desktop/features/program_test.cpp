@@ -811,6 +811,22 @@ class ProgramUnder : public Program, public testing::WithParamInterface<WindowMa
   // metacity maximises no modal dialog, by its own policy.
   bool MaximisesTheWindow() const { return GetParam().name != std::string_view("metacity") || !IsModal(); }
 
+  // The printer dialog, opened from the main window, stays on the screen and centred as it shows its options.
+  void ExpectThePrinterDialogShowsItsOptions() {
+    ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+    ASSERT_TRUE(InWindow("^Print$", {}));
+    ExpectOnTheScreen("The printer dialog");
+    ExpectCentred("The printer dialog");
+    const std::optional<QRect> collapsed = SteadyFrame();
+    ASSERT_TRUE(collapsed);
+    ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
+    // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
+    ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
+    ExpectSettlesOnTheScreen("The printer dialog with its options");
+    ExpectCentred("The printer dialog with its options");
+    ASSERT_TRUE(Closes({"key", "Escape"}));
+  }
+
   // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
   // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
   void ExpectNoControlBox(const QString& form) {
@@ -826,15 +842,15 @@ class ProgramUnder : public Program, public testing::WithParamInterface<WindowMa
   }
 };
 
-// xfwm4 would otherwise composite, which Xvfb cannot.
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder,
-                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
-                                         WindowManager{"fluxbox", "fluxbox"},
-                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
-                                         WindowManager{"metacity", "metacity", {"--replace"}}),
-                         [](const testing::TestParamInfo<WindowManager>& info) {
-                           return std::string(info.param.name);
-                         });
+// The window managers that the program is tried under. xfwm4 would otherwise composite, which Xvfb cannot.
+const auto kWindowManagers = testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                                             WindowManager{"fluxbox", "fluxbox"},
+                                             WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                                             WindowManager{"metacity", "metacity", {"--replace"}});
+
+std::string NameOfManager(const testing::TestParamInfo<WindowManager>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, kWindowManagers, NameOfManager);
 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
@@ -892,20 +908,7 @@ TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScr
 }
 
 // The printer dialog is Qt's own, and grows by half its height when it shows its options.
-TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
-  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
-  ASSERT_TRUE(InWindow("^Print$", {}));
-  ExpectOnTheScreen("The printer dialog");
-  ExpectCentred("The printer dialog");
-  const std::optional<QRect> collapsed = SteadyFrame();
-  ASSERT_TRUE(collapsed);
-  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
-  // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
-  ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
-  ExpectSettlesOnTheScreen("The printer dialog with its options");
-  ExpectCentred("The printer dialog with its options");
-  ASSERT_TRUE(Closes({"key", "Escape"}));
-}
+TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) { ExpectThePrinterDialogShowsItsOptions(); }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "n"}));
@@ -950,14 +953,7 @@ class ProgramFullSizeUnder : public ProgramUnder {
   void SetUp() override { Start({.windowManager = GetParam(), .size = "1920x1080"}); }
 };
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramFullSizeUnder,
-                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
-                                         WindowManager{"fluxbox", "fluxbox"},
-                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
-                                         WindowManager{"metacity", "metacity", {"--replace"}}),
-                         [](const testing::TestParamInfo<WindowManager>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramFullSizeUnder, kWindowManagers, NameOfManager);
 
 // The editor moves as Qt's dialog centres itself while it is shown, which takes the maximised state off it and puts it
 // back; it is asked for all the same once it is on the screen.
@@ -973,16 +969,7 @@ TEST_P(ProgramFullSizeUnder, TheLifestyleWeightsEditorOpensMaximised) {
 }
 
 TEST_P(ProgramFullSizeUnder, ThePrinterDialogIsCentredAgainWhenItShowsItsOptions) {
-  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
-  ASSERT_TRUE(InWindow("^Print$", {}));
-  ExpectCentred("The printer dialog");
-  const std::optional<QRect> collapsed = SteadyFrame();
-  ASSERT_TRUE(collapsed);
-  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
-  ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
-  ExpectSettlesOnTheScreen("The printer dialog with its options");
-  ExpectCentred("The printer dialog with its options");
-  ASSERT_TRUE(Closes({"key", "Escape"}));
+  ExpectThePrinterDialogShowsItsOptions();
 }
 
 // Watched from the program's start, at the scale of 1.5.
@@ -991,14 +978,7 @@ class ProgramWatchedUnder : public ProgramUnder {
   void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5", .watchPlaces = true}); }
 };
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder,
-                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
-                                         WindowManager{"fluxbox", "fluxbox"},
-                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
-                                         WindowManager{"metacity", "metacity", {"--replace"}}),
-                         [](const testing::TestParamInfo<WindowManager>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder, kWindowManagers, NameOfManager);
 
 // A window is shown where it will stand, or not at all: the splash's frame is centred on the screen at every place
 // at which the screen has shown it.

@@ -182,6 +182,25 @@ class PlacementTest : public testing::Test {
 
   QRect Room() const { return window.screen()->availableGeometry(); }
 
+  // A dialog over the window, framed, with more of itself to show, as the printer dialog has its options.
+  struct Growing {
+    QDialog& dialog;
+    QWidget& more;
+  };
+  Growing ShowDialogThatGrows(const QSize& more) {
+    auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
+    Placement::Of(dialog).SetAnnounced(true);
+    auto* shown = new QWidget;
+    shown->setMinimumSize(more);
+    shown->hide();
+    dialog.setLayout(Stack({new QLabel("Printer"), shown}));
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Placement::Of(dialog).FrameAnnounced({});
+    User::Settle();
+    return {dialog, *shown};
+  }
+
   Window window{"frmTest"};
   Placement& placement = Placement::Of(window);
 };
@@ -353,20 +372,11 @@ TEST_F(PlacementTest, APromptThatPlacesItselfIsCentredAgainOnItsFirstFrame) {
 TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
   window.setGeometry(Room().adjusted(50, 50, -50, -50));
   Show();
-  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
-  Placement::Of(dialog).SetAnnounced(true);
-  auto* more = new QWidget;
-  more->setMinimumHeight(Room().height() * 2 / 3);
-  more->hide();
-  dialog.setLayout(Stack({new QLabel("Printer"), more}));
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  Placement::Of(dialog).FrameAnnounced({});
-  User::Settle();
+  auto [dialog, more] = ShowDialogThatGrows({0, Room().height() * 2 / 3});
   const QRect room = RoomFor(dialog);
   dialog.move(dialog.x(), room.bottom() - dialog.height());  // As low as it may stand.
   User::Settle();
-  more->show();
+  more.show();
   User::Settle();
   ASSERT_GT(dialog.height(), room.height() * 2 / 3) << "it grew";
   EXPECT_TRUE(room.contains(dialog.geometry())) << dialog.y() << '+' << dialog.height() << " within " << room.height();
@@ -377,19 +387,10 @@ TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
 TEST_F(PlacementTest, ADialogThatTheProgramCentredAndGrowsIsCentredAgain) {
   window.setGeometry(Room().adjusted(100, 100, -100, -100));
   Show();
-  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
-  Placement::Of(dialog).SetAnnounced(true);
-  auto* more = new QWidget;
-  more->setMinimumSize(Room().width() / 3, Room().height() / 3);
-  more->hide();
-  dialog.setLayout(Stack({new QLabel("Printer"), more}));
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  Placement::Of(dialog).FrameAnnounced({});
-  User::Settle();
+  auto [dialog, more] = ShowDialogThatGrows(Room().size() / 3);
   ASSERT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
   const QSize collapsed = dialog.size();
-  more->show();
+  more.show();
   User::Settle();
   ASSERT_GT(dialog.height(), collapsed.height() + Room().height() / 4) << "it grew";
   EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 1)
