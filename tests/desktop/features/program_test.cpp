@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -28,6 +30,9 @@ constexpr int kMomentMs = 3'000;  // For what follows at once unless the machine
 constexpr int kWatchMs = 1'500;   // How long a window is watched for a move that it should not make.
 constexpr int kSteadyMs = 500;    // How long a frame that a window manager has given stays as it is before it counts.
 constexpr int kLookMs = 20;
+// How far a centred frame may stand from the centre, where it had to be moved into the room: by the difference between
+// the frame's top and bottom at most.
+constexpr int kMostOffCentre = 40;
 
 // The address space that the program may take: room for its threads, and far less than a window of 65534 x 65534
 // pixels would need, so that a window that grows without end ends the program rather than the machine.
@@ -61,6 +66,8 @@ void PrintTo(const WindowManager& manager, std::ostream* out) { *out << manager.
 struct Screen {
   std::optional<WindowManager> windowManager;
   QString scale = "1";
+  QString size = "1280x720";
+  bool watchPlaces = false;  // Every place that a window takes on the screen is kept, from the program's start.
 };
 
 class Program : public testing::Test {
@@ -76,7 +83,7 @@ class Program : public testing::Test {
     QProcessEnvironment serving;
     serving.insert("PATH", environment_.value("PATH"));
     server_.setProcessEnvironment(serving);
-    server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-noreset"});
+    server_.Start("Xvfb", {"-displayfd", "1", "-screen", "0", screen.size + "x24", "-noreset"});
     ASSERT_TRUE(server_.waitForReadyRead(kPatienceMs)) << server_.readAllStandardError().toStdString();
     environment_.insert("DISPLAY", ':' + server_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
@@ -84,6 +91,11 @@ class Program : public testing::Test {
     environment_.insert("XDG_CONFIG_HOME", folder_.filePath("settings"));
     connection_ = xcb_connect(environment_.value("DISPLAY").toLatin1(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(connection_));
+    if (screen.watchPlaces) {
+      const uint32_t notices = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+      xcb_change_window_attributes(connection_, Root(), XCB_CW_EVENT_MASK, &notices);
+      xcb_flush(connection_);
+    }
 
     if (screen.windowManager) {
       managerName_ = screen.windowManager->name;
@@ -299,7 +311,7 @@ class Program : public testing::Test {
   // The frame of a prompt, the window last given input, is centred over the frame of the window that it stands over,
   // or over the screen where it stands over none, within `mostOff` pixels. A prompt is no larger than the room, so that
   // it can be.
-  void ExpectCentred(const QString& name, int mostOff = 40) {
+  void ExpectCentred(const QString& name, int mostOff = kMostOffCentre) {
     std::vector<uint32_t> over;
     std::optional<QRect> parent, frame;
     const bool framed = Await(
@@ -394,6 +406,42 @@ class Program : public testing::Test {
   bool ClosesFromItsFrame() {
     AskToClose();
     return Await([&] { return !IsMapped(); });
+  }
+
+  // The window that stands for the window last given input on the screen: the frame that its window manager put
+  // around it, else the window itself.
+  uint32_t OnTheScreen() const {
+    uint32_t window = window_.toUInt();
+    for (;;) {
+      auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr);
+      const uint32_t parent = tree ? tree->parent : Root();
+      std::free(tree);
+      if (parent == Root() || parent == XCB_WINDOW_NONE) return window;
+      window = parent;
+    }
+  }
+
+  // Each place at which the window that stands on the screen as `onTheScreen` has been seen there since the program
+  // started: every map and change of it while it was mapped.
+  std::vector<QRect> PlacesShown(uint32_t onTheScreen) {
+    for (xcb_generic_event_t* event; (event = xcb_poll_for_event(connection_)); std::free(event)) {
+      switch (event->response_type & ~0x80) {
+        case XCB_CONFIGURE_NOTIFY: {
+          const auto& change = *reinterpret_cast<xcb_configure_notify_event_t*>(event);
+          placed_[change.window] = QRect(change.x, change.y, change.width, change.height);
+          if (mapped_.contains(change.window)) shown_[change.window].push_back(placed_[change.window]);
+          break;
+        }
+        case XCB_MAP_NOTIFY: {
+          const uint32_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+          mapped_.insert(window);
+          if (placed_.contains(window)) shown_[window].push_back(placed_[window]);
+          break;
+        }
+        case XCB_UNMAP_NOTIFY: mapped_.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window); break;
+      }
+    }
+    return shown_[onTheScreen];
   }
 
   // The window last given input.
@@ -566,6 +614,11 @@ class Program : public testing::Test {
   bool unannouncedFrames_ = false;
   std::vector<std::pair<int, rlimit>> limits_;
   bool readsErrors_ = false;
+  // What the screen has shown of each window that stands on it: where it was placed, whether it is mapped, and each
+  // place at which it was seen.
+  std::map<uint32_t, QRect> placed_;
+  std::set<uint32_t> mapped_;
+  std::map<uint32_t, std::vector<QRect>> shown_;
 };
 
 // The harness's own guard: a window manager that ends at once fails the test in seconds, with what it said.
@@ -856,6 +909,22 @@ class ProgramUnder : public Program, public testing::WithParamInterface<WindowMa
   // metacity maximises no modal dialog, by its own policy.
   bool MaximisesTheWindow() const { return GetParam().name != std::string_view("metacity") || !IsModal(); }
 
+  // The printer dialog, opened from the main window, stays on the screen and centred as it shows its options.
+  void ExpectThePrinterDialogShowsItsOptions() {
+    ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
+    ASSERT_TRUE(InWindow("^Print$", {}));
+    ExpectOnTheScreen("The printer dialog");
+    ExpectCentred("The printer dialog");
+    const std::optional<QRect> collapsed = SteadyFrame();
+    ASSERT_TRUE(collapsed);
+    ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
+    // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
+    ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
+    ExpectSettlesOnTheScreen("The printer dialog with its options");
+    ExpectCentred("The printer dialog with its options");
+    ASSERT_TRUE(Closes({"key", "Escape"}));
+  }
+
   // A form whose title bar offers no button: it tells the window manager so, a window manager's own way of closing
   // windows leaves it open, and its title bar is on the screen. Esc then cancels it.
   void ExpectNoControlBox(const QString& form) {
@@ -871,15 +940,15 @@ class ProgramUnder : public Program, public testing::WithParamInterface<WindowMa
   }
 };
 
-// xfwm4 would otherwise composite, which Xvfb cannot.
-INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder,
-                         testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
-                                         WindowManager{"fluxbox", "fluxbox"},
-                                         WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
-                                         WindowManager{"metacity", "metacity", {"--replace"}}),
-                         [](const testing::TestParamInfo<WindowManager>& info) {
-                           return std::string(info.param.name);
-                         });
+// The window managers that the program is tried under. xfwm4 would otherwise composite, which Xvfb cannot.
+const auto kWindowManagers = testing::Values(WindowManager{"icewm", "icewm"}, WindowManager{"openbox", "openbox"},
+                                             WindowManager{"fluxbox", "fluxbox"},
+                                             WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+                                             WindowManager{"metacity", "metacity", {"--replace"}});
+
+std::string NameOfManager(const testing::TestParamInfo<WindowManager>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, kWindowManagers, NameOfManager);
 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
@@ -943,19 +1012,7 @@ TEST_P(ProgramUnder, TheMaximisedMainWindowFillsTheWorkArea) {
 }
 
 // The printer dialog is Qt's own, and grows by half its height when it shows its options.
-TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) {
-  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "p"}));
-  ASSERT_TRUE(InWindow("^Print$", {}));
-  ExpectOnTheScreen("The printer dialog");
-  ExpectCentred("The printer dialog");
-  const std::optional<QRect> collapsed = SteadyFrame();
-  ASSERT_TRUE(collapsed);
-  ASSERT_TRUE(InWindowNamed(Current(), {"key", "alt+o"}));
-  // On a busy machine the key may be a while in coming: the dialog is watched once it has grown.
-  ASSERT_TRUE(GrowsTallerThan(*collapsed)) << "The options are never shown";
-  ExpectSettlesOnTheScreen("The printer dialog with its options");
-  ASSERT_TRUE(Closes({"key", "Escape"}));
-}
+TEST_P(ProgramUnder, ThePrinterDialogStaysOnTheScreenWhenItShowsItsOptions) { ExpectThePrinterDialogShowsItsOptions(); }
 
 TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "n"}));
@@ -992,6 +1049,55 @@ TEST_P(ProgramUnder, FormsWithoutAControlBoxCannotBeClosedFromTheirFrames) {
   ASSERT_TRUE(InWindowNamed(main, {"key", "alt+r", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "w"}));
   ASSERT_TRUE(InWindow("^Tarvo  - What if$", {}));
   ExpectNoControlBox("^Tarvo  - What if$");
+}
+
+// At the scale of 1, on a screen of 1920 x 1080.
+class ProgramFullSizeUnder : public ProgramUnder {
+ protected:
+  void SetUp() override { Start({.windowManager = GetParam(), .size = "1920x1080"}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramFullSizeUnder, kWindowManagers, NameOfManager);
+
+// The editor moves as Qt's dialog centres itself while it is shown, which takes the maximised state off it and puts it
+// back; it is asked for all the same once it is on the screen.
+TEST_P(ProgramFullSizeUnder, TheLifestyleWeightsEditorOpensMaximised) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  const QString main = Current();
+  ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+  ASSERT_TRUE(InWindowNamed(main, {"key", "alt+l"}));
+  ASSERT_TRUE(InPrompt("^Select faciilty", {"type", "1\r"}));
+  ASSERT_TRUE(InFrontOf(main));
+  if (!MaximisesTheWindow()) GTEST_SKIP() << "metacity maximises no modal dialog";
+  EXPECT_TRUE(BecomesMaximized()) << "the lifestyle weights editor";
+}
+
+TEST_P(ProgramFullSizeUnder, ThePrinterDialogIsCentredAgainWhenItShowsItsOptions) {
+  ExpectThePrinterDialogShowsItsOptions();
+}
+
+// Watched from the program's start, at the scale of 1.5.
+class ProgramWatchedUnder : public ProgramUnder {
+ protected:
+  void SetUp() override { Start({.windowManager = GetParam(), .scale = "1.5", .watchPlaces = true}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder, kWindowManagers, NameOfManager);
+
+// A window is shown where it will stand, or not at all: the splash's frame is centred on the screen at every place
+// at which the screen has shown it.
+TEST_P(ProgramWatchedUnder, TheSplashIsShownOnlyWhereItStands) {
+  ASSERT_TRUE(InWindow("^Welcome to Tarvo", {}));
+  const uint32_t frame = OnTheScreen();  // Once hidden, it may be taken out of its frame.
+  ExpectCentred("The splash");
+  QThread::msleep(kWatchMs);
+  const std::vector<QRect> places = PlacesShown(frame);
+  ASSERT_FALSE(places.empty()) << "the splash is never seen";
+  for (const QRect& place : places) {
+    const QPoint off = place.center() - ScreenRect().center();
+    EXPECT_TRUE(std::abs(off.x()) <= kMostOffCentre && std::abs(off.y()) <= kMostOffCentre)
+        << "the splash was shown at " << place.x() << ',' << place.y() << ' ' << place.width() << 'x' << place.height();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -17,55 +19,6 @@ Q_LOGGING_CATEGORY(placementLog, "tarvo.placement", QtWarningMsg)
 namespace {
 
 constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-using State = Placement::State;
-using Input = Placement::Input;
-
-struct Transition {
-  State from;
-  Input on;
-  State to;
-};
-
-// The diagram in window_placement.h, edge by edge.
-constexpr Transition kTransitions[] = {
-    {State::NotMapped, Input::Shown, State::NotMapped},
-    {State::Asked, Input::Shown, State::NotMapped},
-    {State::Settled, Input::Shown, State::NotMapped},
-    {State::SizedByWindowManager, Input::Shown, State::NotMapped},
-    {State::NotMapped, Input::Shown, State::Asked},
-    {State::NotMapped, Input::Exposed, State::Settled},
-    {State::NotMapped, Input::Exposed, State::Asked},
-    {State::NotMapped, Input::Exposed, State::SizedByWindowManager},
-    {State::NotMapped, Input::StateWanted, State::Asked},
-    {State::Settled, Input::StateWanted, State::Asked},
-    {State::Asked, Input::StateAnnounced, State::SizedByWindowManager},
-    {State::Asked, Input::WaitExpired, State::Settled},
-    {State::Asked, Input::WaitExpired, State::SizedByWindowManager},
-    {State::Settled, Input::StateAnnounced, State::SizedByWindowManager},
-    {State::SizedByWindowManager, Input::StateAnnounced, State::Settled},
-};
-
-const char* NameOf(State state) {
-  switch (state) {
-    case State::NotMapped: return "NotMapped";
-    case State::Asked: return "Asked";
-    case State::Settled: return "Settled";
-    case State::SizedByWindowManager: return "SizedByWindowManager";
-  }
-  return "?";
-}
-
-const char* NameOf(Input input) {
-  switch (input) {
-    case Input::Shown: return "Shown";
-    case Input::Exposed: return "Exposed";
-    case Input::StateWanted: return "StateWanted";
-    case Input::StateAnnounced: return "StateAnnounced";
-    case Input::WaitExpired: return "WaitExpired";
-  }
-  return "?";
-}
 
 bool OnX11() { return QGuiApplication::platformName() == "xcb"; }
 
@@ -169,10 +122,160 @@ int CaptionWidth(const QWidget& window) {
   return CaptionWidth(window.windowTitle(), window.font(), window.screen() ? RoomFor(window).width() : INT_MAX);
 }
 
+namespace placement {
+namespace {
+
+template <class... Steps>
+struct Overloaded : Steps... {
+  using Steps::operator()...;
+};
+
+// A window wanted sized, or sized, is never centred again.
+NextFrame Uncentred(NextFrame next) { return next == NextFrame::CentreAgain ? NextFrame::First : next; }
+
+// Whether a frame counts: a change, or the first since the window was shown.
+bool Counts(NextFrame next, const FrameAnnounced& frame) {
+  return frame.changed || next == NextFrame::First || next == NextFrame::CentreAgain;
+}
+
+// A frame announced to a window that the program places (rule 2).
+template <class Placed>
+Step FrameOfPlaced(Placed placed, const FrameAnnounced& frame) {
+  if (!Counts(placed.next, frame)) return {placed};
+  if (placed.next == NextFrame::GivenBack) {
+    placed.next = NextFrame::Later;
+    return {placed};
+  }
+  if (placed.next != NextFrame::CentreAgain) placed.next = NextFrame::Later;
+  return {placed, Action::AnswerFrameLater};
+}
+
+// The frame once it is steady: the window that the program centred is centred again on its first, and any is moved
+// into the room where it leaves it.
+template <class Placed>
+Step SteadyFrameOfPlaced(Placed placed) {
+  if (placed.next != NextFrame::CentreAgain) return {placed, Action::Fit};
+  placed.next = NextFrame::Later;
+  return {placed, Action::Centre};
+}
+
+// A frame announced while the window is left to its manager: the next, once it is given back, is not answered.
+template <class Left>
+Step FrameOfLeft(Left left, const FrameAnnounced& frame) {
+  if (Counts(left.next, frame)) left.next = NextFrame::GivenBack;
+  return {left};
+}
+
+}  // namespace
+
+Step Next(const State& state, const Input& input) {
+  return std::visit(
+      Overloaded{
+          [](const auto&, const Shown& shown) -> Step {
+            if (shown.sized && !shown.announced) return {Asked{shown.sized}};
+            if (shown.sized) return {NotMapped{.wanted = shown.sized}, Action::MapAtNormalSize};
+            return {
+                NotMapped{.centred = shown.centred, .next = shown.centred ? NextFrame::CentreAgain : NextFrame::First}};
+          },
+          [](const NotMapped& now, const StateWanted& want) -> Step {
+            if (!want.announced) return {Asked{want.sized, Uncentred(now.next)}};
+            return {NotMapped{.wanted = want.sized, .next = Uncentred(now.next)}, Action::MapAtNormalSize};
+          },
+          [](const NotMapped& now, const Exposed& exposed) -> Step {
+            if (now.wanted && !exposed.minimised) return {Asked{now.wanted, now.next}, Action::Ask};
+            if (exposed.sizedAnnounced) return {SizedByWindowManager{Uncentred(now.next)}};
+            return {Settled{.centred = now.centred, .next = now.next}};
+          },
+          [](const NotMapped& now, const FrameAnnounced& frame) -> Step {
+            if (!now.wanted) return FrameOfPlaced(now, frame);
+            NotMapped framed = now;
+            if (Counts(now.next, frame)) framed.next = NextFrame::Later;  // Its own frame is known at the expose.
+            return {framed};
+          },
+          [](const NotMapped& now, const FrameSteady&) -> Step {
+            return now.wanted ? Step{now} : SteadyFrameOfPlaced(now);
+          },
+          [](const Asked& now, const StateAnnounced& announced) -> Step {
+            // Qt 6.4.2 may first pass on a state that the window manager announced before it saw the request
+            // (fluxbox under load): only the window manager's own word that it holds the state ends the wait.
+            if (announced.states.Hold(now.asked)) return {SizedByWindowManager{now.next}};
+            return {now};
+          },
+          [](const Asked& now, const WaitExpired& expired) -> Step {
+            if (expired.sizedAnnounced) return {SizedByWindowManager{now.next}};
+            return {Settled{.next = now.next}};
+          },
+          [](const Asked& now, const FrameAnnounced& frame) { return FrameOfLeft(now, frame); },
+          [](const Settled& now, const StateWanted& want) -> Step {
+            return {Asked{want.sized, Uncentred(now.next)}};
+          },
+          [](const Settled& now, const StateAnnounced& announced) -> Step {
+            if (announced.states.Sized()) return {SizedByWindowManager{Uncentred(now.next)}};
+            return {now};
+          },
+          [](const Settled& now, const FrameAnnounced& frame) { return FrameOfPlaced(now, frame); },
+          [](const Settled& now, const FrameSteady&) { return SteadyFrameOfPlaced(now); },
+          [](const Settled& now, const Resized& resized) -> Step {
+            if (!resized.own) return {now, now.ownSize ? Action::CheckSizeLater : Action::None};
+            Settled grown = now;
+            grown.ownSize = resized.size;
+            return {grown, Action::CheckSizeLater};
+          },
+          // The window system may report a size that the window had before, and only then the size that the program
+          // gave it: the answer waits for that size.
+          [](const Settled& now, const SizeSteady& steady) -> Step {
+            if (now.ownSize != steady.size) return {now};
+            Settled fitted = now;
+            fitted.ownSize.reset();
+            return {fitted, now.centred ? Action::Centre : Action::Fit};
+          },
+          [](const SizedByWindowManager& now, const StateAnnounced& announced) -> Step {
+            if (announced.states.Sized()) return {now};
+            return {Settled{.next = now.next}};
+          },
+          [](const SizedByWindowManager& now, const FrameAnnounced& frame) { return FrameOfLeft(now, frame); },
+          [](const auto& now, const auto&) -> Step { return {now}; },
+      },
+      state, input);
+}
+
+const char* NameOf(const State& state) {
+  static constexpr const char* kNames[] = {"NotMapped", "Asked", "Settled", "SizedByWindowManager"};
+  return kNames[state.index()];
+}
+
+const char* NameOf(const Input& input) {
+  static constexpr const char* kNames[] = {"Shown",          "Exposed",     "StateWanted",
+                                           "StateAnnounced", "WaitExpired", "FrameAnnounced",
+                                           "FrameSteady",    "Resized",     "SizeSteady"};
+  return kNames[input.index()];
+}
+
+void PrintTo(const State& state, std::ostream* out) {
+  static constexpr const char* kFrames[] = {"first", "centre again", "later", "given back"};
+  *out << NameOf(state);
+  std::visit(
+      Overloaded{
+          [out](const NotMapped& now) { *out << " wanting " << int(now.wanted) << (now.centred ? ", centred" : ""); },
+          [out](const Asked& now) { *out << " asking " << int(now.asked); },
+          [out](const Settled& now) {
+            *out << (now.centred ? " centred" : "");
+            if (now.ownSize) *out << " own size " << now.ownSize->width() << 'x' << now.ownSize->height();
+          },
+          [](const SizedByWindowManager&) {},
+      },
+      state);
+  std::visit([out](const auto& now) { *out << ", next frame " << kFrames[int(now.next)]; }, state);
+}
+
+void PrintTo(const Step& step, std::ostream* out) {
+  PrintTo(step.next, out);
+  *out << ", action " << int(step.action);
+}
+
+}  // namespace placement
+
 Placement::Placement(QWidget& window) : QObject(&window), window_(window), announced_(OnX11()) {
-  wait_.setSingleShot(true);
-  wait_.setInterval(kAnswerMs);
-  connect(&wait_, &QTimer::timeout, this, &Placement::WaitExpired);
   window.installEventFilter(this);
   if (OnX11()) ListenForAnnouncements();
 }
@@ -186,139 +289,123 @@ Placement* Placement::Find(const QWidget& window) {
   return window.findChild<Placement*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool Placement::Allows(State from, Input on, State to) {
-  return std::ranges::any_of(
-      kTransitions, [&](const Transition& edge) { return edge.from == from && edge.on == on && edge.to == to; });
-}
-
-void Placement::Move(Input on, State to) {
-  if (!Allows(state_, on, to)) {
-    qCWarning(placementLog) << window_ << "refused" << NameOf(state_) << "to" << NameOf(to) << "on" << NameOf(on);
-    return;
+void Placement::Move(const placement::Input& input) {
+  placement::Step step = placement::Next(state_, input);
+  const bool asked = std::holds_alternative<placement::Asked>(step.next);
+  const bool entersAsked =
+      asked && (!std::holds_alternative<placement::Asked>(state_) || std::holds_alternative<placement::Shown>(input));
+  if (step.next.index() != state_.index() || std::holds_alternative<placement::Shown>(input)) {
+    qCDebug(placementLog) << window_ << placement::NameOf(state_) << "to" << placement::NameOf(step.next) << "on"
+                          << placement::NameOf(input);
   }
-  qCDebug(placementLog) << window_ << NameOf(state_) << "to" << NameOf(to) << "on" << NameOf(on);
-  state_ = to;
-  if (to == State::Asked) {
-    wait_.start();
-  } else {
+  state_ = std::move(step.next);
+  if (entersAsked) {
+    wait_.start(kAnswerMs, this);
+  } else if (!asked) {
     wait_.stop();
   }
+  Do(step.action);
 }
 
-void Placement::Ask(Input on, Qt::WindowStates sized) {
-  asked_ = sized;
-  Move(on, State::Asked);
+void Placement::Do(placement::Action action) {
+  using placement::Action;
+  switch (action) {
+    case Action::None: break;
+    case Action::MapAtNormalSize: return MapAtNormalSize();
+    case Action::Ask: return Ask();
+    case Action::AnswerFrameLater:
+      // Unless the window has been framed anew meanwhile, and that frame decides.
+      QTimer::singleShot(0, this, [this, device = frame_] {
+        if (frame_ == device && window_.isVisible()) Move(placement::FrameSteady{});
+      });
+      break;
+    case Action::Centre: return Centre();
+    case Action::Fit:
+      if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
+      break;
+    case Action::CheckSizeLater:
+      QTimer::singleShot(0, this, [this] {
+        if (window_.isVisible()) Move(placement::SizeSteady{window_.size()});
+      });
+      break;
+  }
 }
 
 // Rule 1: before the map.
 void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) {
-  Move(Input::Shown, State::NotMapped);
-  wanted_ = {};
-  framedSinceShown_ = false;
   WatchTheNativeWindow();
   GiveBaseSize(window_);
   const bool placedByOthers = window_.testAttribute(Qt::WA_Moved);
+  const Qt::WindowStates sized = window_.windowState() & kSizedStates;
   BoundLeastSize();
-  if (!(window_.windowState() & kSizedStates)) Fit(placedByOthers);
+  // Where the window manager's word is not heard, Qt asks for a sized state as it maps the window.
+  Move(placement::Shown{
+      .sized = sized, .announced = announced_, .centred = !sized && placing == Placing::ByItself && !placedByOthers});
+  if (!sized) Fit(placedByOthers);
   ownShowing();
-  if (const Qt::WindowStates sized = window_.windowState() & kSizedStates) {
-    centreAgain_ = false;
-    // Where the window manager's word is not heard, Qt asks for the state as it maps the window.
-    return announced_ ? MapAtNormalSize(sized) : Ask(Input::Shown, sized);
-  }
-  centreAgain_ = placing == Placing::ByItself && !placedByOthers;
-  if (centreAgain_) {
+  const auto* shown = std::get_if<placement::NotMapped>(&state_);
+  if (!shown || shown->wanted) return;
+  if (shown->centred) {
     Centre();
     window_.setAttribute(Qt::WA_Moved, false);  // As Qt leaves it: a dialog that placed itself is centred again.
   } else if (placing == Placing::ByItself) {
     Fit(true);
   }
+  if (placing == Placing::ByItself) PinPlace();
+}
+
+// The window manager is told where a window that places itself stands as it is mapped, so that it never shows the
+// window first where its own rule would put it (at the top left, as icewm, fluxbox and xfwm4 do) until the frame is
+// answered. Qt tells it only where the native window has been given a place, which a move to where the window already
+// stands does not give, nor does a native window made anew (a change of the window's flags).
+void Placement::PinPlace() {
+  if (QWindow* handle = window_.windowHandle()) handle->setPosition(window_.geometry().topLeft());
 }
 
 void Placement::Exposed() {
-  if (state_ != State::NotMapped) return;
-  const Qt::WindowStates wanted = std::exchange(wanted_, {});
-  // Nothing to ask, or minimised meanwhile; a sized state announced meanwhile is the window manager's.
-  if (!wanted || (window_.windowState() & Qt::WindowMinimized))
-    return Move(Input::Exposed, states_.Sized() ? State::SizedByWindowManager : State::Settled);
-  // Its own frame is known now, where the window manager has announced one, and the window manager keeps the size that
-  // the window has as it sizes it. A size given meanwhile by a window manager that announces no frame is its own: i3
-  // 4.22 tiles the window, and keeps to that size whatever the window asks, so that a fit leaves part of the window
-  // unpainted.
-  if (framedSinceShown_ && !RoomFor(window_).contains(window_.geometry())) Fit(true);
-  Ask(Input::Exposed, wanted);
-  window_.setWindowState(wanted | (window_.windowState() & ~kSizedStates));
+  Move(placement::Exposed{.minimised = bool(window_.windowState() & Qt::WindowMinimized),
+                          .sizedAnnounced = states_.Sized()});
 }
 
 void Placement::StateWanted(Qt::WindowStates states) {
   const Qt::WindowStates sized = states & kSizedStates;
-  if (!sized || !window_.isVisible()) return;
-  if ((state_ == State::NotMapped && !wanted_) || state_ == State::Settled) Ask(Input::StateWanted, sized);
+  if (sized && window_.isVisible()) Move(placement::StateWanted{sized, announced_});
 }
 
 void Placement::StateAnnounced(const AnnouncedStates& states) {
   qCDebug(placementLog) << window_ << "states announced: maximised" << states.vertical << states.horizontal
                         << "full screen" << states.fullScreen;
   states_ = states;
-  switch (state_) {
-    case State::Asked:
-      // Qt 6.4.2 may first pass on a state that the window manager announced before it saw the request (fluxbox
-      // under load): only the window manager's own word that it holds the state ends the wait.
-      if (states.Hold(asked_)) Move(Input::StateAnnounced, State::SizedByWindowManager);
-      break;
-    case State::Settled:
-      if (states.Sized()) Move(Input::StateAnnounced, State::SizedByWindowManager);
-      break;
-    case State::SizedByWindowManager:
-      if (!states.Sized()) Move(Input::StateAnnounced, State::Settled);
-      break;
-    case State::NotMapped: break;
-  }
+  Move(placement::StateAnnounced{states});
 }
 
-void Placement::WaitExpired() {
-  if (state_ != State::Asked) return;
-  Move(Input::WaitExpired, states_.Sized() ? State::SizedByWindowManager : State::Settled);
+void Placement::WaitExpired() { Move(placement::WaitExpired{states_.Sized()}); }
+
+void Placement::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != wait_.timerId()) return QObject::timerEvent(event);
+  wait_.stop();
+  WaitExpired();
 }
 
-// Rule 2: after the map, the frame alone is answered.
+// Rule 2: after the map, the frame alone is answered. A window that its window manager gives back, as on Restore, is
+// framed anew as it is given back the size that it had, which was fitted: openbox 3.6.1 frames it before it gives the
+// size, and fluxbox 1.3.5 gives back the height and the width one after the other. A fit on the way would take the
+// place of that size.
 void Placement::FrameAnnounced(const QMargins& device) {
-  const bool first = !std::exchange(framedSinceShown_, true);
-  if (!first && frame_ == device) return;
-  qCDebug(placementLog) << window_ << "frame announced" << device << "in" << NameOf(state_);
+  const bool changed = frame_ != device;
+  if (changed) qCDebug(placementLog) << window_ << "frame announced" << device << "in" << placement::NameOf(state_);
   frame_ = device;
-  // A window that its window manager gives back, as on Restore, is framed anew as it is given back the size that it
-  // had, which was fitted: openbox 3.6.1 frames it before it gives the size, and fluxbox 1.3.5 gives back the height
-  // and the width one after the other. A fit on the way would take the place of that size.
-  const bool givenBack = std::exchange(framedSized_, LeftToWindowManager());
-  if (LeftToWindowManager() || givenBack || wanted_) return;
-  // Unless the window has been framed anew meanwhile, and that frame decides.
-  QTimer::singleShot(0, this, [this, device] {
-    if (frame_ == device && window_.isVisible()) AnswerFrame();
-  });
+  Move(placement::FrameAnnounced{changed});
 }
 
-void Placement::AnswerFrame() {
-  if (LeftToWindowManager()) return;
-  if (std::exchange(centreAgain_, false)) return Centre();
-  if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
-}
-
-// A window that grows after it is shown, as a dialog that shows more of itself, is fitted again where it leaves the
-// room: once, after the layout has done, and never in answer to its own move, nor to a size that its window manager
-// gives it.
-void Placement::AnswerOwnResize() {
-  if (state_ != State::Settled) return;
-  ownSize_ = window_.size();
-  QTimer::singleShot(0, this, &Placement::FitOwnSize);
-}
-
-// The window system may report a size that the window had before, and only then the size that the program gave it:
-// the fit waits for that size, which the window system's report of it brings back here.
-void Placement::FitOwnSize() {
-  if (!ownSize_ || state_ != State::Settled || !window_.isVisible() || window_.size() != *ownSize_) return;
-  ownSize_.reset();
-  if (!RoomFor(window_).contains(window_.geometry())) Fit(true);
+// At the first expose, its own frame is known where the window manager has announced one, and the window manager
+// keeps the size that the window has as it sizes it. A size given meanwhile by a window manager that announces no
+// frame is its own: i3 4.22 tiles the window, and keeps to that size whatever the window asks, so that a fit leaves
+// part of the window unpainted.
+void Placement::Ask() {
+  const auto& asked = std::get<placement::Asked>(state_);
+  if (asked.next != placement::NextFrame::First && !RoomFor(window_).contains(window_.geometry())) Fit(true);
+  window_.setWindowState(asked.asked | (window_.windowState() & ~kSizedStates));
 }
 
 void Placement::BoundLeastSize() {
@@ -330,7 +417,6 @@ void Placement::BoundLeastSize() {
 
 void Placement::Fit(bool placed) {
   BoundLeastSize();
-  if (LeftToWindowManager()) return;
   const QRect room = RoomFor(window_);
   const QRect before = window_.geometry();
   if (const QSize size = window_.size(); size.width() > room.width() || size.height() > room.height())
@@ -357,10 +443,9 @@ void Placement::MoveContentsTo(const QPoint& place) {
   if (place != window_.geometry().topLeft()) window_.move(window_.pos() + place - window_.geometry().topLeft());
 }
 
-void Placement::MapAtNormalSize(Qt::WindowStates wanted) {
+void Placement::MapAtNormalSize() {
   window_.setWindowState(window_.windowState() & ~kSizedStates);
   window_.setGeometry(NormalGeometry(RoomFor(window_), window_.minimumSize()));
-  wanted_ = wanted;
 }
 
 // The native window may be made anew (a change of the window's flags does so), so it is looked at on every showing.
@@ -381,11 +466,11 @@ void Placement::WatchTheNativeWindow() {
 
 bool Placement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watched_ && event->type() == QEvent::Expose && watched_->isExposed()) Exposed();
-  if (watched == &window_ && !event->spontaneous()) {
-    if (event->type() == QEvent::WindowStateChange) StateWanted(window_.windowState());
-    if (event->type() == QEvent::Resize) AnswerOwnResize();
-  } else if (watched == &window_ && event->type() == QEvent::Resize && ownSize_) {
-    QTimer::singleShot(0, this, &Placement::FitOwnSize);
+  if (watched == &window_) {
+    if (event->type() == QEvent::WindowStateChange && !event->spontaneous()) StateWanted(window_.windowState());
+    // A window that grows after it is shown, as a dialog that shows more of itself, is answered once the layout has
+    // done, and never in answer to its own move, nor to a size that its window manager gives it.
+    if (event->type() == QEvent::Resize) Move(placement::Resized{window_.size(), !event->spontaneous()});
   }
   return false;
 }

@@ -6,24 +6,25 @@
 //    at its normal size (`NormalGeometry`) instead, and asks for its state at its first expose: a window manager gives
 //    a window back, on Restore, the size that it had before it was sized.
 // 2. After the map, the program answers only its frame and its own growth: when the window manager first announces
-//    the frame, whenever the frame changes, and when the window grows out of the room after it is shown (the printer
-//    dialog as it shows its options). The window is then moved into the room (a dialog that placed itself is centred
-//    again, the first time), and never in answer to its own move, nor to a size that its window manager gives it, for
-//    a window that refits itself as it moves chases a window manager that moves it in answer. No window is ever made
-//    larger than the room.
+//    the frame, whenever the frame changes, and when the program resizes the window after it is shown (the printer
+//    dialog as it shows its options). The window is then moved into the room; a window that the program centred is
+//    centred again, on its first frame and on each resize of the program's, where it was centred. It is never moved
+//    in answer to its own move, nor to a size that its window manager gives it, for a window that refits itself as it
+//    moves chases a window manager that moves it in answer. No window is ever made larger than the room.
 // 3. While the window manager sizes the window (from the moment it is asked, through maximised or full screen, to the
 //    frame that it gives back on Restore), the window is left to it: a move or a resize would take it out of that
 //    state. `LeftToWindowManager()` is the one answer to "is the window manager sizing this window?".
 //
-// The states and every transition between them; `Move` takes no other.
+// The states, what each holds, and every change between them. One pure function, `placement::Next`, gives the next
+// state and what the placement does on each input; `Move` is the one way by which the state changes.
 //
 //                          Shown (from any state)
 //                                    |
 //                                    v
-//          +-------------------- NotMapped ---------------------+
-//          | Exposed,                |  Exposed, a sized         | Exposed, a sized state wanted;
-//          | nothing wanted          |  state announced          | StateWanted; Shown sized where
-//          v                         |  meanwhile                v Qt's word is taken
+//          +-------------------- NotMapped <-- StateWanted (the window manager's word): wanted, mapped at
+//          | Exposed,                |  Exposed, a sized         | its normal size again
+//          | nothing wanted          |  state announced          | Exposed, a sized state wanted; StateWanted
+//          v                         |  meanwhile                v or Shown sized where Qt's word is taken
 //       Settled ---- StateWanted --- | ----------------------> Asked
 //        |  |  ^ <-- WaitExpired --- | ----------------------- |
 //        |  |  |                     v                         | StateAnnounced holding it; WaitExpired
@@ -32,33 +33,45 @@
 //        |      (StateAnnounced)
 //
 //   from                  on              to                    where
-//   any                   Shown           NotMapped
-//   NotMapped             Shown           Asked                 shown sized where Qt's word is taken: Qt asks
+//   any                   Shown           NotMapped             Qt is not asked for a sized state as it maps
+//   any                   Shown           Asked                 shown sized where Qt's word is taken: Qt asks
+//   NotMapped             StateWanted     NotMapped             the state is wanted at the first expose
+//   NotMapped             StateWanted     Asked                 where Qt's word is taken: Qt asks as it maps
 //   NotMapped             Exposed         Settled               nothing wanted, or minimised meanwhile
 //   NotMapped             Exposed         Asked                 a sized state wanted, which is asked for now
 //   NotMapped             Exposed         SizedByWindowManager  a sized state announced before the first expose
-//   NotMapped, Settled    StateWanted     Asked                 the program asks Qt for a sized state
+//   Settled               StateWanted     Asked                 the program asks Qt for a sized state
 //   Asked                 StateAnnounced  SizedByWindowManager  the states announced hold the state asked
 //   Asked                 WaitExpired     Settled               no sized state announced
 //   Asked                 WaitExpired     SizedByWindowManager  half an answer: a sized state announced
 //   Settled               StateAnnounced  SizedByWindowManager  a sized state
 //   SizedByWindowManager  StateAnnounced  Settled               no sized state
 //
-// What each state holds besides its name: NotMapped, the sized state to ask for at the first expose (`wanted_`), the
-// window being mapped at its normal size meanwhile; Asked, the sized state asked for (`asked_`), which the answer
-// must hold, and the bounded wait, which runs in Asked alone; NotMapped and Settled, whether a dialog that placed
-// itself is centred again on its first frame (`centreAgain_`). Beside the state, the placement keeps what the window
-// manager last announced: the frame, the sized states, and whether the frame was announced while the window was left
-// to its manager (the next frame is then the one given back).
+// What each state holds besides its name:
+// - NotMapped: the sized state to ask for at the first expose (`wanted`), the window being mapped at its normal size
+//   meanwhile; whether the program centred the window (`centred`: a dialog that placed itself, never one wanted sized);
+//   what the next frame means (`next`).
+// - Asked: the sized state asked for (`asked`), which the answer must hold; the bounded wait runs in Asked alone, from
+//   the input that enters it. `next` tells what the first frame once settled will mean.
+// - Settled: `centred`, `next`, and the size that the program last gave the window until the window system reports
+//   it (`ownSize`).
+// - SizedByWindowManager: `next`, as in Asked.
+// `next` is one of: the first frame since the window was shown (answered, whatever it is); the first, on which a
+// window that the program centred is centred again; a frame after the first (answered only where it changed); the
+// frame given back after the window was left to its manager (not answered, for the manager is giving back the size).
 //
-// FrameAnnounced is kept in every state, and answered (rule 2) only in NotMapped with nothing wanted and in Settled,
-// and not the first time after SizedByWindowManager; the window's own growth is answered in Settled. Neither changes
-// the state. On X11 the frame and the states are the window manager's `_NET_FRAME_EXTENTS` and `_NET_WM_STATE`, which
-// one native event filter (x11_announcements.h) passes on as they change; elsewhere the frame is Qt's and the states
-// are Qt's. StateWanted is the program's own request, through Qt, for a sized state of a window that is shown.
+// Frames and the window's own resizes change what a state holds, never the state: FrameAnnounced is answered (rule 2)
+// in NotMapped with nothing wanted and in Settled, once the frame is steady, and never the frame given back; the
+// window's own resize is answered in Settled once the window system reports the size given: a window that the
+// program centred is centred again, any other is moved into the room where it leaves it. Beside the state, the
+// placement keeps what the window manager last announced: the frame and the sized states. On X11 those are the
+// window manager's `_NET_FRAME_EXTENTS` and `_NET_WM_STATE`, which one native event filter (x11_announcements.h)
+// passes on as they change; elsewhere the frame is Qt's and the states are Qt's. StateWanted is the program's own
+// request, through Qt, for a sized state of a window that is shown.
 #pragma once
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QMargins>
@@ -69,7 +82,9 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <type_traits>
+#include <variant>
 
 namespace tarvo {
 
@@ -86,12 +101,112 @@ struct AnnouncedStates {
   bool operator==(const AnnouncedStates&) const = default;
 };
 
+namespace placement {
+
+// What the next frame announced means.
+enum class NextFrame {
+  First,        // None has been announced since the window was shown: it is answered, whatever it is.
+  CentreAgain,  // The same, and the window that the program centred is centred again on it.
+  Later,        // One has been: only a change is answered.
+  GivenBack,    // One was announced while the window was left to its manager: the next is the one given back.
+};
+
+// The states, each with what it holds.
+struct NotMapped {
+  Qt::WindowStates wanted;  // The sized state to ask for at the first expose; the window is mapped at its normal size.
+  bool centred = false;     // The program centred the window: never one that is wanted sized.
+  NextFrame next = NextFrame::First;
+  bool operator==(const NotMapped&) const = default;
+};
+struct Asked {
+  Qt::WindowStates asked;  // The answer must hold it; the bounded wait for the answer runs in Asked alone.
+  NextFrame next = NextFrame::First;
+  bool operator==(const Asked&) const = default;
+};
+struct Settled {
+  bool centred = false;
+  NextFrame next = NextFrame::Later;
+  std::optional<QSize> ownSize;  // The size that the program last gave the window, until it is reported.
+  bool operator==(const Settled&) const = default;
+};
+struct SizedByWindowManager {
+  NextFrame next = NextFrame::Later;
+  bool operator==(const SizedByWindowManager&) const = default;
+};
+// In the order of `Placement::State`.
+using State = std::variant<NotMapped, Asked, Settled, SizedByWindowManager>;
+
+// The inputs, each with what the placement knows as it comes.
+struct Shown {
+  Qt::WindowStates sized;  // The sized state that the window is shown in.
+  bool announced = true;   // The window manager's word is heard (else Qt's is taken).
+  bool centred = false;    // The program centres the window as it is shown.
+};
+struct Exposed {
+  bool minimised = false;
+  bool sizedAnnounced = false;  // The window manager announced a sized state meanwhile.
+};
+// The program's own request, through Qt, for a sized state of a window that is shown.
+struct StateWanted {
+  Qt::WindowStates sized;
+  bool announced = true;
+};
+struct StateAnnounced {
+  AnnouncedStates states;
+};
+struct WaitExpired {
+  bool sizedAnnounced = false;
+};
+struct FrameAnnounced {
+  bool changed = true;  // It is not the frame last announced.
+};
+// The frame announced has stayed as it was until the events in hand were done.
+struct FrameSteady {};
+// The window's size changed: by the program (`own`), or as its window system reports.
+struct Resized {
+  QSize size;
+  bool own = true;
+};
+// The window system has done with the resizes in hand, and reports `size`.
+struct SizeSteady {
+  QSize size;
+};
+using Input = std::variant<Shown, Exposed, StateWanted, StateAnnounced, WaitExpired, FrameAnnounced, FrameSteady,
+                           Resized, SizeSteady>;
+
+// What the placement does as it takes a step.
+enum class Action {
+  None,
+  MapAtNormalSize,   // Takes the sized state off the window, which Qt would ask for as it maps, and gives it its
+                     // normal size.
+  Ask,               // Fits the window into its own frame's room where it has one, and asks Qt for the state asked.
+  AnswerFrameLater,  // Once the events in hand are done, FrameSteady where the frame is still the one announced.
+  Centre,            // Centres the window over its parent, or the screen.
+  Fit,               // Moves the window into the room where it leaves it.
+  CheckSizeLater,    // Once the events in hand are done, SizeSteady.
+};
+
+struct Step {
+  State next;
+  Action action = Action::None;
+  bool operator==(const Step&) const = default;
+};
+
+// The next state, and what to do, on `input` in `state`: the transitions above, and no others.
+Step Next(const State& state, const Input& input);
+
+const char* NameOf(const State& state);
+const char* NameOf(const Input& input);
+void PrintTo(const State& state, std::ostream* out);
+void PrintTo(const Step& step, std::ostream* out);
+
+}  // namespace placement
+
 class Placement : public QObject {
   Q_OBJECT
 
  public:
   enum class State { NotMapped, Asked, Settled, SizedByWindowManager };
-  enum class Input { Shown, Exposed, StateWanted, StateAnnounced, WaitExpired };
 
   // Who places the window as it is shown: its window manager, or the window itself (a dialog centres itself).
   enum class Placing { ByWindowManager, ByItself };
@@ -101,12 +216,14 @@ class Placement : public QObject {
   // None where the window has never been shown.
   static Placement* Find(const QWidget& window);
 
-  State state() const { return state_; }
+  State state() const { return State(state_.index()); }
+  // The state with what it holds.
+  const placement::State& held() const { return state_; }
   // The frame that the window manager last announced, in device pixels; none until it has.
   const std::optional<QMargins>& AnnouncedFrame() const { return frame_; }
   // Whether the window is left to its window manager (rule 3), or to Qt where Qt's word is taken: the one answer to
   // "is the window manager sizing this window?".
-  bool LeftToWindowManager() const { return state_ == State::Asked || state_ == State::SizedByWindowManager; }
+  bool LeftToWindowManager() const { return state() == State::Asked || state() == State::SizedByWindowManager; }
 
   // Whether the window manager's announcements reach the placement through FrameAnnounced and StateAnnounced (on
   // X11, from the native event filter), and a window shown sized is mapped at its normal size and asks at its first
@@ -129,35 +246,27 @@ class Placement : public QObject {
  private:
   explicit Placement(QWidget& window);
 
-  // The one way by which the state changes: only along the diagram above.
-  static bool Allows(State from, Input on, State to);
-  void Move(Input on, State to);
-  void Ask(Input on, Qt::WindowStates sized);
+  // The one way by which the state changes.
+  void Move(const placement::Input& input);
+  void Do(placement::Action action);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void WatchTheNativeWindow();
-  void MapAtNormalSize(Qt::WindowStates wanted);
-  void AnswerFrame();
-  void AnswerOwnResize();
-  void FitOwnSize();
+  void MapAtNormalSize();
+  void Ask();
   void BoundLeastSize();
   void Fit(bool placed);
   void Centre();
+  void PinPlace();
   void MoveContentsTo(const QPoint& place);
 
   QWidget& window_;
-  State state_ = State::NotMapped;
-  // What the states hold, as the diagram says.
-  Qt::WindowStates wanted_;   // NotMapped: the sized state to ask for at the first expose.
-  Qt::WindowStates asked_;    // Asked: the sized state asked for, which the window manager's answer must hold.
-  QTimer wait_;               // Asked: the bounded wait for that answer.
-  bool centreAgain_ = false;  // NotMapped, Settled: a dialog that placed itself is centred again on its first frame.
-  std::optional<QSize> ownSize_;  // Settled: the size that the program last gave the window, until it is fitted.
+  placement::State state_;
+  QBasicTimer wait_;  // Runs in Asked alone: the bounded wait for the answer.
   // What the window manager last announced.
   std::optional<QMargins> frame_;
   AnnouncedStates states_;
-  bool framedSinceShown_ = false;
-  bool framedSized_ = false;  // The last frame came while the window was left to its manager: the next is given back.
   // Whether the announcements are the window manager's own (SetAnnounced).
   bool announced_;
   QPointer<QWindow> watched_;

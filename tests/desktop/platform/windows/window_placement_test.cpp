@@ -15,6 +15,161 @@ using State = Placement::State;
 
 constexpr AnnouncedStates kMaximised{.vertical = true, .horizontal = true};
 
+// The transitions, as the pure function gives them.
+namespace steps {
+
+using namespace placement;
+constexpr Qt::WindowStates kMaximisedState = Qt::WindowMaximized;
+
+struct Case {
+  const char* what;
+  placement::State from;
+  Input on;
+  Step expected;
+};
+
+void PrintTo(const Case& step, std::ostream* out) { *out << step.what; }
+
+const Case kCases[] = {
+    {"a window shown normal is centred again on its first frame where the program centres it",
+     Settled{},
+     Shown{.centred = true},
+     {NotMapped{.centred = true, .next = NextFrame::CentreAgain}}},
+    {"a window shown maximised is mapped at its normal size",
+     SizedByWindowManager{},
+     Shown{.sized = kMaximisedState},
+     {NotMapped{.wanted = kMaximisedState}, Action::MapAtNormalSize}},
+    {"where Qt's word is taken, Qt asks as it maps",
+     Settled{},
+     Shown{.sized = kMaximisedState, .announced = false},
+     {Asked{kMaximisedState}}},
+    {"a sized state wanted before the map is asked for at the first expose, and not centred",
+     NotMapped{.centred = true, .next = NextFrame::CentreAgain},
+     StateWanted{kMaximisedState},
+     {NotMapped{.wanted = kMaximisedState}, Action::MapAtNormalSize}},
+    {"before the map, where Qt's word is taken, Qt asks",
+     NotMapped{},
+     StateWanted{kMaximisedState, false},
+     {Asked{kMaximisedState}}},
+    {"the first expose asks for the state wanted",
+     NotMapped{.wanted = kMaximisedState, .next = NextFrame::Later},
+     Exposed{},
+     {Asked{kMaximisedState, NextFrame::Later}, Action::Ask}},
+    {"a window minimised meanwhile asks for nothing",
+     NotMapped{.wanted = kMaximisedState},
+     Exposed{.minimised = true},
+     {Settled{.next = NextFrame::First}}},
+    {"a sized state announced before the first expose is the window manager's",
+     NotMapped{},
+     Exposed{.sizedAnnounced = true},
+     {SizedByWindowManager{NextFrame::First}}},
+    {"nothing wanted settles, still to be centred",
+     NotMapped{.centred = true, .next = NextFrame::CentreAgain},
+     Exposed{},
+     {Settled{.centred = true, .next = NextFrame::CentreAgain}}},
+    {"a later expose changes nothing", Settled{}, Exposed{}, {Settled{}}},
+    {"a request once shown is asked",
+     Settled{.centred = true},
+     StateWanted{kMaximisedState},
+     {Asked{kMaximisedState, NextFrame::Later}}},
+    {"a request while asked changes nothing",
+     Asked{kMaximisedState},
+     StateWanted{Qt::WindowFullScreen},
+     {Asked{kMaximisedState}}},
+    {"half an answer does not end the wait",
+     Asked{kMaximisedState},
+     StateAnnounced{{.vertical = true}},
+     {Asked{kMaximisedState}}},
+    {"the answer that holds the state",
+     Asked{kMaximisedState, NextFrame::GivenBack},
+     StateAnnounced{{.vertical = true, .horizontal = true}},
+     {SizedByWindowManager{NextFrame::GivenBack}}},
+    {"no answer", Asked{kMaximisedState}, WaitExpired{}, {Settled{.next = NextFrame::First}}},
+    {"half an answer, then no more",
+     Asked{kMaximisedState},
+     WaitExpired{.sizedAnnounced = true},
+     {SizedByWindowManager{NextFrame::First}}},
+    {"the window manager sizes a settled window",
+     Settled{.centred = true},
+     StateAnnounced{{.fullScreen = true}},
+     {SizedByWindowManager{}}},
+    {"and gives it back",
+     SizedByWindowManager{NextFrame::GivenBack},
+     StateAnnounced{},
+     {Settled{.next = NextFrame::GivenBack}}},
+    {"a wait that ends outside Asked changes nothing", Settled{}, WaitExpired{}, {Settled{}}},
+    {"a new frame is answered once it is steady", Settled{}, FrameAnnounced{}, {Settled{}, Action::AnswerFrameLater}},
+    {"the same frame again is not", Settled{}, FrameAnnounced{.changed = false}, {Settled{}}},
+    {"the first frame since shown is, whatever it is",
+     Settled{.next = NextFrame::First},
+     FrameAnnounced{.changed = false},
+     {Settled{}, Action::AnswerFrameLater}},
+    {"the frame given back is not", Settled{.next = NextFrame::GivenBack}, FrameAnnounced{}, {Settled{}}},
+    {"a frame while the window manager sizes it is the one it gives back",
+     SizedByWindowManager{},
+     FrameAnnounced{},
+     {SizedByWindowManager{NextFrame::GivenBack}}},
+    {"and while asked",
+     Asked{kMaximisedState},
+     FrameAnnounced{.changed = false},
+     {Asked{kMaximisedState, NextFrame::GivenBack}}},
+    {"a frame before the expose of a window wanted sized is only noted",
+     NotMapped{.wanted = kMaximisedState},
+     FrameAnnounced{},
+     {NotMapped{.wanted = kMaximisedState, .next = NextFrame::Later}}},
+    {"the first frame of a window that the program centred",
+     NotMapped{.centred = true, .next = NextFrame::CentreAgain},
+     FrameAnnounced{},
+     {NotMapped{.centred = true, .next = NextFrame::CentreAgain}, Action::AnswerFrameLater}},
+    {"centres it again once steady",
+     NotMapped{.centred = true, .next = NextFrame::CentreAgain},
+     FrameSteady{},
+     {NotMapped{.centred = true, .next = NextFrame::Later}, Action::Centre}},
+    {"a steady frame of any other moves it into the room",
+     Settled{.centred = true},
+     FrameSteady{},
+     {Settled{.centred = true}, Action::Fit}},
+    {"a steady frame while the window manager sizes it changes nothing",
+     SizedByWindowManager{},
+     FrameSteady{},
+     {SizedByWindowManager{}}},
+    {"the program's own resize is answered once reported",
+     Settled{},
+     Resized{{300, 500}},
+     {Settled{.ownSize = QSize(300, 500)}, Action::CheckSizeLater}},
+    {"a size reported meanwhile is looked at again",
+     Settled{.ownSize = QSize(300, 500)},
+     Resized{{300, 200}, false},
+     {Settled{.ownSize = QSize(300, 500)}, Action::CheckSizeLater}},
+    {"a size that the window manager gives is not answered", Settled{}, Resized{{300, 200}, false}, {Settled{}}},
+    {"an earlier size reported waits for the one given",
+     Settled{.ownSize = QSize(300, 500)},
+     SizeSteady{{300, 200}},
+     {Settled{.ownSize = QSize(300, 500)}}},
+    {"a window that the program grows is moved into the room",
+     Settled{.ownSize = QSize(300, 500)},
+     SizeSteady{{300, 500}},
+     {Settled{}, Action::Fit}},
+    {"a window that the program centred and grows is centred again",
+     Settled{.centred = true, .ownSize = QSize(3, 5)},
+     SizeSteady{{3, 5}},
+     {Settled{.centred = true}, Action::Centre}},
+    {"an own resize while the window manager sizes the window is its own",
+     SizedByWindowManager{},
+     Resized{{3, 5}},
+     {SizedByWindowManager{}}},
+};
+
+class PlacementStep : public testing::TestWithParam<Case> {};
+
+TEST_P(PlacementStep, IsTheTransitionAndActionOfItsState) {
+  EXPECT_EQ(Next(GetParam().from, GetParam().on), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, PlacementStep, testing::ValuesIn(kCases));
+
+}  // namespace steps
+
 // A window whose window manager's announcements the test makes, as the native event filter makes them on X11.
 class PlacementTest : public testing::Test {
  protected:
@@ -26,6 +181,25 @@ class PlacementTest : public testing::Test {
   }
 
   QRect Room() const { return window.screen()->availableGeometry(); }
+
+  // A dialog over the window, framed, with more of itself to show, as the printer dialog has its options.
+  struct Growing {
+    QDialog& dialog;
+    QWidget& more;
+  };
+  Growing ShowDialogThatGrows(const QSize& more) {
+    auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
+    Placement::Of(dialog).SetAnnounced(true);
+    auto* shown = new QWidget;
+    shown->setMinimumSize(more);
+    shown->hide();
+    dialog.setLayout(Stack({new QLabel("Printer"), shown}));
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Placement::Of(dialog).FrameAnnounced({});
+    User::Settle();
+    return {dialog, *shown};
+  }
 
   Window window{"frmTest"};
   Placement& placement = Placement::Of(window);
@@ -198,23 +372,47 @@ TEST_F(PlacementTest, APromptThatPlacesItselfIsCentredAgainOnItsFirstFrame) {
 TEST_F(PlacementTest, ADialogThatGrowsAfterItIsShownIsFittedAgain) {
   window.setGeometry(Room().adjusted(50, 50, -50, -50));
   Show();
-  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
-  Placement::Of(dialog).SetAnnounced(true);
-  auto* more = new QWidget;
-  more->setMinimumHeight(Room().height() * 2 / 3);
-  more->hide();
-  dialog.setLayout(Stack({new QLabel("Printer"), more}));
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  Placement::Of(dialog).FrameAnnounced({});
-  User::Settle();
+  auto [dialog, more] = ShowDialogThatGrows({0, Room().height() * 2 / 3});
   const QRect room = RoomFor(dialog);
   dialog.move(dialog.x(), room.bottom() - dialog.height());  // As low as it may stand.
   User::Settle();
-  more->show();
+  more.show();
   User::Settle();
   ASSERT_GT(dialog.height(), room.height() * 2 / 3) << "it grew";
   EXPECT_TRUE(room.contains(dialog.geometry())) << dialog.y() << '+' << dialog.height() << " within " << room.height();
+}
+
+// A dialog that the program centred, and then grows, is centred again where it was centred; it was left to grow right
+// and down from its old corner.
+TEST_F(PlacementTest, ADialogThatTheProgramCentredAndGrowsIsCentredAgain) {
+  window.setGeometry(Room().adjusted(100, 100, -100, -100));
+  Show();
+  auto [dialog, more] = ShowDialogThatGrows(Room().size() / 3);
+  ASSERT_EQ(dialog.frameGeometry().center(), window.frameGeometry().center());
+  const QSize collapsed = dialog.size();
+  more.show();
+  User::Settle();
+  ASSERT_GT(dialog.height(), collapsed.height() + Room().height() / 4) << "it grew";
+  EXPECT_LE((dialog.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 1)
+      << dialog.x() << ',' << dialog.y() << ' ' << dialog.width() << 'x' << dialog.height();
+}
+
+// A dialog wanted maximised is asked for that state at its first expose, even where its own showing moves it, which
+// takes the state off it and puts it back while it is being shown (Qt's dialog centres itself over its parent so).
+TEST_F(PlacementTest, ADialogWantedMaximisedThatMovesAsItIsShownIsAskedAtItsFirstExpose) {
+  window.setGeometry(Room().adjusted(100, 100, -100, -100));
+  Show();
+  auto& dialog = *new PlacedWithinRoom<QDialog>(&window);
+  Placement& placed = Placement::Of(dialog);
+  placed.SetAnnounced(true);
+  dialog.resize(400, 300);
+  dialog.setWindowState(Qt::WindowMaximized);
+  dialog.show();
+  EXPECT_EQ(placed.state(), State::NotMapped);
+  EXPECT_EQ(dialog.geometry(), NormalGeometry(RoomFor(dialog), {})) << "mapped at its normal size";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(placed.state(), State::Asked);
+  EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized) << "the state is asked for";
 }
 
 QStringList logged;
