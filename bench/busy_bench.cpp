@@ -91,10 +91,8 @@ void UnderLoad(benchmark::State& state, const auto& work) {
   const HeldToCores held(static_cast<int>(state.range(2)));
   const WorkersSetting workers(static_cast<int>(state.range(1)));
   const BusyCores busy(static_cast<int>(state.range(0)), state.range(3) != 0);
-  // A user's command meets a load that stood before it: the count has measured a window wholly within the load.
-  std::this_thread::sleep_for(CoreCount::kWindow);
-  TheseCores().Free();
-  std::this_thread::sleep_for(CoreCount::kWindow);
+  // A user's command meets a load that stood before it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   for (auto _ : state) work();
   state.counters["workers"] = LentWorkers()->Count();  // As many as a loop uses under this load.
 }
@@ -131,7 +129,7 @@ void BusySiteSearch(benchmark::State& state) {
 // time and all of it, on average. The cores are those that the process may use, so that under taskset the load falls
 // on them.
 void Loads(benchmark::internal::Benchmark* benchmark) {
-  const int all = TheseCores().Usable(), half = all / 2;
+  const int all = UsableCores(), half = all / 2;
   benchmark->ArgNames({"busy", "workers", "cores", "bursts"});
   for (const int busy : std::set{0, 2, half, all}) {
     for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0, 0});
