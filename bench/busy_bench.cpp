@@ -2,11 +2,12 @@
 // first market and the site search, on every core that the process may use and on one.
 //
 // "busy" is how many cores a child process keeps spinning while the measurement runs, and "bursts" has its threads
-// start and stop at random; "workers" is TARVO_WORKERS, where 0 leaves the count to the program. "cores" holds the
-// process to the first few cores, as taskset does. Run under taskset, the load falls on the cores that it allows.
+// start and stop at random; "workers" is TARVO_WORKERS, where 0 leaves it to the program: a thread for each usable
+// core. "cores" holds the process to the first few cores, as taskset does. Run under taskset, the load falls on the
+// cores that it allows; bench/busy_rows.sh runs the rows of several builds in turn under a load of its own.
 //
-// Targets: by default never slower than on one thread, whatever the load; idle or with half the cores busy, as fast
-// as with a thread for each core. bench/busy_figures.md has what was measured.
+// Target: by default never slower than the quicker of one thread and a thread for each core, whatever the load.
+// bench/busy_figures.md has what was measured.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>
