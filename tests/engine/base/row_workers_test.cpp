@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <chrono>
 #include <new>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -153,6 +154,43 @@ TEST(RowWorkers, StopWhenTheProgressThrows) {
   std::atomic<int> again = 0;
   workers.ForEachRow(50, [&](int) { ++again; });
   EXPECT_EQ(again, 50);
+}
+
+// A thread that gets less of a core, here the first worker to come, whose every piece then takes long, takes fewer
+// pieces: the others take the rest, its own run of parts included, and the loop waits for no more than the piece in
+// its hands.
+TEST(RowWorkers, LeaveTheWorkOfASlowThreadToTheOthers) {
+  constexpr int kPieces = 64;
+  for (const bool parts : {false, true}) {
+    RowWorkers workers(4);
+    ASSERT_EQ(workers.Count(), 4);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::optional<std::thread::id> slow;
+    std::atomic<int> bySlow = 0;
+    std::vector<std::atomic<int>> worked(kPieces + 1);
+    const auto piece = [&](int at) {
+      ++worked[at];
+      bool isSlow = false;
+      {
+        const std::lock_guard lock(mutex);
+        if (!slow && std::this_thread::get_id() != caller) slow = std::this_thread::get_id();
+        isSlow = slow == std::this_thread::get_id();
+      }
+      if (!isSlow) return std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ++bySlow;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    if (parts) {
+      workers.ForEachPart(kPieces, piece);
+    } else {
+      workers.ForEachRow(kPieces, piece);
+    }
+    const char* const loop = parts ? "parts" : "rows";
+    ASSERT_TRUE(slow) << loop << ": no worker came";
+    EXPECT_THAT(std::vector<int>(worked.begin() + 1, worked.end()), ::testing::Each(1)) << loop;
+    EXPECT_LE(bySlow, 3) << loop << ": the slow thread held on to its pieces";
+  }
 }
 
 TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
