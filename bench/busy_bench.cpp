@@ -2,11 +2,12 @@
 // first market and the site search, on every core that the process may use and on one.
 //
 // "busy" is how many cores a child process keeps spinning while the measurement runs, and "bursts" has its threads
-// start and stop at random; "workers" is TARVO_WORKERS, where 0 leaves the count to the program. "cores" holds the
-// process to the first few cores, as taskset does. Run under taskset, the load falls on the cores that it allows.
+// start and stop at random; "workers" is TARVO_WORKERS, where 0 leaves it to the program: a thread for each usable
+// core. "cores" holds the process to the first few cores, as taskset does. Run under taskset, the load falls on the
+// cores that it allows; bench/busy_rows.sh runs the rows of several builds in turn under a load of its own.
 //
-// Targets: by default never slower than on one thread, whatever the load; idle or with half the cores busy, as fast
-// as with a thread for each core. bench/busy_figures.md has what was measured.
+// Target: by default never slower than the quicker of one thread and a thread for each core, whatever the load.
+// bench/busy_figures.md has what was measured.
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <signal.h>
@@ -91,10 +92,8 @@ void UnderLoad(benchmark::State& state, const auto& work) {
   const HeldToCores held(static_cast<int>(state.range(2)));
   const WorkersSetting workers(static_cast<int>(state.range(1)));
   const BusyCores busy(static_cast<int>(state.range(0)), state.range(3) != 0);
-  // A user's command meets a load that stood before it: the count has measured a window wholly within the load.
-  std::this_thread::sleep_for(CoreCount::kWindow);
-  TheseCores().Free();
-  std::this_thread::sleep_for(CoreCount::kWindow);
+  // A user's command meets a load that stood before it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   for (auto _ : state) work();
   state.counters["workers"] = LentWorkers()->Count();  // As many as a loop uses under this load.
 }
@@ -131,7 +130,7 @@ void BusySiteSearch(benchmark::State& state) {
 // time and all of it, on average. The cores are those that the process may use, so that under taskset the load falls
 // on them.
 void Loads(benchmark::internal::Benchmark* benchmark) {
-  const int all = TheseCores().Usable(), half = all / 2;
+  const int all = UsableCores(), half = all / 2;
   benchmark->ArgNames({"busy", "workers", "cores", "bursts"});
   for (const int busy : std::set{0, 2, half, all}) {
     for (const int workers : std::set{0, 1, all}) benchmark->Args({busy, workers, 0, 0});

@@ -6,12 +6,10 @@
 #include "busy_cores.h"
 #include "desktop/platform/windows/application.h"
 #include "engine/base/allocator_arenas.h"
-#include "engine/base/cores.h"
 
 int main(int argc, char** argv) {
   tarvo::BoundAllocatorArenas();
   tarvo::SpinWhereAsked();
-  tarvo::TheseCores().Free();  // As the program does: the first count is measured from here.
   benchmark::Initialize(&argc, argv);
   QLoggingCategory::setFilterRules("default.warning=false");  // The offscreen platform remarks on every window.
   const tarvo::Application application(argc, argv);

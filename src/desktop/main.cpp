@@ -3,14 +3,11 @@
 #include "desktop/mainwindow/splash.h"
 #include "desktop/platform/windows/application.h"
 #include "engine/base/allocator_arenas.h"
-#include "engine/base/cores.h"
 
 int main(int argc, char** argv) {
   using namespace tarvo;
 
   BoundAllocatorArenas();
-  // The first command's count of free cores is then measured over the start-up, not since the machine started.
-  TheseCores().Free();
   const Application application(argc, argv);
   Application::setWindowIcon(ProgramIcon());
 

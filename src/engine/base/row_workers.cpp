@@ -2,6 +2,8 @@
 
 #include <sched.h>
 
+#include <QFile>
+#include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,61 @@
 
 namespace tarvo {
 namespace {
+
+std::optional<long long> NumberIn(const QString& text) {
+  bool ok = false;
+  const long long number = text.trimmed().toLongLong(&ok);
+  return ok ? std::optional(number) : std::nullopt;
+}
+
+// Whole cores in `quota` of every `period`, rounded up; none for no limit.
+std::optional<int> CoresIn(std::optional<long long> quota, std::optional<long long> period) {
+  if (!quota || !period || *quota <= 0 || *period <= 0) return std::nullopt;
+  return static_cast<int>(std::min<long long>((*quota + *period - 1) / *period, INT_MAX));
+}
+
+// The limit of one control group folder, of either version.
+std::optional<int> FolderCores(const std::function<QString(const QString&)>& read, const QString& folder) {
+  const QStringList max = read(folder + "/cpu.max").simplified().split(' ');
+  if (max.size() == 2) return CoresIn(NumberIn(max[0]), NumberIn(max[1]));
+  return CoresIn(NumberIn(read(folder + "/cpu.cfs_quota_us")), NumberIn(read(folder + "/cpu.cfs_period_us")));
+}
+
+// The least limit of a group and those above it.
+std::optional<int> PathCores(const std::function<QString(const QString&)>& read, const QString& mount, QString path) {
+  std::optional<int> least;
+  while (true) {
+    if (const auto cores = FolderCores(read, mount + path)) least = std::min(least.value_or(INT_MAX), *cores);
+    if (path.isEmpty() || path == "/") return least;
+    path.truncate(std::max<qsizetype>(path.lastIndexOf('/'), 0));
+  }
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// A control group keeps its limit while the program runs: it is read once.
+std::optional<int> ThisGroupsCores() {
+  static const std::optional<int> cores = ControlGroupCores(FileText, "/sys/fs/cgroup", FileText("/proc/self/cgroup"));
+  return cores;
+}
+
+// The affinity may change while the program runs, as under taskset -p: it is asked each time.
+int AllowedCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+std::optional<int> GivenWorkers() {
+  bool given = false;
+  const int wanted = qEnvironmentVariableIntValue("TARVO_WORKERS", &given);
+  if (given && wanted >= 1) return std::min(wanted, kMostWorkers);
+  return std::nullopt;
+}
 
 // Rows keep their scratch space on the heap, so a worker needs little stack; the default of 8 MB would be address
 // space that a large market may want.
@@ -68,6 +125,30 @@ bool Watch(const auto& ready, bool offerCore) {
 int RunStart(int rows, int runs, int run) { return static_cast<int>(static_cast<long long>(rows) * run / runs); }
 
 }  // namespace
+
+std::optional<int> ControlGroupCores(const std::function<QString(const QString&)>& read, const QString& cgroups,
+                                     const QString& membership) {
+  std::optional<int> least;
+  for (const QString& line : membership.split('\n', Qt::SkipEmptyParts)) {
+    const QStringList fields = line.split(':');
+    if (fields.size() < 3) continue;
+    const QString path = fields.mid(2).join(':').trimmed();
+    QStringList mounts;
+    if (fields[1].isEmpty()) {
+      mounts = {cgroups, cgroups + "/unified"};
+    } else if (fields[1].split(',').contains("cpu")) {
+      mounts = {cgroups + "/" + fields[1], cgroups + "/cpu"};
+    }
+    for (const QString& mount : mounts) {
+      if (const auto cores = PathCores(read, mount, path)) least = std::min(least.value_or(INT_MAX), *cores);
+    }
+  }
+  return least;
+}
+
+int UsableCores() { return std::max(std::min(AllowedCores(), ThisGroupsCores().value_or(INT_MAX)), 1); }
+
+int WorkerCount() { return GivenWorkers().value_or(std::min(UsableCores(), kMostWorkers)); }
 
 WorkerThread::WorkerThread(std::function<void()> body) : body_(std::move(body)) {
   pthread_attr_t attributes;
@@ -272,12 +353,12 @@ struct KeptWorkers {
 
 }  // namespace
 
-LentWorkers::LentWorkers(int mostThreads) : mostThreads_(std::max(mostThreads, 1)) {
+LentWorkers::LentWorkers(int mostThreads) {
   KeptWorkers& kept = KeptWorkers::Kept();
   const int count = WorkerCount();
+  mostThreads = std::max(mostThreads, 1);
   if (kept.inUse.exchange(true)) {
-    // The threads of the loop that has the kept set are busy with it, and count among those that keep cores busy.
-    own_ = std::make_unique<RowWorkers>(std::min({count, ThreadsForALoop(), std::max(mostThreads, 1)}));
+    own_ = std::make_unique<RowWorkers>(std::min(count, mostThreads));
     workers_ = own_.get();
     return;
   }
@@ -298,10 +379,8 @@ LentWorkers::LentWorkers(int mostThreads) : mostThreads_(std::max(mostThreads, 1
     kept.inUse = false;
   }
   workers_ = own_ ? own_.get() : kept.workers.get();
-  Follow();
+  workers_->Use(mostThreads);
 }
-
-void LentWorkers::Follow() { workers_->Use(std::min(ThreadsForALoop(), mostThreads_)); }
 
 LentWorkers::~LentWorkers() {
   if (!own_) KeptWorkers::Kept().inUse = false;

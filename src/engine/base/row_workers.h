@@ -4,13 +4,16 @@
 // Then the results are the same to the bit whatever the number of threads. Sums over rows are no rows: they are
 // taken afterwards on the calling thread, in a fixed order.
 //
-// Rows go out one at a time to whichever thread asks, and a loop is done when its rows are: it never waits for a
-// thread that has not come to it, as one that waits for a core of a busy machine. A loop never needs its threads
-// either: where they cannot be started, it goes on with those that were, down to the calling thread alone.
+// There is a thread for each core that the process may use, and the work goes out in small pieces to whichever thread
+// asks: rows one at a time, and the parts of a loop of parts a few for each thread. A thread that gets less of a core,
+// as on a machine that other work keeps busy, simply takes fewer pieces, and a loop is done when its pieces are: it
+// never waits for a thread that has not come to it. A loop never needs its threads either: where they cannot be
+// started, it goes on with those that were, down to the calling thread alone.
 #pragma once
 
 #include <pthread.h>
 
+#include <QString>
 #include <atomic>
 #include <climits>
 #include <condition_variable>
@@ -18,11 +21,26 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
-#include "engine/base/cores.h"
-
 namespace tarvo {
+
+// The most threads that a loop takes.
+inline constexpr int kMostWorkers = 256;
+
+// The processor time that a control group allows, in whole cores, rounded up; none where it sets no limit.
+// `cgroups` is where the control groups are mounted, `membership` the text of /proc/self/cgroup.
+std::optional<int> ControlGroupCores(const std::function<QString(const QString&)>& read, const QString& cgroups,
+                                     const QString& membership);
+
+// The cores that the process may use, at least one: those that its affinity allows, and no more than the processor
+// time that its control group allows.
+int UsableCores();
+
+// The threads that a loop may use, the calling thread included: TARVO_WORKERS in the environment, or else the usable
+// cores.
+int WorkerCount();
 
 // A thread with a small stack, joined when it is destroyed.
 class WorkerThread {
@@ -119,11 +137,8 @@ class RowWorkers {
 
 // Workers for a loop, or for a run of loops such as a fit's passes. They are the set that the program keeps for this,
 // with as many threads as WorkerCount() allows, where no other loop is using it; otherwise a set of their own. Keeping
-// the threads spares each loop starting them, which takes longer than many a loop.
-//
-// They use no more threads than `mostThreads`, and by default, where TARVO_WORKERS is not set, no more than the cores
-// that other work has left free of late (CoreCount::Free). A thread that waits for a core would hold up every loop that
-// waits for one of its rows, so on a machine that other work keeps busy the loops are no slower than on one thread.
+// the threads spares each loop starting them, which takes longer than many a loop. They use no more threads than
+// `mostThreads`.
 class LentWorkers {
  public:
   explicit LentWorkers(int mostThreads = INT_MAX);
@@ -131,15 +146,10 @@ class LentWorkers {
   LentWorkers(const LentWorkers&) = delete;
   LentWorkers& operator=(const LentWorkers&) = delete;
 
-  // Lets the loops that follow use as many of the threads as the free cores allow now, as between the passes of a
-  // long fit.
-  void Follow();
-
   RowWorkers& operator*() const { return *workers_; }
   RowWorkers* operator->() const { return workers_; }
 
  private:
-  int mostThreads_;
   std::unique_ptr<RowWorkers> own_;
   RowWorkers* workers_;
 };

@@ -41,8 +41,9 @@ struct BlockReach {
 // changes one after another in their order, so the blocks change no result.
 constexpr int kLeastSectorsInBlock = 64;
 
-// Blocks of sectors and groups of facilities for each thread: small enough that the threads with a core take over
-// the work of one that waits for a core, large enough that each thread keeps to the same data pass after pass.
+// Blocks of sectors and groups of facilities for each thread that the workers started: small enough that the threads
+// that have a core take over the work of one that waits for a core, large enough that each thread keeps to the same
+// data pass after pass.
 constexpr int kPartsPerThread = 4;
 
 Contender ContenderOf(const Model& model, int fac, const OverrideIndex& images) {
@@ -95,7 +96,6 @@ class ImagePasses {
     float previous = std::numeric_limits<float>::max();
     while (imageSum_ != 0 && outcome_.passes < mostPasses && outcome_.outCount == 0) {
       feedback.Progress(QString("Calculating %1\n%2 : %3").arg(TermImage).arg(outcome_.passes).arg(mostPasses));
-      workers_.Follow();
       FollowLevel(ScaleImages());
       Measure();
       if (!(outcome_.totalDisp <= previous) || outcome_.totalDisp < outcome_.tolerance) break;
@@ -131,7 +131,7 @@ class ImagePasses {
     }
     for (std::size_t sec = 1; sec < reachesBefore.size(); ++sec) reachesBefore[sec] += reachesBefore[sec - 1];
     const qint64 total = reachesBefore.back();
-    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, kPartsPerThread * workers_->Count());
+    const int blocks = std::clamp(sums_.size() / kLeastSectorsInBlock, 1, kPartsPerThread * workers_->Started());
     std::vector<int> firsts = {1};  // Sectors.
     for (int sec = 2; sec <= sums_.size() && std::ssize(firsts) < blocks; ++sec) {
       if (reachesBefore[sec - 1] * blocks >= total * std::ssize(firsts)) firsts.push_back(sec);
@@ -157,7 +157,7 @@ class ImagePasses {
   void SplitIntoGroups() {
     qint64 total = 0;
     for (const Contender& contender : contenders_) total += std::ssize(contender.reaches);
-    const int groups = kPartsPerThread * workers_->Count();
+    const int groups = kPartsPerThread * workers_->Started();
     groupFirsts_ = {0};
     qint64 before = 0;
     for (int at = 0; at < std::ssize(contenders_); ++at) {

@@ -1,13 +1,18 @@
 #include "engine/base/row_workers.h"
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <chrono>
 #include <new>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -151,6 +156,43 @@ TEST(RowWorkers, StopWhenTheProgressThrows) {
   EXPECT_EQ(again, 50);
 }
 
+// A thread that gets less of a core, here the first worker to come, whose every piece then takes long, takes fewer
+// pieces: the others take the rest, its own run of parts included, and the loop waits for no more than the piece in
+// its hands.
+TEST(RowWorkers, LeaveTheWorkOfASlowThreadToTheOthers) {
+  constexpr int kPieces = 64;
+  for (const bool parts : {false, true}) {
+    RowWorkers workers(4);
+    ASSERT_EQ(workers.Count(), 4);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::mutex mutex;
+    std::optional<std::thread::id> slow;
+    std::atomic<int> bySlow = 0;
+    std::vector<std::atomic<int>> worked(kPieces + 1);
+    const auto piece = [&](int at) {
+      ++worked[at];
+      bool isSlow = false;
+      {
+        const std::lock_guard lock(mutex);
+        if (!slow && std::this_thread::get_id() != caller) slow = std::this_thread::get_id();
+        isSlow = slow == std::this_thread::get_id();
+      }
+      if (!isSlow) return std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ++bySlow;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    if (parts) {
+      workers.ForEachPart(kPieces, piece);
+    } else {
+      workers.ForEachRow(kPieces, piece);
+    }
+    const char* const loop = parts ? "parts" : "rows";
+    ASSERT_TRUE(slow) << loop << ": no worker came";
+    EXPECT_THAT(std::vector<int>(worked.begin() + 1, worked.end()), ::testing::Each(1)) << loop;
+    EXPECT_LE(bySlow, 3) << loop << ": the slow thread held on to its pieces";
+  }
+}
+
 TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
   const WorkersSetting four(4);
   RowWorkers* kept = nullptr;
@@ -170,22 +212,6 @@ TEST(LentWorkers, AreTheKeptSetForOneLoopAtATimeAndFollowTheWorkerCount) {
     workers->ForEachRow(100, [&](int row) { sum += row; });
     EXPECT_EQ(workers->Count(), count);
     EXPECT_EQ(sum, 5050) << count;
-  }
-}
-
-// A fit of many passes follows the count from pass to pass, with no more threads than the set has.
-TEST(LentWorkers, FollowTheCountBetweenLoops) {
-  const WorkersSetting four(4);
-  LentWorkers workers;
-  ASSERT_EQ(workers->Count(), 4);
-  const struct { int setting, count; } cases[] = {{2, 2}, {1, 1}, {3, 3}, {8, 4}};
-  for (const auto [setting, count] : cases) {
-    const WorkersSetting now(setting);
-    workers.Follow();
-    EXPECT_EQ(workers->Count(), count) << setting;
-    std::atomic<int> sum = 0;
-    workers->ForEachRow(100, [&](int row) { sum += row; });
-    EXPECT_EQ(sum, 5050) << setting;
   }
 }
 
@@ -212,27 +238,23 @@ class Spinners {
   std::vector<pid_t> children_;
 };
 
-// A thread that waits for a core would hold up the loop, which would then be slower than on the calling thread alone.
-TEST(LentWorkers, LeaveTheCoresThatOtherWorkKeepsBusy) {
+// Other work on the cores takes no thread from a loop: the rows go out one at a time, so a thread that gets less of a
+// core takes fewer of them. Left to the calling thread alone, the loop would get one core's share where it could
+// have one for each thread.
+TEST(LentWorkers, TakeAThreadForEachUsableCoreWhateverElseKeepsThemBusy) {
   const QByteArray before = qgetenv("TARVO_WORKERS");
   qunsetenv("TARVO_WORKERS");
   {
     const Spinners busy(2 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())));
-    // A window that began before the load came is no measure of it: the next is.
-    std::this_thread::sleep_for(CoreCount::kWindow);
-    TheseCores().Free();
-    std::this_thread::sleep_for(CoreCount::kWindow * 3 / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::atomic<int> sum = 0;
-    {
+    for (int loop = 0; loop < 3; ++loop) {
       const LentWorkers workers;
-      EXPECT_EQ(workers->Count(), 1);
+      EXPECT_EQ(workers->Count(), std::min(UsableCores(), kMostWorkers)) << "loop " << loop;
       workers->ForEachRow(100, [&](int row) { sum += row; });
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    EXPECT_EQ(sum, 5050);
-    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
-    const auto before = threads();
-    { const LentWorkers again; }
-    EXPECT_EQ(threads(), before) << "the kept set was given up for using fewer threads";
+    EXPECT_EQ(sum, 3 * 5050);
     const WorkersSetting four(4);
     EXPECT_EQ(LentWorkers()->Count(), 4) << "TARVO_WORKERS decides where it is set";
   }
@@ -407,6 +429,73 @@ TEST(RowWorkers, ThrowWhereTheAddressSpaceRunsOut) {
     }
   };
   EXPECT_EXIT(ExitAfterWorkWithin(rlim_t{400} << 20, rowsBeyondTheRoom), testing::ExitedWithCode(kThrewBadAlloc), "");
+}
+
+QString FileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+TEST(ControlGroupCores, TakeTheLeastLimitOfTheGroupAndThoseAboveIt) {
+  const QTemporaryDir mount;
+  const auto write = [&](const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(mount.filePath(path)).path());
+    QFile file(mount.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  write("app/job/cpu.max", "250000 100000\n");  // 2.5 cores
+  write("app/cpu.max", "max 100000\n");
+  write("wide/cpu.max", "800000 100000\n");
+  write("wide/narrow/cpu.max", "max 100000\n");
+  write("cpu,cpuacct/box/cpu.cfs_quota_us", "150000\n");
+  write("cpu,cpuacct/box/cpu.cfs_period_us", "100000\n");
+  write("cpu,cpuacct/free/cpu.cfs_quota_us", "-1\n");
+  write("cpu,cpuacct/free/cpu.cfs_period_us", "100000\n");
+  const struct {
+    const char* membership;
+    std::optional<int> cores;
+  } cases[] = {{"0::/app/job\n", 3},
+               {"0::/wide/narrow\n", 8},
+               {"0::/elsewhere\n", std::nullopt},
+               {"4:memory:/box\n2:cpu,cpuacct:/box\n", 2},
+               {"2:cpu,cpuacct:/free\n", std::nullopt},
+               {"", std::nullopt}};
+  for (const auto& [membership, cores] : cases) {
+    EXPECT_EQ(ControlGroupCores(FileText, mount.path(), membership), cores) << membership;
+  }
+}
+
+TEST(WorkerCount, FollowsTheEnvironment) {
+  const QByteArray before = qgetenv("TARVO_WORKERS");
+  // Not the machine's cores: a process may be held to fewer, by taskset, a container or a runner's quota.
+  const int cores = UsableCores();
+  const struct {
+    const char* setting;
+    int count;
+  } cases[] = {{"3", 3}, {"1", 1}, {"0", cores}, {"-2", cores}, {"many", cores}, {"", cores}};
+  for (const auto& [setting, count] : cases) {
+    qputenv("TARVO_WORKERS", setting);
+    EXPECT_EQ(WorkerCount(), count) << setting;
+  }
+  qputenv("TARVO_WORKERS", before);
+  if (before.isEmpty()) qunsetenv("TARVO_WORKERS");
+}
+
+TEST(WorkerCount, FollowsTheCoresThatTheProcessMayUse) {
+  const QByteArray before = qgetenv("TARVO_WORKERS");
+  qunsetenv("TARVO_WORKERS");
+  cpu_set_t all, two;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&two);
+  for (int core = 0, held = 0; core < CPU_SETSIZE && held < 2; ++core) {
+    if (CPU_ISSET(core, &all)) CPU_SET(core, &two), ++held;
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  const int held = WorkerCount();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(held, std::min(2, CPU_COUNT(&all)));
+  if (!before.isEmpty()) qputenv("TARVO_WORKERS", before);
 }
 
 }  // namespace
