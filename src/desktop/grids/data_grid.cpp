@@ -252,7 +252,10 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
     // wrote it, which is told rather than cut to fit.
     if (const int width = look.style.maxLength.value_or(0); width > 0 && value.Text().size() > width)
       throw std::logic_error("A text longer than its cell was written to " + look.heading.toStdString());
-    Rows().Put(row, col, value);
+    if (const Written written = Rows().Put(row, col, value); !written) {
+      throw std::logic_error("A value that its field refuses was written to " + look.heading.toStdString() + ": " +
+                             written.error().toStdString());
+    }
     MarkStale(look.stale);
     touched.insert(row);
   }

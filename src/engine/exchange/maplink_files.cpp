@@ -115,6 +115,9 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
     intake.Take(facility, &Facility::Curve, read.Number(fields[7]));
     intake.Take(facility, &Facility::Radius, read.Number(fields[8]));
   }
+  // What the file does not give takes the value that the model reads in its place: a chain is the store's name, a
+  // draw of a line with a location only is 1.
+  MendRead(facility);
   if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
   return facility;

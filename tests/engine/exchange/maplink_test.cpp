@@ -81,7 +81,14 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
       feedback, review));
 
   EXPECT_THAT(market.Facilities,
-              ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
+              ElementsAre(Facility{.Key = 10100,
+                                   .Name = "Café on the long",
+                                   .Long = -93.5,
+                                   .Lat = 44,
+                                   .Draw = 1,  // What the file does not give is what a read of the model makes of it.
+                                   .BalDraw = 1,
+                                   .VolumeMode = VolumeKind::Standard,
+                                   .Extra = {.Chain = "Café on the long"}},
                           Facility{.Key = 700,
                                    .Name = "Shut",
                                    .Long = 1,
@@ -92,7 +99,9 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
                                    .Draw = 85,
                                    .BalDraw = 85,
                                    .Curve = 45,
-                                   .Radius = 1.5}));
+                                   .Radius = 1.5,
+                                   .VolumeMode = VolumeKind::Standard,
+                                   .Extra = {.Chain = "Shut"}}));
   EXPECT_TRUE(market.CurveOverrides.empty() && market.SisterPairs.empty() && market.CorrelationSets.empty());
 }
 

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/base/code_page.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
 #include "engine/sheet/typing.h"
 #include "support/engine/testing.h"
 
@@ -40,6 +42,15 @@ TEST(FieldDoor, EveryFieldOfEveryTableKeepsWhatItHoldsAndRefusesOrNamesTheRest) 
       const std::string where = (table->Name() + ", " + rule.name).toStdString();
       const auto both = [&](const Value& given, auto&& check) {
         check(Admit(rule, given, WayIn::Typed), "typed");
+        // A number that the rule mends is taken by an import as its sound value, with the change named.
+        const std::optional<double> number = given.IsText() ? ParseNumber(given.Text()) : std::optional(given.Number());
+        if (const auto mended = !rule.IsText() && number ? rule.Mended(*number) : std::nullopt) {
+          const auto imported = Admit(rule, given, WayIn::Imported);
+          ASSERT_TRUE(imported) << where << ", mended";
+          EXPECT_EQ(imported->value, Value(*mended)) << where;
+          EXPECT_THAT(imported->change, HasText("would be taken as " + ShortText(*mended))) << where;
+          return;
+        }
         check(Admit(rule, given, WayIn::Imported), "imported");
       };
       const auto kept = [&](const Value& given, const Value& expected) {
