@@ -32,11 +32,20 @@ std::optional<FieldRule> RuleAt(Path path) {
   return std::nullopt;
 }
 
+// The rule by which a cell writes the field at `path`: the door's where it describes the field, else what the field's
+// type holds, as a grid's own record has it (its cells' looks bound what is typed).
+template <class Record, class Path>
+FieldRule WrittenRule(Path path, int scale) {
+  if (auto rule = RuleAt<Record>(path)) return *std::move(rule);
+  return TypeRule<std::remove_cvref_t<std::invoke_result_t<Path, Record&>>>(scale);
+}
+
 // How a cell is read from its record and written back. Without `set` the cell is only shown.
 template <class Record>
 struct CellAccess {
   std::function<Value(const Record&)> get = [](const Record&) { return Value(); };
-  std::function<void(Record&, const Value&)> set;
+  // Writes what a cell was given into the record, through the door where the field has a rule.
+  std::function<Written(Record&, const Value&)> set;
   // The part of a typed range that the field can hold, from the field's type.
   std::function<Range(const Range&)> held = [](const Range& range) { return range; };
   // The rule of the field, where the door has one: the cell takes its kind, range and width from it.
@@ -50,7 +59,9 @@ struct CellAccess {
   template <class Path>
   requires std::is_lvalue_reference_v<std::invoke_result_t<Path, Record&>> CellAccess(Path path, int scale = 1)
       : get([=](const Record& record) { return ToCell(std::invoke(path, record), scale); }),
-        set([=](Record& record, const Value& value) { FromCell(std::invoke(path, record), value, scale); }),
+        set([path, written = WrittenRule<Record>(path, scale)](Record& record, const Value& value) {
+          return WriteCell(written, std::invoke(path, record), value);
+        }),
         held([=](const Range& range) {
           return HeldByField<std::remove_cvref_t<std::invoke_result_t<Path, Record&>>>(range, scale);
         }),
@@ -75,20 +86,6 @@ struct CellAccess {
       return static_cast<double>(field) / scale;
     } else {
       return field;
-    }
-  }
-
-  // The cell's value has passed the door: whole where the field is, and in range, so the clamps only convert.
-  template <class Field>
-  static void FromCell(Field& field, const Value& value, int scale) {
-    if constexpr (std::is_same_v<Field, QString>) {
-      field = TrimmedRight(value.Text());
-    } else if constexpr (std::is_same_v<Field, float>) {
-      field = static_cast<float>(value.Number());
-    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
-      field = ClampToInt32(value.Number() * scale);
-    } else {
-      field = static_cast<Field>(ClampToInt16(value.Number() * scale));
     }
   }
 };

@@ -5,7 +5,9 @@
 
 #include "desktop/platform/windows/forms.h"
 #include "engine/base/failure.h"
+#include "engine/base/numbers.h"
 #include "engine/base/row_workers.h"
+#include "engine/sheet/typing.h"
 
 namespace tarvo {
 namespace {
@@ -36,6 +38,7 @@ DataGrid::DataGrid(GridTraits traits, Model& model, Feedback& feedback)
     : model_(model), feedback_(feedback), traits_(std::move(traits)), view_(new Grid(traits_.name)) {
   justRefused_.setSingleShot(true);
   view_->OnLeaveCell([this](CellPos, CellPos) { return !std::exchange(holdsCursor_, false); });
+  view_->TakeTypingBy([this](CellPos cell, const QString& text, const Value& held) { return Typed(cell, text, held); });
   connect(view_, &Grid::CellsChanged, this, &DataGrid::TakeEdits);
 }
 
@@ -243,6 +246,17 @@ std::optional<ColumnArithmetic> DataGrid::Arithmetic(int col) const {
   return ColumnArithmetic{look.rule.value_or(CellRule(look.heading, Format().With(look.style))), look.arithmeticRange};
 }
 
+// A cell over a field takes what is typed or pasted as the door does, the typed way; it takes again a number that it
+// holds, as every cell does, for a file may hold what typing would not make.
+std::expected<Value, QString> DataGrid::Typed(CellPos cell, const QString& text, const Value& held) const {
+  const ColumnLook& look = Rows().Look(cell.col);
+  if (!look.rule) return RetypedValue(text, view_->Cells().FormatAt(cell.row, cell.col), held);
+  if (held.IsNumber() && ParseNumber(text) == held.Number()) return held;
+  auto admitted = Admit(*look.rule, text, WayIn::Typed);
+  if (!admitted) return std::unexpected(std::move(admitted.error()));
+  return std::move(admitted->value);
+}
+
 void DataGrid::Write(const std::vector<CellWrite>& cells) {
   CatchUp();
   RowSet touched;
@@ -252,7 +266,10 @@ void DataGrid::Write(const std::vector<CellWrite>& cells) {
     // wrote it, which is told rather than cut to fit.
     if (const int width = look.style.maxLength.value_or(0); width > 0 && value.Text().size() > width)
       throw std::logic_error("A text longer than its cell was written to " + look.heading.toStdString());
-    Rows().Put(row, col, value);
+    if (const Written written = Rows().Put(row, col, value); !written) {
+      throw std::logic_error("A value that its field refuses was written to " + look.heading.toStdString() + ": " +
+                             written.error().toStdString());
+    }
     MarkStale(look.stale);
     touched.insert(row);
   }

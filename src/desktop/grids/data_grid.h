@@ -87,6 +87,7 @@ class DataGrid : public QObject, public GridEditor {
   void SortRows(int col, Qt::SortOrder direction, int firstRow, int lastRow) override;
   std::optional<ColumnArithmetic> Arithmetic(int col) const override;
   void Write(const std::vector<CellWrite>& cells) override;
+  std::expected<Value, QString> Typed(CellPos cell, const QString& text, const Value& held) const;
 
   // The rule of the field that a column holds, where the door describes one.
   std::optional<FieldRule> ColumnRule(int col) const { return Rows().Look(col).rule; }

@@ -36,8 +36,9 @@ Access Result(std::optional<float> FacilityResult::*figure) {
 FacColumn Field(const QString& heading, auto path, const Style& look = {}) { return {heading, look, path}; }
 
 Access Image() {
-  return Access::Writing(&Facility::Image, [](FacilityRow& row, const Value& value) {
-    if (std::abs(value.Number() - row.Image) > kImageTolerance) row.Image = static_cast<float>(value.Number());
+  return Access::Writing(&Facility::Image, [](FacilityRow& row, const Value& value) -> Written {
+    if (std::abs(value.Number() - row.Image) <= kImageTolerance) return QString();
+    return WriteCell<Facility>(row, &Facility::Image, value);
   });
 }
 
@@ -49,8 +50,9 @@ std::int32_t ShownSize(const FacilityRow& row, std::int32_t Facility::*size) {
 Access Area(std::int32_t Facility::*area, std::int32_t Facility::*size) {
   return Access::Writing(area, [=](FacilityRow& row, const Value& value) {
     const std::int32_t before = ShownSize(row, size);
-    Access(area).set(row, value);
+    Written written = WriteCell<Facility>(row, area, value);
     row.heldSize = SalesAreaTooLarge(row) ? std::optional(before) : std::nullopt;
+    return written;
   });
 }
 
@@ -69,14 +71,16 @@ Access ImageRank() {
 // The rank is shown rounded; what is typed has passed the door of the rank's cell, and is whole.
 Access IpaRank() {
   return {[](const FacilityRow& row) { return Value(RoundEven(ParseNumber(row.IpaRank).value_or(0))); },
-          [](FacilityRow& row, const Value& value) { row.IpaRank = ShortText(ClampToInt32(value.Number())); }};
+          [](FacilityRow& row, const Value& value) {
+            return WriteCell<Facility>(row, &Facility::IpaRank, ShortText(RoundEven(value.Number())));
+          }};
 }
 
 Access Weight(int segment) {
-  return Access::Writing(Slot(&Facility::LifestyleWeights, segment), [segment](FacilityRow& row, const Value& value) {
-    // The cell has passed the door, and holds a whole weight in range.
-    const std::int16_t weight = ClampToInt16(value.Number());
-    row.LifestyleWeights[segment] = weight == 0 ? kNeutralWeight : weight;
+  const auto weight = Slot(&Facility::LifestyleWeights, segment);
+  return Access::Writing(weight, [weight](FacilityRow& row, const Value& value) {
+    // An emptied weight is the neutral one.
+    return WriteCell<Facility>(row, weight, value.IsEmpty() ? Value(kNeutralWeight) : value);
   });
 }
 

@@ -4,8 +4,9 @@
 
 #include "desktop/platform/windows/forms.h"
 #include "engine/calc/sister_bars.h"
-#include "engine/model/facility_repairs.h"
+#include "engine/model/field_door.h"
 #include "engine/model/key_index.h"
+#include "engine/model/lifestyle.h"
 #include "engine/model/replacement.h"
 #include "engine/model/sister_pairs.h"
 #include "engine/model/surveys.h"
@@ -48,8 +49,25 @@ void FacilityGrid::DefineColumns() {
   radius_->setText("Default Radius " + ShortText(model_.ModelHdr.DefRadius));
 }
 
+// What a store's record holds that the rules of its fields take otherwise (a draw below 1 is 1), as the model has
+// always read it: each is mended, and told.
+void FacilityGrid::MendRecords() {
+  constexpr int kMostTold = 12;
+  const int segments = SegmentScheme(model_.ModelHdr).Count();
+  QStringList told;
+  int mended = 0;
+  for (Facility& facility : model_.Facilities) {
+    for (const auto& [field, change] : MendRead(facility, segments)) {
+      if (++mended <= kMostTold) told << "Facility " + KeyAsShown(facility.Key) + ": " + field + ' ' + change;
+    }
+  }
+  if (mended == 0) return;
+  if (mended > kMostTold) told << "and " + ShortText(mended - kMostTold) + " more.";
+  feedback_.Message("These values of the facilities are taken as the model reads them:\n" + told.join(u'\n'));
+}
+
 void FacilityGrid::ReadRecords() {
-  RepairFacilities(model_);
+  MendRecords();
   Table<FacilityRow> records;
   for (const Facility& facility : model_.Facilities) records.Append({facility});
   rows_.Load(std::move(records));

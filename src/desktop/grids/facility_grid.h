@@ -40,6 +40,7 @@ class FacilityGrid : public KeyedGrid {
   GridRows& Rows() override { return rows_; }
   void DefineColumns() override;
   void ReadRecords() override;
+  void MendRecords();
   void RereadRecords() override { rows_.Reread(model_.Facilities); }
   void WriteRecords() override;
   std::optional<Refusal> Check() override;

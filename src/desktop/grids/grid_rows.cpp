@@ -6,14 +6,16 @@ namespace tarvo {
 
 Value GridRows::At(int row, int col) const { return tags_[row].emptied.contains(col) ? Value() : Get(row, col); }
 
-void GridRows::Put(int row, int col, const Value& value) {
-  if (!IsWritable(col)) return;
-  Set(row, col, value);
+Written GridRows::Put(int row, int col, const Value& value) {
+  if (!IsWritable(col)) return QString();
+  Written written = Set(row, col, value);
+  if (!written) return written;
   if (value.IsEmpty()) {
     tags_[row].emptied.insert(col);
   } else {
     tags_[row].emptied.remove(col);
   }
+  return written;
 }
 
 void GridRows::Arrange(const RowOrder& order) {

@@ -26,7 +26,8 @@ class GridRows {
 
   // An emptied cell counts as 0 in its record, but reads as empty until the rows are stored.
   Value At(int row, int col) const;
-  void Put(int row, int col, const Value& value);
+  // What the door said of the value: the change it named, or why it refused it, which leaves the cell as it was.
+  [[nodiscard]] Written Put(int row, int col, const Value& value);
 
   // The record that a row was loaded from or last stored into; 0 for a new row.
   int RecordOf(int row) const { return tags_[row].record; }
@@ -46,7 +47,7 @@ class GridRows {
 
  protected:
   virtual Value Get(int row, int col) const = 0;
-  virtual void Set(int row, int col, const Value& value) = 0;
+  virtual Written Set(int row, int col, const Value& value) = 0;
   virtual void ArrangeRecords(const RowOrder& order) = 0;
 
   void ResetTags(int count);
@@ -90,7 +91,9 @@ class RecordRows : public GridRows {
   }
   void InsertBlank(int row) {
     Insert(row, {});
-    for (const int col : OneTo(Columns())) Put(row, col, {});
+    for (const int col : OneTo(Columns())) {
+      if (!Put(row, col, {})) throw std::logic_error("A new row's cell refuses to be blank");
+    }
   }
 
   const Table<Record>& Records() const { return records_; }
@@ -103,7 +106,7 @@ class RecordRows : public GridRows {
 
  private:
   Value Get(int row, int col) const override { return columns_[col].cell.get(records_[row]); }
-  void Set(int row, int col, const Value& value) override { columns_[col].cell.set(records_[row], value); }
+  Written Set(int row, int col, const Value& value) override { return columns_[col].cell.set(records_[row], value); }
   void ArrangeRecords(const RowOrder& order) override { Permute(records_, order); }
 
   ColumnTable<Record> columns_;

@@ -86,7 +86,8 @@ void KeyedGrid::Renumber() {
 
 std::optional<Refusal> KeyedGrid::CheckKeys(const QString& duplicateText) {
   for (const int row : Rows().Indexes()) {
-    if (Rows().At(row, kKeyCol).IsEmpty()) Rows().Put(row, kKeyCol, 0);
+    // An emptied key is 0, which every key field holds.
+    if (Rows().At(row, kKeyCol).IsEmpty() && !Rows().Put(row, kKeyCol, 0)) throw std::logic_error("A key refuses 0");
   }
   Rows().Sort(kKeyCol);
   if (const auto row = Rows().FirstRepeat()) return Refusal{*row, kKeyCol, duplicateText};

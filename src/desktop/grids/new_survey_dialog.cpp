@@ -67,12 +67,10 @@ std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
   if (HoldsNoNumber(*facility_)) return RefuseField(*facility_, Reminder(*facility_));
   if (ParseNumber(text).value_or(0) <= 0) return RefuseField(*facility_, kIncompleteText);  // The dialog's words.
-  const auto key = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::FacKey), text);
+  const auto key = TypedEntry<MapKey>(RuleOf<CorrelationSet>(&CorrelationSet::FacKey), text);
   if (!key && !key.error().outside) return RefuseField(*facility_, "Facility ID: " + key.error().reason);
-  if (!key || !model_.FindFacility(static_cast<MapKey>(*key))) {
-    return RefuseField(*facility_, text + " is not a facility in this model");
-  }
-  return static_cast<MapKey>(*key);
+  if (!key || !model_.FindFacility(*key)) return RefuseField(*facility_, text + " is not a facility in this model");
+  return *key;
 }
 
 std::optional<int> FrmNewCorr::EnteredSectors() {
@@ -84,9 +82,9 @@ std::optional<int> FrmNewCorr::EnteredSectors() {
   }
   // A survey has one entry for each sector: the count is a whole number.
   const FieldRule rule = CellRule("Number of Sectors", {.kind = CellKind::Whole, .range = {1, kMaxSurveyEntries}});
-  const auto count = TypedEntry(rule, sectors_->text());
+  const auto count = TypedEntry<int>(rule, sectors_->text());
   if (!count) return RefuseField(*sectors_, rule.name + ": " + count.error().reason);
-  return static_cast<int>(*count);
+  return *count;
 }
 
 }  // namespace tarvo

@@ -16,7 +16,9 @@ CellAccess<OverrideLine> KeyOrGroup(QString OverrideLine::*side) {
             const auto key = ParseKey(line.*side);
             return key ? Value(*key / double{kHundredths}) : Value(line.*side);
           },
-          [side](OverrideLine& line, const Value& value) { line.*side = value.Text().trimmed(); }};
+          [side](OverrideLine& line, const Value& value) {
+            return WriteCell(TypeRule<QString>(), line.*side, value.Text().trimmed());
+          }};
 }
 
 }  // namespace

@@ -20,15 +20,16 @@ QString PopHeading(MonthYear date, int yearsLater, const QString& words) {
 // A Balance model is calculated for the field date, so its current population is the base population.
 Access BasePop(Mode mode) {
   return Access::Writing(&Sector::BasePop, [mode](Sector& sector, const Value& value) {
-    // The cell has passed the door, and holds a whole population in range.
-    sector.BasePop = ClampToInt16(value.Number());
+    Written written = WriteCell(sector, &Sector::BasePop, value);
     if (mode == Mode::Balance) sector.CurPop = sector.BasePop;
+    return written;
   });
 }
 
 Access Segment() {
-  return Access::Writing(&Sector::Lifestyle,
-                         [](Sector& sector, const Value& value) { sector.Lifestyle = SegmentCodeOf(value.Text()); });
+  return Access::Writing(&Sector::Lifestyle, [](Sector& sector, const Value& value) {
+    return WriteCell(sector, &Sector::Lifestyle, SegmentCodeOf(value.Text()));
+  });
 }
 
 ColumnTable<Sector> FixedColumns(const Model& model) {

@@ -16,7 +16,7 @@ constexpr int kSectorCol = 1;
 // more decimals than that, as the field's rule refuses more; a dot value that a command computed is kept as shown.
 CellAccess<SurveyEntry> Rounded(float SurveyEntry::*field, int scale) {
   return CellAccess<SurveyEntry>::Writing(field, [=](SurveyEntry& entry, const Value& value) {
-    entry.*field = static_cast<float>(std::round(value.Number() * scale) / scale);
+    return WriteCell(entry, field, std::round(value.Number() * scale) / scale);
   });
 }
 
@@ -70,7 +70,7 @@ void SurveyGrid::ReadChosen() {
 std::optional<Refusal> SurveyGrid::Check() {
   const QString text = notIncluded_->text();
   if (text.trimmed().isEmpty()) return {};
-  const auto volume = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), text);
+  const auto volume = TypedEntry<float>(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), text);
   if (volume) return {};
   if (volume.error().outside) return Refusal{.text = "Volume not included must be a number", .field = notIncluded_};
   return Refusal{.text = "Volume not included: " + volume.error().reason, .field = notIncluded_};
@@ -83,8 +83,9 @@ void SurveyGrid::WriteRecords() {
   survey.Entries = rows_.Records();
   // Check has refused what the door would not take; a blank stands for 0.
   if (notIncluded_->isModified()) {
-    const auto volume = TypedEntry(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), notIncluded_->text());
-    survey.VolNotIncluded = static_cast<float>(volume.value_or(0));
+    const auto volume =
+        TypedEntry<float>(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), notIncluded_->text());
+    survey.VolNotIncluded = volume.value_or(0);
   }
 }
 

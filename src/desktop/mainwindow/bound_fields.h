@@ -74,9 +74,9 @@ class BoundFields : public QObject {
                          Store<std::type_identity_t<T>> store = {}, OwnAnswer own = {},
                          std::function<void()> passedThrough = {}) {
     const auto parseAndStore = [=, &value](const QString& text) -> Verdict {
-      const auto number = TypedEntry(rule, text);
+      const auto number = TypedEntry<T>(rule, text);
       if (!number) return Refused(caption, text, number.error(), own);
-      const auto typed = static_cast<T>(*number);
+      const T typed = *number;
       if (typed == value) return {};
       if (store) return store(typed);
       value = typed;

@@ -113,8 +113,8 @@ void CalculateRadii(Workspace& work) {
 
 // The radius as a sector's own cell takes it.
 std::expected<float, QString> JudgeRadius(const QString& answer) {
-  const auto radius = TypedEntry(RuleOf<Sector>(&Sector::Radius), answer);
-  if (radius) return static_cast<float>(*radius);
+  const auto radius = TypedEntry<float>(RuleOf<Sector>(&Sector::Radius), answer);
+  if (radius) return *radius;
   return std::unexpected(answer + " is not a valid sector radius (0-99.99)");
 }
 

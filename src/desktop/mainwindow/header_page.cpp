@@ -185,7 +185,7 @@ QLineEdit* HeaderPage::MultiplierField() {
 }
 
 std::optional<float> HeaderPage::TypedMultiplier() const {
-  if (const auto multiplier = TypedEntry(Rule(&ModelHeader::PCEOver65), multiplier_->text())) return *multiplier;
+  if (const auto multiplier = TypedEntry<float>(Rule(&ModelHeader::PCEOver65), multiplier_->text())) return *multiplier;
   return std::nullopt;
 }
 

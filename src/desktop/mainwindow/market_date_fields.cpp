@@ -23,9 +23,7 @@ MarketDateFields::MarketDateFields(Workspace& work, BoundFields& page)
 }
 
 std::expected<std::int16_t, EntryRefusal> MarketDateFields::TypedYear() const {
-  const auto year = TypedEntry(RuleOf<ModelHeader>(&ModelHeader::FieldYear), year_->text());
-  if (!year) return std::unexpected(year.error());
-  return static_cast<std::int16_t>(*year);
+  return TypedEntry<std::int16_t>(RuleOf<ModelHeader>(&ModelHeader::FieldYear), year_->text());
 }
 
 void MarketDateFields::ShowStored() {

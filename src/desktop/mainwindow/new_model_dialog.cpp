@@ -12,8 +12,8 @@ constexpr int kNoteWidth = 340;
 // The maximum as the header keeps it, or why not: out of range in the dialog's words, else in the door's.
 std::expected<std::int16_t, QString> Maximum(const QLineEdit& field, std::int16_t ModelHeader::*limit,
                                              const QString& records) {
-  const auto number = TypedEntry(RuleOf<ModelHeader>(limit), field.text());
-  if (number) return static_cast<std::int16_t>(*number);
+  const auto number = TypedEntry<std::int16_t>(RuleOf<ModelHeader>(limit), field.text());
+  if (number) return *number;
   if (!number.error().outside) return std::unexpected(" Maximum number of " + records + ": " + number.error().reason);
   const bool tooHigh = ParseNumber(field.text()) > 1;  // For the words only.
   return std::unexpected(tooHigh ? MaximumTooHigh(records) : " Maximum number of " + records + " must be > 0");

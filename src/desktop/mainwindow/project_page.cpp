@@ -51,7 +51,7 @@ QLineEdit* SettingField(BoundFields& fields, const QString& name, float SystemSe
   // The door has refused the text; it is read again only for the words.
   const auto own = [&value, refusal, range, rule, caption](const QString& typed) -> Verdict {
     if (ParseNumber(typed)) return FieldRefusal{caption + " " + RuleOf(range)};
-    if (refusal.text) value = static_cast<float>(TypedEntry(rule, *refusal.text).value_or(value));
+    if (refusal.text) value = TypedEntry<float>(rule, *refusal.text).value_or(value);
     return refusal;
   };
   return fields.NumberField(name, caption, rule, value, {}, own);

@@ -52,9 +52,9 @@ std::array<TacticValue, 5> TacticValues(const ModelHeader& header) {
 }
 
 std::expected<float, QString> AdmitTacticValue(const TacticValue& value, const Value& given, int tactic) {
-  const auto number = AdmittedNumber(value.rule, given);
+  const auto number = AdmittedNumber<float>(value.rule, given);
   if (!number) return std::unexpected("Tactic " + ShortText(tactic) + ", " + value.rule.name + ": " + number.error());
-  return static_cast<float>(*number);
+  return *number;
 }
 
 WhatIf CompareTactics(const Model& model, const WhatIfRequest& request) {

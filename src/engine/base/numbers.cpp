@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +23,26 @@ Int ClampTo(double value) {
   return *RoundTo<Int>(std::clamp<double>(value, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
 }
 
+// A number written with digits, a point, a minus and an exponent only, as files write them: read without the locale's
+// machinery, which gives the same double (both round correctly) at a fraction of the cost.
+std::optional<std::optional<double>> PlainDigits(QStringView text) {
+  constexpr qsizetype kLongest = 40;
+  if (text.isEmpty() || text.size() > kLongest) return std::nullopt;
+  std::array<char, kLongest> digits;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const char16_t c = text[at].unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E')) return std::nullopt;
+    digits[at] = static_cast<char>(c);
+  }
+  double value = 0;
+  const char* end = digits.data() + text.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;  // The locale's reading decides.
+  return std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
 std::optional<double> PlainNumber(QStringView text) {
+  if (const auto digits = PlainDigits(text)) return *digits;
   bool ok = false;
   const double value = text.toDouble(&ok);
   return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;

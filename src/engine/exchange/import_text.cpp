@@ -63,7 +63,8 @@ std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, boo
     Refuse(rule.name, NotTaken(given, "A key of this file is a whole number."));
     return {};
   }
-  const auto key = static_cast<MapKey>(KeptNumber(rule, kept->value));
+  MapKey key = 0;
+  if (!WriteField(rule, key, kept->value, WayIn::Imported)) return {};  // Kept exactly: it was admitted.
   if (const auto earlier = keys.find(key); earlier != keys.end()) {
     Refuse(rule.name,
            ShortText(given) + " is given twice: " + record_ + ' ' + ShortText(earlier->second) + " has it too.");
@@ -73,14 +74,19 @@ std::optional<MapKey> RecordIntake::Key(double given, const KeysGiven& keys, boo
 }
 
 std::optional<Value> RecordIntake::Admitted(const FieldRule& rule, const Value& given, const QString& name) {
-  const QString field = name.isEmpty() ? rule.name : name;
   const auto kept = Admit(rule, given, WayIn::Imported);
-  if (!kept) {
-    Refuse(field, NotTaken(given, kept.error()));
-    return {};
-  }
-  if (!kept->change.isEmpty()) Note(field, rule.IsText() ? Quoted(given) + ' ' + kept->change : kept->change);
+  if (!Noted(rule, given, kept ? Written(kept->change) : std::unexpected(kept.error()), name)) return {};
   return kept->value;
+}
+
+bool RecordIntake::Noted(const FieldRule& rule, const Value& given, const Written& written, const QString& name) {
+  const QString field = name.isEmpty() ? rule.name : name;
+  if (!written) {
+    Refuse(field, NotTaken(given, written.error()));
+    return false;
+  }
+  if (!written->isEmpty()) Note(field, rule.IsText() ? Quoted(given) + ' ' + *written : *written);
+  return true;
 }
 
 void RecordIntake::Refuse(const QString& field, const QString& reason) {

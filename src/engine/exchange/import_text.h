@@ -94,8 +94,8 @@ class RecordIntake {
   // Puts `given` into the field at `path` through the door; a value refused leaves the field as it was.
   template <class Record>
   void Take(Record& record, auto path, const Value& given) {
-    const FieldRule rule = RuleOf<Record>(path);
-    if (const auto kept = Admitted(rule, given)) Store(std::invoke(path, record), *kept, rule);
+    const FieldRule& rule = RuleOf<Record>(path);
+    Noted(rule, given, Write(record, path, given, WayIn::Imported));
   }
 
   // A record's refusals make one note, which ends in its being left out.
@@ -113,16 +113,8 @@ class RecordIntake {
     return Quoted(given) + " cannot be taken.  " + reason;
   }
 
-  template <class Field>
-  static void Store(Field& field, const Value& value, [[maybe_unused]] const FieldRule& rule) {
-    if constexpr (std::is_same_v<Field, QString>) {
-      field = TrimmedRight(value.Text());  // As a file keeps it, padded with blanks.
-    } else if constexpr (std::is_same_v<Field, float>) {
-      field = static_cast<float>(value.Number());
-    } else {
-      field = static_cast<Field>(KeptNumber(rule, value));  // The door has kept it in range.
-    }
-  }
+  // Notes what the door said of `given`; gives what it kept, or nothing where it refused it.
+  bool Noted(const FieldRule& rule, const Value& given, const Written& written, const QString& name = {});
 
   ImportNotes& notes_;
   QString place_;

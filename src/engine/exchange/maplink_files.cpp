@@ -135,6 +135,9 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
     intake.TakeNumber(facility, &Facility::Curve, fields[7], read);
     intake.TakeNumber(facility, &Facility::Radius, fields[8], read);
   }
+  // What the file does not give takes the value that the model reads in its place: a chain is the store's name, a
+  // draw of a line with a location only is 1.
+  MendRead(facility);
   if (mode == Mode::Tactics) facility.BalDraw = facility.Draw;  // As a Tactics model always has it.
   if (intake.Refused()) return {};
   return facility;

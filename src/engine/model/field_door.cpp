@@ -23,20 +23,6 @@ constexpr Range kStrengths{0, 10};
 constexpr Range kAnyNumber;
 constexpr int kCoordinateDecimals = 6;
 
-template <class Field>
-constexpr FieldKind KindOf() {
-  if constexpr (std::is_same_v<Field, float>) {
-    return FieldKind::Single;
-  } else if constexpr (std::is_same_v<Field, bool>) {
-    return FieldKind::Flag;
-  } else if constexpr (std::is_same_v<Field, QString>) {
-    return FieldKind::FreeText;
-  } else {
-    static_assert(std::is_integral_v<Field> || std::is_enum_v<Field>);
-    return FieldKind::Whole;
-  }
-}
-
 // Writes a table's rules: each field's kind from its type, a text's width from the field list of `Stored`, which
 // keeps the records of type `Record` in the files.
 template <class Record, class Stored = Record>
@@ -125,6 +111,7 @@ class Describer {
 
   Describer& Add(FieldRule rule, auto path) {
     table_.Add({.rule = std::move(rule), .offset = OffsetOf<Record>(path)});
+    mendLast_ = [this, path](const FieldRule& mended) { AddMender(mended, path); };
     return *this;
   }
   Describer& AddList(FieldRule rule, auto list) {
@@ -132,9 +119,47 @@ class Describer {
     const std::ptrdiff_t first = OffsetOf<Record>(Slot(list, 1));
     const std::ptrdiff_t stride = List::size() > 1 ? OffsetOf<Record>(Slot(list, 2)) - first : 0;
     table_.Add({.rule = std::move(rule), .offset = first, .count = List::size(), .stride = stride});
+    mendLast_ = [this, list](const FieldRule& mended) {
+      for (int place = 1; place <= List::size(); ++place) {
+        FieldRule named = mended;
+        named.name = mended.name.arg(place);
+        AddMender(named, Slot(list, place), place);
+      }
+    };
     return *this;
   }
 
+  // Gives the field described last a mend, and mends it on reading.
+  Describer& Mending(const std::function<void(FieldRule&)>& mend) {
+    mendLast_(table_.Amend(mend));
+    return *this;
+  }
+
+  void AddMender(const FieldRule& rule, auto path, int place = 0) {
+    table_.AddMender([rule, path, place](void* record, int inList) -> std::optional<std::pair<QString, QString>> {
+      if (place > inList) return std::nullopt;
+      auto& field = std::invoke(path, *static_cast<Record*>(record));
+      const double held = Shown(rule, field).Number();
+      const std::optional<double> mended = rule.Mended(held);
+      if (!mended) return std::nullopt;
+      AssignAdmitted(rule, field, *mended);
+      return std::pair(rule.name, ShortText(held) + " is taken as " + ShortText(*mended));
+    });
+  }
+
+ public:
+  Describer& RaisedTo(double least) {
+    return Mending([least](FieldRule& rule) { rule.raisedTo = least; });
+  }
+  Describer& LoweredToGreatest() {
+    return Mending([](FieldRule& rule) { rule.loweredToGreatest = true; });
+  }
+  Describer& ZeroMeans(double value) {
+    return Mending([value](FieldRule& rule) { rule.zeroMeans = value; });
+  }
+
+ private:
+  std::function<void(const FieldRule&)> mendLast_;
   FieldTable& table_;
 };
 
@@ -149,6 +174,7 @@ FieldTable FacilityFields() {
       .Number("sales area", &Facility::SalesArea, kSixDigits)
       .Number("Rx area", &Facility::TotalArea, kSixDigits)
       .Number("draw", &Facility::Draw, kSixDigits)
+      .RaisedTo(1)
       .Number("balanced draw", &Facility::BalDraw, kSixDigits)
       .Number("image", &Facility::Image, Range{0, 1000}, 2)
       .Number("i-rank", &Facility::ImageRank, kSixDigits)
@@ -164,6 +190,7 @@ FieldTable FacilityFields() {
       .Count("operation", &Facility::Operation, kRatings)
       .Count("ext cond", &Facility::ExtCond, kRatings)
       .Number("int cond", &Facility::IntCond, kRatings)
+      .LoweredToGreatest()
       .Count("OTC", &Facility::OTC, kRatings)
       .Count("HBC", &Facility::HBC, kRatings)
       .Count("cosmetics", &Facility::Cosmetics, kRatings)
@@ -194,8 +221,18 @@ FieldTable FacilityFields() {
       .Number("remodel yr", extra(&FacilityExtra::RemodYr), Range{0, 2100})
       .Code("QZC_ID", extra(&FacilityExtra::QzcId))
       .Number("1-Std 2-Mkt 3-Spcl", &Facility::VolumeMode, Range{1, 3})
+      .RaisedTo(1)
       .Flag("closed", &Facility::Closed)
-      .Numbers("lifestyle weight %1", &Facility::LifestyleWeights, Range{kLowestWeight, kHighestWeight});
+      .Numbers("lifestyle weight %1", &Facility::LifestyleWeights, Range{kLowestWeight, kHighestWeight})
+      .ZeroMeans(kNeutralWeight);
+  // A store without a chain is a chain of its own name, as the model has always read it.
+  table.AddMender([](void* record, int) -> std::optional<std::pair<QString, QString>> {
+    Facility& facility = *static_cast<Facility*>(record);
+    QString& chain = facility.Extra.Chain;
+    if (!chain.trimmed().isEmpty() || facility.Name.isEmpty()) return std::nullopt;
+    chain = facility.Name;
+    return std::pair(QString("chain"), "blank is taken as the name " + facility.Name);
+  });
   return table;
 }
 
@@ -388,33 +425,46 @@ std::expected<Admitted, QString> AdmitText(const FieldRule& rule, const Value& g
     }
   }
   if (!typed) return std::unexpected(typed.error());
-  if (const auto refusal = CodePageRefusal(typed->Text())) return std::unexpected(*refusal);
-  return Admitted{*typed, {}};
+  // A text cell's typing has refused a character that the code page lacks.
+  return Admitted{*std::move(typed), {}};
+}
+
+// The text of a number as it was given, for a message.
+QString GivenText(const Value& given) { return given.IsText() ? given.Text() : ShortText(given.Number()); }
+
+std::expected<Admitted, QString> Refused(const FieldRule& rule, double number, const Value& given) {
+  const QString typed = GivenText(given);
+  if (const auto refusal = NumberRefusal(number, rule.range, rule.Places(), typed)) return std::unexpected(*refusal);
+  return std::unexpected("Enter a number above " + LimitText(rule.range.min) + '.');
+}
+
+// Whether the field keeps the number exactly as it is given. Only this is asked of a value that is kept, so that it
+// costs no text.
+bool KeptExactly(const FieldRule& rule, double number, int places) {
+  if (!std::isfinite(number) || !rule.range.Holds(number) || IsTooNearZero(number)) return false;
+  if (rule.aboveLeast && number <= rule.range.min) return false;
+  return !NumberRefusal(number, rule.range, places, {});
 }
 
 std::expected<Admitted, QString> AdmitNumber(const FieldRule& rule, const Value& given, WayIn way) {
-  const QString typed = given.IsText() ? given.Text() : ShortText(given.Number());
   const std::optional<double> number = given.IsText() ? ParseNumber(given.Text()) : std::optional(given.Number());
   const int places = rule.Places();
-  const Format format = Format().With(CellStyle(rule));
+  // An import takes the sound value that a rule puts in place of a number that the model would not keep as it is.
+  if (const auto mended = number && way == WayIn::Imported ? rule.Mended(*number) : std::nullopt) {
+    return Admitted{*mended, GivenText(given) + " would be taken as " + ShortText(*mended)};
+  }
+  if (number && KeptExactly(rule, *number, places)) return Admitted{*number, {}};
   if (!number || !std::isfinite(*number)) {
-    return std::unexpected(*NumberRefusal(std::numeric_limits<double>::quiet_NaN(), format.range, places, typed));
+    return std::unexpected(
+        *NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, places, GivenText(given)));
   }
-  const bool atLeast = !rule.aboveLeast || *number > rule.range.min;
-  if (way == WayIn::Typed || rule.kind == FieldKind::Key || places < 0) {
-    if (const auto refusal = NumberRefusal(*number, rule.range, places, typed)) return std::unexpected(*refusal);
-    if (!atLeast) return std::unexpected("Enter a number above " + LimitText(rule.range.min) + '.');
-    return Admitted{*number, {}};
-  }
+  if (way == WayIn::Typed || rule.kind == FieldKind::Key) return Refused(rule, *number, given);
+  if (places < 0) return Refused(rule, *number, given);
   // An import keeps a number that the field can hold, rounded to the decimals it keeps.
   const double scale = std::pow(10.0, places);
   const double kept = RoundEven(*number * scale) / scale;
-  if (const auto refusal = NumberRefusal(kept, rule.range, places, ShortText(kept))) return std::unexpected(*refusal);
-  if (!atLeast) return std::unexpected("Enter a number above " + LimitText(rule.range.min) + '.');
-  if (NumberRefusal(*number, rule.range, places, typed)) {
-    return Admitted{kept, typed + " would be rounded to " + ShortText(kept)};
-  }
-  return Admitted{kept, {}};
+  if (!KeptExactly(rule, kept, places)) return Refused(rule, kept, Value(kept));
+  return Admitted{kept, GivenText(given) + " would be rounded to " + ShortText(kept)};
 }
 
 }  // namespace
@@ -422,6 +472,13 @@ std::expected<Admitted, QString> AdmitNumber(const FieldRule& rule, const Value&
 double KeptNumber(const FieldRule& rule, const Value& admitted) {
   const double held = admitted.Number() * rule.scale;
   return rule.kind == FieldKind::Single || rule.IsText() ? held : RoundEven(held);
+}
+
+std::optional<double> FieldRule::Mended(double number) const {
+  if (zeroMeans && number == 0) return *zeroMeans;
+  if (raisedTo && !(number >= *raisedTo)) return *raisedTo;
+  if (loweredToGreatest && number > range.max) return range.max;
+  return std::nullopt;
 }
 
 int FieldRule::Places() const {
@@ -513,26 +570,42 @@ std::optional<std::pair<int, int>> RepeatedKey(std::span<const MapKey> keys) {
   return std::nullopt;
 }
 
-std::optional<FieldRule> FieldTable::At(std::ptrdiff_t offset) const {
-  for (const Entry& entry : entries_) {
-    const std::ptrdiff_t from = offset - entry.offset;
-    if (from < 0 || (entry.stride == 0 ? from != 0 : from % entry.stride != 0 || from / entry.stride >= entry.count))
-      continue;
+void FieldTable::Add(Entry entry) {
+  for (int place = 0; place < entry.count; ++place) {
     FieldRule rule = entry.rule;
-    if (rule.name.contains("%1")) rule.name = rule.name.arg(entry.stride == 0 ? 1 : from / entry.stride + 1);
-    return rule;
+    if (rule.name.contains("%1")) rule.name = rule.name.arg(place + 1);
+    byOffset_.insert_or_assign(entry.offset + place * entry.stride, std::move(rule));
   }
-  return std::nullopt;
+  entries_.push_back(std::move(entry));
+}
+
+const FieldRule& FieldTable::Amend(const std::function<void(FieldRule&)>& change) {
+  Entry entry = std::move(entries_.back());
+  entries_.pop_back();
+  change(entry.rule);
+  Add(std::move(entry));
+  return entries_.back().rule;
+}
+
+const FieldRule* FieldTable::At(std::ptrdiff_t offset) const {
+  const auto found = byOffset_.find(offset);
+  return found == byOffset_.end() ? nullptr : &found->second;
 }
 
 std::vector<FieldRule> FieldTable::All() const {
   std::vector<FieldRule> rules;
   for (const Entry& entry : entries_) {
-    for (int place = 0; place < entry.count; ++place) {
-      if (auto rule = At(entry.offset + place * entry.stride)) rules.push_back(*std::move(rule));
-    }
+    for (int place = 0; place < entry.count; ++place) rules.push_back(*At(entry.offset + place * entry.stride));
   }
   return rules;
+}
+
+std::vector<std::pair<QString, QString>> FieldTable::MendRead(void* record, int inList) const {
+  std::vector<std::pair<QString, QString>> changes;
+  for (const Mender& mend : menders_) {
+    if (auto change = mend(record, inList)) changes.push_back(*std::move(change));
+  }
+  return changes;
 }
 
 const FieldTable& FieldsOf(std::type_identity<Facility>) { return Made<FacilityFields>(); }

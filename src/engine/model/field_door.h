@@ -11,8 +11,10 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/base/text.h"
 #include "engine/model/installation.h"
 #include "engine/model/model.h"
 #include "engine/model/record_fields.h"
@@ -36,6 +38,15 @@ struct FieldRule {
   int scale = 1;            // The field holds `scale` times what is shown: a key holds hundredths.
   int decimals = 0;         // Shown.
   int singlePlaces = -1;    // The decimals that a single keeps, where it keeps no more than it shows; -1 for any.
+  // What becomes of a number that the field cannot hold but has a sound value to take in its place, as the model has
+  // always taken it on reading: a draw below 1 is 1, an interior condition above 5 is 5, a lifestyle weight of 0 is
+  // the neutral 100. An import takes the sound value and names the change; typing refuses the number.
+  std::optional<double> raisedTo;  // A number below it (or none) is taken as it.
+  bool loweredToGreatest = false;
+  std::optional<double> zeroMeans;
+
+  // The value that stands for `number` where the rule mends it: nothing where the number is kept as it is.
+  std::optional<double> Mended(double number) const;
 
   bool IsText() const { return kind == FieldKind::FreeText || kind == FieldKind::Code; }
   // The decimals that the field keeps of a number: -1 for any, as a single keeps.
@@ -64,6 +75,62 @@ std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given
 // The number that the field keeps of a value that Admit has taken, in the field's own units: `scale` times what is
 // shown, and whole where the field is whole (0.29 of a key is 29 hundredths, whatever the product's last bit says).
 double KeptNumber(const FieldRule& rule, const Value& admitted);
+
+// What a write into a field did: the change that the door named, empty where the value was kept exactly; or why the
+// value was refused, which leaves the field as it was.
+using Written = std::expected<QString, QString>;
+
+// The value of a field in the units that its cells show: a key of 1234 hundredths is 12.34.
+template <class Field>
+Value Shown(const FieldRule& rule, const Field& field) {
+  if constexpr (std::is_same_v<Field, QString>) {
+    return field;
+  } else if constexpr (std::is_same_v<Field, float>) {
+    return rule.scale == 1 ? double{field} : double{field} / rule.scale;
+  } else {
+    return static_cast<double>(field) / rule.scale;
+  }
+}
+
+// Puts a value that the door has taken into the field, converted to what the field holds. Only the writer calls it.
+template <class Field>
+void AssignAdmitted(const FieldRule& rule, Field& field, const Value& admitted) {
+  if constexpr (std::is_same_v<Field, QString>) {
+    field = TrimmedRight(admitted.Text());  // As a file keeps it, padded with blanks.
+  } else if constexpr (std::is_same_v<Field, float>) {
+    field = static_cast<float>(KeptNumber(rule, admitted));
+  } else if constexpr (std::is_same_v<Field, bool>) {
+    field = KeptNumber(rule, admitted) != 0;
+  } else {
+    // The door has kept the number within what the field holds (HeldByField), so the conversion only converts.
+    using Held = std::conditional_t<std::is_enum_v<Field>, std::underlying_type<Field>, std::type_identity<Field>>;
+    field = static_cast<Field>(static_cast<typename Held::type>(KeptNumber(rule, admitted)));
+  }
+}
+
+// The one writer of every field, whatever the way in: it admits `given` by the field's rule, converts what the door
+// keeps to the field's type, assigns it and gives back the change that the door named. A refused value changes
+// nothing.
+template <class Field>
+[[nodiscard]] Written WriteField(const FieldRule& rule, Field& field, const Value& given, WayIn way) {
+  auto admitted = Admit(rule, given, way);
+  if (!admitted) return std::unexpected(std::move(admitted.error()));
+  AssignAdmitted(rule, field, admitted->value);
+  return std::move(admitted->change);
+}
+
+// WriteField for a cell, typed: a value given as the field already holds it is taken again as it stands, as a cell
+// takes again whatever it holds (a file may hold what typing would not make, such as a fraction in a whole field), so
+// that its own copy, pasted in place, changes nothing.
+template <class Field>
+[[nodiscard]] Written WriteCell(const FieldRule& rule, Field& field, const Value& given) {
+  if constexpr (std::is_same_v<Field, QString>) {
+    if (given.IsText() && given.Text() == field) return QString();
+  } else {
+    if (given.IsNumber() && given.Number() == Shown(rule, field).Number()) return QString();
+  }
+  return WriteField(rule, field, given, WayIn::Typed);
+}
 
 // The style of a cell over the field: its kind, range, width and the decimals it keeps and shows. What is typed or
 // pasted into such a cell is taken as Admit takes it. A whole number may be shown in a number cell instead, rounded
@@ -103,6 +170,28 @@ Range HeldByField(const Range& range, int scale = 1) {
   }
 }
 
+// The kind of a field of type `Field`.
+template <class Field>
+constexpr FieldKind KindOf() {
+  if constexpr (std::is_same_v<Field, float>) {
+    return FieldKind::Single;
+  } else if constexpr (std::is_same_v<Field, bool>) {
+    return FieldKind::Flag;
+  } else if constexpr (std::is_same_v<Field, QString>) {
+    return FieldKind::FreeText;
+  } else {
+    static_assert(std::is_integral_v<Field> || std::is_enum_v<Field>);
+    return FieldKind::Whole;
+  }
+}
+
+// The rule of a field that no table describes, such as a grid's own record: whatever its type holds, a text of any
+// width and lines, which its cell has bounded.
+template <class Field>
+FieldRule TypeRule(int scale = 1) {
+  return {.kind = KindOf<Field>(), .lines = true, .range = HeldByField<Field>(Range{}, scale), .scale = scale};
+}
+
 // The path to a field of a record inside the record.
 constexpr auto Inside(auto part, auto field) {
   return [=](auto& record) -> auto& { return record.*part.*field; };
@@ -126,16 +215,28 @@ class FieldTable {
   explicit FieldTable(QString table) : name_(std::move(table)) {}
 
   const QString& Name() const { return name_; }
-  // The rule of the field at `offset` in the record; nothing where no rule describes it.
-  std::optional<FieldRule> At(std::ptrdiff_t offset) const;
+  // The rule of the field at `offset` in the record; nothing where no rule describes it. A look-up by place, so that a
+  // value costs no search.
+  const FieldRule* At(std::ptrdiff_t offset) const;
   // Every field, those of a list one by one.
   std::vector<FieldRule> All() const;
 
-  void Add(Entry entry) { entries_.push_back(std::move(entry)); }
+  void Add(Entry entry);
+  // Changes the rule of the entry added last, and gives it back.
+  const FieldRule& Amend(const std::function<void(FieldRule&)>& change);
+
+  // Mends, in a record of the table, each value that a rule mends (FieldRule::Mended), as a file may hold it: what
+  // changed, field by field ("draw", "0 is taken as 1").
+  // Of a list of fields (the lifestyle weights), only the first `inList` are mended, those in use.
+  std::vector<std::pair<QString, QString>> MendRead(void* record, int inList) const;
+  using Mender = std::function<std::optional<std::pair<QString, QString>>(void* record, int inList)>;
+  void AddMender(Mender mender) { menders_.push_back(std::move(mender)); }
 
  private:
   QString name_;
   std::vector<Entry> entries_;
+  std::unordered_map<std::ptrdiff_t, FieldRule> byOffset_;
+  std::vector<Mender> menders_;
 };
 
 // The tables, one for each record that values enter. The header's is that of its form fields.
@@ -169,16 +270,34 @@ std::ptrdiff_t OffsetOf(auto path) {
 // The rule of the field at `path` (a member pointer, or the result of Inside or Slot), such as
 // `RuleOf<Facility>(&Facility::Checkouts)`. A field without one is a fault of the tables, and throws.
 template <class Record>
-FieldRule RuleOf(auto path) {
+const FieldRule& RuleOf(auto path) {
   const FieldTable& table = FieldsOf(std::type_identity<Record>());
-  if (auto rule = table.At(OffsetOf<Record>(path))) return *std::move(rule);
+  if (const FieldRule* rule = table.At(OffsetOf<Record>(path))) return *rule;
   throw std::logic_error("A field of " + table.Name().toStdString() + " has no rule");
 }
 
 // Whether the field at `path` has a rule.
 template <class Record>
 bool HasRule(auto path) {
-  return FieldsOf(std::type_identity<Record>()).At(OffsetOf<Record>(path)).has_value();
+  return FieldsOf(std::type_identity<Record>()).At(OffsetOf<Record>(path)) != nullptr;
+}
+
+// Writes `given` into the field at `path` of `record` by the field's rule (WriteField).
+template <class Record>
+[[nodiscard]] Written Write(Record& record, auto path, const Value& given, WayIn way) {
+  return WriteField(RuleOf<Record>(path), std::invoke(path, record), given, way);
+}
+
+// Writes what a cell over the field at `path` was given (WriteCell).
+template <class Record>
+[[nodiscard]] Written WriteCell(Record& record, auto path, const Value& given) {
+  return WriteCell(RuleOf<Record>(path), std::invoke(path, record), given);
+}
+
+// Mends the values of a record as the program reads them (FieldRule::Mended): what changed, field by field.
+template <class Record>
+std::vector<std::pair<QString, QString>> MendRead(Record& record, int inList = std::numeric_limits<int>::max()) {
+  return FieldsOf(std::type_identity<Record>()).MendRead(&record, inList);
 }
 
 }  // namespace tarvo

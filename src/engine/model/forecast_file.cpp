@@ -27,7 +27,7 @@ void ForEachNumber(auto& strategy, auto visit) {
 // The rule of a field of `strategy`, found by where it lies in the record.
 FieldRule RuleOfField(const ForecastStrategy& strategy, const auto& field) {
   const auto offset = reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&strategy);
-  return FieldsOf(std::type_identity<ForecastStrategy>()).At(offset).value();
+  return *FieldsOf(std::type_identity<ForecastStrategy>()).At(offset);
 }
 
 // A line of the file, or why it cannot be one: "its Years is 2.5.  Enter a whole number from 0 to 10."

@@ -19,25 +19,11 @@ bool Outside(const FieldRule& rule, const QString& typed) {
 
 }  // namespace
 
-std::expected<double, EntryRefusal> TypedEntry(const FieldRule& rule, const QString& typed) {
-  const auto admitted = Admit(rule, typed, WayIn::Typed);
-  if (admitted && admitted->value.IsNumber()) return KeptNumber(rule, admitted->value);
-  if (admitted) {
-    // A blank: the door has nothing to keep, and a number field needs a number.
-    const auto demand = NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), typed);
-    return std::unexpected(EntryRefusal{demand.value_or(QString()), true});
-  }
-  return std::unexpected(EntryRefusal{admitted.error(), Outside(rule, typed)});
-}
-
-std::expected<double, QString> AdmittedNumber(const FieldRule& rule, const Value& given) {
-  const auto admitted = Admit(rule, given, WayIn::Typed);
-  if (!admitted) return std::unexpected(admitted.error());
-  if (!admitted->value.IsNumber()) {
-    return std::unexpected(
-        NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), QString()).value_or(""));
-  }
-  return KeptNumber(rule, admitted->value);
+EntryRefusal TypedRefusal(const FieldRule& rule, const QString& typed, const QString& reason) {
+  if (!reason.isEmpty()) return {reason, Outside(rule, typed)};
+  // A blank: the door has nothing to keep, and a number field needs a number.
+  const auto demand = NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), typed);
+  return {demand.value_or(QString()), true};
 }
 
 FieldRule SettingRule(float SystemSettings::*field) {

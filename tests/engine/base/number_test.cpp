@@ -182,5 +182,32 @@ TEST(ControlCharacters, AreTheC0AndC1ControlsAndDelete) {
   }
 }
 
+// A number read by the quick way for plain digits is the double that the locale's reading gives, bit for bit, and a
+// text that only the locale's reading takes or refuses is still read by it.
+TEST(ParseNumber, ReadsPlainDigitsAsTheLocalesReadingDoes) {
+  std::mt19937_64 random(7);
+  for (int draw = 0; draw < 20'000; ++draw) {
+    const double number = std::bit_cast<double>(random());
+    if (!std::isfinite(number)) continue;
+    for (const char format : {'g', 'e', 'f'}) {
+      const QString text = QString::number(number, format, static_cast<int>(random() % 20));
+      if (text.size() > 40) continue;
+      bool ok = false;
+      const double locale = text.toDouble(&ok);
+      ASSERT_EQ(ParseNumber(text), ok && std::isfinite(locale) ? std::optional(locale) : std::nullopt)
+          << text.toStdString();
+      if (ok) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*ParseNumber(text)), std::bit_cast<std::uint64_t>(locale));
+      }
+    }
+  }
+  for (const char* text :
+       {"0012", "-0", ".5", "5.", "-.5", "1e5", "1E-3", "1e-400", "1e400", "--5", "5e", "e5", "-", "."}) {
+    bool ok = false;
+    const double locale = QString(text).toDouble(&ok);
+    EXPECT_EQ(ParseNumber(QString(text)), ok && std::isfinite(locale) ? std::optional(locale) : std::nullopt) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

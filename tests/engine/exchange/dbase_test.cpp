@@ -255,6 +255,27 @@ TEST_F(Merging, ReplacesBadValuesAndNotesEachOne) {
             "Row 9: Facility 11 error.  The  data in DATA is 6.  The range is 0 to 5.  1 will be substituted.");
 }
 
+// A draw below 1 is taken as 1, as the model reads it, and the list says so, rather than a draw of 0 that Save refuses
+// later.
+TEST_F(Dbase, ADrawBelowOneIsTakenAsOneAndNamed) {
+  const std::vector<FieldRule> rules{RuleOf<Facility>(&Facility::Key), RuleOf<Facility>(&Facility::Draw)};
+  Sheet grid(0, 2);
+  for (const int col : OneTo(grid.Columns())) {
+    grid.ColumnAt(col).heading = rules[col - 1].name;
+    grid.ApplyToColumn(col, CellStyle(rules[col - 1]));
+  }
+  const DbaseTable table{{{"KEY"}, {"DRAW"}}, {{"1", "0"}, {"2", "0.5"}, {"3", "85"}}};
+  const auto ask = [](const QString&) { return true; };
+  const ColumnRules rulesOf = [&](int col) { return std::optional(rules[col - 1]); };
+  RangeCheck check;
+  const GridMerge merge = MergeTable(table, {1, 2}, {kFacilityImport, grid, 10, ask, rulesOf}, check, feedback);
+  EXPECT_THAT(merge.notes.Lines(),
+              ElementsAre("Row 1, draw: 0 would be taken as 1", "Row 2, draw: 0.5 would be taken as 1"));
+  std::vector<QString> written;
+  for (const MergedCell& cell : merge.cells) written.push_back(cell.value.Text());
+  EXPECT_THAT(written, ElementsAre("1", "1", "2", "1", "3", "85"));
+}
+
 // A facility grid of the columns that the door describes: free texts are cut, codes kept whole, fractions into whole
 // numbers rounded, each named; the range check still substitutes.
 TEST_F(Dbase, EachValueGoesThroughTheDoorOfItsColumn) {

@@ -86,7 +86,14 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
       feedback, review));
 
   EXPECT_THAT(market.Facilities,
-              ElementsAre(Facility{.Key = 10100, .Name = "Café on the long", .Long = -93.5, .Lat = 44},
+              ElementsAre(Facility{.Key = 10100,
+                                   .Name = "Café on the long",
+                                   .Long = -93.5,
+                                   .Lat = 44,
+                                   .Draw = 1,  // What the file does not give is what a read of the model makes of it.
+                                   .BalDraw = 1,
+                                   .VolumeMode = VolumeKind::Standard,
+                                   .Extra = {.Chain = "Café on the long"}},
                           Facility{.Key = 700,
                                    .Name = "Shut",
                                    .Long = 1,
@@ -97,8 +104,42 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
                                    .Draw = 85,
                                    .BalDraw = 85,
                                    .Curve = 45,
-                                   .Radius = 1.5}));
+                                   .Radius = 1.5,
+                                   .VolumeMode = VolumeKind::Standard,
+                                   .Extra = {.Chain = "Shut"}}));
   EXPECT_TRUE(market.CurveOverrides.empty() && market.SisterPairs.empty() && market.CorrelationSets.empty());
+}
+
+// A draw below 1 is taken as 1, as the model has always read it, and the list says so; a store's chain is its name,
+// as a read of the saved model would make it.
+TEST_F(MapLink, ADrawBelowOneIsTakenAsOneAndNamedInTheList) {
+  for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
+    market.ModelMode = mode;
+    const QString lines =
+        "1\tA\t1\t2\t900\t61000\t0\t45\t1.5\n2\tB\t1\t2\t900\t61000\t-0\t45\t1.5\n"
+        "3\tC\t1\t2\t900\t61000\t.5\t45\t1.5\n4\tD\t1\t2\t900\t61000\t1E-3\t45\t1.5\n"
+        "5\tE\t1\t2\t900\t61000\t1\t45\t1.5\n";
+    Model model = market;
+    ASSERT_TRUE(ImportFacilities(model, {}, FileWith(lines), feedback, review));
+    EXPECT_THAT(notes, testing::ElementsAre(HasText("Line 1, draw: 0 would be taken as 1"),
+                                            HasText("Line 2, draw: 0 would be taken as 1"),
+                                            HasText("Line 3, draw: 0.5 would be taken as 1"),
+                                            HasText("Line 4, draw: 0.001 would be taken as 1")));
+    ASSERT_EQ(model.NumFac(), 5);
+    for (const Facility& store : model.Facilities) {
+      EXPECT_EQ(store.Draw, 1) << store.Name.toStdString();
+      EXPECT_EQ(store.BalDraw, mode == Mode::Tactics ? 1 : 0) << store.Name.toStdString();
+      EXPECT_EQ(store.Extra.Chain, store.Name);
+    }
+    // What was imported is what a save and a read give back.
+    const QString path = Path("imported.bal");
+    SaveModel(model, path);
+    NoFeedback silent;
+    const std::optional<Model> read = ReadData(path, silent);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(std::ranges::equal(read->Facilities, model.Facilities));
+    notes.clear();
+  }
 }
 
 TEST_F(MapLink, CrosspointsGoToTheBarrierWithTheirKey) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/base/code_page.h"
+#include "engine/base/number_text.h"
+#include "engine/base/numbers.h"
 #include "engine/sheet/typing.h"
 #include "support/engine/testing.h"
 
@@ -40,6 +42,15 @@ TEST(FieldDoor, EveryFieldOfEveryTableKeepsWhatItHoldsAndRefusesOrNamesTheRest) 
       const std::string where = (table->Name() + ", " + rule.name).toStdString();
       const auto both = [&](const Value& given, auto&& check) {
         check(Admit(rule, given, WayIn::Typed), "typed");
+        // A number that the rule mends is taken by an import as its sound value, with the change named.
+        const std::optional<double> number = given.IsText() ? ParseNumber(given.Text()) : std::optional(given.Number());
+        if (const auto mended = !rule.IsText() && number ? rule.Mended(*number) : std::nullopt) {
+          const auto imported = Admit(rule, given, WayIn::Imported);
+          ASSERT_TRUE(imported) << where << ", mended";
+          EXPECT_EQ(imported->value, Value(*mended)) << where;
+          EXPECT_THAT(imported->change, HasText("would be taken as " + ShortText(*mended))) << where;
+          return;
+        }
         check(Admit(rule, given, WayIn::Imported), "imported");
       };
       const auto kept = [&](const Value& given, const Value& expected) {
@@ -322,6 +333,56 @@ TEST(FieldDoor, KeepsAnAdmittedNumberInTheFieldsOwnUnits) {
     ASSERT_TRUE(admitted) << admitted.error().toStdString();
     EXPECT_EQ(KeptNumber(rule, admitted->value), kept);
   }
+}
+
+// What a file may hold that the rules of a store's fields take otherwise, as the model has always read it: each value
+// is mended to the sound one and named, and a weight of a segment not in use is left as it is.
+TEST(FieldDoor, AReadMendsWhatTheRulesTakeOtherwiseAndNamesEachChange) {
+  Facility store{.Name = "Corner", .Draw = 0.5f, .IntCond = 7};
+  store.LifestyleWeights[1] = 0;
+  store.LifestyleWeights[3] = 0;
+  EXPECT_THAT(MendRead(store, 2),
+              testing::UnorderedElementsAre(testing::Pair("draw", "0.5 is taken as 1"),
+                                            testing::Pair("int cond", "7 is taken as 5"),
+                                            testing::Pair("1-Std 2-Mkt 3-Spcl", "0 is taken as 1"),
+                                            testing::Pair("lifestyle weight 1", "0 is taken as 100"),
+                                            testing::Pair("chain", "blank is taken as the name Corner")));
+  EXPECT_EQ(
+      std::tuple(store.Draw, store.IntCond, store.VolumeMode, store.LifestyleWeights[1], store.LifestyleWeights[3]),
+      std::tuple(1.0f, std::int16_t{5}, VolumeKind::Standard, kNeutralWeight, std::int16_t{0}));
+  EXPECT_EQ(store.Extra.Chain, "Corner");
+  EXPECT_THAT(MendRead(store, 2), testing::IsEmpty());
+
+  // Typing keeps a draw exactly, and an import takes the value that a read would make of it.
+  const FieldRule& draw = RuleOf<Facility>(&Facility::Draw);
+  for (const double given : {0.0, -0.0, 0.5, 1e-3}) {
+    const auto imported = Admit(draw, given, WayIn::Imported);
+    ASSERT_TRUE(imported) << given;
+    EXPECT_EQ(imported->value, Value(1.0)) << given;
+    EXPECT_THAT(imported->change, HasText("would be taken as 1")) << given;
+  }
+  EXPECT_EQ(Admit(draw, 1.0, WayIn::Imported)->change, "");
+}
+
+// The one writer converts what the door keeps into the field's own type and units, and a refused value changes nothing.
+TEST(FieldDoor, TheWriterStoresWhatTheDoorKeepsAndNothingThatItRefuses) {
+  Sector sector{.Key = 500};
+  EXPECT_EQ(Write(sector, &Sector::Key, 12.34, WayIn::Typed), QString());
+  EXPECT_EQ(sector.Key, 1234);
+  EXPECT_EQ(Write(sector, Inside(&Sector::Demographics, &SectorDemographics::PctWhite), 12.3, WayIn::Typed), QString());
+  EXPECT_EQ(sector.Demographics.PctWhite, 123);
+  const Written rounded =
+      Write(sector, Inside(&Sector::Demographics, &SectorDemographics::PctWhite), 12.34, WayIn::Imported);
+  EXPECT_EQ(rounded, "12.34 would be rounded to 12.3");
+  EXPECT_FALSE(Write(sector, &Sector::Key, 12.345, WayIn::Typed));
+  EXPECT_FALSE(Write(sector, &Sector::BasePop, 40000, WayIn::Imported));
+  EXPECT_EQ(std::tuple(sector.Key, sector.BasePop), std::tuple(1234, std::int16_t{0}));
+  Facility store;
+  EXPECT_EQ(Write(store, &Facility::Name, QString("A name too long to keep"), WayIn::Imported),
+            "would be cut to 16 characters");
+  EXPECT_EQ(store.Name, "A name too long");
+  EXPECT_FALSE(Write(store, &Facility::Name, QString("A name too long to keep"), WayIn::Typed));
+  EXPECT_EQ(store.Name, "A name too long");
 }
 
 }  // namespace

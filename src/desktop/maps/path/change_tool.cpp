@@ -46,9 +46,9 @@ class frmChgFacSec : public Dialog {
       const EditedValue& value = values_[box];
       // The text is rounded, and must not replace a value that was left alone.
       if (boxes_[box]->text() == ShortText(*value.value)) continue;
-      const auto number = TypedEntry(value.rule, boxes_[box]->text());
+      const auto number = TypedEntry<float>(value.rule, boxes_[box]->text());
       if (number) {
-        typed[box] = static_cast<float>(*number);
+        typed[box] = *number;
         continue;
       }
       // The door has refused the text; it is read again only for the words.

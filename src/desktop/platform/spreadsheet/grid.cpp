@@ -58,7 +58,8 @@ bool Grid::CommitEdit() {
     AbandonEdit();
     return true;
   }
-  const auto value = RetypedValue(editor_->Text(), Cells().FormatAt(edited_.row, edited_.col), editedValue_);
+  const auto value = take_ ? take_(edited_, editor_->Text(), editedValue_)
+                           : RetypedValue(editor_->Text(), Cells().FormatAt(edited_.row, edited_.col), editedValue_);
   if (!value) {
     editor_->MarkRefused();
     scrollTo(IndexOf(edited_));
@@ -122,7 +123,9 @@ void Grid::Paste() {
     for (const QString& field : fields) {
       while (Cells().Has(row, col) && Cells().ColumnAt(col).hidden) ++col;
       if (IsWritable({row, col})) {
-        if (const auto value = RetypedValue(field, Cells().FormatAt(row, col), Cells().At(row, col))) {
+        const auto value = take_ ? take_({row, col}, field, Cells().At(row, col))
+                                 : RetypedValue(field, Cells().FormatAt(row, col), Cells().At(row, col));
+        if (value) {
           taken.push_back({row, col, *value});
         } else {
           refuse(CellRefusal({row, col}, value.error()));

@@ -50,6 +50,11 @@ class Grid : public SheetView {
   // For a click on a heading, `to` is the active cell itself.
   void OnLeaveCell(std::function<bool(CellPos from, CellPos to)> mayLeave) { mayLeave_ = std::move(mayLeave); }
 
+  // What a cell that holds `held` takes of a text typed or pasted into it, or why not. By default, what its format
+  // takes (RetypedValue); a grid over records takes it as the field's rule does.
+  using Taker = std::function<std::expected<Value, QString>(CellPos cell, const QString& text, const Value& held)>;
+  void TakeTypingBy(Taker take) { take_ = std::move(take); }
+
   // A reason as the grid says it of one cell: "Row 13, name: ...".
   QString CellRefusal(CellPos cell, const QString& reason) const;
 
@@ -95,6 +100,7 @@ class Grid : public SheetView {
   Value editedValue_;  // As it was when the editor opened.
   QLabel* refusal_ = nullptr;
   std::function<bool(CellPos, CellPos)> mayLeave_;
+  Taker take_;
   bool pressRefused_ = false;
   bool clicking_ = false;  // The left button is down, and no modifier with it.
 };

@@ -48,7 +48,7 @@ TEST_F(PathTest, MovesASectorUntilADialogForgetsTheUndo) {
 TEST_F(PathTest, AnEditWaitsForAGridThatCannotBeStored) {
   Open();
   app.Click("cmdNewFac", {Ok()});
-  app.Work().Grids().Facilities().Write({{1, FacCol::kCurve, 0}});
+  app.Work().Grids().Facilities().Write({{1, FacCol::kCurve, Value()}});  // An emptied curve is 0.
   map.Click({20, 15});
   EXPECT_EQ(app.TakeMessages().last(), "Zero curve is not allowed - please change");
   EXPECT_EQ(model.NumFac(), 3);
