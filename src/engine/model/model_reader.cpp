@@ -79,13 +79,19 @@ Facility FromStored(const StoredFacility& stored, Mode mode) {
 }
 
 // "3", "3 and 4", "3, 4 and 7".
-QString Enumerated(const std::vector<int>& numbers) {
+QString Enumerated(const QStringList& items) {
   QString text;
-  for (std::size_t at = 0; at < numbers.size(); ++at) {
-    if (at > 0) text += at + 1 == numbers.size() ? " and " : ", ";
-    text += ShortText(numbers[at]);
+  for (qsizetype at = 0; at < items.size(); ++at) {
+    if (at > 0) text += at + 1 == items.size() ? " and " : ", ";
+    text += items[at];
   }
   return text;
+}
+
+QString Enumerated(const std::vector<int>& numbers) {
+  QStringList items;
+  for (const int number : numbers) items << ShortText(number);
+  return Enumerated(items);
 }
 
 // Each key that more than one record of a table has, with those records, in the order of the table:
@@ -149,6 +155,7 @@ class ModelReader {
     ReadLines(file_.SpareLinesPos, model_.SpareTextLines, kSpareLineWidth);
     ReadLines(file_.HistoryPos, model_.ModelHistory, kHistoryLineWidth);
     ReadLaterAdditions();
+    RaiseMaxima();
     NameChains();
     if (finite_.Replaced() > 0) feedback_.Message(finite_.Warning());
     return std::move(model_);
@@ -207,14 +214,34 @@ class ModelReader {
     CheckCount(TermImageLc + " overrides", file_.NumImageOvr, header_.MaxImageOvr);
     CheckCount("radius overrides", file_.NumRadiusOvr, header_.MaxRadiusOvr);
 
-    // These three may exceed their maxima: surveys raise theirs, the others are cut to it.
+    // These three may exceed their maxima: they are read whole, and the maxima raised once they are (RaiseMaxima).
     if (!vintage_.HasSites()) file_.NumSites = 0;
     CheckCount("correlation sets", file_.NumCorr);
     CheckCount("sister pairs", file_.NumSister);
     CheckCount("sites", file_.NumSites);
-    header_.MaxCorr = std::max(header_.MaxCorr, file_.NumCorr);
-    header_.MaxSister = std::max<std::int16_t>(header_.MaxSister, 0);
-    header_.MaxSites = std::max<std::int16_t>(header_.MaxSites, 0);
+    for (std::int16_t ModelHeader::*maximum :
+         {&ModelHeader::MaxCorr, &ModelHeader::MaxSister, &ModelHeader::MaxSites}) {
+      header_.*maximum = std::max<std::int16_t>(header_.*maximum, 0);
+    }
+  }
+
+  // A maximum only limits growth, and the maxima fields refuse one below the records in use: so a table that the
+  // file holds past its maximum is kept whole, for a save to write back, and its maximum becomes its size.
+  void RaiseMaxima() {
+    const auto raise = [](const auto& table, std::int16_t& maximum, const QString& record) -> QString {
+      if (table.size() <= maximum) return {};
+      const QString named = ShortText(table.size()) + " " + record + (table.size() == 1 ? "" : "s") +
+                            " where the maximum is " + ShortText(maximum);
+      maximum = static_cast<std::int16_t>(table.size());
+      return named;
+    };
+    QStringList named = {raise(model_.CorrelationSets, header_.MaxCorr, "correlation set"),
+                         raise(model_.SisterPairs, header_.MaxSister, "sister pair"),
+                         raise(model_.SiteEvaluations, header_.MaxSites, "site evaluation")};
+    named.removeAll(QString());
+    if (named.isEmpty()) return;
+    feedback_.Message("The file holds more records than its maxima allow: " + named.join(", ") +
+                      ".  All of them were read, and each maximum was raised to the number held.");
   }
 
   void ReadFacilities() {
@@ -272,7 +299,7 @@ class ModelReader {
     auto& pairs = model_.SisterPairs;
     pairs = Section<SisterPair>("sister pairs", file_.SisterPos, file_.NumSister, kSisterPairSize);
     const int inUse = static_cast<int>(std::ranges::find(pairs, 0, &SisterPair::Key) - pairs.begin());
-    pairs.Resize(std::min<int>(inUse, header_.MaxSister));
+    pairs.Resize(inUse);
     for (SisterPair& pair : pairs) {
       Load(pair.SisterBarrier);
       SetBarActive(pair, IsBarActive(pair));  // Whatever the file has for inactive becomes 1.
@@ -286,6 +313,7 @@ class ModelReader {
     const int size = in_.Read<std::int32_t>();
     if (size != kSurveySize && size != kOldSurveySize) throw WrongSize("correlation", size, kSurveySize);
     const int room = size == kSurveySize ? kMaxSurveyEntries : kOldSurveyEntries;
+    QStringList overcounted;  // The facilities of sets that count more entries than they have room for.
     while (model_.CorrelationSets.size() < file_.NumCorr) {
       const qsizetype next = in_.Position() + size;
       SurveyHead head;
@@ -293,9 +321,16 @@ class ModelReader {
       CheckCount("entries in the correlation set of facility " + KeyText(head.FacKey), head.NumEntries,
                  kMaxSurveyEntries);
       const int entries = std::min<int>(head.NumEntries, room);
+      if (entries < head.NumEntries) overcounted << KeyText(head.FacKey);
       model_.CorrelationSets.Append({head.FacKey, head.SetKind, head.VolNotIncluded, Records<SurveyEntry>(entries)});
       in_.Seek(next);
     }
+    // A set of the older layout has no bytes past its room, so there is nothing more to keep: its count is wrong.
+    if (overcounted.empty()) return;
+    feedback_.Message("A correlation set of this file's layout has room for " + ShortText(room) +
+                      " entries, yet the file counts more in the " + (overcounted.size() == 1 ? "set" : "sets") +
+                      " of facility " + Enumerated(overcounted) + ".  The " + ShortText(room) +
+                      " entries of each were read.");
   }
 
   void ReadGroups() {
@@ -382,7 +417,6 @@ class ModelReader {
 
   void ReadSites() {
     model_.SiteEvaluations = Section<SiteEvaluation>("site", file_.SitePos, file_.NumSites, kSiteSize);
-    model_.SiteEvaluations.Resize(std::min(file_.NumSites, header_.MaxSites));
   }
 
   void ReadWeights(const SegmentScheme& scheme) {

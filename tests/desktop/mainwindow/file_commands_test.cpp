@@ -2,12 +2,14 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QtEndian>
 
 #include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
 #include "engine/model/forecast_file.h"
 #include "engine/model/header_file.h"
 #include "engine/model/model_file.h"
+#include "engine/model/signature.h"
 #include "support/desktop/driver.h"
 #include "support/engine/full_disk.h"
 #include "support/engine/market.h"
@@ -161,6 +163,37 @@ TEST_F(FileCommands, OpeningAndSavingChangesNoRecord) {
     opened.ModelHdr.Layout = model.ModelHdr.Layout;
     EXPECT_TRUE(model == opened) << name;
   }
+}
+
+// A file whose sister pairs and site evaluations outnumber its maxima opens whole, and F9 writes every record back.
+TEST_F(FileCommands, RecordsPastTheirMaximaAreSavedWhole) {
+  Market market;
+  StampSignature(market.ModelHdr, Mode::Balance);
+  market.Store(1, 1);
+  market.Store(2, 2);
+  market.Area(1, 1);
+  for (const MapKey key : {100, 200, 300}) market.SisterPairs.Append({key, 100, 200, 0.5f, 0.25f});
+  for (const char* id : {"S1", "S2"}) market.SiteEvaluations.Append({.SiteId = id});
+  QByteArray bytes = EncodeModel(market);
+  qToLittleEndian(std::int16_t{1}, bytes.data() + 346);  // The header's maximum of sister pairs,
+  qToLittleEndian(std::int16_t{0}, bytes.data() + 376);  // and of site evaluations.
+  const QString path = app.Sample("past.bal");
+  WriteFile(path, bytes);
+
+  app.Run("mnuFOpenFile", {Enter(path)});
+  EXPECT_THAT(app.TakeMessages(),
+              ElementsAre("The file holds more records than its maxima allow: 3 sister pairs where the maximum is 1, "
+                          "2 site evaluations where the maximum is 0.  All of them were read, and each maximum was "
+                          "raised to the number held."));
+  app.Run("mnuFSavMod");
+  app.Run("mnuFOpenFile", {no, Enter(path)});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Do you wish to save data first?"));
+  EXPECT_EQ(model.SisterPairs.size(), 3);
+  EXPECT_EQ(model.SisterPairs[3].Fac2, 200);
+  ASSERT_EQ(model.SiteEvaluations.size(), 2);
+  EXPECT_EQ(model.SiteEvaluations[2].SiteId, "S2");
+  EXPECT_EQ(model.ModelHdr.MaxSister, 3);
+  EXPECT_EQ(model.ModelHdr.MaxSites, 2);
 }
 
 TEST_F(FileCommands, TheModelSurvivesEveryWayOfNotReplacingIt) {

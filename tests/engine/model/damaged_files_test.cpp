@@ -223,25 +223,84 @@ TEST(DamagedFiles, WhatFollowsAPassedOverSectionIsStillFound) {
 
   market.SiteEvaluations.Resize(3);
   FileBytes manySites{EncodeModel(market)};
-  EXPECT_EQ(manySites.SetShort(at::MaxSites, 1).Read().SiteEvaluations.size(), 1);
+  RecordedFeedback feedback;
+  const auto pastMaximum = manySites.SetShort(at::MaxSites, 1).Read(feedback);
+  EXPECT_EQ(pastMaximum.value().SiteEvaluations.size(), 3);
 
-  for (const Model& model : {wideExtras.Read(), manySites.Read()}) {
+  for (const Model& model : {wideExtras.Read(), *pastMaximum}) {
     EXPECT_EQ(model.Facilities[1].LifestyleWeights[1], 150);
     EXPECT_EQ(model.ExtraColumnNames[1], "Income");
   }
 }
 
-TEST(DamagedFiles, SisterPairsEndAtKeyZeroOrTheirMaximumAndSurveysRaiseTheirs) {
+TEST(DamagedFiles, SisterPairsEndAtKeyZero) {
   Market market;
   StampSignature(market.ModelHdr, Mode::Balance);
   market.Store(1, 1);
   market.Store(2, 2);
   for (const MapKey key : {100, 200, 0, 400}) market.SisterPairs.Append({key, 100, 200, 0, 0, {key}});
-  market.CorrelationSets.Resize(2);
   FileBytes file{EncodeModel(market)};
   EXPECT_THAT(file.Read().SisterPairs, ElementsAre(market.SisterPairs[1], market.SisterPairs[2]));
-  EXPECT_THAT(file.SetShort(at::MaxSister, 1).Read().SisterPairs, ElementsAre(market.SisterPairs[1]));
-  EXPECT_EQ(file.SetShort(at::MaxCorr, 0).Read().ModelHdr.MaxCorr, 2);
+}
+
+// A maximum only limits growth: a table that a file holds past it is read whole, its maximum raised to it, and a
+// save writes all of it back, so the second read finds it all and nothing to say.
+TEST(DamagedFiles, TablesPastTheirMaximaAreReadWholeAndSavedWhole) {
+  Market market;
+  StampSignature(market.ModelHdr, Mode::Balance);
+  market.Store(1, 1);
+  market.Store(2, 2);
+  for (const MapKey key : {100, 200, 300}) market.SisterPairs.Append({key, 100, 200, 0.5f, 0.25f, {key}});
+  for (const char* id : {"S1", "S2", "S3"}) market.SiteEvaluations.Append({.SiteId = id, .Analysis = id});
+  for (const MapKey key : {100, 200, 100}) market.CorrelationSets.Append({key, 0, 0, {{key, 7}}});
+  const FileBytes whole{EncodeModel(market)};
+  const QString after = ".  All of them were read, and each maximum was raised to the number held.";
+  const struct {
+    int maximum;
+    int lowered;
+    std::int16_t ModelHeader::*field;
+    QString message;
+  } cases[] = {
+      {at::MaxSister, 1, &ModelHeader::MaxSister,
+       "The file holds more records than its maxima allow: 3 sister pairs where the maximum is 1" + after},
+      {at::MaxSites, 0, &ModelHeader::MaxSites,
+       "The file holds more records than its maxima allow: 3 site evaluations where the maximum is 0" + after},
+      {at::MaxCorr, 2, &ModelHeader::MaxCorr,
+       "The file holds more records than its maxima allow: 3 correlation sets where the maximum is 2" + after},
+  };
+  for (const auto& [maximum, lowered, field, message] : cases) {
+    SCOPED_TRACE(message.toStdString());
+    FileBytes file = whole;
+    RecordedFeedback feedback;
+    const auto read = file.SetShort(maximum, lowered).Read(feedback);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(feedback.messages, ElementsAre(message));
+    EXPECT_EQ(read->ModelHdr.*field, 3);
+    const FileBytes saved{EncodeModel(*read)};
+    EXPECT_EQ(saved.Short(maximum), 3);
+    const Model again = saved.Read();
+    EXPECT_EQ(again.SisterPairs, read->SisterPairs);
+    EXPECT_THAT(again.SisterPairs, ElementsAre(market.SisterPairs[1], market.SisterPairs[2], market.SisterPairs[3]));
+    EXPECT_EQ(again.SiteEvaluations, market.SiteEvaluations);
+    EXPECT_EQ(again.CorrelationSets, market.CorrelationSets);
+  }
+
+  // All three at once are named in one message.
+  FileBytes file = whole;
+  RecordedFeedback feedback;
+  ASSERT_TRUE(file.SetShort(at::MaxSister, 0).SetShort(at::MaxSites, 2).SetShort(at::MaxCorr, 1).Read(feedback));
+  EXPECT_THAT(feedback.messages,
+              ElementsAre("The file holds more records than its maxima allow: 3 correlation sets where the maximum "
+                          "is 1, 3 sister pairs where the maximum is 0, 3 site evaluations where the maximum is 2" +
+                          after));
+
+  market.SiteEvaluations.Resize(1);
+  RecordedFeedback one;
+  ASSERT_TRUE(FileBytes{EncodeModel(market)}.SetShort(at::MaxSites, 0).Read(one));
+  EXPECT_THAT(one.messages,
+              ElementsAre("The file holds more records than its maxima allow: 1 site evaluation where the maximum "
+                          "is 0" +
+                          after));
 }
 
 bool IsSound(const Model& model) {

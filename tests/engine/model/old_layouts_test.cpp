@@ -130,9 +130,19 @@ TEST(OldLayouts, ShortSurveySetsAreRead) {
   file.bytes += QByteArray(4 + 2 * 1812, 0);
   file.SetShort(at::NumCorr, 2).SetLong(at::CorrPos, start).SetLong(start, 1812).SetShort(start + 4 + 6, 200);
   file.SetLong(second, 700).SetShort(second + 6, 1).SetLong(second + 12, 300);
-  const Model model = file.Read();
-  EXPECT_EQ(model.CorrelationSets[1].Entries.size(), 150);
-  EXPECT_EQ(model.CorrelationSets[2], (CorrelationSet{700, 0, 0, {{300}}}));
+  file.SetLong(start + 4, 600).SetLong(start + 4 + 12 + 149 * 12, 900);  // The first set's last entry.
+  RecordedFeedback feedback;
+  const auto model = file.Read(feedback);
+  ASSERT_TRUE(model);
+  // The first set counts 200 entries, but its 1,812 bytes hold 150: nothing past them is its own.
+  EXPECT_THAT(feedback.messages, ElementsAre("A correlation set of this file's layout has room for 150 entries, yet "
+                                             "the file counts more in the set of facility 6.  The 150 entries of "
+                                             "each were read."));
+  EXPECT_EQ(model->CorrelationSets[1].Entries.size(), 150);
+  EXPECT_EQ(model->CorrelationSets[1].Entries[150].SecKey, 900);
+  EXPECT_EQ(model->CorrelationSets[2], (CorrelationSet{700, 0, 0, {{300}}}));
+  // Saved in the current layout, the sets read back as they were, without a word.
+  EXPECT_EQ(FileBytes{EncodeModel(*model)}.Read().CorrelationSets, model->CorrelationSets);
 }
 
 TEST(OldLayouts, TheModeLetterHasStoodInThreeColumns) {
