@@ -162,7 +162,7 @@ TEST_F(WebMaps, SayWhatTheBrowserLacksAndOpenNoPageUnderLimitsThatLeaveTooLittle
   } cases[] = {
       {RLIMIT_AS, rlim_t(room.addressSpaceMapped) + (rlim_t{8} << 30),
        "Address space: it needs a limit of at least 42 GB, and the limit is "},
-      {RLIMIT_NOFILE, openFiles + 10, "more, and 10 more can be opened (ulimit -n)."},
+      {RLIMIT_NOFILE, openFiles + 10, "Open files: it needs "},
   };
   for (const auto& [resource, limit, said] : cases) {
     SCOPED_TRACE(said);
