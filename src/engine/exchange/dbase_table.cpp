@@ -155,13 +155,30 @@ Table<DbaseField> ReadFields(DBFHandle file, const TableHeader& header, TextDeco
   return fields;
 }
 
-// A whole number of up to 15 digits, with no leading zero and no sign that it does not need, is in its shortest form
-// already. Most numbers of a table are, and making their text again took most of the time of showing a table.
-bool IsShortestWhole(QStringView text) {
-  constexpr qsizetype kMostDigits = 15;  // As the shortest form gives them.
-  const QStringView digits = text.startsWith(u'-') ? text.sliced(1) : text;
-  if (digits.isEmpty() || digits.size() > kMostDigits || (digits[0] == u'0' && text != u"0")) return false;
-  return std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; });
+// The shortest form of a number written plainly, with no leading zero and up to 15 significant digits, no smaller than
+// 0.0001 unless it is 0: as written, less the zeros that end its fraction. Most numbers of a table are such, and making
+// their text again from the number took most of the time of reading and showing a table. Nothing for any other text.
+std::optional<QString> ShortestAsWritten(QStringView text) {
+  constexpr qsizetype kMostDigits = 15, kMostLeadingZeros = 3;  // As the shortest form writes them without exponent.
+  const bool negative = text.startsWith(u'-');
+  const QStringView number = text.sliced(negative ? 1 : 0);
+  const qsizetype point = number.indexOf(u'.');
+  const QStringView whole = point < 0 ? number : number.first(point);
+  QStringView fraction = point < 0 ? QStringView() : number.sliced(point + 1);
+  const auto isDigits = [](QStringView digits) {
+    return std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; });
+  };
+  if (whole.isEmpty() || !isDigits(whole) || !isDigits(fraction) || (whole[0] == u'0' && whole.size() > 1)) return {};
+  while (fraction.endsWith(u'0')) fraction.chop(1);
+  const bool belowOne = whole == u"0";
+  const qsizetype leadingZeros =
+      belowOne ? std::ranges::find_if(fraction, [](QChar c) { return c != u'0'; }) - fraction.begin() : 0;
+  if (belowOne && fraction.isEmpty()) return QString("0");
+  const qsizetype digits = belowOne ? fraction.size() - leadingZeros : whole.size() + fraction.size();
+  if (digits > kMostDigits || leadingZeros > kMostLeadingZeros) return {};
+  QString shortest = negative ? u'-' + whole.toString() : whole.toString();
+  if (!fraction.isEmpty()) shortest += u'.' + fraction.toString();
+  return shortest;
 }
 
 // A value that is not of its field's type stays as written, for the import to report.
@@ -171,7 +188,7 @@ QString ValueText(const QString& stored, DbaseType type) {
     case DbaseType::Text: return stored;
     case DbaseType::Number:
     case DbaseType::Float: {
-      if (IsShortestWhole(stored)) return stored;
+      if (auto shortest = ShortestAsWritten(stored)) return *std::move(shortest);
       const auto number = ParseNumber(stored);
       return number ? ShortText(*number) : stored;
     }
@@ -252,14 +269,25 @@ class DbaseRecords::FileRecords {
   const Table<DbaseField>& Fields() const { return fields_; }
   int Count() const { return static_cast<int>(std::ssize(kept_)); }
 
+  // The values of the record last asked for are kept, for the import asks for each of them and for its key.
   QString Value(int record, int field) const {
+    if (!fields_.Has(field)) return {};
     const std::scoped_lock reading(reading_);  // Shapelib reads into the handle's own buffers.
-    const int stored = kept_[static_cast<std::size_t>(record - 1)];
+    if (record != lastRecord_) {
+      lastRecord_ = record;
+      lastValues_.assign(static_cast<std::size_t>(fields_.size()), std::nullopt);
+    }
+    std::optional<QString>& value = lastValues_[static_cast<std::size_t>(field - 1)];
+    if (!value) value = Read(kept_[static_cast<std::size_t>(record - 1)], field);
+    return *value;
+  }
+
+ private:
+  QString Read(int stored, int field) const {
     if (DBFIsAttributeNULL(handle_.get(), stored, field - 1)) return {};
     return ValueText(decode_(DBFReadStringAttribute(handle_.get(), stored, field - 1)), fields_[field].type);
   }
 
- private:
   BytesFile file_;  // The handle reads it where it is.
   TableHeader header_;
   mutable TextDecoder decode_;
@@ -267,6 +295,8 @@ class DbaseRecords::FileRecords {
   Table<DbaseField> fields_;
   std::vector<int> kept_;  // The file's numbers of the records that are not deleted.
   mutable std::mutex reading_;
+  mutable int lastRecord_ = 0;
+  mutable std::vector<std::optional<QString>> lastValues_;
 };
 
 qint64 ReckonedDbaseBytes(qint64 fileBytes, qint64 records) {

@@ -38,7 +38,8 @@ table.close()
   }
 }
 
-// A number comes in its shortest form, a whole one of up to 15 digits as it stands; a text that is no number stays.
+// A number comes in its shortest form, most of them as written less the zeros that end them; a text that is no number
+// stays.
 TEST_F(Dbase, GivesNumbersInTheirShortestForm) {
   const std::pair<QString, QString> cases[] = {
       {"12", "12"},
@@ -53,6 +54,20 @@ TEST_F(Dbase, GivesNumbersInTheirShortestForm) {
       {"123456789012345", "123456789012345"},
       {"-123456789012345", "-123456789012345"},
       {"1234567890123456", "1.23456789012346E+15"},
+      {"-89.990000", "-89.99"},
+      {"11.250000", "11.25"},
+      {"10.000000", "10"},
+      {"10.", "10"},
+      {"0.500000", "0.5"},
+      {"-0.000", "0"},
+      {"0.0001", "0.0001"},
+      {"0.00001", "0.00001"},
+      {"0.000000012", "1.2E-08"},
+      {"12345678901.2345", "12345678901.2345"},
+      {"12345678901.23456", "12345678901.2346"},
+      {"0.123456789012345", "0.123456789012345"},
+      {".5", "0.5"},
+      {"1.5.2", "1.5.2"},
       {"12-4", "12-4"},
       {"4-", "4-"},
       {"-", "-"},
