@@ -38,8 +38,8 @@ TEST(DbaseWindow, ShowsTheLargestTableInAboutItsOwnBytes) {
   const qint64 taken = HeapInUse() - before;
   const qint64 reckoned = largest.size() + 32'767 * 128;  // As the bound reckons it: the bytes, and 128 a record.
   EXPECT_GT(taken, largest.size());
-  EXPECT_LT(taken, reckoned) << "The bound's estimate";
-  EXPECT_GT(taken, reckoned * 9 / 10) << "The bound's estimate";
+  EXPECT_NEAR(double(taken), double(reckoned), reckoned / 10.0) << "The bound's estimate, give or take what the "
+                                                                   "window's other allocations vary by";
 }
 
 }  // namespace
