@@ -21,8 +21,7 @@ QLabel* Title(const QString& text, const QString& name) {
   return label;
 }
 
-Sheet LockedSheet(int rows, const QStringList& headings) {
-  Sheet sheet(rows, static_cast<int>(headings.size()));
+Sheet LockedSheet(Sheet sheet, const QStringList& headings) {
   for (const int col : OneTo(sheet.Columns())) {
     sheet.ColumnAt(col).heading = headings[col - 1];
     sheet.ApplyToColumn(col, kLocked);
@@ -32,18 +31,20 @@ Sheet LockedSheet(int rows, const QStringList& headings) {
 
 Sheet ListSheet(int rows, const QStringList& headings) {
   constexpr int kNameWidth = 24;
-  Sheet sheet = LockedSheet(rows, headings);
+  Sheet sheet = LockedSheet(Sheet(rows, static_cast<int>(headings.size())), headings);
   sheet.ColumnAt(kOwnName).width = sheet.ColumnAt(kPartner).width = kNameWidth;
   return sheet;
 }
 
+// The records stay in the table, which the grid asks for the values that it shows: held as cells, they would take a
+// hundred times the table's bytes.
 Sheet RecordSheet(const DbaseTable& table) {
   QStringList names;
   for (const DbaseField& field : table.fields) names << field.name;
-  Sheet sheet = LockedSheet(table.records.size(), names);
+  const auto value = [records = table.records](int record, int field) -> Value { return records.Value(record, field); };
+  Sheet sheet = LockedSheet(Sheet(table.records.size(), table.fields.size(), value), names);
   for (const int field : table.fields.Indexes()) {
     if (table.fields[field].type != DbaseType::Text) sheet.ApplyToColumn(field, kRight);
-    for (const int record : table.records.Indexes()) sheet.Set(record, field, table.records[record][field]);
   }
   return sheet;
 }

@@ -68,6 +68,7 @@ QPointF MarketCentre(const Model& model) {
 }
 
 void ShowWebMap(Workspace& work, const WebMap& map, const LazyWindow<BrowserWindow>& window) {
+  if (const auto why = WhyNoRoomForAPage(CurrentProcessRoom())) return ShowMessage(*why);
   const QString path = map.pagePath(work.ModelStem(), work.DefaultFolder());
   try {
     map.writePage(work, path, MarketCentre(work.Data()));

@@ -124,6 +124,7 @@ QByteArray ReadFile(const QString& path, const FileKind& kind) {
   ReadInto(file, bytes.data(), bytes.size());
   if (const auto reason = WhyNotOfKind(kind, bytes, size)) throw UnfitFile(path, kind.name, *reason);
   const qsizetype head = bytes.size();
+  bytes.reserve(size);  // Exactly: a resize alone would take room for up to twice the file.
   bytes.resize(size);
   ReadInto(file, bytes.data() + head, size - head);
   if (kind.lines > 0) {

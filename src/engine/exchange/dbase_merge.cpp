@@ -89,7 +89,7 @@ class Merger {
 
   // Nothing for a record that is passed over.
   std::optional<double> KeyOf(int record) {
-    const QString& text = table_.records[record][keyField_];
+    const QString text = table_.records.Value(record, keyField_);
     const auto key = ParseNumber(text);  // Only to pass over a record without one; the door takes the key.
     if (!key) {
       result_.notes.Add(Place(record) + ": " +
@@ -165,13 +165,12 @@ class Merger {
 
   // The value of a field as the range check of its column leaves it.
   Value Checked(int record, int field) {
-    const Table<QString>& values = table_.records[record];
     const int col = columns_[field];
     const ImportKind& kind = target_.kind;
     const QString& fieldName = table_.fields[field].name;
-    const ValueOrigin origin{Place(record) + ": " + kind.title + u' ' + values[keyField_], fieldName,
-                             kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
-    return check_.Checked(values[field], target_.grid.ColumnFormat(col), origin, result_.notes);
+    const ValueOrigin origin{Place(record) + ": " + kind.title + u' ' + table_.records.Value(record, keyField_),
+                             fieldName, kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
+    return check_.Checked(table_.records.Value(record, field), target_.grid.ColumnFormat(col), origin, result_.notes);
   }
 
   const DbaseTable& table_;

@@ -6,8 +6,10 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <vector>
 
@@ -31,14 +33,12 @@ constexpr int kMostHeaderSize = std::numeric_limits<std::uint16_t>::max();  // I
 constexpr int kMaxRecords = std::numeric_limits<std::int16_t>::max();
 constexpr int kMaxFields = 255;  // As dBase IV has them.
 
-// What reading a table may take. A value takes its text, two bytes a character, beside what a text takes that holds
-// none: its handle in the record and the block that holds its characters.
+// What reading a table and showing it may take.
 constexpr qint64 kMostReadingBytes = qint64{1} << 30;
-constexpr qint64 kValueBytes = sizeof(QString) + 32;
 
 using Handle = std::unique_ptr<DBFInfo, decltype(&DBFClose)>;
 
-// Shapelib opens files by name, replaces their extension and writes in place, so it only ever sees a scratch copy.
+// Shapelib opens files by name, replaces their extension and writes in place, so it only ever writes a scratch copy.
 class ScratchTable {
  public:
   ScratchTable() {
@@ -76,10 +76,7 @@ struct TableHeader {
 
   qint64 FileSize() const { return headerLength + qint64{records} * recordLength; }
 
-  // The bytes, and the values made of them.
-  qint64 ReadingBytes() const {
-    return FileSize() + qint64{records} * (std::ssize(widths) * kValueBytes + 2 * qint64{recordLength});
-  }
+  qint64 ReadingBytes() const { return ReckonedDbaseBytes(FileSize(), records); }
 };
 
 QString Count(qint64 count) { return FixedText(static_cast<double>(count), 0, true); }
@@ -171,6 +168,32 @@ Table<DbaseField> ReadFields(DBFHandle file, const TableHeader& header, TextDeco
   return fields;
 }
 
+// The shortest form of a number written plainly, with no leading zero and up to 15 significant digits, no smaller than
+// 0.0001 unless it is 0: as written, less the zeros that end its fraction. Most numbers of a table are such, and making
+// their text again from the number took most of the time of reading and showing a table. Nothing for any other text.
+std::optional<QString> ShortestAsWritten(QStringView text) {
+  constexpr qsizetype kMostDigits = 15, kMostLeadingZeros = 3;  // As the shortest form writes them without exponent.
+  const bool negative = text.startsWith(u'-');
+  const QStringView number = text.sliced(negative ? 1 : 0);
+  const qsizetype point = number.indexOf(u'.');
+  const QStringView whole = point < 0 ? number : number.first(point);
+  QStringView fraction = point < 0 ? QStringView() : number.sliced(point + 1);
+  const auto isDigits = [](QStringView digits) {
+    return std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; });
+  };
+  if (whole.isEmpty() || !isDigits(whole) || !isDigits(fraction) || (whole[0] == u'0' && whole.size() > 1)) return {};
+  while (fraction.endsWith(u'0')) fraction.chop(1);
+  const bool belowOne = whole == u"0";
+  const qsizetype leadingZeros =
+      belowOne ? std::ranges::find_if(fraction, [](QChar c) { return c != u'0'; }) - fraction.begin() : 0;
+  if (belowOne && fraction.isEmpty()) return QString("0");
+  const qsizetype digits = belowOne ? fraction.size() - leadingZeros : whole.size() + fraction.size();
+  if (digits > kMostDigits || leadingZeros > kMostLeadingZeros) return {};
+  QString shortest = negative ? u'-' + whole.toString() : whole.toString();
+  if (!fraction.isEmpty()) shortest += u'.' + fraction.toString();
+  return shortest;
+}
+
 // A value that is not of its field's type stays as written, for the import to report.
 // The file's text as the import reads it; the value taken passes the door after the range check.
 QString ValueText(const QString& stored, DbaseType type) {
@@ -178,6 +201,7 @@ QString ValueText(const QString& stored, DbaseType type) {
     case DbaseType::Text: return stored;
     case DbaseType::Number:
     case DbaseType::Float: {
+      if (auto shortest = ShortestAsWritten(stored)) return *std::move(shortest);
       const auto number = ParseNumber(stored);
       return number ? ShortText(*number) : stored;
     }
@@ -191,14 +215,128 @@ QString ValueText(const QString& stored, DbaseType type) {
   return {};
 }
 
-Table<QString> ReadRecord(DBFHandle file, int record, const Table<DbaseField>& fields, TextDecoder& decode) {
-  Table<QString> values(fields.size());
-  for (const int field : fields.Indexes()) {
-    if (DBFIsAttributeNULL(file, record, field - 1)) continue;
-    values[field] = ValueText(decode(DBFReadStringAttribute(file, record, field - 1)), fields[field].type);
+// A table's bytes as shapelib reads them, through its file hooks: it writes nothing and looks for nothing beside the
+// table. Shapelib copies a record at a time out of them.
+struct BytesFile {
+  QByteArray bytes;
+  qsizetype at = 0;
+};
+
+BytesFile& Opened(SAFile file) { return *reinterpret_cast<BytesFile*>(file); }
+
+// The file that shapelib opens next, on this thread; it opens one at a time, by name, and the hooks take no more.
+thread_local BytesFile* tOpening = nullptr;
+
+SAHooks BytesHooks() {
+  SAHooks hooks;
+  SASetupDefaultHooks(&hooks);
+  hooks.FOpen = [](const char* name, const char*) {
+    const bool table = QByteArrayView(name).endsWith(".dbf");  // Not the code page file, which is read by its path.
+    return table ? reinterpret_cast<SAFile>(std::exchange(tOpening, nullptr)) : nullptr;
+  };
+  hooks.FRead = [](void* into, SAOffset size, SAOffset count, SAFile file) -> SAOffset {
+    BytesFile& from = Opened(file);
+    const auto left = static_cast<SAOffset>(from.bytes.size() - from.at);
+    const SAOffset whole = size == 0 ? 0 : std::min(count, left / size);
+    std::memcpy(into, from.bytes.constData() + from.at, whole * size);
+    from.at += static_cast<qsizetype>(whole * size);
+    return whole;
+  };
+  hooks.FWrite = [](void*, SAOffset, SAOffset, SAFile) -> SAOffset { return 0; };
+  hooks.FSeek = [](SAFile file, SAOffset offset, int whence) -> SAOffset {
+    BytesFile& in = Opened(file);
+    const qint64 from = whence == SEEK_CUR ? in.at : whence == SEEK_END ? in.bytes.size() : 0;
+    const qint64 to = from + static_cast<qint64>(offset);
+    if (to < 0 || to > in.bytes.size()) return static_cast<SAOffset>(-1);
+    in.at = static_cast<qsizetype>(to);
+    return 0;
+  };
+  hooks.FTell = [](SAFile file) { return static_cast<SAOffset>(Opened(file).at); };
+  hooks.FFlush = [](SAFile) { return 0; };
+  hooks.FClose = [](SAFile) { return 0; };
+  hooks.Remove = [](const char*) { return -1; };
+  hooks.Error = [](const char*) {};  // What it could not read is judged and named here.
+  return hooks;
+}
+
+}  // namespace
+
+// The bytes of a table and shapelib's handle on them, which reads them a record at a time.
+class DbaseRecords::FileRecords {
+ public:
+  FileRecords(QByteArray bytes, const QString& path)
+      : file_{std::move(bytes)}, header_(file_.bytes), decode_(path, file_.bytes[kLanguageDriverOffset]) {
+    SAHooks hooks = BytesHooks();
+    tOpening = &file_;
+    handle_.reset(DBFOpenLL("table.dbf", "rb", &hooks));
+    tOpening = nullptr;
+    if (!handle_) throw NotATable("its header cannot be read");
+    fields_ = ReadFields(handle_.get(), header_, decode_);
+    for (int record = 0; record < DBFGetRecordCount(handle_.get()); ++record) {
+      if (!DBFIsRecordDeleted(handle_.get(), record)) kept_.push_back(record);
+    }
   }
+  FileRecords(const FileRecords&) = delete;
+  FileRecords& operator=(const FileRecords&) = delete;
+
+  const Table<DbaseField>& Fields() const { return fields_; }
+  int Count() const { return static_cast<int>(std::ssize(kept_)); }
+
+  // The values of the record last asked for are kept, for the import asks for each of them and for its key.
+  QString Value(int record, int field) const {
+    if (!fields_.Has(field)) return {};
+    const std::scoped_lock reading(reading_);  // Shapelib reads into the handle's own buffers.
+    if (record != lastRecord_) {
+      lastRecord_ = record;
+      lastValues_.assign(static_cast<std::size_t>(fields_.size()), std::nullopt);
+    }
+    std::optional<QString>& value = lastValues_[static_cast<std::size_t>(field - 1)];
+    if (!value) value = Read(kept_[static_cast<std::size_t>(record - 1)], field);
+    return *value;
+  }
+
+ private:
+  QString Read(int stored, int field) const {
+    if (DBFIsAttributeNULL(handle_.get(), stored, field - 1)) return {};
+    return ValueText(decode_(DBFReadStringAttribute(handle_.get(), stored, field - 1)), fields_[field].type);
+  }
+
+  BytesFile file_;  // The handle reads it where it is.
+  TableHeader header_;
+  mutable TextDecoder decode_;
+  Handle handle_{nullptr, DBFClose};
+  Table<DbaseField> fields_;
+  std::vector<int> kept_;  // The file's numbers of the records that are not deleted.
+  mutable std::mutex reading_;
+  mutable int lastRecord_ = 0;
+  mutable std::vector<std::optional<QString>> lastValues_;
+};
+
+qint64 ReckonedDbaseBytes(qint64 fileBytes, qint64 records) {
+  // Beside the file's bytes, the number by which a record is found here (4 bytes) and its row in the grid of the
+  // window that shows it (about 110 bytes), as measured (bench/dbase_figures.md).
+  constexpr qint64 kRecordBytes = 128;
+  return fileBytes + records * kRecordBytes;
+}
+
+int DbaseRecords::size() const { return (file_ ? file_->Count() : 0) + appended_.size(); }
+
+QString DbaseRecords::Value(int record, int field) const {
+  const int read = file_ ? file_->Count() : 0;
+  if (record <= read) return file_->Value(record, field);
+  const Table<QString>& values = appended_[record - read];
+  return values.Has(field) ? values[field] : QString();
+}
+
+Table<QString> DbaseRecords::operator[](int record) const {
+  const int read = file_ ? file_->Count() : 0;
+  if (record > read) return appended_[record - read];
+  Table<QString> values;
+  for (const int field : file_->Fields().Indexes()) values.Append(file_->Value(record, field));
   return values;
 }
+
+namespace {
 
 bool WriteContents(DBFHandle file, const DbaseTable& table) {
   for (const DbaseField& field : table.fields) {
@@ -208,7 +346,7 @@ bool WriteContents(DBFHandle file, const DbaseTable& table) {
   for (const int record : table.records.Indexes()) {
     for (const int index : table.fields.Indexes()) {
       const DbaseField& field = table.fields[index];
-      const QString& value = table.records[record][index];
+      const QString value = table.records.Value(record, index);
       QByteArray bytes = ToCodePage(field.type == DbaseType::Text ? value : value.rightJustified(field.width));
       if (!DBFWriteAttributeDirectly(file, record - 1, index - 1, bytes.data())) return false;
     }
@@ -219,22 +357,11 @@ bool WriteContents(DBFHandle file, const DbaseTable& table) {
 }  // namespace
 
 DbaseTable ReadDbaseTable(const QString& path) {
-  const QByteArray bytes = ReadFile(path, TableKind());
-  const TableHeader header(bytes);
-  if (const auto reason = WhyTooMany(header, bytes)) throw UnfitFile(path, TableKind().name, *reason);
-
-  const ScratchTable scratch;
-  WriteFile(scratch.Path(), bytes);
-  const Handle file(DBFOpen(scratch.NativePath(), "rb"), DBFClose);
-  if (!file) throw NotATable("its header cannot be read");
-
-  TextDecoder decode(path, bytes[kLanguageDriverOffset]);
-  DbaseTable table{.fields = ReadFields(file.get(), header, decode)};
-  for (int record = 0; record < DBFGetRecordCount(file.get()); ++record) {
-    if (DBFIsRecordDeleted(file.get(), record)) continue;
-    table.records.Append(ReadRecord(file.get(), record, table.fields, decode));
-  }
-  return table;
+  QByteArray bytes = ReadFile(path, TableKind());
+  if (const auto reason = WhyTooMany(TableHeader(bytes), bytes)) throw UnfitFile(path, TableKind().name, *reason);
+  auto records = std::make_shared<const DbaseRecords::FileRecords>(std::move(bytes), path);
+  Table<DbaseField> fields = records->Fields();
+  return {.fields = std::move(fields), .records = DbaseRecords(std::move(records))};
 }
 
 void WriteDbaseTable(const QString& path, const DbaseTable& table) {

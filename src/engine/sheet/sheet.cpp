@@ -13,6 +13,16 @@ Sheet::Sheet(int rows, int columns) {
   SetRows(rows);
 }
 
+Sheet::Sheet(int rows, int columns, CellSource source) : Sheet(rows, columns) {
+  source_ = std::make_shared<const CellSource>(std::move(source));
+}
+
+Table<Sheet::Cell>& Sheet::CellsOf(int row) {
+  Table<Cell>& cells = rows_[row].cells;
+  if (cells.empty()) cells.Resize(Columns());
+  return cells;
+}
+
 std::vector<std::uint64_t> Sheet::ColumnDigests() const {
   std::vector<std::uint64_t> formats;
   formats.reserve(formats_.size());
@@ -21,11 +31,19 @@ std::vector<std::uint64_t> Sheet::ColumnDigests() const {
   ForEachLightRow(Columns(), Rows(), [&](int col) {
     const FormatId own = columns_[col].format;
     std::uint64_t digest = MixedDigest(MixedDigest(qHash(ColumnLabel(col)), columns_[col].hidden), formats[own]);
-    for (const Line& line : rows_) {
-      const Cell& cell = line.cells[col];
-      digest = MixedDigest(digest, static_cast<std::uint64_t>(cell.holds));
-      digest = MixedDigest(digest, cell.holds == Cell::Holds::Text ? qHash(line.texts[static_cast<int>(cell.number)])
-                                                                   : std::bit_cast<std::uint64_t>(cell.number));
+    for (const int row : rows_.Indexes()) {
+      const Line& line = rows_[row];
+      const Cell cell = line.cells.Has(col) ? line.cells[col] : Cell();
+      Cell::Holds holds = cell.holds;
+      std::uint64_t content = holds == Cell::Holds::Text ? qHash(line.texts[static_cast<int>(cell.number)])
+                                                         : std::bit_cast<std::uint64_t>(cell.number);
+      if (holds == Cell::Holds::Nothing && source_) {  // Digested as though the sheet held it.
+        const Value value = (*source_)(row, col);
+        holds = value.IsText() ? Cell::Holds::Text : value.IsNumber() ? Cell::Holds::Number : Cell::Holds::Nothing;
+        content = value.IsText() ? qHash(value.Text()) : std::bit_cast<std::uint64_t>(value.Number());
+      }
+      digest = MixedDigest(digest, static_cast<std::uint64_t>(holds));
+      digest = MixedDigest(digest, content);
       digest = MixedDigest(digest, formats[cell.format == kColumnFormat ? own : cell.format]);
     }
     digests[col - 1] = digest;
@@ -34,9 +52,10 @@ std::vector<std::uint64_t> Sheet::ColumnDigests() const {
 }
 
 Block Sheet::Used() const {
+  if (source_) return All();
   Block used;
   for (const int row : rows_.Indexes()) {
-    int last = Columns();
+    int last = rows_[row].cells.size();
     while (last > 0 && rows_[row].cells[last].holds == Cell::Holds::Nothing) --last;
     if (last > 0) used.row2 = row;
     used.col2 = std::max(used.col2, last);
@@ -45,9 +64,9 @@ Block Sheet::Used() const {
 }
 
 void Sheet::Set(int row, int col, const Value& value) {
-  if (!Has(row, col)) return;
+  if (!Has(row, col) || (value.IsEmpty() && !rows_[row].cells.Has(col))) return;
   Line& line = rows_[row];
-  Cell& cell = line.cells[col];
+  Cell& cell = CellsOf(row)[col];
   if (value.IsText()) {
     if (cell.holds != Cell::Holds::Text) cell.number = line.texts.Append({});
     line.texts[static_cast<int>(cell.number)] = value.Text();
@@ -85,7 +104,7 @@ void Sheet::Apply(const Block& block, const Style& style) {
         before = format;
         after = Restyled(format, style);
       }
-      rows_[row].cells[col].format = after;
+      CellsOf(row)[col].format = after;
     }
   }
 }
@@ -101,6 +120,7 @@ void Sheet::ApplyToColumn(int col, const Style& style) {
   if (!columns_.Has(col)) return;
   columns_[col].format = Restyled(columns_[col].format, style);
   for (Line& line : rows_) {
+    if (!line.cells.Has(col)) continue;
     FormatId& format = line.cells[col].format;
     if (format != kColumnFormat) format = Restyled(format, style);
   }
@@ -109,6 +129,7 @@ void Sheet::ApplyToColumn(int col, const Style& style) {
 void Sheet::ResetFormats(const Block& block) {
   const Block cells = Clipped(block);
   for (int row = cells.row; row <= cells.row2; ++row) {
+    if (rows_[row].cells.empty()) continue;
     for (int col = cells.col; col <= cells.col2; ++col) rows_[row].cells[col].format = kColumnFormat;
   }
 }
@@ -131,15 +152,17 @@ void Sheet::KeepTogether(int firstRow, int lastRow) {
   for (int row = std::max(firstRow, 1); row < std::min(lastRow, Rows()); ++row) rows_[row].keptWithNext = true;
 }
 
-void Sheet::SetRows(int count) { rows_.Resize(std::max(count, 0), BlankLine()); }
+void Sheet::SetRows(int count) { rows_.Resize(std::max(count, 0)); }
 
 void Sheet::SetColumns(int count) {
   columns_.Resize(std::max(count, 0));
-  for (Line& line : rows_) line.cells.Resize(Columns());
+  for (Line& line : rows_) {
+    if (!line.cells.empty()) line.cells.Resize(Columns());
+  }
 }
 
 void Sheet::InsertRow(int row) {
-  if (row >= 1 && row <= Rows() + 1) rows_.Insert(row, BlankLine());
+  if (row >= 1 && row <= Rows() + 1) rows_.Insert(row, {});
 }
 
 void Sheet::DeleteRow(int row) {
@@ -154,14 +177,18 @@ void Sheet::SpaceColumns(double width) {
     items = std::move(spaced);
   };
   space(columns_, StyledColumn{{.width = width}});
-  for (Line& line : rows_) space(line.cells, Cell());
+  for (Line& line : rows_) {
+    if (!line.cells.empty()) space(line.cells, Cell());
+  }
   if (look.frozenColumns > 0) look.frozenColumns = 2 * look.frozenColumns - 1;
 }
 
 void Sheet::DeleteColumn(int col) {
   if (!columns_.Has(col)) return;
   columns_.Remove(col);
-  for (Line& line : rows_) line.cells.Remove(col);
+  for (Line& line : rows_) {
+    if (!line.cells.empty()) line.cells.Remove(col);
+  }
 }
 
 void Sheet::SortRows(int firstRow, int lastRow, int col, Qt::SortOrder order) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/base/table.h"
@@ -48,12 +49,21 @@ struct Column {
   bool keptWithNext = false;  // A printed page does not end between this column and the next.
 };
 
-// A cell takes 16 bytes, and equal formats are held once. A cell that was never styled has its column's format.
-// Cells outside the sheet read as empty, and writing to them does nothing.
+// Values that a sheet shows without holding them, by row and column: for a table too large to hold as cells.
+using CellSource = std::function<Value(int row, int col)>;
+
+// A cell takes 16 bytes, and equal formats are held once; a row holds no cells until one of them is written or styled.
+// A cell that was never styled has its column's format. Cells outside the sheet read as empty, and writing to them
+// does nothing.
 class Sheet {
  public:
   Sheet() = default;
   Sheet(int rows, int columns);
+
+  // A sheet whose cells show what `source` gives them: a cell that the sheet holds a value of shows that instead. The
+  // source is asked each time a cell is read, so it must be quick and give the same value every time; its rows stay
+  // where they are when the sheet's rows are sorted, inserted or deleted.
+  Sheet(int rows, int columns, CellSource source);
 
   SheetLook look;
 
@@ -62,7 +72,7 @@ class Sheet {
   Block All() const { return {1, 1, Rows(), Columns()}; }
   bool Has(int row, int col) const { return rows_.Has(row) && columns_.Has(col); }
 
-  // From the first cell to the last row and column that hold a value.
+  // From the first cell to the last row and column that hold a value; all of a sheet over a source.
   Block Used() const;
 
   // The part of a block that lies inside the sheet.
@@ -76,10 +86,12 @@ class Sheet {
   Value At(int row, int col) const {
     if (!Has(row, col)) return {};
     const Line& line = rows_[row];
-    const Cell& cell = line.cells[col];
-    if (cell.holds == Cell::Holds::Number) return cell.number;
-    if (cell.holds == Cell::Holds::Text) return line.texts[static_cast<int>(cell.number)];
-    return {};
+    if (line.cells.Has(col)) {
+      const Cell& cell = line.cells[col];
+      if (cell.holds == Cell::Holds::Number) return cell.number;
+      if (cell.holds == Cell::Holds::Text) return line.texts[static_cast<int>(cell.number)];
+    }
+    return source_ ? (*source_)(row, col) : Value();
   }
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }
@@ -151,7 +163,7 @@ class Sheet {
     Holds holds = Holds::Nothing;
   };
   struct Line {
-    Table<Cell> cells;
+    Table<Cell> cells;  // None, or one for each column.
     Table<QString> texts;
     QString heading;
     double height = 1;
@@ -161,17 +173,20 @@ class Sheet {
     FormatId format = 0;
   };
 
-  Line BlankLine() const { return {.cells = Table<Cell>(Columns())}; }
   FormatId FormatIdAt(int row, int col) const {
-    const FormatId own = rows_[row].cells[col].format;
+    const Table<Cell>& cells = rows_[row].cells;
+    const FormatId own = cells.Has(col) ? cells[col].format : kColumnFormat;
     return own == kColumnFormat ? columns_[col].format : own;
   }
+  // The cells of a row, which it holds from here on.
+  Table<Cell>& CellsOf(int row);
   FormatId Restyled(FormatId format, const Style& style);
 
   Table<Line> rows_;
   Table<StyledColumn> columns_;
   std::vector<Format> formats_{Format()};
   std::map<Format, FormatId> formatIds_{{Format(), 0}};
+  std::shared_ptr<const CellSource> source_;
 };
 
 // "A" for column 1, "AA" for column 27.

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QtWebEngineCore/QWebEngineProfile>
 #include <QtWebEngineCore/QWebEngineScriptCollection>
 #include <QtWebEngineCore/QWebEngineUrlRequestInterceptor>
@@ -5,6 +7,7 @@
 
 #include "desktop/exchange/browser_window.h"
 #include "desktop/exchange/exchange.h"
+#include "desktop/platform/windows/process_room.h"
 #include "desktop/platform/windows/settings.h"
 #include "engine/base/files.h"
 #include "support/desktop/driver.h"
@@ -121,6 +124,60 @@ TEST_F(WebMaps, APageThatCannotBeWrittenOpensNoWindow) {
   EXPECT_THAT(app.TakeMessages(),
               ElementsAre("form1 - sub mnuDisplayGE_click - Problem with " + full + "\n\nFile too large: " + full));
   EXPECT_FALSE(app.IsShown("frmGE"));
+}
+
+// A limit lowered while the program runs: the file limit as `prlimit --pid` lowers it, and the address space as
+// `prlimit --as` gives it, under which the browser's page process cannot start. Each is given back after.
+class LoweredLimit {
+ public:
+  LoweredLimit(int resource, rlim_t limit) : resource_(resource) {
+    getrlimit(resource, &before_);
+    const rlimit lowered{.rlim_cur = limit, .rlim_max = before_.rlim_max};
+    EXPECT_EQ(setrlimit(resource, &lowered), 0);
+  }
+  ~LoweredLimit() { setrlimit(resource_, &before_); }
+  LoweredLimit(const LoweredLimit&) = delete;
+  LoweredLimit& operator=(const LoweredLimit&) = delete;
+
+ private:
+  int resource_;
+  rlimit before_{};
+};
+
+// Where the browser would have too little room, it would end the whole program as it starts a thread or opens a file;
+// the command says what is short instead, and opens no page, and the page opens once the limit is raised again.
+TEST_F(WebMaps, SayWhatTheBrowserLacksAndOpenNoPageUnderLimitsThatLeaveTooLittle) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The sanitizer needs more address space than such a limit leaves";
+#endif
+  const ProcessRoom room = CurrentProcessRoom();
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  ASSERT_TRUE(room.filesLeft);
+  const rlim_t openFiles = files.rlim_cur - rlim_t(*room.filesLeft);
+  const struct {
+    int resource;
+    rlim_t limit;
+    const char* said;
+  } cases[] = {
+      {RLIMIT_AS, rlim_t(room.addressSpaceMapped) + (rlim_t{8} << 30),
+       "Address space: it needs a limit of at least 42 GB, and the limit is "},
+      {RLIMIT_NOFILE, openFiles + 10, "Open files: it needs "},
+  };
+  for (const auto& [resource, limit, said] : cases) {
+    SCOPED_TRACE(said);
+    {
+      const LoweredLimit lowered(resource, limit);
+      app.Run("mnuDisplayGM");
+    }
+    const QStringList messages = app.TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_THAT(messages[0], HasText("The map cannot be shown: the embedded browser needs more than the limits"));
+    EXPECT_THAT(messages[0], HasText(said));
+    EXPECT_FALSE(app.IsShown("frmGM"));
+  }
+  app.Run("mnuDisplayGM");
+  EXPECT_TRUE(app.IsShown("frmGM"));
 }
 
 }  // namespace

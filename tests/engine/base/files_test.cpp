@@ -154,6 +154,20 @@ TEST(Files, AreJudgedByTheirKindAndSizeBeforeTheyAreRead) {
               testing::ThrowsMessage<UnfitFile>(testing::HasSubstr("cannot be a pair: it is not a regular file.")));
 }
 
+// A file is read into room of its own size, which a reader such as the dBase table's keeps: reading the rest after
+// the head had taken room for up to twice the file.
+TEST(Files, TakeTheRoomOfTheirBytesAndNoMore) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("file");
+  const FileKind large{.name = "a large file", .bound = {.most = 1 << 24}, .headSize = 16};
+  for (const qsizetype size : {qsizetype{10}, qsizetype{5'000'001}}) {
+    WriteFile(path, QByteArray(size, 'x'));
+    const QByteArray bytes = ReadFile(path, large);
+    EXPECT_EQ(bytes.size(), size);
+    EXPECT_EQ(bytes.capacity(), size);
+  }
+}
+
 // What the readers log, where "tarvo.files" is turned on, as QT_LOGGING_RULES turns it on.
 class FilesLogged {
  public:

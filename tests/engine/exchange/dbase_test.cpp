@@ -38,6 +38,54 @@ table.close()
   }
 }
 
+// A number comes in its shortest form, most of them as written less the zeros that end them; a text that is no number
+// stays.
+TEST_F(Dbase, GivesNumbersInTheirShortestForm) {
+  const std::pair<QString, QString> cases[] = {
+      {"12", "12"},
+      {"-7", "-7"},
+      {"0", "0"},
+      {"012", "12"},
+      {"-0", "0"},
+      {"+3", "3"},
+      {"1.50", "1.5"},
+      {"-0.250", "-0.25"},
+      {"1e3", "1000"},
+      {"123456789012345", "123456789012345"},
+      {"-123456789012345", "-123456789012345"},
+      {"1234567890123456", "1.23456789012346E+15"},
+      {"-89.990000", "-89.99"},
+      {"11.250000", "11.25"},
+      {"10.000000", "10"},
+      {"10.", "10"},
+      {"0.500000", "0.5"},
+      {"-0.000", "0"},
+      {"0.0001", "0.0001"},
+      {"0.00001", "0.00001"},
+      {"0.000000012", "1.2E-08"},
+      {"12345678901.2345", "12345678901.2345"},
+      {"12345678901.23456", "12345678901.2346"},
+      {"0.123456789012345", "0.123456789012345"},
+      {".5", "0.5"},
+      {"1.5.2", "1.5.2"},
+      {"12-4", "12-4"},
+      {"4-", "4-"},
+      {"-", "-"},
+  };
+  DbaseTable table{.fields = {{"KEY", DbaseType::Number, 20, 0}, {"FRACTION", DbaseType::Float, 20, 3}}};
+  for (const auto& [stored, shown] : cases) table.records.Append({stored, stored});
+  WriteDbaseTable(Path("numbers.dbf"), table);
+
+  const DbaseTable read = ReadDbaseTable(Path("numbers.dbf"));
+
+  ASSERT_EQ(read.records.size(), std::ssize(cases));
+  for (const int record : read.records.Indexes()) {
+    const auto& [stored, shown] = cases[record - 1];
+    EXPECT_EQ(read.records.Value(record, 1), shown) << stored.toStdString();
+    EXPECT_EQ(read.records.Value(record, 2), shown) << stored.toStdString();
+  }
+}
+
 TEST_F(Dbase, RefusesATableThatIsCutOrContradictsItself) {
   const QByteArray sound = ReadFile(ProjectFile("data/samples/import/stores.dbf"));
   const auto patched = [&](int offset, const QByteArray& bytes) {
@@ -96,7 +144,7 @@ TEST_F(Dbase, IsJudgedByItsHeaderBeforeItsRecordsAreRead) {
       {3'000'000, {64}, "it has 3,000,000 records, and a dBase table has at most 32,767"},  // 195 MB
       {32'767, std::vector(2'045, 0), "it has 2,045 fields, and a dBase table has at most 255"},
       {32'767, {8, 0, 4}, "field 2 has no width"},
-      {32'767, std::vector(255, 255), "reading it would take 6,543 MB, and a dBase table may take at most 1,024 MB"},
+      {32'767, std::vector(255, 255), "reading it would take 2,037 MB, and a dBase table may take at most 1,024 MB"},
   };
   for (const auto& [records, widths, reason] : cases) {
     ClaimingTable(path, records, widths);

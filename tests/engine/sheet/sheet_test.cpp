@@ -81,6 +81,50 @@ TEST(Sheet, ColumnDigestsOfALargeSheetAreThoseOfEachColumnAlone) {
   }
 }
 
+// A sheet over a source shows what the source gives, styled as the sheet styles it, under what the sheet holds; a
+// column of it is digested as a sheet that held the same values.
+TEST(Sheet, ShowsTheValuesOfASourceUnderItsOwn) {
+  const auto source = [](int row, int col) { return col == 2 ? Value(row * 1.5) : Value(QString("r%1").arg(row)); };
+  Sheet sourced(3, 2, source);
+  sourced.ApplyToColumn(2, NumberStyle(2));
+  Sheet held(3, 2);
+  held.ApplyToColumn(2, NumberStyle(2));
+  for (const int row : OneTo(3)) {
+    for (const int col : OneTo(2)) held.Set(row, col, source(row, col));
+  }
+  EXPECT_EQ(sourced.Shown(2, 1), "r2");
+  EXPECT_EQ(sourced.Shown(3, 2), "4.50");
+  EXPECT_EQ(sourced.ColumnDigests(), held.ColumnDigests());
+  EXPECT_EQ(sourced.Used(), sourced.All());
+
+  sourced.Set(2, 1, "own");
+  sourced.Apply({3, 2, 3, 2}, kBold);
+  EXPECT_EQ(sourced.Text(2, 1), "own");
+  EXPECT_EQ(sourced.Text(1, 1), "r1");
+  EXPECT_TRUE(sourced.FormatAt(3, 2).bold);
+  EXPECT_FALSE(sourced.FormatAt(2, 2).bold);
+  EXPECT_NE(sourced.ColumnDigests()[0], held.ColumnDigests()[0]);
+  EXPECT_TRUE(Sheet(2, 2, source).At(3, 1).IsEmpty()) << "Outside the sheet";
+}
+
+// A row holds no cells until one is written or styled; every change of the columns passes over those that hold none.
+TEST(Sheet, RowsThatHoldNoCellsReadAsEmptyThroughEveryChange) {
+  Sheet sheet(3, 2);
+  sheet.Set(2, 2, 7);
+  sheet.Set(3, 1, Value());
+  sheet.SpaceColumns(1);
+  EXPECT_EQ(sheet.Columns(), 3);
+  EXPECT_EQ(sheet.Number(2, 3), 7);
+  sheet.DeleteColumn(2);
+  sheet.SetColumns(4);
+  sheet.ResetFormats(sheet.All());
+  sheet.ApplyToColumn(4, kBold);
+  EXPECT_EQ(sheet.Number(2, 2), 7);
+  EXPECT_TRUE(sheet.At(1, 2).IsEmpty());
+  EXPECT_TRUE(sheet.FormatAt(3, 4).bold);
+  EXPECT_EQ(sheet.Used(), (Block{1, 1, 2, 2}));
+}
+
 TEST(Sheet, SortsWholeRowsStablyWithEmptyCellsLast) {
   Sheet sheet(0, 2);
   sheet.Append({{}, "empty"});
