@@ -195,13 +195,15 @@ class Program : public testing::Test {
     return false;
   }
 
-  // Waits for the window manager to put another window than `other` in front; input then goes to that one.
+  // Waits for the window manager to put another window than `other` in front; input then goes to that one. A window
+  // manager that has not yet heard that a prompt closed (xfwm4 on a busy machine) still names it as the active window
+  // once it is unmapped, or gone: only a window that is shown counts.
   bool InFrontOf(const QString& other) {
     return Await([&] {
       const std::vector<uint32_t> active = Property(Root(), "_NET_ACTIVE_WINDOW");
       if (active.empty() || active[0] == 0 || QString::number(active[0]) == other) return false;
       window_ = QString::number(active[0]);
-      return true;
+      return IsMapped();
     });
   }
 
