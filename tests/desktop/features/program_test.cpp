@@ -1,4 +1,5 @@
 // The built program itself, on an X server of its own, worked from outside by keyboard.
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -68,6 +69,9 @@ struct Screen {
   QString scale = "1";
   QString size = "1280x720";
   bool watchPlaces = false;  // Every place that a window takes on the screen is kept, from the program's start.
+  // The window manager runs a sixth of the time, as on a machine far busier than it has cores: it hears of a
+  // window's change long after the program made it.
+  bool managerHeldBack = false;
 };
 
 class Program : public testing::Test {
@@ -106,6 +110,7 @@ class Program : public testing::Test {
                      QStringList{"--", screen.windowManager->program} + screen.windowManager->arguments);
       ASSERT_TRUE(Await([&] { return !Property(Root(), "_NET_SUPPORTING_WM_CHECK").empty(); }))
           << managerName_ << " does not run";
+      if (screen.managerHeldBack && manager_.processId() > 0) HoldBack(manager_.processId());
     }
 
     tarvo_.setProcessEnvironment(environment_);
@@ -139,6 +144,10 @@ class Program : public testing::Test {
   // fluxbox may never end when asked to: it talks to the display from its signal handler, which waits for the lock
   // that the call it interrupted holds.
   void TearDown() override {
+    if (holdingBack_.joinable()) {
+      holdingBack_.request_stop();
+      holdingBack_.join();
+    }
     QStringList left = tarvo_.End(true) + manager_.End(false);
     if (environment_.contains("HOME")) left += EndEveryProcessWith("HOME", environment_.value("HOME"));
     if (connection_) xcb_disconnect(connection_);
@@ -195,13 +204,15 @@ class Program : public testing::Test {
     return false;
   }
 
-  // Waits for the window manager to put another window than `other` in front; input then goes to that one.
+  // Waits for the window manager to put another window than `other` in front; input then goes to that one. A window
+  // manager that has not yet heard that a prompt closed (xfwm4 on a busy machine) still names it as the active window
+  // once it is unmapped, or gone: only a window that is shown counts.
   bool InFrontOf(const QString& other) {
     return Await([&] {
       const std::vector<uint32_t> active = Property(Root(), "_NET_ACTIVE_WINDOW");
       if (active.empty() || active[0] == 0 || QString::number(active[0]) == other) return false;
       window_ = QString::number(active[0]);
-      return true;
+      return IsMapped();
     });
   }
 
@@ -605,7 +616,20 @@ class Program : public testing::Test {
     return tool.readAllStandardOutput();
   }
 
+  // Stops the session that `leader` leads for most of each moment, until the test ends.
+  void HoldBack(pid_t leader) {
+    holdingBack_ = std::jthread([leader](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        kill(-leader, SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(170));
+        kill(-leader, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      }
+    });
+  }
+
   SessionProcess server_, manager_;
+  std::jthread holdingBack_;
   std::string managerName_;
   xcb_connection_t* connection_ = nullptr;
   QProcessEnvironment environment_;
@@ -949,6 +973,33 @@ const auto kWindowManagers = testing::Values(WindowManager{"icewm", "icewm"}, Wi
 std::string NameOfManager(const testing::TestParamInfo<WindowManager>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramUnder, kWindowManagers, NameOfManager);
+
+// A window manager slow to hear that a prompt has closed names it as the active window for a while after it is gone.
+// Seen with xfwm4 4.18.0 at a load of 27 on 15 cores.
+class ProgramUnderABusyWindowManager : public Program {
+ protected:
+  void SetUp() override {
+    Start({.windowManager = WindowManager{"xfwm4", "xfwm4", {"--replace", "--compositor=off"}},
+           .scale = "1.5",
+           .managerHeldBack = true});
+  }
+};
+
+TEST_F(ProgramUnderABusyWindowManager, AWindowShownMaximisedAfterAPromptIsMaximised) {
+  ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));
+  const QString main = Current();
+  EXPECT_TRUE(BecomesMaximized()) << "the main window";
+  ASSERT_TRUE(InFileDialog("^Open$", "town.bal"));
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(InWindowNamed(main, {"key", "alt+f", "Up", "Up", "Up", "Return"}));  // Save Forecast Info.
+    ASSERT_TRUE(InPrompt("^Save forecast File$", {"key", "Escape"}));
+    ASSERT_TRUE(InWindowNamed(main, {"key", "F3"}));
+    ASSERT_TRUE(InFrontOf(main));
+    EXPECT_TRUE(BecomesMaximized()) << "the path";
+    ASSERT_TRUE(ClosesFromItsFrame());
+  }
+}
 
 TEST_P(ProgramUnder, TheMainWindowAndItsDisplaysOpenMaximisedRestoreWithinTheScreenAndPromptsKeepTheirFramesOnIt) {
   ASSERT_TRUE(InWindow("^Tarvox", {"key", "alt+f", "o"}));

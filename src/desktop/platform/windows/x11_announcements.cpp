@@ -50,13 +50,19 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     return false;  // Qt reads `_NET_WM_STATE` too.
   }
 
-  // Rewriting the hints is noticed again, and then finds no step.
+  // Rewriting the hints is noticed again, and then finds no step. The log tells in which state Qt wrote the step: a
+  // window manager that reads the hints before they are rewritten, while it sizes the window, may keep to it.
   void TakeOutResizeStep(xcb_window_t native) const {
     const QWidget* window = QWidget::find(native);
     if (!window || !window->isWindow() || !window->sizeIncrement().isEmpty()) return;
-    if (const auto hints =
-            HintsWithoutResizeStep(PropertyOf(native, connection_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS)))
-      ReplaceProperty(native, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, *hints);
+    const auto hints =
+        HintsWithoutResizeStep(PropertyOf(native, connection_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS));
+    if (!hints) return;
+    const Placement* placement = Placement::Find(*window);
+    const QString name = window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName();
+    qCDebug(placementLog).noquote() << name << "resize step taken out of the size hints in"
+                                    << (placement ? placement::NameOf(placement->held()) : "no placement");
+    ReplaceProperty(native, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, *hints);
   }
 
   Framing WindowManagerFraming() {
