@@ -1,6 +1,7 @@
 #include "desktop/grids/facility_grid.h"
 
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "desktop/platform/windows/forms.h"
 #include "engine/calc/sister_bars.h"
@@ -49,9 +50,9 @@ void FacilityGrid::DefineColumns() {
   radius_->setText("Default Radius " + ShortText(model_.ModelHdr.DefRadius));
 }
 
-// What a store's record holds that the rules of its fields take otherwise (a draw below 1 is 1), as the model has
-// always read it: each is mended, and told.
-void FacilityGrid::MendRecords() {
+// What a store's record holds that the rules of its fields take otherwise (a draw below 1 is 1, a blank chain is the
+// store's name), as the model has always read it: each is mended, and told where `tell`. Whether any was.
+bool FacilityGrid::MendRecords(bool tell) {
   constexpr int kMostTold = 12;
   const int segments = SegmentScheme(model_.ModelHdr).Count();
   QStringList told;
@@ -61,13 +62,14 @@ void FacilityGrid::MendRecords() {
       if (++mended <= kMostTold) told << "Facility " + KeyAsShown(facility.Key) + ": " + field + ' ' + change;
     }
   }
-  if (mended == 0) return;
+  if (mended == 0 || !tell) return mended > 0;
   if (mended > kMostTold) told << "and " + ShortText(mended - kMostTold) + " more.";
   feedback_.Message("These values of the facilities are taken as the model reads them:\n" + told.join(u'\n'));
+  return true;
 }
 
 void FacilityGrid::ReadRecords() {
-  MendRecords();
+  MendRecords(true);
   Table<FacilityRow> records;
   for (const Facility& facility : model_.Facilities) records.Append({facility});
   rows_.Load(std::move(records));
@@ -124,10 +126,18 @@ void FacilityGrid::WriteRecords() {
   BeforeWriting();
   model_.Facilities.Clear();
   for (const Facility& facility : rows_.Records()) model_.Facilities.Append(facility);
+  // What is stored is what a read would give: a chain left blank is the store's name now, not after a save and a read.
+  // What is typed, pasted or imported has passed the door, so that is all a store can mend; the rows then show it.
+  mendedOnStore_ = MendRecords(false);
 }
 
 bool FacilityGrid::AfterStore() {
-  RestoreOrder();
+  if (std::exchange(mendedOnStore_, false)) {
+    const QScopedValueRollback withResults(readsResults_, true);
+    ReadRecords();
+  } else {
+    RestoreOrder();
+  }
   const Table<SisterPair> before = model_.SisterPairs;
   const bool hadDistances = model_.DistancesComputed;
   CheckSisPairs(model_, feedback_);

@@ -40,7 +40,7 @@ class FacilityGrid : public KeyedGrid {
   GridRows& Rows() override { return rows_; }
   void DefineColumns() override;
   void ReadRecords() override;
-  void MendRecords();
+  bool MendRecords(bool tell);
   void RereadRecords() override { rows_.Reread(model_.Facilities); }
   void WriteRecords() override;
   std::optional<Refusal> Check() override;
@@ -60,6 +60,7 @@ class FacilityGrid : public KeyedGrid {
   std::function<bool(MapKey)> hasSister_;
   QLabel* radius_;
   bool readsResults_ = false;
+  bool mendedOnStore_ = false;  // The store mended a record, which the rows show once it is done.
 };
 
 }  // namespace tarvo

@@ -172,7 +172,7 @@ std::optional<QString> TransferRefusal(const Model& model, const SiteSearch& sea
   const double size = search.MultiLocSize;
   return refusal(RuleOf<Facility>(&Facility::Key), lastKey)
       .or_else([&] { return refusal(RuleOf<Facility>(SizeField(model.ModelHdr.SizeKey)), size); })
-      .or_else([&] { return refusal(RuleOf<Facility>(&Facility::Draw), search.MultiLocDraw); })
+      .or_else([&] { return refusal(RuleOf<Facility>(&Facility::Draw).Unmended(), search.MultiLocDraw); })
       .or_else([&] { return refusal(RuleOf<Facility>(&Facility::Radius), search.MultiLocRadius); });
 }
 

@@ -45,7 +45,7 @@ Tactic TacticOf(const Model& model, int fac) {
 
 std::array<TacticValue, 5> TacticValues(const ModelHeader& header) {
   return {{{&Tactic::size, RuleOf<Facility>(SizeField(header.SizeKey))},
-           {&Tactic::draw, RuleOf<Facility>(&Facility::Draw)},
+           {&Tactic::draw, RuleOf<Facility>(&Facility::Draw).Unmended()},
            {&Tactic::image, RuleOf<Facility>(&Facility::Image)},
            {&Tactic::curve, RuleOf<Facility>(&Facility::Curve)},
            {&Tactic::radius, RuleOf<Facility>(&Facility::Radius)}}};

@@ -152,8 +152,8 @@ class Merger {
         if (key) cells.push_back({0, col, KeyNumber(*key)});
         continue;
       }
-      const Value value = Checked(record, field);
       const std::optional<FieldRule> rule = target_.rules ? target_.rules(col) : std::nullopt;
+      const Value value = Checked(record, field, rule);
       if (!rule) {
         cells.push_back({0, col, value});
       } else if (auto kept = intake.Admitted(*rule, value, target_.grid.ColumnAt(col).heading.simplified())) {
@@ -163,14 +163,17 @@ class Merger {
     return cells;
   }
 
-  // The value of a field as the range check of its column leaves it.
-  Value Checked(int record, int field) {
+  // The value of a field as the range check of its column leaves it. Over a field, it checks the range that the field
+  // holds, not the narrower one that typing takes: a draw below 1 goes on to the door, which takes it as 1 and says so.
+  Value Checked(int record, int field, const std::optional<FieldRule>& rule = std::nullopt) {
     const int col = columns_[field];
     const ImportKind& kind = target_.kind;
     const QString& fieldName = table_.fields[field].name;
     const ValueOrigin origin{Place(record) + ": " + kind.title + u' ' + table_.records.Value(record, keyField_),
                              fieldName, kind.isSector ? fieldName : target_.grid.ColumnAt(col).heading};
-    return check_.Checked(table_.records.Value(record, field), target_.grid.ColumnFormat(col), origin, result_.notes);
+    Format format = target_.grid.ColumnFormat(col);
+    if (rule) format.range = rule->range;
+    return check_.Checked(table_.records.Value(record, field), format, origin, result_.notes);
   }
 
   const DbaseTable& table_;

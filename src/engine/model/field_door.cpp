@@ -384,6 +384,8 @@ FieldTable HeaderFields() {
   }
   for (const auto& limit : kHeaderSingles) {
     fields.Single(limit.range.name, limit.field, RangeOf(limit.range), !limit.range.leastAllowed, 3);
+    // A map scale of 0, which earlier builds kept, stands for 1: every distance would be 0.
+    if (limit.field == &ModelHeader::MapScale) fields.ZeroMeans(1);
   }
   return table;
 }
@@ -434,7 +436,11 @@ QString GivenText(const Value& given) { return given.IsText() ? given.Text() : S
 
 std::expected<Admitted, QString> Refused(const FieldRule& rule, double number, const Value& given) {
   const QString typed = GivenText(given);
-  if (const auto refusal = NumberRefusal(number, rule.range, rule.Places(), typed)) return std::unexpected(*refusal);
+  // By the range that typing takes: what a read would mend is refused as out of it, a draw of .5 as a number from 1,
+  // and a map scale of 0, which stands for 1, as not above 0.
+  if (const auto refusal = NumberRefusal(number, TypedRange(rule), rule.Places(), typed)) {
+    return std::unexpected(*refusal);
+  }
   return std::unexpected("Enter a number above " + LimitText(rule.range.min) + '.');
 }
 
@@ -453,10 +459,14 @@ std::expected<Admitted, QString> AdmitNumber(const FieldRule& rule, const Value&
   if (const auto mended = number && way == WayIn::Imported ? rule.Mended(*number) : std::nullopt) {
     return Admitted{*mended, GivenText(given) + " would be taken as " + ShortText(*mended)};
   }
-  if (number && KeptExactly(rule, *number, places)) return Admitted{*number, {}};
+  if (number && KeptExactly(rule, *number, places)) {
+    // What a read would mend, a typed value may not make: it would be kept until the next load, and then changed.
+    if (way == WayIn::Typed && rule.Mended(*number)) return Refused(rule, *number, given);
+    return Admitted{*number, {}};
+  }
   if (!number || !std::isfinite(*number)) {
     return std::unexpected(
-        *NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, places, GivenText(given)));
+        *NumberRefusal(std::numeric_limits<double>::quiet_NaN(), TypedRange(rule), places, GivenText(given)));
   }
   if (way == WayIn::Typed || rule.kind == FieldKind::Key) return Refused(rule, *number, given);
   if (places < 0) return Refused(rule, *number, given);
@@ -493,6 +503,12 @@ int FieldRule::Places() const {
   return -1;
 }
 
+Range TypedRange(const FieldRule& rule) {
+  Range range = rule.range;
+  if (rule.raisedTo) range.min = std::max(range.min, *rule.raisedTo);
+  return range;
+}
+
 Style CellStyle(const FieldRule& rule) {
   switch (rule.kind) {
     case FieldKind::FreeText:
@@ -500,7 +516,7 @@ Style CellStyle(const FieldRule& rule) {
     case FieldKind::Code: return {.kind = CellKind::Text, .wholeText = true, .maxLength = rule.width};
     case FieldKind::Flag: return {.kind = CellKind::Check, .range = rule.range};
     case FieldKind::Whole:
-      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .places = 0, .range = rule.range};
+      if (rule.scale == 1) return {.kind = CellKind::Whole, .decimals = 0, .places = 0, .range = TypedRange(rule)};
       [[fallthrough]];
     case FieldKind::Key:
     case FieldKind::Single: break;
@@ -508,7 +524,7 @@ Style CellStyle(const FieldRule& rule) {
   return {.kind = CellKind::Number,
           .decimals = rule.decimals,
           .places = static_cast<std::int8_t>(rule.Places()),
-          .range = rule.range};
+          .range = TypedRange(rule)};
 }
 
 std::expected<Admitted, QString> Admit(const FieldRule& rule, const Value& given, WayIn way) {

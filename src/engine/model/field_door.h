@@ -40,13 +40,24 @@ struct FieldRule {
   int singlePlaces = -1;    // The decimals that a single keeps, where it keeps no more than it shows; -1 for any.
   // What becomes of a number that the field cannot hold but has a sound value to take in its place, as the model has
   // always taken it on reading: a draw below 1 is 1, an interior condition above 5 is 5, a lifestyle weight of 0 is
-  // the neutral 100. An import takes the sound value and names the change; typing refuses the number.
+  // the neutral 100. An import takes the sound value and names the change; typing refuses the number, and so refuses
+  // a number that the field holds but a read would mend (a draw of .5).
   std::optional<double> raisedTo;  // A number below it (or none) is taken as it.
   bool loweredToGreatest = false;
   std::optional<double> zeroMeans;
 
   // The value that stands for `number` where the rule mends it: nothing where the number is kept as it is.
   std::optional<double> Mended(double number) const;
+
+  // The rule without its mends, for a value that keeps to the field's range but that no read of the field mends: a
+  // tactic's draw, which a what-if takes below 1 as no draw, or a test site's, which the facility grid's load mends.
+  FieldRule Unmended() const {
+    FieldRule rule = *this;
+    rule.raisedTo.reset();
+    rule.loweredToGreatest = false;
+    rule.zeroMeans.reset();
+    return rule;
+  }
 
   bool IsText() const { return kind == FieldKind::FreeText || kind == FieldKind::Code; }
   // The decimals that the field keeps of a number: -1 for any, as a single keeps.
@@ -131,6 +142,9 @@ template <class Field>
   }
   return WriteField(rule, field, given, WayIn::Typed);
 }
+
+// What typing takes of a field's range: none of what a read would mend, so not a draw below 1.
+Range TypedRange(const FieldRule& rule);
 
 // The style of a cell over the field: its kind, range, width and the decimals it keeps and shows. What is typed or
 // pasted into such a cell is taken as Admit takes it. A whole number may be shown in a number cell instead, rounded

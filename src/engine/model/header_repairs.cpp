@@ -5,6 +5,7 @@
 #include "engine/base/number_text.h"
 #include "engine/base/paths.h"
 #include "engine/base/text.h"
+#include "engine/model/field_door.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/lifestyle.h"
 #include "engine/model/terms.h"
@@ -137,6 +138,9 @@ void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QD
     header.FieldMonth = 0;
   }
   RepairPopulationYears(header, feedback);
+  for (const auto& [field, change] : MendRead(header)) {
+    feedback.Message("The header of this model cannot be kept as it is: its " + field + " " + change + ".");
+  }
   RepairChoices(header);
   KeepWithin(header.Flag464, 0, 1, 0);
   if (!header.MapPath.isEmpty()) header.MapPath = AsFolder(header.MapPath);

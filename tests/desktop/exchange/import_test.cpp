@@ -201,9 +201,9 @@ TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
   for (Facility& facility : before) CopyBaseValues(facility);  // As a save in Balance mode does.
   app.Run("mnuFSaveAs", {Enter(app.Sample("stores.bal"))});
   app.Open("stores.bal");
-  Table<Facility> read = app.Data().Facilities;
-  for (Facility& facility : read) facility.Extra.Chain.clear();  // The reader names a chain after its store.
-  EXPECT_THAT(read, testing::ElementsAreArray(before));
+  // A chain left blank was stored as its store's name, as the reader takes it.
+  EXPECT_THAT(app.Data().Facilities, testing::ElementsAreArray(before));
+  EXPECT_EQ(before[1].Extra.Chain, "Quillfern Drug S");
 }
 
 TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
@@ -247,8 +247,9 @@ TEST_F(Imports, DbaseTablesBuildAMarketThatCalculatesAndSaves) {
 
   const int population = app.Data().Sectors[20].BasePop;
   Model before = app.Data();
-  CopyBaseValues(before);                                                             // As a save in Balance mode does.
-  for (Facility& facility : before.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.
+  CopyBaseValues(before);  // As a save in Balance mode does.
+  // The stores came without a chain: each is its store's name already, as the reader would name it.
+  for (const Facility& facility : before.Facilities) EXPECT_EQ(facility.Extra.Chain, facility.Name);
   app.Run("mnuFSaveAs", {Enter(app.Sample("elm.bal"))});
   app.Open("elm.bal");
   EXPECT_EQ(app.Data().Sectors[20].BasePop, population);

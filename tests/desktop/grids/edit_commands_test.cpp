@@ -167,6 +167,27 @@ TEST_F(EditGridTest, TheShownTextOfEachEndOfEveryCellsRangeIsTakenAgain) {
   app.TakeMessages();
 }
 
+// A draw below 1 is 1 when the grid loads again, so its cell refuses it, typed or pasted, and keeps the draw in force.
+TEST_F(EditGridTest, ADrawThatTheNextLoadWouldChangeIsRefusedAtItsCell) {
+  Start();
+  const float held = app.Data().Facilities[2].Draw;
+  for (const char* typed : {"0.5", ".001", "0"}) {
+    SCOPED_TRACE(typed);
+    Put(kFacilities, 2, FacCol::kDraw, typed);
+    EXPECT_THAT(View(kFacilities).Refusal().toStdString(), testing::StartsWith("Enter a number from 1 to 999,999."));
+    app.Key(Qt::Key_Escape);
+    app.SelectCell(kFacilities, 2, FacCol::kDraw);
+    QApplication::clipboard()->setText(typed);
+    app.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_THAT(View(kFacilities).Refusal().toStdString(), testing::HasSubstr("Enter a number from 1 to 999,999."));
+    app.Key(Qt::Key_Escape);
+  }
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(app.Data().Facilities[2].Draw, held);
+  Put(kFacilities, 2, FacCol::kDraw, "1");
+  EXPECT_EQ(View(kFacilities).Refusal(), "");
+}
+
 // A single rounds 999,999,968 and above up to 1,000,000,000, so a volume cell bound to 999,999,999 takes no more than
 // the single below it, 999,999,936; a tract, to 999,999.99, takes no more than 999,999.9375, shown and copied as
 // 999,999.94; a dot value, to 9,999,999.99, takes no more than 9,999,999. What the cell shows it takes again, in place.

@@ -91,6 +91,22 @@ TEST_F(FacilityGridTest, EachColumnMakesStaleWhatItFeeds) {
   }
 }
 
+// A blank chain is the store's name where the model is read, so the store takes it so at once and shows it: what a
+// save and a read then give is what the grid held.
+TEST_F(FacilityGridTest, ABlankChainIsStoredAsTheStoresName) {
+  constexpr int kChain = 53;
+  Start();
+  ASSERT_EQ(Driver::Cells(kFacilities).ColumnAt(kChain).heading.trimmed(), "chain");
+  const QString name = Data().Facilities[2].Name;
+  ASSERT_FALSE(name.isEmpty());
+  Empty(kFacilities, 2, kChain);
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().Facilities[2].Extra.Chain, name);
+  EXPECT_EQ(Shown(kFacilities, 2, kChain).trimmed(), name);
+  Model read = Data();
+  EXPECT_THAT(MendRead(read.Facilities[2]), testing::IsEmpty());
+}
+
 TEST_F(FacilityGridTest, RefusesZerosAndBlanksAtTheirCell) {
   const std::pair<int, QString> cases[] = {
       {FacCol::kLatitude, "zero latitude is not allowed - please change"},

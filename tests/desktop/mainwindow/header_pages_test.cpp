@@ -225,7 +225,11 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_EQ(header.IPAWeight[2], 20) << "A weight that is refused is not stored";
   EXPECT_EQ(std::tuple(header.HiImage, header.MapScale, header.RegionPCE), std::tuple(400, 1, 0));
   EXPECT_THAT(TypeAndLeave("txtHiImg", "1"), IsEmpty()) << "The lower limit is 1 by now";
-  EXPECT_THAT(TypeAndLeave("txtScale", "0"), IsEmpty());
+  // A map scale of 0 stands for 1 where a file holds it, so it is not typed.
+  EXPECT_THAT(TypeAndLeave("txtScale", "0"), ElementsAre("Map Scale: Enter a number above 0."));
+  EXPECT_EQ(header.MapScale, 1);
+  EXPECT_THAT(TypeAndLeave("txtScale", "0.5"), IsEmpty());
+  EXPECT_EQ(header.MapScale, 0.5f);
 
   EXPECT_THAT(TypeAndLeave("txtLowDraw", "50"), IsEmpty());
   EXPECT_THAT(TypeAndLeave("txtMaxFac", "2"), IsEmpty());

@@ -184,7 +184,19 @@ TEST(DamagedFiles, UnitFactorsAndRangesAreRepairedSilently) {
   EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale, header.AreaFactor), std::tuple(0.625f, 1.6f, 10.76391f));
   EXPECT_EQ(header.SizeUnit, AreaUnit::SquareMetres);
   EXPECT_EQ(std::tuple(header.MaxDist, header.PriceAdjust), std::tuple(0, 100));
-  EXPECT_EQ(FileBytes::Town().SetSingle(at::MapScale, 0).Read().ModelHdr.MapScale, 1);
+}
+
+// A map scale of 0, which earlier builds kept, would make every distance 0: it is read as 1, and the reader says so,
+// for a damaged one too, which is first set to 0.
+TEST(DamagedFiles, AMapScaleOfZeroIsReadAsOneAndSaid) {
+  for (const float scale : {0.0f, NAN}) {
+    RecordedFeedback feedback;
+    const Model model = FileBytes::Town().SetSingle(at::MapScale, scale).Read(feedback).value();
+    EXPECT_EQ(model.ModelHdr.MapScale, 1);
+    EXPECT_THAT(feedback.messages,
+                testing::Contains("The header of this model cannot be kept as it is: its map scale 0 is taken as 1."))
+        << scale;
+  }
 }
 
 TEST(DamagedFiles, RecordFaultsAreWarnedAboutOnce) {

@@ -41,16 +41,18 @@ TEST(FieldDoor, EveryFieldOfEveryTableKeepsWhatItHoldsAndRefusesOrNamesTheRest) 
       ++walked;
       const std::string where = (table->Name() + ", " + rule.name).toStdString();
       const auto both = [&](const Value& given, auto&& check) {
-        check(Admit(rule, given, WayIn::Typed), "typed");
-        // A number that the rule mends is taken by an import as its sound value, with the change named.
+        // A number that the rule mends is taken by an import as its sound value, with the change named, and refused
+        // where it is typed, for a read would change it.
         const std::optional<double> number = given.IsText() ? ParseNumber(given.Text()) : std::optional(given.Number());
         if (const auto mended = !rule.IsText() && number ? rule.Mended(*number) : std::nullopt) {
+          EXPECT_FALSE(Admit(rule, given, WayIn::Typed)) << where << ", mended";
           const auto imported = Admit(rule, given, WayIn::Imported);
           ASSERT_TRUE(imported) << where << ", mended";
           EXPECT_EQ(imported->value, Value(*mended)) << where;
           EXPECT_THAT(imported->change, HasText("would be taken as " + ShortText(*mended))) << where;
           return;
         }
+        check(Admit(rule, given, WayIn::Typed), "typed");
         check(Admit(rule, given, WayIn::Imported), "imported");
       };
       const auto kept = [&](const Value& given, const Value& expected) {
@@ -181,7 +183,8 @@ TEST(FieldDoor, ACellOverAFieldTakesWhatTheDoorTakes) {
                            "1e-50", "1,000", "abc", "",   "NaN",  "18.85", "300", "301",   "1e30"};
   for (const FieldTable* table : AllFieldTables()) {
     for (const FieldRule& rule : table->All()) {
-      if (rule.IsText() || rule.aboveLeast) continue;
+      // A cell's range cannot say "above its least", nor that a 0 within it stands for another value.
+      if (rule.IsText() || rule.aboveLeast || (rule.zeroMeans && rule.range.Holds(0))) continue;
       const Format format = Format().With(CellStyle(rule));
       for (const QString& text : texts) {
         const auto door = Admit(rule, text, WayIn::Typed);
@@ -362,6 +365,36 @@ TEST(FieldDoor, AReadMendsWhatTheRulesTakeOtherwiseAndNamesEachChange) {
     EXPECT_THAT(imported->change, HasText("would be taken as 1")) << given;
   }
   EXPECT_EQ(Admit(draw, 1.0, WayIn::Imported)->change, "");
+}
+
+// What a read would mend, typing may not make: a draw of .5 kept by its cell would be 1 at the next load. A tactic's
+// draw, which no read mends, is taken below 1 as before.
+TEST(FieldDoor, TypingRefusesWhatAReadWouldMend) {
+  const FieldRule& draw = RuleOf<Facility>(&Facility::Draw);
+  const std::pair<Value, QString> cases[] = {
+      {0.0, "Enter a number from 1 to 999,999."},
+      {-0.0, "Enter a number from 1 to 999,999."},
+      {0.5, "Enter a number from 1 to 999,999."},
+      {QString(".001"), "Enter a number from 1 to 999,999."},
+  };
+  for (const auto& [given, words] : cases) {
+    const auto typed = Admit(draw, given, WayIn::Typed);
+    EXPECT_EQ(Outcome(typed), "refused: " + words);
+    Facility store{.Draw = 80};
+    EXPECT_FALSE(Write(store, &Facility::Draw, given, WayIn::Typed));
+    EXPECT_EQ(store.Draw, 80);
+    EXPECT_TRUE(Admit(draw.Unmended(), given, WayIn::Typed));
+  }
+  EXPECT_TRUE(Admit(draw, 1.0, WayIn::Typed));
+
+  // A map scale of 0 stands for 1: the header's field refuses it, and a read says that it takes 1.
+  const FieldRule& scale = RuleOf<ModelHeader>(&ModelHeader::MapScale);
+  EXPECT_EQ(Outcome(Admit(scale, 0.0, WayIn::Typed)), "refused: Enter a number above 0.");
+  EXPECT_TRUE(Admit(scale, 0.5, WayIn::Typed));
+  ModelHeader header;
+  header.MapScale = 0;
+  EXPECT_THAT(MendRead(header), testing::ElementsAre(testing::Pair("map scale", "0 is taken as 1")));
+  EXPECT_EQ(header.MapScale, 1);
 }
 
 // The one writer converts what the door keeps into the field's own type and units, and a refused value changes nothing.

@@ -99,9 +99,9 @@ TEST_F(PathTest, ChangesTheNearestOpenStoreWholeOrNotAtAll) {
   EXPECT_EQ(model.Facilities[3].Curve, 50);
   EXPECT_TRUE(model.IsCalculated());
 
-  map.Click({14, 27}, {app.Filling({{"txtCurve", "70"}, {"txtDraw", "0.5"}, {"txtRadius", "3"}}, "cmdChange")});
+  map.Click({14, 27}, {app.Filling({{"txtCurve", "70"}, {"txtDraw", "1.5"}, {"txtRadius", "3"}}, "cmdChange")});
   const Facility& store = model.Facilities[3];
-  EXPECT_THAT((std::array{store.Curve, store.Draw, store.Radius}), ElementsAre(70, 0.5, 3));
+  EXPECT_THAT((std::array{store.Curve, store.Draw, store.Radius}), ElementsAre(70, 1.5, 3));
   EXPECT_EQ(Cell("spfacil1", 3, FacCol::kCurve), 70);
   EXPECT_TRUE(model.DistancesComputed && !model.PullsComputed);
 }
@@ -115,7 +115,8 @@ TEST_F(PathTest, AChangeThatTheCellsRefuseIsRefusedWithTheReason) {
   } cases[] = {
       {"cmdChgFac", "txtCurve", "0", "Curve: Enter a number from 1 to 99."},
       {"cmdChgFac", "txtRadius", "500", "Radius: Enter a number from 0 to 99.99."},
-      {"cmdChgFac", "txtDraw", "-1", "Draw: Enter a number from 0 to 999,999."},
+      {"cmdChgFac", "txtDraw", "-1", "Draw: Enter a number from 1 to 999,999."},
+      {"cmdChgFac", "txtDraw", "0.5", "Draw: Enter a number from 1 to 999,999."},
       {"cmdChgFac", "txtCurve", "x", "x is not a valid number"},
       {"cmdChgSec", "txtCurve", "150", "Float: Enter a number from 0 to 100."},
       {"cmdChgSec", "txtDraw", "1e30", "PCS: Enter a number from 0 to "},
