@@ -66,24 +66,20 @@ class Describer {
   Describer& Flag(const QString& name, auto path) {
     return Add({.name = name, .kind = FieldKind::Flag, .range = Range{0, 1}}, path);
   }
-  Describer& Single(const QString& name, auto path, Range range, bool aboveLeast, int decimals) {
+  // `places`: the decimals that the single keeps, where it keeps no more than it shows; -1 for any.
+  Describer& Single(const QString& name, auto path, Range range, bool aboveLeast, int decimals, int places = -1) {
     static_assert(std::is_same_v<FieldOf<decltype(path)>, float>);
     return Add({.name = name,
                 .kind = FieldKind::Single,
                 .range = HeldBySingles(range),
                 .aboveLeast = aboveLeast,
-                .decimals = decimals},
+                .decimals = decimals,
+                .singlePlaces = places},
                path);
   }
   // A single that keeps no more decimals than it shows, as a dot value is kept to the hundredth.
   Describer& Fixed(const QString& name, auto path, Range range, int decimals) {
-    static_assert(std::is_same_v<FieldOf<decltype(path)>, float>);
-    return Add({.name = name,
-                .kind = FieldKind::Single,
-                .range = HeldBySingles(range),
-                .decimals = decimals,
-                .singlePlaces = decimals},
-               path);
+    return Single(name, path, range, false, decimals, decimals);
   }
   Describer& Text(const QString& name, auto path, bool lines = false) {
     return Add({.name = name, .kind = FieldKind::FreeText, .width = Width(path), .lines = lines}, path);
