@@ -78,12 +78,7 @@ std::optional<Sector> SectorFrom(const QStringList& fields, const ValueReader& r
     if (field.contains(u',')) throw read.Wrong(ErrorNumber::TypeMismatch, "a value must not contain a comma");
   }
   Sector sector{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
-  intake.TakeNumber(sector, &Sector::Lon, fields[1], read);
-  intake.TakeNumber(sector, &Sector::Lat, fields[2], read);
-  intake.TakeNumber(sector, &Sector::PCE, fields[3], read);
-  intake.TakeNumber(sector, Inside(&Sector::Demographics, &SectorDemographics::CensusPop), fields[4], read);
-  intake.TakeNumber(sector, &Sector::FloatPct, fields[5], read);
-  intake.TakeNumber(sector, &Sector::Radius, fields[6], read);
+  ForEachSectorValue([&](int place, auto path) { intake.TakeNumber(sector, path, fields[place], read); });
   if (intake.Refused()) return {};
   sector.BasePCE = sector.PCE;
   sector.BaseFloat = sector.FloatPct;
@@ -119,22 +114,18 @@ std::optional<Facility> FacilityFrom(const QStringList& fields, int line, SizeBa
 
   const ValueReader read("Line", line);
   Facility facility{.Key = intake.Key(read.Key(fields[0]), keys).value_or(0)};
-  intake.Take(facility, &Facility::Name, fields[1]);
-  intake.TakeNumber(facility, &Facility::Long, fields[2], read);
-  intake.TakeNumber(facility, &Facility::Lat, fields[3], read);
-  if (!locationOnly) {
-    const double size = read.Number(fields[4], "size");
+  ForEachFacilityValue(sizeKey, [&](int place, auto path) {
+    if (locationOnly && place >= kLocationFields) return;
+    if (RuleOf<Facility>(path).IsText()) return intake.Take(facility, path, fields[place]);
+    if (place != kFacilitySizePlace) return intake.TakeNumber(facility, path, fields[place], read);
+    const double size = read.Number(fields[place], "size");
     facility.Closed = size < 0 && mode == Mode::Tactics;
     if (size < 0 && !facility.Closed) {
       intake.Note("size", ShortText(size) + " would be taken as " + ShortText(std::abs(size)) +
                               ": a store is closed in Tactics mode only.");
     }
-    intake.Take(facility, SizeField(sizeKey), std::abs(size));
-    intake.TakeNumber(facility, &Facility::ObsVol, fields[5], read);
-    intake.TakeNumber(facility, &Facility::Draw, fields[6], read);
-    intake.TakeNumber(facility, &Facility::Curve, fields[7], read);
-    intake.TakeNumber(facility, &Facility::Radius, fields[8], read);
-  }
+    intake.Take(facility, path, std::abs(size));
+  });
   // What the file does not give takes the value that the model reads in its place: a chain is the store's name, a
   // draw of a line with a location only is 1.
   MendRead(facility);
@@ -202,7 +193,6 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
     const std::optional<MapKey> key = BarrierKey(*item, read, intake);
     const std::vector<double> point = items.Coordinates({"longitude", "latitude"}, read);
     if (!BarrierItems::AreWhole(point, 2, "Crosspoint " + ShortText(count), "crosspoint", notes)) return;
-    const auto [lon, lat] = std::pair(point[0], point[1]);
     if (!key) continue;
     for (Barrier* barrier : withKey[*key]) {
       if (barrier->NumXpts == kMaxCrosspoints) {
@@ -210,8 +200,7 @@ void ReadCrosspoints(BarrierItems& items, Table<Barrier>& barriers, ImportNotes&
       }
       Barrier taken = *barrier;
       ++taken.NumXpts;
-      intake.Take(taken, Slot(&Barrier::XptLon, taken.NumXpts), lon);
-      intake.Take(taken, Slot(&Barrier::XptLat, taken.NumXpts), lat);
+      ForEachCrosspointValue(taken.NumXpts, [&](int place, auto path) { intake.Take(taken, path, point[place - 1]); });
       if (!intake.Refused()) *barrier = std::move(taken);
     }
   }
@@ -263,6 +252,8 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
       feedback.Message("Unexpected format for line 1 of Mapinfo Barrier File");
       return {};
     }
+    std::vector<QString> names;
+    ForEachBarrierValue([&](int, auto path) { names.push_back(RuleOf<Barrier>(path).name); });
     Table<Barrier> barriers;
     KeysGiven keys;
     int count = 0;
@@ -274,16 +265,13 @@ std::optional<Table<Barrier>> ReadBarML(const QString& path, int maxBar, ImportN
         feedback.Message("Cannot read complete barrier file because the barrier max is too low");
         return {};
       }
-      const std::vector<double> ends =
-          items.Coordinates({RuleOf<Barrier>(&Barrier::Lon1).name, RuleOf<Barrier>(&Barrier::Lat1).name,
-                             RuleOf<Barrier>(&Barrier::Lon2).name, RuleOf<Barrier>(&Barrier::Lat2).name},
-                            read);
-      if (!BarrierItems::AreWhole(ends, 4, "Barrier " + ShortText(count), "barrier", notes)) return barriers;
+      const std::vector<double> ends = items.Coordinates(names, read);
+      if (!BarrierItems::AreWhole(ends, static_cast<int>(names.size()), "Barrier " + ShortText(count), "barrier",
+                                  notes)) {
+        return barriers;
+      }
       Barrier barrier{.Key = key.value_or(0)};
-      intake.Take(barrier, &Barrier::Lon1, ends[0]);
-      intake.Take(barrier, &Barrier::Lat1, ends[1]);
-      intake.Take(barrier, &Barrier::Lon2, ends[2]);
-      intake.Take(barrier, &Barrier::Lat2, ends[3]);
+      ForEachBarrierValue([&](int place, auto path) { intake.Take(barrier, path, ends[place - 1]); });
       if (intake.Refused()) continue;
       keys.emplace(barrier.Key, count);
       barriers.Append(barrier);

@@ -13,19 +13,9 @@
 namespace tarvo {
 namespace {
 
-// Counted from 1, both ends included.
-struct Columns {
-  int first, last;
+using Columns = TextColumns;
 
-  QString Of(const QString& line) const { return line.mid(first - 1, last - first + 1); }
-};
-
-constexpr Columns kHeadingWord{12, 17}, kKey{11, 17}, kTract{18, 26}, kCensusPop{55, 61};
-constexpr Columns kCollege{82, 88}, kMilitary{91, 97}, kWhite{100, 106}, kBlack{109, 115}, kHispanic{118, 124};
-constexpr Columns kAsian{127, 133}, kUnder18{136, 142}, kOver65{145, 151};
-constexpr Columns kHouseholdSize{154, 159}, kIncome{162, 169};
-constexpr Columns kFields[] = {kKey,      kTract, kCensusPop, kCollege, kMilitary,      kWhite, kBlack,
-                               kHispanic, kAsian, kUnder18,   kOver65,  kHouseholdSize, kIncome};
+constexpr Columns kHeadingWord{12, 17}, kKey = kTradeAreaKey;
 
 constexpr int kHeadingLine = 4;
 constexpr int kHeaderLines = 6;  // At the top of every page.
@@ -71,19 +61,7 @@ Sector WithFigures(const Sector& before, const QString& line, RecordIntake& inta
                   Quoted(text.trimmed()) + " is not a number, so the sector keeps the " + "figure it has");
     }
   };
-  const auto census = [](auto field) { return Inside(&Sector::Demographics, field); };
-  take(census(&SectorDemographics::CensusPop), kCensusPop);
-  take(&Sector::PctCollege, kCollege);
-  take(&Sector::PctMilitary, kMilitary);
-  take(census(&SectorDemographics::PctWhite), kWhite);
-  take(census(&SectorDemographics::PctBlack), kBlack);
-  take(census(&SectorDemographics::PctHispanic), kHispanic);
-  take(census(&SectorDemographics::PctAsian), kAsian);
-  take(census(&SectorDemographics::PctUnder18), kUnder18);
-  take(census(&SectorDemographics::PctOver65), kOver65);
-  take(&Sector::Tract, kTract);
-  take(census(&SectorDemographics::AvgHHSize), kHouseholdSize);
-  take(census(&SectorDemographics::MedHHInc), kIncome);
+  ForEachTradeAreaFigure([&](Columns columns, auto path) { take(path, columns); });
   return intake.Refused() ? before : sector;
 }
 
@@ -97,10 +75,14 @@ bool HasHeading(const QStringList& lines, Feedback& feedback) {
 // The figures stand at the right of their columns, so a line that ends inside a field that it has begun to fill has
 // been cut short there.
 std::optional<Columns> FieldCutAtEnd(const QString& line) {
-  for (const Columns field : kFields) {
-    if (line.size() >= field.first && line.size() < field.last && !field.Of(line).trimmed().isEmpty()) return field;
-  }
-  return {};
+  const auto cutIn = [&](Columns field) {
+    return line.size() >= field.first && line.size() < field.last && !field.Of(line).trimmed().isEmpty();
+  };
+  std::optional<Columns> cut = cutIn(kKey) ? std::optional(kKey) : std::nullopt;
+  ForEachTradeAreaFigure([&](Columns field, auto) {
+    if (!cut && cutIn(field)) cut = field;
+  });
+  return cut;
 }
 
 bool StoreLines(const ImportedLines& file, Table<Sector>& sectors, ImportNotes& notes, Feedback& feedback) {

@@ -61,7 +61,6 @@ void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
 
 std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {
   const KeyIndex sectors(model.Sectors);
-  const FieldRule dotCount = RuleOf<SurveyEntry>(&SurveyEntry::DotCount);
   const FieldRule sectorKey = RuleOf<SurveyEntry>(&SurveyEntry::SecKey);
   // A sector a line, and no model has more sectors than the largest maximum.
   ListInput input(ReadTextFile(path, TextFileKind("a survey file", kHighestMaximum)));
@@ -81,18 +80,26 @@ std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Mode
         notAsGiven << "Line " + ShortText(line) + ", " + sectorKey.name + ": " + ShortText(givenKey) +
                           " would be rounded to " + KeyText(*key);
       }
-      const QString where = "Line " + ShortText(line) + ", " + dotCount.name + ": ";
-      const auto kept = Admit(dotCount, *dots, WayIn::Imported);
-      if (!kept) {
-        notAsGiven << where + ShortText(*dots) + " is refused, and sector " + sectorText + " left out.  " +
-                          kept.error();
-        continue;
-      }
-      if (!kept->change.isEmpty()) notAsGiven << where + kept->change;
+      SurveyEntry entry;
+      bool refused = false;
+      ForEachSurveyValue([&](int, auto path) {
+        const QString where = "Line " + ShortText(line) + ", " + RuleOf<SurveyEntry>(path).name + ": ";
+        const Written written = Write(entry, path, *dots, WayIn::Imported);
+        if (!written) {
+          notAsGiven << where + ShortText(*dots) + " is refused, and sector " + sectorText + " left out.  " +
+                            written.error();
+          refused = true;
+        } else if (!written->isEmpty()) {
+          notAsGiven << where + *written;
+        }
+      });
+      if (refused) continue;
       if (entries.size() == kMaxSurveyEntries) {
         throw Failure(ErrorNumber::Overflow, "A survey holds at most " + ShortText(kMaxSurveyEntries) + " sectors");
       }
-      entries.Append({.SecKey = *key, .DotCount = static_cast<float>(kept->value.Number())});
+      // The key of a sector of the model, in the hundredths that it is matched in: kept exactly.
+      if (!Write(entry, &SurveyEntry::SecKey, KeyNumber(*key), WayIn::Imported)) continue;
+      entries.Append(entry);
     } else if (!feedback.Confirm(" Line " + ShortText(entries.size() + 1) + " has invalid sector " + sectorText +
                                      "  Do you wish to continue?",
                                  " Error while importing customer survey data")) {

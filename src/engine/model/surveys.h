@@ -18,6 +18,10 @@ void CalcDotValue(Model& model, int set, Feedback& feedback);
 // Scales the dot values, keeping their proportions. A `draw` below 1 means the facility's own.
 void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback);
 
+// The values of a line of a survey file after its sector's key: `visit(place, path)`, the place counted from 0, the
+// key's. The reader takes each by this table.
+inline void ForEachSurveyValue(auto visit) { visit(1, &SurveyEntry::DotCount); }
+
 // Pairs of sector key and dot count, up to the end of the file or a key of 0. Asks whether to go on after each
 // sector that the model lacks. A dot count is taken as an import takes it: once the file is read, those that would
 // be rounded or cannot be kept (their sectors left out) are listed, and the user goes on or cancels, which gives
