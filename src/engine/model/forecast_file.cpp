@@ -44,10 +44,9 @@ std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
   const QString unkept = "its label \"" + label.trimmed() + "\" cannot be kept.  ";
   if (const auto refusal = ForecastLabelRefusal(label)) return std::unexpected(unkept + *refusal);
   // A longer label is cut, as it always was; the user is told.
-  const auto kept = Admit(RuleOfField(strategy, strategy.Label), label, WayIn::Imported);
+  const Written kept = WriteField(RuleOfField(strategy, strategy.Label), strategy.Label, label, WayIn::Imported);
   if (!kept) return std::unexpected(unkept + kept.error());
-  strategy.Label = TrimmedRight(kept->value.Text());
-  if (!kept->change.isEmpty()) {
+  if (!kept->isEmpty()) {
     read.change = QString("its label \"%1\" is cut to %2 characters, \"%3\"")
                       .arg(label.trimmed(), ShortText(kForecastLabelWidth), strategy.Label);
   }
@@ -61,12 +60,8 @@ std::expected<ReadStrategy, QString> ParseStrategy(const QString& line) {
       refusal = "its " + rule.name + " is missing.";
       return;
     }
-    const auto number = Admit(rule, item, WayIn::Typed);
-    if (!number) {
-      refusal = "its " + rule.name + " is " + item.trimmed() + ".  " + number.error();
-      return;
-    }
-    field = static_cast<std::remove_cvref_t<decltype(field)>>(number->value.Number());
+    const Written number = WriteField(rule, field, item, WayIn::Typed);
+    if (!number) refusal = "its " + rule.name + " is " + item.trimmed() + ".  " + number.error();
   });
   if (!refusal.isEmpty()) return std::unexpected(refusal);
   if (!items.AtEnd()) return std::unexpected(QString("it has more than 29 fields."));

@@ -23,15 +23,14 @@ SegmentWeights ReadWeights(const QString& path, const SegmentScheme& scheme, QSt
   for (const int segment : scheme.Segments()) {
     const auto item = items.NextWord();
     if (!item) throw InputPastEnd(path);
-    const auto weight = item->trimmed().isEmpty() ? std::unexpected(QString("A weight is missing."))
-                                                  : Admit(whole, *item, rounded ? WayIn::Imported : WayIn::Typed);
+    const Written weight = item->trimmed().isEmpty()
+                               ? Written(std::unexpect, "A weight is missing.")
+                               : WriteField(whole, weights[segment], *item, rounded ? WayIn::Imported : WayIn::Typed);
     if (!weight) {
       throw Failure(ErrorNumber::TypeMismatch,
                     "\"" + item->left(20) + "\" is not a weight: " + path + ".  " + weight.error());
     }
-    if (rounded && !weight->change.isEmpty())
-      *rounded << "Segment " + scheme.LifestyleCode(segment) + ": " + weight->change;
-    weights[segment] = static_cast<std::int16_t>(weight->value.Number());
+    if (rounded && !weight->isEmpty()) *rounded << "Segment " + scheme.LifestyleCode(segment) + ": " + *weight;
   }
   return weights;
 }
