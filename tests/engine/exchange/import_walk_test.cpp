@@ -59,11 +59,24 @@ struct Walk {
     return values;
   }
 
+  // A line for each record: its key, `after` and its number, and its values, between `separators`.
+  QString Lines(QChar separator = u'\t', int after = 0) const {
+    QString lines;
+    for (const int number : std::views::iota(1, Records() + 1)) {
+      QStringList line{ShortText(after + number)};
+      for (const auto& [place, value] : ValuesOf(number)) line << value;
+      lines += line.join(separator) + '\n';
+    }
+    return lines;
+  }
+
   // Checks what the model holds after the import, a save and a read: `found` gives the record of each number (nothing
-  // where it was left out) and `before` what it held before the import. `notes` is the import's list, whose entries
-  // name the records by `place`.
-  void Check(const std::function<const Record*(int number)>& found, const std::function<const Record*(int)>& before,
-             const QStringList& notes, const std::function<QString(int number)>& place) const {
+  // where it was left out) and `before` what it held before the import, if anything. `notes` is the import's list,
+  // whose entries name the records by `place`.
+  void Check(
+      const std::function<const Record*(int number)>& found, const QStringList& notes,
+      const std::function<QString(int number)>& place,
+      const std::function<const Record*(int)>& before = [](int) { return nullptr; }) const {
     int named = 0;
     for (const int number : std::views::iota(1, Records() + 1)) {
       const Step* step = number > 1 ? &steps[number - 2] : nullptr;
@@ -130,12 +143,6 @@ class ImportWalk : public Scratch {
     };
   }
 
-  static QString Tabbed(const std::map<int, QString>& values, int number) {
-    QStringList line{ShortText(number)};
-    for (const auto& [place, value] : values) line << value;
-    return line.join(u'\t');
-  }
-
   QStringList notes;
   ImportReview review = [this](const QStringList& shown) {
     notes = shown;
@@ -148,14 +155,10 @@ TEST_F(ImportWalk, EveryMapLinkFieldComesThroughTheDoorASaveAndARead) {
   {
     SCOPED_TRACE("sectors");
     const Walk<Sector> walk([](auto visit) { ForEachSectorValue(visit); });
-    QString file;
-    for (const int number : std::views::iota(1, walk.Records() + 1))
-      file += Tabbed(walk.ValuesOf(number), number) + '\n';
     Model model = market;
-    ASSERT_TRUE(ImportSectors(model, {}, FileWith(file), feedback, review));
+    ASSERT_TRUE(ImportSectors(model, {}, FileWith(walk.Lines()), feedback, review));
     const Model read = SavedAndRead(model);
-    walk.Check(
-        ByKey(read.Sectors), [](int) { return nullptr; }, notes, line);
+    walk.Check(ByKey(read.Sectors), notes, line);
   }
   for (const SizeBasis size : {SizeBasis::SalesArea, SizeBasis::TotalArea}) {
     SCOPED_TRACE("facilities");
@@ -165,50 +168,36 @@ TEST_F(ImportWalk, EveryMapLinkFieldComesThroughTheDoorASaveAndARead) {
                               [](int place, const Value& value) {
                                 return place != kFacilitySizePlace || value.IsText() || value.Number() >= 0;
                               });
-    QString file;
-    for (const int number : std::views::iota(1, walk.Records() + 1))
-      file += Tabbed(walk.ValuesOf(number), number) + '\n';
     Model model = market;
-    ASSERT_TRUE(ImportFacilities(model, {}, FileWith(file), feedback, review));
+    ASSERT_TRUE(ImportFacilities(model, {}, FileWith(walk.Lines()), feedback, review));
     const Model read = SavedAndRead(model);
-    walk.Check(
-        ByKey(read.Facilities), [](int) { return nullptr; }, notes, line);
+    walk.Check(ByKey(read.Facilities), notes, line);
   }
   {
     SCOPED_TRACE("barriers");
     // The ends of one barrier a record, and then a crosspoint of one barrier a record, each barrier's first.
     const Walk<Barrier> ends([](auto visit) { ForEachBarrierValue(visit); });
     const Walk<Barrier> crosspoints([](auto visit) { ForEachCrosspointValue(1, visit); });
-    QString file = "BARRIERS\n";
-    const auto barrier = [&](const std::map<int, QString>& values, int number) {
-      return Tabbed(values, number).replace(u'\t', u',') + '\n';
-    };
-    for (const int number : std::views::iota(1, ends.Records() + 1)) file += barrier(ends.ValuesOf(number), number);
     const int first = ends.Records();  // The barrier before the first of those with a walked crosspoint.
+    QString crossed;                   // For each crosspoint walked, a barrier of the ends that keep every value.
+    const QString keptEnds = ends.Lines(u',').section(u'\n', 0, 0).section(u',', 1);
     for (const int number : std::views::iota(1, crosspoints.Records() + 1)) {
-      file += barrier(ends.ValuesOf(1), first + number);
+      crossed += ShortText(first + number) + u',' + keptEnds + u'\n';
     }
-    file += "POINTS\n";
-    for (const int number : std::views::iota(1, crosspoints.Records() + 1)) {
-      file += barrier(crosspoints.ValuesOf(number), first + number);
-    }
+    const QString file = "BARRIERS\n" + ends.Lines(u',') + crossed + "POINTS\n" + crosspoints.Lines(u',', first);
     Model model = market;
     model.ModelHdr.MaxBar = 100;
     ASSERT_TRUE(ImportBarriers(model, {}, FileWith(file), feedback, review));
     const Model read = SavedAndRead(model);
     QStringList barrierNotes, crosspointNotes;
     for (const QString& note : notes) (note.startsWith("Barrier") ? barrierNotes : crosspointNotes) << note;
-    ends.Check(
-        ByKey(read.Barriers), [](int) { return nullptr; }, barrierNotes,
-        [](int number) { return "Barrier " + ShortText(number); });
+    ends.Check(ByKey(read.Barriers), barrierNotes, [](int number) { return "Barrier " + ShortText(number); });
     // A crosspoint refused leaves its barrier without one.
     const auto withCrosspoint = [&](int number) -> const Barrier* {
       const Barrier* barrier = ByKey(read.Barriers)(first + number);
       return barrier && barrier->NumXpts == 1 ? barrier : nullptr;
     };
-    crosspoints.Check(
-        withCrosspoint, [](int) { return nullptr; }, crosspointNotes,
-        [](int number) { return "Crosspoint " + ShortText(number); });
+    crosspoints.Check(withCrosspoint, crosspointNotes, [](int number) { return "Crosspoint " + ShortText(number); });
   }
 }
 
@@ -246,8 +235,9 @@ TEST_F(ImportWalk, EveryTradeAreaFigureComesThroughTheDoorASaveAndARead) {
   Model model = market;
   ASSERT_TRUE(ReadTAML(Path("tradearea.txt"), model.Sectors, feedback, review));
   const Model read = SavedAndRead(model);
-  walk.Check(ByKey(read.Sectors), ByKey(market.Sectors), notes,
-             [&](int number) { return "Line " + ShortText(lineOf[number]); });
+  walk.Check(
+      ByKey(read.Sectors), notes, [&](int number) { return "Line " + ShortText(lineOf[number]); },
+      ByKey(market.Sectors));
 }
 
 // A survey file's dot count, each after the key of a sector of the model.
@@ -255,11 +245,7 @@ TEST_F(ImportWalk, EverySurveyFieldComesThroughTheDoorASaveAndARead) {
   const Walk<SurveyEntry> walk([](auto visit) { ForEachSurveyValue(visit); });
   while (market.NumSec() < walk.Records()) market.Area(1, 1);
   market.Store(1, 1);
-  QString file;
-  for (const int number : std::views::iota(1, walk.Records() + 1)) {
-    file += Tabbed(walk.ValuesOf(number), number).replace(u'\t', u' ') + '\n';
-  }
-  const std::optional<Table<SurveyEntry>> entries = ReadSurveyFile(FileWith(file), market, feedback);
+  const std::optional<Table<SurveyEntry>> entries = ReadSurveyFile(FileWith(walk.Lines(u' ')), market, feedback);
   ASSERT_TRUE(entries);
   Model model = market;
   model.CorrelationSets.Append({.FacKey = market.Facilities[1].Key, .Entries = *entries});
@@ -277,8 +263,7 @@ TEST_F(ImportWalk, EverySurveyFieldComesThroughTheDoorASaveAndARead) {
       if (line.startsWith("Line ")) listed << line;
     }
   }
-  walk.Check(
-      found, [](int) { return nullptr; }, listed, [](int number) { return "Line " + ShortText(number); });
+  walk.Check(found, listed, [](int number) { return "Line " + ShortText(number); });
 }
 
 }  // namespace
