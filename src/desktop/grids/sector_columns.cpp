@@ -72,16 +72,11 @@ ColumnTable<Sector> FixedColumns(const Model& model) {
       {"longitude", CoordinateCell(header), &Sector::Lon, Stale::Distances},
       {"latitude", CoordinateCell(header), &Sector::Lat, Stale::Distances},
       SecColumn("", {}).Hidden(),
-      {"Lifestyle Segment", kCentre, Segment(), Stale::Pulls},
+      SecColumn("Lifestyle Segment", kCentre, Segment(), Stale::Pulls).Under(SegmentRule(SegmentScheme(header))),
   };
 }
 
 }  // namespace
-
-QString SegmentCodeOf(const QString& typed) {
-  const QString code = typed.trimmed().toUpper();
-  return code.size() == 1 && code[0].isDigit() ? '0' + code : code;
-}
 
 ColumnTable<Sector> SectorColumns(const Model& model) {
   ColumnTable<Sector> columns = FixedColumns(model);

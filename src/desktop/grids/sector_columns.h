@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/grids/columns.h"
+#include "engine/model/lifestyle.h"
 
 namespace tarvo {
 
@@ -18,9 +19,6 @@ struct SecCol {
   static constexpr int kRecord = 33;
   static constexpr int kLifestyle = 34;
 };
-
-// "a1" is taken as "A1", and "5" as "05".
-QString SegmentCodeOf(const QString& typed);
 
 ColumnTable<Sector> SectorColumns(const Model& model);
 

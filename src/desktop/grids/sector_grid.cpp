@@ -9,17 +9,6 @@ namespace {
 constexpr Style kGroupMemberLook{.background = 0xD2FFFF};
 constexpr double kLeastPCE = 0.0001;
 
-std::optional<QString> SegmentFault(const QString& typed, const SegmentScheme& scheme) {
-  const QString code = SegmentCodeOf(typed);
-  if (scheme.Find(code)) return {};
-  if (scheme.UsesDigits()) return "Lifestyle Segment should be between 00 and 89";
-  if (typed.trimmed().size() != 2) return "Lifestyle Segment should be 2 characters ";
-  if (!scheme.Find(code.left(1) + '1')) {
-    return "Lifestyle Segment  error - the 1st character must be a letter between A and O ";
-  }
-  return "Lifestyle Segment  error - the 2nd character must be a number between 1 and 8";
-}
-
 }  // namespace
 
 SectorGrid::SectorGrid(Model& model, Feedback& feedback)
@@ -73,7 +62,7 @@ std::optional<Rejection> SectorGrid::CheckEdit(const CellWrite& edit) const {
   }
   if (edit.col != SecCol::kLifestyle) return {};
   const SegmentScheme scheme(model_.ModelHdr);
-  const auto fault = SegmentFault(edit.value.Text(), scheme);
+  const auto fault = SegmentCodeFault(edit.value.Text(), scheme);
   if (!fault) return {};
   return Rejection{.reason = *fault, .instead = scheme.DefaultSegment(), .holdsCursor = true};
 }

@@ -559,8 +559,14 @@ std::optional<QString> GroupResultRefusal(const FieldRule& rule, double result, 
   const double scale = rule.Places() >= 0 ? std::pow(10.0, rule.Places()) : 1;
   const double kept = roundsFractions && std::isfinite(result) ? RoundEven(result * scale) / scale : result;
   const auto admitted = Admit(rule, kept, WayIn::Typed);
-  if (admitted) return std::nullopt;
-  return resulting + admitted.error();
+  if (!admitted) return resulting + admitted.error();
+  if (!rule.codes.empty()) {
+    const QString text = admitted->value.Text();
+    if (std::ranges::find(rule.codes, rule.spelt ? rule.spelt(text) : text) == rule.codes.end()) {
+      return resulting + rule.notACode;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> KeyRefusal(std::span<const MapKey> keys, MapKey key, int row) {

@@ -45,6 +45,11 @@ struct FieldRule {
   std::optional<double> raisedTo;  // A number below it (or none) is taken as it.
   bool loweredToGreatest = false;
   std::optional<double> zeroMeans;
+  // A code that must be one of `codes`, where there are any, as a sector's lifestyle segment is one of its scheme's:
+  // `spelt` gives the code that a text stands for ("5" stands for 05), and `notACode` says why one is none of them.
+  std::vector<QString> codes;
+  QString (*spelt)(const QString&) = nullptr;
+  QString notACode;
 
   // The value that stands for `number` where the rule mends it: nothing where the number is kept as it is.
   std::optional<double> Mended(double number) const;
@@ -156,7 +161,8 @@ FieldRule CellRule(const QString& name, const Format& format);
 
 // Why the result of a group command (set, add or multiply) cannot go into a field, in the words of the Lifestyle
 // editor: "The resulting number is 310.  The range is 1 to 300.". A fraction into a whole field is refused too, unless
-// the cell `roundsFractions` at once, so that it shows what it will keep.
+// the cell `roundsFractions` at once, so that it shows what it will keep, and so is a number that is none of a code
+// field's codes.
 std::optional<QString> GroupResultRefusal(const FieldRule& rule, double result, bool roundsFractions = false);
 
 // A key is unique in its table, by every way in. `keys` are those of the table's rows, the first for row 1; `row` is

@@ -39,6 +39,31 @@ std::optional<int> SegmentScheme::Find(QStringView code) const {
   return Segment(row, column);
 }
 
+QString SegmentCodeOf(const QString& typed) {
+  const QString code = typed.trimmed().toUpper();
+  return code.size() == 1 && code[0].isDigit() ? '0' + code : code;
+}
+
+std::optional<QString> SegmentCodeFault(const QString& typed, const SegmentScheme& scheme) {
+  const QString code = SegmentCodeOf(typed);
+  if (scheme.Find(code)) return {};
+  if (scheme.UsesDigits()) return "Lifestyle Segment should be between 00 and 89";
+  if (typed.trimmed().size() != 2) return "Lifestyle Segment should be 2 characters ";
+  if (!scheme.Find(code.left(1) + '1')) {
+    return "Lifestyle Segment  error - the 1st character must be a letter between A and O ";
+  }
+  return "Lifestyle Segment  error - the 2nd character must be a number between 1 and 8";
+}
+
+FieldRule SegmentRule(const SegmentScheme& scheme) {
+  FieldRule rule = RuleOf<Sector>(&Sector::Lifestyle);
+  for (const int segment : scheme.Segments()) rule.codes.push_back(scheme.LifestyleCode(segment));
+  rule.spelt = SegmentCodeOf;
+  // What a number that is no code is told: the only texts that a group command gives.
+  rule.notACode = SegmentCodeFault(scheme.UsesDigits() ? "90" : "10", scheme).value_or("");
+  return rule;
+}
+
 void SetSegmentCounts(ModelHeader& header) {
   const SegmentScheme scheme(header);
   header.LifestyleRows = static_cast<std::int16_t>(scheme.Rows());

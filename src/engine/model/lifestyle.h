@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/feedback.h"
+#include "engine/model/field_door.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -45,6 +46,16 @@ class SegmentScheme {
 
   LifestyleCoding mode_;
 };
+
+// The code that a typed segment stands for: without blanks, in capitals, and a single digit after a 0 ("5" is 05).
+QString SegmentCodeOf(const QString& typed);
+
+// Why a typed segment is none of the scheme's codes, in the sector grid's words; nothing where it is one.
+std::optional<QString> SegmentCodeFault(const QString& typed, const SegmentScheme& scheme);
+
+// The rule of a sector's segment under `scheme`: one of the scheme's codes, which a read of the model keeps
+// (CheckLifestyleSegs gives any other the default segment).
+FieldRule SegmentRule(const SegmentScheme& scheme);
 
 // Brings LifestyleRows and LifestyleCols into line with the header's coding.
 void SetSegmentCounts(ModelHeader& header);

@@ -451,6 +451,28 @@ TEST_F(EditGridTest, GroupArithmeticNamesTheDrawsAndCurvesThatItHolds) {
   EXPECT_EQ(std::tuple(Data().Facilities[3].Draw, Data().Facilities[3].Curve), std::tuple(1, 99));
 }
 
+// A segment is one of its scheme's codes: a group command whose result is none of them is refused with the grid's words
+// and changes no cell, where the store, and a read, would replace it with the default segment.
+TEST_F(EditGridTest, GroupArithmeticKeepsASegmentToItsSchemesCodes) {
+  market.ModelHdr.LifestyleMode = LifestyleCoding::DigitsOn;
+  const char* segments[] = {"85", "05", "00", "40"};
+  for (const int sec : OneTo(4)) market.Sectors[sec].Lifestyle = segments[sec - 1];
+  Start();
+  Highlight(kSectors, {{1, SecCol::kLifestyle, 4, SecCol::kLifestyle}});
+  app.Run("mnuEGGrpAdd", {Enter("10")});
+  EXPECT_THAT(
+      app.TakeMessages(),
+      ElementsAre(testing::_, HasText("The resulting number is 95.  Lifestyle Segment should be between 00 and 89")));
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kLifestyle), "85 05 00 40");
+
+  Highlight(kSectors, {{2, SecCol::kLifestyle, 4, SecCol::kLifestyle}});
+  app.Run("mnuEGGrpAdd", {Enter("1")});
+  EXPECT_THAT(app.TakeMessages(), ElementsAre(testing::_));
+  EXPECT_TRUE(Store());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(ColumnText(kSectors, SecCol::kLifestyle), "85 06 01 41");
+}
+
 // A result that its field cannot keep is refused with the reason, as the Lifestyle editor refuses a weight, and the
 // command changes no cell: neither clamped into the range nor rounded.
 TEST_F(EditGridTest, GroupArithmeticKeepsEveryResultExactlyOrChangesNothing) {
