@@ -118,6 +118,10 @@ class BoundFields : public QObject {
   std::vector<Display> displays_;
 };
 
+// A field's own answer to a number outside what its rule takes, in the rule's words: "Map Scale must be above 0", for a
+// map scale of 0 as for one of -1. A text that is no number is left to the field's other words.
+BoundFields::OwnAnswer InRuleWords(const QString& caption, const FieldRule& rule);
+
 // For a list of short entries, so that it lines up with the number fields around it.
 QComboBox* AsWideAsNumbers(QComboBox* list);
 

@@ -44,13 +44,12 @@ FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
 // A field of the settings, with its own answer to a text that is no number. A refusal that shows a number puts it in
 // force. A number outside the setting's range is refused, and the field shows the value in force.
 QLineEdit* SettingField(BoundFields& fields, const QString& name, float SystemSettings::*setting,
-                        SystemSettings& settings, const FieldRefusal& refusal, const SingleRange& range,
-                        const QString& caption) {
+                        SystemSettings& settings, const FieldRefusal& refusal, const QString& caption) {
   float& value = settings.*setting;
   const FieldRule rule = SettingRule(setting);
   // The door has refused the text; it is read again only for the words.
-  const auto own = [&value, refusal, range, rule, caption](const QString& typed) -> Verdict {
-    if (ParseNumber(typed)) return FieldRefusal{caption + " " + RuleOf(range)};
+  const auto own = [&value, refusal, rule, inRange = InRuleWords(caption, rule)](const QString& typed) -> Verdict {
+    if (Verdict outside = inRange(typed, true)) return outside;
     if (refusal.text) value = TypedEntry<float>(rule, *refusal.text).value_or(value);
     return refusal;
   };
@@ -189,9 +188,8 @@ QGroupBox* ProjectPage::ReportsGroup() {
       "Reports",
       Fields({
           {lowDraw + " (for reports)*",
-           SettingField(fields_, "txtLowDraw", &SystemSettings::LowDraw, settings, noDraw, kLowDraw, lowDraw)},
-          {cutoff + " *",
-           SettingField(fields_, "txtMScut", &SystemSettings::MSCutoff, settings, noCutoff, kMSCutoff, cutoff)},
+           SettingField(fields_, "txtLowDraw", &SystemSettings::LowDraw, settings, noDraw, lowDraw)},
+          {cutoff + " *", SettingField(fields_, "txtMScut", &SystemSettings::MSCutoff, settings, noCutoff, cutoff)},
           {"Include Addresses *", AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"},
                                                                       settings.IncludeAddresses, includeAddresses))},
           {"Price store IPA adjust %",
