@@ -72,7 +72,9 @@ Verdict RefusePriceAdjust(Workspace& work, const QString&) {
   return FieldRefusal{" The adjustment % must be between 10 and 100 - 100 default"};
 }
 
-bool FitsPathField(const QString& path) { return path.trimmed().size() <= kPathWidth; }
+// A model's read takes the map path as a folder, ending in its separator, so the width that the file keeps must hold
+// the separator too: a path that fills it without one would be a character too long once it is read.
+bool FitsPathField(const QString& path) { return AsFolder(path).size() <= kPathWidth; }
 
 QString PathTooLong() { return "Your default file path is too long.  The max length is " + ShortText(kPathWidth); }
 
@@ -116,7 +118,7 @@ QGroupBox* ProjectPage::ProjectGroup() {
         });
     field->setMaxLength(width);
     GuardPastes(field, caption);
-    rows.emplace_back(line.caption, field);
+    rows.emplace_back(line.caption, fields_.Ruling(field, rule));
   }
   return Group("Project", Fields(rows));
 }
@@ -228,8 +230,10 @@ QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) 
     for (QString* copy : copies) *copy = admitted->value.Text();
     return {};
   };
-  QLineEdit* field = fields_.Text(
-      Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store);
+  QLineEdit* field =
+      fields_.Ruling(fields_.Text(
+                         Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store),
+                     Rule(&ModelHeader::MapPath));
   work_.AddCheck([this, field] {
     if (FitsPathField(field->text())) return true;
     fields_.ReturnTo(field);

@@ -1,5 +1,7 @@
 #include "engine/model/header_repairs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "engine/base/number_text.h"
@@ -120,12 +122,18 @@ HeaderMends SetHeaderDefaults(ModelHeader& header) {
     header.Release = 0;
   }
   if (header.Version < ProgVersion) DropLifestyles(header);
-  if (!IPAWeightsAddUp(header)) header.IPAWeight = ModelHeader().IPAWeight;
+  HeaderMends mended;
+  if (!IPAWeightsAddUp(header)) {
+    QStringList weights;
+    for (const std::int16_t weight : header.IPAWeight) weights << ShortText(weight);
+    mended.emplace_back("IPA weights", weights.join(", ") + ", which do not add up to 100, are taken as 20 each");
+    header.IPAWeight = ModelHeader().IPAWeight;
+  }
   header.TermMode = 1;
   KeepWithin(header.FieldMonth, 0, 12, 0);
   NoFeedback silent;
   RepairPopulationYears(header, silent);
-  HeaderMends mended = RepairChoices(header);
+  std::ranges::move(RepairChoices(header), std::back_inserter(mended));
   for (const MaximumRange& range : kMaximumRanges) KeepWithin(header.*range.field, 0, kHighestMaximum, 0);
   return mended;
 }

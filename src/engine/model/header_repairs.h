@@ -24,8 +24,8 @@ void RepairPopulationYears(ModelHeader& header, Feedback& feedback);
 using HeaderMends = std::vector<std::pair<QString, QString>>;
 
 // The header record of the header file. What it fills in or brings into range, as every header file has always been
-// read, is repaired silently; what a rule of the header's fields mends (a map scale of 0, which stands for 1) it gives
-// back, for the reader to name.
+// read, is repaired silently; what a rule of the header's fields mends (a map scale of 0, which stands for 1), and IPA
+// weights that do not add up to 100, which are all taken as 20, it gives back, for the reader to name.
 [[nodiscard]] HeaderMends SetHeaderDefaults(ModelHeader& header);
 
 // The header of a model file. `modified` stands in for the save date that old files lack.

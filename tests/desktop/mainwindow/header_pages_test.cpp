@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "desktop/grids/sector_columns.h"
+#include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/screen_fit.h"
 #include "support/desktop/wheel.h"
@@ -422,11 +423,23 @@ TEST_F(HeaderPages, APathTooLongStopsCommandsUntilItIsShortened) {
   EXPECT_THAT(app.TakeMessages(), tooLong);
   EXPECT_TRUE(HasFocus("txtDefaultPath_1"));
 
+  // A model's read takes the path as a folder, ending in its separator, which needs room too.
+  app.Key(Qt::Key_End);
+  app.Key(Qt::Key_Backspace);
+  EXPECT_FALSE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), tooLong);
   app.Key(Qt::Key_End);
   app.Key(Qt::Key_Backspace);
   EXPECT_TRUE(app.Work().CheckLast());
-  EXPECT_EQ(header.MapPath, QString(66, u'm'));
+  EXPECT_EQ(header.MapPath, QString(65, u'm'));
   EXPECT_EQ(app.Work().System().SysHeader.MapPath, header.MapPath);
+
+  SaveModel(model, app.Path("pathed.bal"));
+  NoFeedback silent;
+  app.Load(ReadData(app.Path("pathed.bal"), silent).value());
+  EXPECT_EQ(header.MapPath, QString(65, u'm') + '/') << "A save and a read give back the folder";
+  EXPECT_TRUE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
 TEST_F(HeaderPages, SetFilePathTakesTheFolderIfItFits) {

@@ -90,7 +90,7 @@ TEST_F(Installed, SettingsAndReservedBytesAreKept) {
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {
-  shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::IPAWeight, 15).SetShort(at::DistUnit, 0);
+  shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::DistUnit, 0);
   shipped.SetShort(at::Pop2Years, 5).SetShort(at::FieldMonth, 6).SetShort(at::NumFac, 9).SetSingle(at::MapScale, 0);
   const Installation installation = Start(shipped);
   const ModelHeader header = DefaultModel(installation).ModelHdr;
@@ -123,6 +123,15 @@ TEST_F(Installed, AMapScaleOfZeroIsTakenAsOneAndSaidOnceByEachRead) {
   feedback.messages.clear();
   EXPECT_EQ(Start(shipped.SetShort(at::DistUnit, 0)).SysHeader.MapScale, 1.6f);
   EXPECT_THAT(feedback.messages, IsEmpty());
+}
+
+// Weights that do not add up to 100, which Save Header Info may write, are all taken as 20 on reading, and the read
+// says so.
+TEST_F(Installed, AlignmentWeightsThatDoNotAddUpAreTakenAsTwentyAndSaid) {
+  EXPECT_EQ(Start(shipped.SetShort(at::IPAWeight, 15)).SysHeader.IPAWeight, ModelHeader().IPAWeight);
+  EXPECT_THAT(feedback.messages, ElementsAre("The header file " + path +
+                                             " cannot be kept as it is: its IPA weights 15, 20, 20, 20, 20, which do "
+                                             "not add up to 100, are taken as 20 each."));
 }
 
 TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {

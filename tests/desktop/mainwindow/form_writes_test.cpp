@@ -1,0 +1,184 @@
+// Every field of the header pages writes its value through the door: what it keeps comes back through a save and a
+// read of the model and of the header file, and what it refuses changes nothing.
+#include <QLineEdit>
+#include <QTabWidget>
+#include <cmath>
+
+#include "desktop/mainwindow/bound_fields.h"
+#include "engine/base/files.h"
+#include "engine/model/header_file.h"
+#include "engine/model/header_limits.h"
+#include "engine/model/model_file.h"
+#include "support/desktop/driver.h"
+#include "support/engine/market.h"
+
+namespace tarvo {
+namespace {
+
+bool Bounded(double bound) { return std::abs(bound) < 1e15; }
+
+// The least step of a number that the field keeps: a hundredth where it keeps two decimals, else 1.
+double StepOf(const FieldRule& rule) { return rule.Places() > 0 ? std::pow(10.0, -rule.Places()) : 1; }
+
+// A number within the typed range, with no more decimals than the field keeps.
+double Within(const FieldRule& rule) {
+  const Range range = TypedRange(rule);
+  const double least = Bounded(range.min) ? range.min : 0, greatest = Bounded(range.max) ? range.max : 25;
+  const double step = rule.Places() >= 0 ? StepOf(rule) : 0.25;
+  return least + std::floor((greatest - least) / 2 / step) * step;
+}
+
+// Two values that the field keeps exactly as they are typed, so that one differs from what it shows: its greatest, or
+// as many characters as it has room for (ending in a separator, as a path is kept as a folder), and one within its
+// range.
+QStringList Kept(const FieldRule& rule) {
+  if (rule.IsText()) return {QString(rule.width - 1, u'W') + '/', QString(rule.width - 1, u'V') + '/'};
+  const Range range = TypedRange(rule);
+  QStringList kept{ShortText(Within(rule))};
+  if (Bounded(range.max)) kept.prepend(ShortText(range.max));
+  return kept;
+}
+
+// Values that the field refuses: a character that the files' code page lacks; a number one step past the greatest, a
+// fraction into a whole number, a number too near 0 to be kept, and what a read would mend (a map scale of 0).
+QStringList Refused(const FieldRule& rule) {
+  if (rule.IsText()) return {QString(QChar(0x03a9))};
+  const Range range = TypedRange(rule);
+  QStringList refused{"1e-50"};
+  if (Bounded(range.max)) refused << ShortText(range.max + StepOf(rule));
+  if (rule.Places() == 0) refused << ShortText(Within(rule) + 0.5);
+  if (rule.Mended(range.min)) refused << ShortText(range.min);
+  return refused;
+}
+
+bool Same(const Installation& one, const Installation& other) {
+  return one.SysHeader == other.SysHeader && one.SysSettings == other.SysSettings;
+}
+
+class FormWrites : public testing::Test {
+ protected:
+  FormWrites() {
+    market.ModelHdr.MaxFac = market.ModelHdr.MaxSec = 20;
+    market.Store(1, 1).Draw = 80;
+    market.Area(1, 1.5f, 1000);
+  }
+
+  // Every field of the header pages that takes what is typed by a rule, with the rule.
+  std::vector<BoundFields::Ruled> RuledFields() {
+    std::vector<BoundFields::Ruled> ruled;
+    for (const Page page : {Page::HeaderInfo, Page::ProjectInfo}) {
+      app.ShowPage(page);  // A page is made when it is first shown.
+      for (QObject* child : app.Find<QTabWidget>("tabdata").widget(static_cast<int>(page))->findChildren<QObject*>()) {
+        if (const auto* fields = dynamic_cast<const BoundFields*>(child)) {
+          std::ranges::copy(fields->RuledFields(), std::back_inserter(ruled));
+        }
+      }
+    }
+    app.ShowPage(Page::HeaderInfo);
+    return ruled;
+  }
+
+  // The model, the settings and the header file as they were.
+  void Restore() {
+    WriteFile(sysPath, sysBytes);
+    app.Work().System() = installation;
+    app.Load(market);
+  }
+
+  QStringList TypeAndLeave(const QLineEdit& field, const QString& text) {
+    app.Type(field.objectName(), text);
+    app.Key(Qt::Key_Tab);
+    if (field.hasFocus()) app.Key(Qt::Key_Tab);  // Brought back to it, the user leaves it again.
+    return app.TakeMessages();
+  }
+
+  // What a field shows of the header file, once it is read as at start-up, and what the read said.
+  std::pair<QString, QStringList> ShownOfHeaderFile(const QLineEdit& field) {
+    RecordedFeedback feedback;
+    app.Work().System() = ReadInstallation(sysPath, feedback);
+    app.Work().ShowDefaults();
+    return {field.text(), feedback.messages};
+  }
+
+  Driver app;
+  Market market;
+  const QString sysPath = app.Work().System().SysFilePath, modelPath = app.Path("walked.bal");
+  const QByteArray sysBytes = ReadFile(sysPath);
+  const Installation installation = app.Work().System();
+};
+
+// A field that stored its value around the door would keep what the door refuses, or give back after a save and a read
+// another value than it showed.
+TEST_F(FormWrites, EveryFieldOfTheHeaderPagesWritesThroughTheDoorAndASaveAndAReadGiveBackWhatItKept) {
+  std::vector<BoundFields::Ruled> ruled = RuledFields();
+  NoFeedback silent;
+  for (const auto& [field, rule] : ruled) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    Restore();
+    const QString ofHeaderFile = ShownOfHeaderFile(*field).first;
+    Restore();
+    Installation adoptedBefore = installation;
+    (void)AdoptDefaults(adoptedBefore, app.Data().ModelHdr);
+    const QStringList keptValues = Kept(rule);
+    const auto kept = std::ranges::find_if(keptValues, [&](const QString& text) { return text != field->text(); });
+    ASSERT_NE(kept, keptValues.end());
+    EXPECT_THAT(TypeAndLeave(*field, *kept), testing::IsEmpty());
+    EXPECT_EQ(field->text(), *kept);
+
+    // The header file keeps what the settings hold and what Save Header Info takes from the model's header.
+    Installation adopted = app.Work().System();
+    (void)AdoptDefaults(adopted, app.Data().ModelHdr);
+    const bool keptByHeaderFile = !Same(app.Work().System(), installation) || !Same(adopted, adoptedBefore);
+
+    SaveModel(app.Data(), modelPath);
+    const std::optional<Model> read = ReadData(modelPath, silent);
+    ASSERT_TRUE(read);
+    app.Load(*read);
+    EXPECT_EQ(field->text(), *kept) << "through a save and a read of the model";
+
+    // The header file gives back what was kept, or the read names what it changed.
+    app.Run("mnuFSysSave", {Yes()});
+    EXPECT_THAT(app.TakeMessages(), testing::ElementsAre("Are you sure?"));
+    const auto [ofSaved, said] = ShownOfHeaderFile(*field);
+    if (said.isEmpty()) {
+      EXPECT_EQ(ofSaved, keptByHeaderFile ? *kept : ofHeaderFile)
+          << "through Save Header Info and a read of the header file";
+    } else {
+      EXPECT_THAT(said, testing::ElementsAre(HasText(sysPath + " cannot be kept as it is: its ")));
+    }
+
+    for (const QString& text : Refused(rule)) {
+      SCOPED_TRACE(text.toStdString());
+      Restore();
+      const QString shown = field->text();
+      const Model before = app.Data();
+      const QStringList messages = TypeAndLeave(*field, text);
+      EXPECT_THAT(messages, testing::Not(testing::IsEmpty())) << "A refusal says why";
+      if (app.Data() == before && Same(app.Work().System(), installation)) {
+        EXPECT_EQ(field->text(), shown);
+      } else {
+        // A field may put a value of its own in force, which its words name: a maximum distance of 0.
+        EXPECT_NE(field->text(), shown);
+        EXPECT_THAT(messages.join(u'\n'), HasText(field->text()));
+      }
+    }
+  }
+
+  // Every single and maximum of the header, and every setting, is typed on the pages: the unit factors follow from the
+  // units that are chosen.
+  const auto walked = [&](const FieldRule& rule) {
+    return std::ranges::any_of(ruled, [&](const BoundFields::Ruled& field) { return field.rule == rule; });
+  };
+  for (const auto& limit : kHeaderSingles) {
+    if (limit.field == &ModelHeader::DistFactor || limit.field == &ModelHeader::AreaFactor) continue;
+    EXPECT_TRUE(walked(RuleOf<ModelHeader>(limit.field))) << limit.range.name;
+  }
+  for (const MaximumRange& maximum : kMaximumRanges) {
+    EXPECT_TRUE(walked(RuleOf<ModelHeader>(maximum.field))) << maximum.records;
+  }
+  for (const auto& setting : kSettingsSingles) EXPECT_TRUE(walked(SettingRule(setting.field))) << setting.range.name;
+  EXPECT_GT(ruled.size(), 35u);
+}
+
+}  // namespace
+}  // namespace tarvo
