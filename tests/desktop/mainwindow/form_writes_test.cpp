@@ -1,5 +1,5 @@
-// Every field of the header pages writes its value through the door: what it keeps comes back through a save and a
-// read of the model and of the header file, and what it refuses changes nothing.
+// Every form field writes its value through the door: what a field of the header pages or of a dialog keeps comes back
+// through a save and a read of the model (and of the header file), and what it refuses changes nothing.
 #include <QLineEdit>
 #include <QTabWidget>
 #include <cmath>
@@ -178,6 +178,61 @@ TEST_F(FormWrites, EveryFieldOfTheHeaderPagesWritesThroughTheDoorAndASaveAndARea
   }
   for (const auto& setting : kSettingsSingles) EXPECT_TRUE(walked(SettingRule(setting.field))) << setting.range.name;
   EXPECT_GT(ruled.size(), 35u);
+}
+
+// The dialogs that put a number into the model take it by the rule of its field, as the pages do: a value kept is what
+// a save and a read give back, and one refused changes nothing.
+TEST_F(FormWrites, TheDialogsThatWriteAModelFieldWriteThroughTheDoor) {
+  const auto newModel = [this](const QString& box, const QString& typed, bool kept) -> QList<Reply> {
+    return {No(), [=, this](QDialog& dialog) {
+              app.Type(box, typed);
+              app.Click("cmdOK");
+              if (!kept) {
+                EXPECT_TRUE(dialog.isVisible()) << "A refusal leaves the dialog open";
+                app.Click("cmdCancel");
+              }
+            }};
+  };
+  const auto radius = [](const QString&, const QString& typed, bool kept) -> QList<Reply> {
+    if (kept) return {Enter("1"), Enter(typed)};
+    return {Enter("1"), Enter(typed), Cancel()};
+  };
+  const struct {
+    const char *command, *box;
+    FieldRule rule;
+    std::function<QList<Reply>(const QString& box, const QString& typed, bool kept)> answers;
+    std::function<QString(const Model&)> held;  // As a field shows it.
+  } dialogs[] = {
+      {"mnuFNewModel", "txtFacMax", RuleOf<ModelHeader>(&ModelHeader::MaxFac), newModel,
+       [](const Model& model) { return ShortText(model.ModelHdr.MaxFac); }},
+      {"mnuFNewModel", "txtSecMax", RuleOf<ModelHeader>(&ModelHeader::MaxSec), newModel,
+       [](const Model& model) { return ShortText(model.ModelHdr.MaxSec); }},
+      {"mnuCalcUpdSecRadius", "", RuleOf<Sector>(&Sector::Radius), radius,
+       [](const Model& model) { return ShortText(model.Sectors[1].Radius); }},
+  };
+  NoFeedback silent;
+  for (const auto& [command, box, rule, answers, held] : dialogs) {
+    SCOPED_TRACE(std::string(command) + " " + box);
+    QStringList asked;  // The questions on the way to the value.
+    for (const QString& text : Kept(rule)) {
+      Restore();
+      app.Run(command, answers(box, text, true));
+      asked = app.TakeMessages();
+      EXPECT_EQ(held(app.Data()), text);
+      SaveModel(app.Data(), modelPath);
+      EXPECT_EQ(held(ReadData(modelPath, silent).value()), text) << "through a save and a read";
+    }
+    for (const QString& text : Refused(rule)) {
+      SCOPED_TRACE(text.toStdString());
+      Restore();
+      const Model before = app.Data();
+      app.Run(command, answers(box, text, false));
+      QStringList said = app.TakeMessages();
+      for (const QString& question : asked) said.removeOne(question);
+      EXPECT_THAT(said, testing::Not(testing::IsEmpty())) << "A refusal says why";
+      EXPECT_TRUE(app.Data() == before);
+    }
+  }
 }
 
 }  // namespace
