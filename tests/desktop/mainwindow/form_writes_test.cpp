@@ -2,7 +2,6 @@
 // through a save and a read of the model (and of the header file), and what it refuses changes nothing.
 #include <QLineEdit>
 #include <QTabWidget>
-#include <cmath>
 
 #include "desktop/mainwindow/bound_fields.h"
 #include "engine/base/files.h"
@@ -10,46 +9,11 @@
 #include "engine/model/header_limits.h"
 #include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
+#include "support/desktop/typed_values.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
 namespace {
-
-bool Bounded(double bound) { return std::abs(bound) < 1e15; }
-
-// The least step of a number that the field keeps: a hundredth where it keeps two decimals, else 1.
-double StepOf(const FieldRule& rule) { return rule.Places() > 0 ? std::pow(10.0, -rule.Places()) : 1; }
-
-// A number within the typed range, with no more decimals than the field keeps.
-double Within(const FieldRule& rule) {
-  const Range range = TypedRange(rule);
-  const double least = Bounded(range.min) ? range.min : 0, greatest = Bounded(range.max) ? range.max : 25;
-  const double step = rule.Places() >= 0 ? StepOf(rule) : 0.25;
-  return least + std::floor((greatest - least) / 2 / step) * step;
-}
-
-// Two values that the field keeps exactly as they are typed, so that one differs from what it shows: its greatest, or
-// as many characters as it has room for (ending in a separator, as a path is kept as a folder), and one within its
-// range.
-QStringList Kept(const FieldRule& rule) {
-  if (rule.IsText()) return {QString(rule.width - 1, u'W') + '/', QString(rule.width - 1, u'V') + '/'};
-  const Range range = TypedRange(rule);
-  QStringList kept{ShortText(Within(rule))};
-  if (Bounded(range.max)) kept.prepend(ShortText(range.max));
-  return kept;
-}
-
-// Values that the field refuses: a character that the files' code page lacks; a number one step past the greatest, a
-// fraction into a whole number, a number too near 0 to be kept, and what a read would mend (a map scale of 0).
-QStringList Refused(const FieldRule& rule) {
-  if (rule.IsText()) return {QString(QChar(0x03a9))};
-  const Range range = TypedRange(rule);
-  QStringList refused{"1e-50"};
-  if (Bounded(range.max)) refused << ShortText(range.max + StepOf(rule));
-  if (rule.Places() == 0) refused << ShortText(Within(rule) + 0.5);
-  if (rule.Mended(range.min)) refused << ShortText(range.min);
-  return refused;
-}
 
 bool Same(const Installation& one, const Installation& other) {
   return one.SysHeader == other.SysHeader && one.SysSettings == other.SysSettings;
@@ -119,7 +83,7 @@ TEST_F(FormWrites, EveryFieldOfTheHeaderPagesWritesThroughTheDoorAndASaveAndARea
     Restore();
     Installation adoptedBefore = installation;
     (void)AdoptDefaults(adoptedBefore, app.Data().ModelHdr);
-    const QStringList keptValues = Kept(rule);
+    const QStringList keptValues = KeptWhenTyped(rule);
     const auto kept = std::ranges::find_if(keptValues, [&](const QString& text) { return text != field->text(); });
     ASSERT_NE(kept, keptValues.end());
     EXPECT_THAT(TypeAndLeave(*field, *kept), testing::IsEmpty());
@@ -147,7 +111,7 @@ TEST_F(FormWrites, EveryFieldOfTheHeaderPagesWritesThroughTheDoorAndASaveAndARea
       EXPECT_THAT(said, testing::ElementsAre(HasText(sysPath + " cannot be kept as it is: its ")));
     }
 
-    for (const QString& text : Refused(rule)) {
+    for (const QString& text : RefusedWhenTyped(rule)) {
       SCOPED_TRACE(text.toStdString());
       Restore();
       const QString shown = field->text();
@@ -214,7 +178,7 @@ TEST_F(FormWrites, TheDialogsThatWriteAModelFieldWriteThroughTheDoor) {
   for (const auto& [command, box, rule, answers, held] : dialogs) {
     SCOPED_TRACE(std::string(command) + " " + box);
     QStringList asked;  // The questions on the way to the value.
-    for (const QString& text : Kept(rule)) {
+    for (const QString& text : KeptWhenTyped(rule)) {
       Restore();
       app.Run(command, answers(box, text, true));
       asked = app.TakeMessages();
@@ -222,7 +186,7 @@ TEST_F(FormWrites, TheDialogsThatWriteAModelFieldWriteThroughTheDoor) {
       SaveModel(app.Data(), modelPath);
       EXPECT_EQ(held(ReadData(modelPath, silent).value()), text) << "through a save and a read";
     }
-    for (const QString& text : Refused(rule)) {
+    for (const QString& text : RefusedWhenTyped(rule)) {
       SCOPED_TRACE(text.toStdString());
       Restore();
       const Model before = app.Data();
