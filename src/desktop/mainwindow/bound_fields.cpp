@@ -77,6 +77,13 @@ void BoundFields::Announce(const Verdict& verdict, QWidget* control) {
   if (verdict->keepsFocus) ReturnTo(control);
 }
 
+BoundFields::OwnAnswer InRuleWords(const QString& caption, const FieldRule& rule) {
+  return [=](const QString& typed) -> Verdict {
+    if (!ParseNumber(typed)) return {};  // Read for the words only: the door has refused the text.
+    return FieldRefusal{caption + " must be " + RangeWords(TypedLimits(rule))};
+  };
+}
+
 QComboBox* AsWideAsNumbers(QComboBox* list) {
   list->setFixedWidth(FieldWidth(*list, BoundFields::kNumberWidth));
   return list;

@@ -82,7 +82,19 @@ class BoundFields : public QObject {
       value = typed;
       return {};
     };
-    return Text(name, kNumberWidth, TextOf(value), parseAndStore, std::move(passedThrough));
+    return Ruling(Text(name, kNumberWidth, TextOf(value), parseAndStore, std::move(passedThrough)), rule);
+  }
+
+  // A field that takes what is typed by a field's rule, and that rule: every number field, and each text whose store
+  // admits what is typed by a rule. They are listed for a walk of every field.
+  struct Ruled {
+    QLineEdit* field;
+    FieldRule rule;
+  };
+  const std::vector<Ruled>& RuledFields() const { return ruled_; }
+  QLineEdit* Ruling(QLineEdit* field, const FieldRule& rule) {
+    ruled_.push_back({field, rule});
+    return field;
   }
 
   // A list whose entries stand for the values 0, 1, 2... of an enum or a flag.
@@ -116,7 +128,12 @@ class BoundFields : public QObject {
   Workspace& work_;
   Page page_;
   std::vector<Display> displays_;
+  std::vector<Ruled> ruled_;
 };
+
+// A field's own answer to a number outside what its rule takes, in the rule's words: "Map Scale must be above 0", for a
+// map scale of 0 as for one of -1. A text that is no number is left to the field's other words.
+BoundFields::OwnAnswer InRuleWords(const QString& caption, const FieldRule& rule);
 
 // For a list of short entries, so that it lines up with the number fields around it.
 QComboBox* AsWideAsNumbers(QComboBox* list);

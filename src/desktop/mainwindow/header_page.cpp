@@ -16,14 +16,7 @@ constexpr QSize kModeButtonSize(120, 36);
 
 FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
 
-// A number outside the range of a single of the header is refused in the header's words: "Map Scale must be at least
-// 0". Here and below, a field's own answer reads the text that the door refused only to choose its words.
-BoundFields::OwnAnswer InWords(const QString& caption, const SingleRange& range) {
-  return [=](const QString& typed) -> Verdict {
-    if (!ParseNumber(typed)) return {};
-    return FieldRefusal{caption + " " + RuleOf(range)};
-  };
-}
+// Here and below, a field's own answer reads the text that the door refused only to choose its words.
 
 // For a limit of the image fit: one not above 0 is refused, saying what was typed, and `substitute` takes its place.
 BoundFields::OwnAnswer OrSubstitute(float& value, const QString& what, float substitute, const QString& shown,
@@ -149,7 +142,7 @@ QGroupBox* HeaderPage::UnitsGroup() {
           {"Coord System", list("cmbLatL", {"0 - x, y", "1 - lat,long"}, header_.CoordSystem, SetCoordSystem)},
           {"Distance Mode", list("cmbDist", {"0 - kilometers", "1 - miles"}, header_.DistUnit, SetDistanceUnit)},
           fields_.Number("txtScale", "Map Scale", Rule(&ModelHeader::MapScale), header_.MapScale, storeScale,
-                         InWords("Map Scale", kMapScale)),
+                         InRuleWords("Map Scale", Rule(&ModelHeader::MapScale))),
           {"Size Mode", list("cmbSizM", {"0 - Sq. Mt.", "1 - Sq. Ft."}, header_.SizeUnit, SetAreaUnit)},
           {"Size Key", list("cmbSizK", {"0 - Rx Area", "1 - Sales Area"}, header_.SizeKey, setSizeKey)},
       }));
@@ -160,7 +153,7 @@ QGroupBox* HeaderPage::PotentialGroup() {
       "Per Capita Potential",
       Fields({
           fields_.Number("txtRgnPCE", "Region PCE", Rule(&ModelHeader::RegionPCE), header_.RegionPCE, {},
-                         InWords("Region PCE", kRegionPCE)),
+                         InRuleWords("Region PCE", Rule(&ModelHeader::RegionPCE))),
           fields_.Number("txtRgnHHS", "Region HH Siz", Rule(&ModelHeader::RegionHHSize), header_.RegionHHSize),
           fields_.Number("txtRgnHHI", "Region HH Inc", Rule(&ModelHeader::RegionHHIncome), header_.RegionHHIncome),
           {"PCE multiplier over 65", MultiplierField()},
@@ -224,7 +217,7 @@ QGroupBox* HeaderPage::CalculationGroup() {
                    fields_.Number("txtLowImg", "lower limit image", Rule(&ModelHeader::LowImage), header_.LowImage,
                                   lowImage, orOne),
                    fields_.Number("txtHiImg", "upper limit image", Rule(&ModelHeader::HiImage), header_.HiImage,
-                                  hiImage, InWords("Upper limit image", kHiImage)),
+                                  hiImage, InRuleWords("Upper limit image", Rule(&ModelHeader::HiImage))),
                    fields_.Number("txtTolerance", "Fit Tolerance", Rule(&ModelHeader::FitTolerance),
                                   header_.FitTolerance, {}, orDefault),
                }));

@@ -44,13 +44,12 @@ FieldRule Rule(auto field) { return RuleOf<ModelHeader>(field); }
 // A field of the settings, with its own answer to a text that is no number. A refusal that shows a number puts it in
 // force. A number outside the setting's range is refused, and the field shows the value in force.
 QLineEdit* SettingField(BoundFields& fields, const QString& name, float SystemSettings::*setting,
-                        SystemSettings& settings, const FieldRefusal& refusal, const SingleRange& range,
-                        const QString& caption) {
+                        SystemSettings& settings, const FieldRefusal& refusal, const QString& caption) {
   float& value = settings.*setting;
   const FieldRule rule = SettingRule(setting);
   // The door has refused the text; it is read again only for the words.
-  const auto own = [&value, refusal, range, rule, caption](const QString& typed) -> Verdict {
-    if (ParseNumber(typed)) return FieldRefusal{caption + " " + RuleOf(range)};
+  const auto own = [&value, refusal, rule, inRange = InRuleWords(caption, rule)](const QString& typed) -> Verdict {
+    if (Verdict outside = inRange(typed, true)) return outside;
     if (refusal.text) value = TypedEntry<float>(rule, *refusal.text).value_or(value);
     return refusal;
   };
@@ -73,7 +72,9 @@ Verdict RefusePriceAdjust(Workspace& work, const QString&) {
   return FieldRefusal{" The adjustment % must be between 10 and 100 - 100 default"};
 }
 
-bool FitsPathField(const QString& path) { return path.trimmed().size() <= kPathWidth; }
+// A model's read takes the map path as a folder, ending in its separator, so the width that the file keeps must hold
+// the separator too: a path that fills it without one would be a character too long once it is read.
+bool FitsPathField(const QString& path) { return AsFolder(path).size() <= kPathWidth; }
 
 QString PathTooLong() { return "Your default file path is too long.  The max length is " + ShortText(kPathWidth); }
 
@@ -117,7 +118,7 @@ QGroupBox* ProjectPage::ProjectGroup() {
         });
     field->setMaxLength(width);
     GuardPastes(field, caption);
-    rows.emplace_back(line.caption, field);
+    rows.emplace_back(line.caption, fields_.Ruling(field, rule));
   }
   return Group("Project", Fields(rows));
 }
@@ -189,9 +190,8 @@ QGroupBox* ProjectPage::ReportsGroup() {
       "Reports",
       Fields({
           {lowDraw + " (for reports)*",
-           SettingField(fields_, "txtLowDraw", &SystemSettings::LowDraw, settings, noDraw, kLowDraw, lowDraw)},
-          {cutoff + " *",
-           SettingField(fields_, "txtMScut", &SystemSettings::MSCutoff, settings, noCutoff, kMSCutoff, cutoff)},
+           SettingField(fields_, "txtLowDraw", &SystemSettings::LowDraw, settings, noDraw, lowDraw)},
+          {cutoff + " *", SettingField(fields_, "txtMScut", &SystemSettings::MSCutoff, settings, noCutoff, cutoff)},
           {"Include Addresses *", AsWideAsNumbers(fields_.Enumeration("cmbInclAddr", {"No", "Yes"},
                                                                       settings.IncludeAddresses, includeAddresses))},
           {"Price store IPA adjust %",
@@ -230,8 +230,10 @@ QLayout* ProjectPage::PathField(int index, const std::vector<QString*>& copies) 
     for (QString* copy : copies) *copy = admitted->value.Text();
     return {};
   };
-  QLineEdit* field = fields_.Text(
-      Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store);
+  QLineEdit* field =
+      fields_.Ruling(fields_.Text(
+                         Element("txtDefaultPath", index), 0, [copies] { return *copies.front(); }, store),
+                     Rule(&ModelHeader::MapPath));
   work_.AddCheck([this, field] {
     if (FitsPathField(field->text())) return true;
     fields_.ReturnTo(field);

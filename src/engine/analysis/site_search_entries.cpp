@@ -128,6 +128,14 @@ class EntryCheck {
                  .notAllowed = "The size must be greater than zero "});
   }
 
+  // A whole number of the search, which a fraction typed is rounded to, half to even, as the search has always taken
+  // it: the rounding is named.
+  void NameRounding(const QString& name, double typed, double taken) const {
+    if (typed == taken) return;
+    feedback_.Message("The " + name + " is a whole number: " + ShortText(typed) + " is taken as " + ShortText(taken) +
+                      ".");
+  }
+
   // Without a transfer the start number only numbers the report's rows, and may be left out.
   Refused Numbering() {
     const auto typedStart = ParseNumber(entries_.startNumber);
@@ -142,6 +150,9 @@ class EntryCheck {
     if (!typedStart || !startKey || !RoundToInt32(last * 100)) {
       return Refuse(&Entries::startNumber, "The start facility # must be a number");
     }
+    if (entries_.transfer)
+      NameRounding("maximum # of test sites to transfer", *ParseNumber(entries_.maxTransfer), *maximum);
+    NameRounding("start facility #", *typedStart, start);
     search_.MultiLocStartKey = *startKey;
     if (!entries_.transfer) return {};
 

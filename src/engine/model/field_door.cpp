@@ -431,13 +431,11 @@ std::expected<Admitted, QString> AdmitText(const FieldRule& rule, const Value& g
 QString GivenText(const Value& given) { return given.IsText() ? given.Text() : ShortText(given.Number()); }
 
 std::expected<Admitted, QString> Refused(const FieldRule& rule, double number, const Value& given) {
-  const QString typed = GivenText(given);
-  // By the range that typing takes: what a read would mend is refused as out of it, a draw of .5 as a number from 1,
-  // and a map scale of 0, which stands for 1, as not above 0.
-  if (const auto refusal = NumberRefusal(number, TypedRange(rule), rule.Places(), typed)) {
-    return std::unexpected(*refusal);
-  }
-  return std::unexpected("Enter a number above " + LimitText(rule.range.min) + '.');
+  // By what typing takes: what a read would mend is refused as out of it, a draw of .5 as a number from 1, and a map
+  // scale of 0, which stands for 1, as not above 0.
+  if (auto refusal = TypedNumberRefusal(rule, number, GivenText(given))) return std::unexpected(*std::move(refusal));
+  // A mend inside the range, which no rule has yet.
+  return std::unexpected("Enter a number other than " + ShortText(number) + '.');
 }
 
 // Whether the field keeps the number exactly as it is given. Only this is asked of a value that is kept, so that it
@@ -461,8 +459,7 @@ std::expected<Admitted, QString> AdmitNumber(const FieldRule& rule, const Value&
     return Admitted{*number, {}};
   }
   if (!number || !std::isfinite(*number)) {
-    return std::unexpected(
-        *NumberRefusal(std::numeric_limits<double>::quiet_NaN(), TypedRange(rule), places, GivenText(given)));
+    return std::unexpected(*TypedNumberRefusal(rule, std::numeric_limits<double>::quiet_NaN(), GivenText(given)));
   }
   if (way == WayIn::Typed || rule.kind == FieldKind::Key) return Refused(rule, *number, given);
   if (places < 0) return Refused(rule, *number, given);
@@ -503,6 +500,17 @@ Range TypedRange(const FieldRule& rule) {
   Range range = rule.range;
   if (rule.raisedTo) range.min = std::max(range.min, *rule.raisedTo);
   return range;
+}
+
+Limits TypedLimits(const FieldRule& rule) {
+  const Range range = TypedRange(rule), none;
+  return {.least = range.min != none.min ? std::optional(range.min) : std::nullopt,
+          .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt,
+          .leastAllowed = !rule.aboveLeast && !rule.Mended(range.min)};
+}
+
+std::optional<QString> TypedNumberRefusal(const FieldRule& rule, double number, QStringView typed) {
+  return NumberRefusal(number, TypedRange(rule), rule.Places(), typed, TypedLimits(rule).leastAllowed);
 }
 
 Style CellStyle(const FieldRule& rule) {

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/number_text.h"
 #include "engine/base/text.h"
 #include "engine/model/installation.h"
 #include "engine/model/model.h"
@@ -150,6 +151,14 @@ template <class Field>
 
 // What typing takes of a field's range: none of what a read would mend, so not a draw below 1.
 Range TypedRange(const FieldRule& rule);
+
+// What typing takes of a field, as its words give it: the typed range, whose least bound is itself refused where the
+// rule takes only what is above it, or where a read would mend it (a map scale of 0, which stands for 1).
+Limits TypedLimits(const FieldRule& rule);
+
+// Why typing refuses `number` (typed as `typed`) by the field's range and decimals, in the cells' words, which come
+// from TypedLimits: a map scale of -1 and one of 0 are both told "Enter a number above 0.". Nothing where it takes it.
+std::optional<QString> TypedNumberRefusal(const FieldRule& rule, double number, QStringView typed);
 
 // The style of a cell over the field: its kind, range, width and the decimals it keeps and shows. What is typed or
 // pasted into such a cell is taken as Admit takes it. A whole number may be shown in a number cell instead, rounded

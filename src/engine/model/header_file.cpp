@@ -269,15 +269,23 @@ std::expected<HeaderRecords, QString> ReadHeaderFile(const QString& path) {
   return records;
 }
 
+// Fills in and repairs the header record as every header file is read, and names each value that a rule of the
+// header's fields mends, once, among the read's warnings.
+void TakeDefaults(const QString& path, HeaderRecords& read) {
+  for (const auto& [field, change] : SetHeaderDefaults(read.installation.SysHeader)) {
+    read.warnings << "The header file " + path + " cannot be kept as it is: its " + field + " " + change + ".";
+  }
+}
+
 }  // namespace
 
 Installation ReadInstallation(const QString& path, Feedback& feedback) {
   auto read = ReadHeaderFile(path);
   if (!read) throw Failure(ErrorNumber::BadFileName, read.error());
-  for (const QString& warning : std::as_const(read->warnings)) feedback.Message(warning);
   Installation& installation = read->installation;
   installation.SysHeader.Version = ProgVersion;
-  SetHeaderDefaults(installation.SysHeader);
+  TakeDefaults(path, *read);
+  for (const QString& warning : std::as_const(read->warnings)) feedback.Message(warning);
   ForecastFile forecasts = ReadForecasts(installation.ForecastFilePath(), feedback);
   installation.ForecastStrategies = std::move(forecasts.strategies);
   installation.UnreadForecasts = std::move(forecasts.leftOut);
@@ -292,7 +300,7 @@ std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& instal
   }
   Installation& alternate = read->installation;
   if (alternate.SysHeader.Version < ProgVersion) AdoptColumnNames(alternate.SysSettings, open, read->warnings);
-  SetHeaderDefaults(alternate.SysHeader);
+  TakeDefaults(path, *read);
   alternate.ForecastStrategies = installation.ForecastStrategies;
   alternate.UnreadForecasts = installation.UnreadForecasts;
   installation = std::move(alternate);

@@ -14,7 +14,8 @@ namespace tarvo {
 
 inline const QString kHeaderFileName = QStringLiteral("Tarvo.sys");
 
-// At start-up: the header file at `path` and the forecast strategies beside it. Throws Failure when the
+// At start-up: the header file at `path` and the forecast strategies beside it, with the warnings of its read told to
+// `feedback` (as ReadAlternateHeaderFile gives them). Throws Failure when the
 // header file is unreadable, or cannot be a header file (as ReadAlternateHeaderFile refuses it).
 Installation ReadInstallation(const QString& path, Feedback& feedback);
 
@@ -23,7 +24,8 @@ Installation ReadInstallation(const QString& path, Feedback& feedback);
 // else, 4,144 bytes, with a Balance signature, a version, maxima and counts as this program writes them, and values
 // that the header pages would take; each value that is not is named. On a refusal or a Failure nothing has changed.
 // A file too old to name the extra columns takes the names of `open`, and what its age lacks is dropped.
-// Gives the warnings to show once it is in use: damaged numbers were set to 0, as the model reader says it.
+// Gives the warnings to show once it is in use: damaged numbers were set to 0, as the model reader says it, and a map
+// scale of 0 is taken as 1.
 std::expected<QStringList, QString> ReadAlternateHeaderFile(Installation& installation, const QString& path,
                                                             const Model& open);
 

@@ -1,5 +1,7 @@
 #include "engine/model/header_repairs.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "engine/base/number_text.h"
@@ -68,13 +70,15 @@ void SupplyWhatOlderFilesLack(ModelHeader& header, const FileVintage& vintage, c
   if (!vintage.HasLifestyles()) DropLifestyles(header);
 }
 
-void RepairChoices(ModelHeader& header) {
+// The choices and ranges that every header is read into. What the units do not set, a rule of the header's fields may
+// mend (a map scale of 0 is 1, where the units leave the scale to the file): those mends it gives back.
+HeaderMends RepairChoices(ModelHeader& header) {
   if (!header.InMiles()) header.DistUnit = DistanceUnit::Kilometres;
   if (!header.InSquareFeet()) header.SizeUnit = AreaUnit::SquareMetres;
   if (!header.InLatLong()) header.CoordSystem = Coordinates::Plane;
   if (header.SizeKey != SizeBasis::TotalArea) header.SizeKey = SizeBasis::SalesArea;
-  if (header.MapScale == 0) header.MapScale = 1;
   SetUnitFactors(header);
+  HeaderMends mended = MendRead(header);
 
   KeepWithin(header.NewFacVolMode, VolumeKind::Unset, VolumeKind::Special, VolumeKind::Standard);
   KeepWithin(header.MaxDist, 5, 1000, 0);
@@ -86,6 +90,7 @@ void RepairChoices(ModelHeader& header) {
   KeepWithin(header.LifestyleMode, LifestyleCoding::LettersOff, LifestyleCoding::DigitsOn,
              scheme.UsesDigits() ? LifestyleCoding::DigitsOff : LifestyleCoding::LettersOff);
   SetSegmentCounts(header);
+  return mended;
 }
 
 }  // namespace
@@ -111,19 +116,26 @@ void RepairPopulationYears(ModelHeader& header, Feedback& feedback) {
   }
 }
 
-void SetHeaderDefaults(ModelHeader& header) {
+HeaderMends SetHeaderDefaults(ModelHeader& header) {
   if (!MarksCurrentLayout(header.Signature)) {
     header.ReportStyle = 1;
     header.Release = 0;
   }
   if (header.Version < ProgVersion) DropLifestyles(header);
-  if (!IPAWeightsAddUp(header)) header.IPAWeight = ModelHeader().IPAWeight;
+  HeaderMends mended;
+  if (!IPAWeightsAddUp(header)) {
+    QStringList weights;
+    for (const std::int16_t weight : header.IPAWeight) weights << ShortText(weight);
+    mended.emplace_back("IPA weights", weights.join(", ") + ", which do not add up to 100, are taken as 20 each");
+    header.IPAWeight = ModelHeader().IPAWeight;
+  }
   header.TermMode = 1;
   KeepWithin(header.FieldMonth, 0, 12, 0);
   NoFeedback silent;
   RepairPopulationYears(header, silent);
-  RepairChoices(header);
+  std::ranges::move(RepairChoices(header), std::back_inserter(mended));
   for (const MaximumRange& range : kMaximumRanges) KeepWithin(header.*range.field, 0, kHighestMaximum, 0);
+  return mended;
 }
 
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback) {
@@ -138,10 +150,9 @@ void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QD
     header.FieldMonth = 0;
   }
   RepairPopulationYears(header, feedback);
-  for (const auto& [field, change] : MendRead(header)) {
+  for (const auto& [field, change] : RepairChoices(header)) {
     feedback.Message("The header of this model cannot be kept as it is: its " + field + " " + change + ".");
   }
-  RepairChoices(header);
   KeepWithin(header.Flag464, 0, 1, 0);
   if (!header.MapPath.isEmpty()) header.MapPath = AsFolder(header.MapPath);
 }

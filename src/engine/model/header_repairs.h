@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
+#include <utility>
+#include <vector>
 
 #include "engine/base/feedback.h"
 #include "engine/model/header.h"
@@ -17,8 +20,13 @@ bool IPAWeightsAddUp(const ModelHeader& header);
 // The second and third population dates must follow the field date in that order.
 void RepairPopulationYears(ModelHeader& header, Feedback& feedback);
 
-// The header record of the header file. Its repairs are silent.
-void SetHeaderDefaults(ModelHeader& header);
+// What a rule of the header's fields mended on reading, field by field: ("map scale", "0 is taken as 1").
+using HeaderMends = std::vector<std::pair<QString, QString>>;
+
+// The header record of the header file. What it fills in or brings into range, as every header file has always been
+// read, is repaired silently; what a rule of the header's fields mends (a map scale of 0, which stands for 1), and IPA
+// weights that do not add up to 100, which are all taken as 20, it gives back, for the reader to name.
+[[nodiscard]] HeaderMends SetHeaderDefaults(ModelHeader& header);
 
 // The header of a model file. `modified` stands in for the save date that old files lack.
 void RepairModelHeader(ModelHeader& header, const FileVintage& vintage, const QDateTime& modified, Feedback& feedback);

@@ -11,10 +11,11 @@
 namespace tarvo {
 namespace {
 
+// Outside what typing takes of the range, as its words say it: a map scale of 0 as well as one of -1.
 bool Outside(const FieldRule& rule, const QString& typed) {
   const std::optional<double> number = ParseNumber(typed);
-  if (!number || !rule.range.Holds(*number)) return true;
-  return rule.aboveLeast && *number <= rule.range.min;
+  if (!number || !TypedRange(rule).Holds(*number)) return true;
+  return !TypedLimits(rule).leastAllowed && *number <= TypedRange(rule).min;
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ bool Outside(const FieldRule& rule, const QString& typed) {
 EntryRefusal TypedRefusal(const FieldRule& rule, const QString& typed, const QString& reason) {
   if (!reason.isEmpty()) return {reason, Outside(rule, typed)};
   // A blank: the door has nothing to keep, and a number field needs a number.
-  const auto demand = NumberRefusal(std::numeric_limits<double>::quiet_NaN(), rule.range, rule.Places(), typed);
+  const auto demand = TypedNumberRefusal(rule, std::numeric_limits<double>::quiet_NaN(), typed);
   return {demand.value_or(QString()), true};
 }
 

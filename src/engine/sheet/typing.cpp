@@ -12,12 +12,14 @@
 namespace tarvo {
 namespace {
 
-QString Demand(const QString& what, const Range& range, int places) {
+QString Demand(const QString& what, const Range& range, int places, bool leastAllowed = true) {
   const Range none;
   const QString words = RangeWords({.least = range.min != none.min ? std::optional(range.min) : std::nullopt,
-                                    .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt});
-  // "a number from 0 to 9", but "a number of at least 0".
-  const QString joined = words.isEmpty() || words.startsWith("from ") ? words : "of " + words;
+                                    .greatest = range.max != none.max ? std::optional(range.max) : std::nullopt,
+                                    .leastAllowed = leastAllowed});
+  // "a number from 0 to 9" and "a number above 0", but "a number of at least 0".
+  const bool follows = words.isEmpty() || words.startsWith("from ") || words.startsWith("above ");
+  const QString joined = follows ? words : "of " + words;
   const QString decimals = places == 1 ? ", with at most 1 decimal" : QString(", with at most %1 decimals").arg(places);
   return QString("Enter %1%2%3.").arg(what, joined.isEmpty() ? "" : " " + joined, places > 0 ? decimals : "");
 }
@@ -82,12 +84,14 @@ std::expected<Value, QString> TypedText(QString text, const Format& format) {
 
 }  // namespace
 
-std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed) {
-  if (std::isfinite(number) && range.Holds(number) && HasPlaces(number, places)) {
+std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed,
+                                     bool leastAllowed) {
+  const bool inRange = range.Holds(number) && (leastAllowed || number > range.min);
+  if (std::isfinite(number) && inRange && HasPlaces(number, places)) {
     if (IsTooNearZero(number)) return TooNearZero(typed);
     return std::nullopt;
   }
-  return Demand(places == 0 ? "a whole number" : "a number", range, std::max(places, 0));
+  return Demand(places == 0 ? "a whole number" : "a number", range, std::max(places, 0), leastAllowed);
 }
 
 std::optional<QString> TextRefusal(const QString& text) { return ControlRefusal(text); }

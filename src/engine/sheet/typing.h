@@ -22,7 +22,10 @@ std::expected<Value, QString> RetypedValue(const QString& text, const Format& fo
 
 // Why a cell of `range` whose field keeps `places` decimals (-1: any, 0: a whole number) does not take `number`, which
 // was typed as `typed`, in the words that TypedValue gives: nothing where it takes it. Not a number is refused too.
-std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed);
+// Where the least bound is not `leastAllowed`, it is refused itself, and every number below it is refused in the same
+// words: "Enter a number above 0.".
+std::optional<QString> NumberRefusal(double number, const Range& range, int places, QStringView typed,
+                                     bool leastAllowed = true);
 
 // Why a text is refused whatever its cell: a control character other than a tab or a line break.
 std::optional<QString> TextRefusal(const QString& text);

@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "desktop/grids/sector_columns.h"
+#include "engine/model/model_file.h"
 #include "support/desktop/driver.h"
 #include "support/desktop/screen_fit.h"
 #include "support/desktop/wheel.h"
@@ -170,7 +171,7 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
       {"txtHiImg", "0", "Upper limit image must be above 0", "400"},
       {"txtHiImg", "9.5", "9.5 is not taken: the upper image limit, 9.5, may not be below the lower, 10.", "400"},
       {"txtLowImg", "401", "401 is not taken: the upper image limit, 400, may not be below the lower, 401.", "10"},
-      {"txtScale", "-0.5", "Map Scale must be at least 0", "1"},
+      {"txtScale", "-0.5", "Map Scale must be above 0", "1"},
       {"txtRgnPCE", "-12", "Region PCE must be at least 0", "0"},
       {"txtLowDraw", "-1", "Low Draw  must be at least 0", "0"},
       {"txtMScut", "-2.5", "Market Share Cutoff must be at least 0", "1"},
@@ -225,8 +226,8 @@ TEST_F(HeaderPages, RefusalsSayWhyAndShowTheValueInForce) {
   EXPECT_EQ(header.IPAWeight[2], 20) << "A weight that is refused is not stored";
   EXPECT_EQ(std::tuple(header.HiImage, header.MapScale, header.RegionPCE), std::tuple(400, 1, 0));
   EXPECT_THAT(TypeAndLeave("txtHiImg", "1"), IsEmpty()) << "The lower limit is 1 by now";
-  // A map scale of 0 stands for 1 where a file holds it, so it is not typed.
-  EXPECT_THAT(TypeAndLeave("txtScale", "0"), ElementsAre("Map Scale: Enter a number above 0."));
+  // A map scale of 0 stands for 1 where a file holds it, so it is not typed: it is told as a map scale below 0 is.
+  EXPECT_THAT(TypeAndLeave("txtScale", "0"), ElementsAre("Map Scale must be above 0"));
   EXPECT_EQ(header.MapScale, 1);
   EXPECT_THAT(TypeAndLeave("txtScale", "0.5"), IsEmpty());
   EXPECT_EQ(header.MapScale, 0.5f);
@@ -422,11 +423,23 @@ TEST_F(HeaderPages, APathTooLongStopsCommandsUntilItIsShortened) {
   EXPECT_THAT(app.TakeMessages(), tooLong);
   EXPECT_TRUE(HasFocus("txtDefaultPath_1"));
 
+  // A model's read takes the path as a folder, ending in its separator, which needs room too.
+  app.Key(Qt::Key_End);
+  app.Key(Qt::Key_Backspace);
+  EXPECT_FALSE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), tooLong);
   app.Key(Qt::Key_End);
   app.Key(Qt::Key_Backspace);
   EXPECT_TRUE(app.Work().CheckLast());
-  EXPECT_EQ(header.MapPath, QString(66, u'm'));
+  EXPECT_EQ(header.MapPath, QString(65, u'm'));
   EXPECT_EQ(app.Work().System().SysHeader.MapPath, header.MapPath);
+
+  SaveModel(model, app.Path("pathed.bal"));
+  NoFeedback silent;
+  app.Load(ReadData(app.Path("pathed.bal"), silent).value());
+  EXPECT_EQ(header.MapPath, QString(65, u'm') + '/') << "A save and a read give back the folder";
+  EXPECT_TRUE(app.Work().CheckLast());
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
 }
 
 TEST_F(HeaderPages, SetFilePathTakesTheFolderIfItFits) {

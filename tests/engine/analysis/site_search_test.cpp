@@ -282,6 +282,42 @@ TEST_F(SiteSearchCheck, KilometresBecomeMilesAndAChainSparesTheFixedValue) {
   EXPECT_EQ(checked.exclusionGroup, Members{2});
 }
 
+// The maximum and the start number are taken as whole numbers, half to even, as the search has always taken them;
+// a fraction typed is rounded so, and the rounding named.
+TEST_F(SiteSearchCheck, AFractionOfAWholeNumberIsRoundedAndNamed) {
+  const struct {
+    bool transfer;
+    QString maximum, start;
+    std::int16_t maximumTaken;
+    std::int32_t startKey;
+    QStringList said;
+  } cases[] = {
+      {true, "10", "1000", 10, 100000, {}},
+      {true,
+       "2.5",
+       "1000.5",
+       2,
+       100000,
+       {"The maximum # of test sites to transfer is a whole number: 2.5 is taken as 2.",
+        "The start facility # is a whole number: 1000.5 is taken as 1000."}},
+      {true, "3", "1001.5", 3, 100200, {"The start facility # is a whole number: 1001.5 is taken as 1002."}},
+      {false, "x", "7.25", 0, 700, {"The start facility # is a whole number: 7.25 is taken as 7."}},
+  };
+  for (const auto& [transfer, maximum, start, maximumTaken, startKey, said] : cases) {
+    SCOPED_TRACE(start.toStdString());
+    feedback.messages.clear();
+    typed.transfer = transfer;
+    typed.maxTransfer = maximum;
+    typed.startNumber = start;
+    const SiteSearch checked = Check().value();
+    EXPECT_EQ(checked.MultiLocStartKey, startKey);
+    if (transfer) {
+      EXPECT_EQ(checked.MultiLocMaxTransfer, maximumTaken);
+    }
+    EXPECT_EQ(feedback.messages, said);
+  }
+}
+
 TEST_F(SiteSearchCheck, KeysInUseCancelOnlyTheTransfer) {
   market.Facilities[2].Key = 101000;
   EXPECT_TRUE(Check().value().MultiLocAutoTransfer);

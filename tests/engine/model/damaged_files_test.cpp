@@ -197,6 +197,11 @@ TEST(DamagedFiles, AMapScaleOfZeroIsReadAsOneAndSaid) {
                 testing::Contains("The header of this model cannot be kept as it is: its map scale 0 is taken as 1."))
         << scale;
   }
+  // Kilometres on latitude and longitude set the scale, whatever the file holds.
+  RecordedFeedback feedback;
+  const Model model = FileBytes::Town().SetSingle(at::MapScale, 0).SetShort(at::DistUnit, 0).Read(feedback).value();
+  EXPECT_EQ(model.ModelHdr.MapScale, 1.6f);
+  EXPECT_THAT(feedback.messages, testing::Not(testing::Contains(HasText("map scale"))));
 }
 
 TEST(DamagedFiles, RecordFaultsAreWarnedAboutOnce) {

@@ -397,6 +397,25 @@ TEST(FieldDoor, TypingRefusesWhatAReadWouldMend) {
   EXPECT_EQ(header.MapScale, 1);
 }
 
+// A field whose least bound typing refuses, as it takes only what is above it or a read would mend the bound itself,
+// says so in the same words whichever side of the bound a number lies.
+TEST(FieldDoor, ABoundThatIsNotTakenIsNamedAlikeFromEitherSide) {
+  int walked = 0;
+  for (const FieldTable* table : AllFieldTables()) {
+    for (const FieldRule& rule : table->All()) {
+      const double least = TypedRange(rule).min;
+      if (rule.IsText() || !Bounded(least) || (!rule.aboveLeast && !rule.Mended(least))) continue;
+      SCOPED_TRACE(rule.name.toStdString());
+      const QString words = "refused: Enter a number above " + LimitText(least) + '.';
+      EXPECT_EQ(Outcome(Admit(rule, least, WayIn::Typed)), words);
+      EXPECT_EQ(Outcome(Admit(rule, least - 1, WayIn::Typed)), words);
+      EXPECT_EQ(Outcome(Admit(rule, QString("-1e30"), WayIn::Typed)), words);
+      ++walked;
+    }
+  }
+  EXPECT_EQ(walked, 4) << "The lower and upper image limits, the tolerance and the map scale";
+}
+
 // The one writer converts what the door keeps into the field's own type and units, and a refused value changes nothing.
 TEST(FieldDoor, TheWriterStoresWhatTheDoorKeepsAndNothingThatItRefuses) {
   Sector sector{.Key = 500};

@@ -16,6 +16,7 @@ namespace tarvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int kSettings = 1024;
 
@@ -89,17 +90,48 @@ TEST_F(Installed, SettingsAndReservedBytesAreKept) {
 }
 
 TEST_F(Installed, DefaultsAreRepairedSilently) {
-  shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::IPAWeight, 15).SetShort(at::DistUnit, 0);
+  shipped.SetText(24, " ").SetShort(at::PriceAdjust, 150).SetShort(at::DistUnit, 0);
   shipped.SetShort(at::Pop2Years, 5).SetShort(at::FieldMonth, 6).SetShort(at::NumFac, 9).SetSingle(at::MapScale, 0);
   const Installation installation = Start(shipped);
   const ModelHeader header = DefaultModel(installation).ModelHdr;
   EXPECT_EQ(std::tuple(header.ReportStyle, header.Release, header.PriceAdjust, header.IPAWeight[1]),
             std::tuple(1, 0, 100, 20));
-  EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale), std::tuple(0.625f, 1.6f));
-  EXPECT_EQ(Start(shipped.SetShort(at::DistUnit, 1)).SysHeader.MapScale, 1) << "A map scale of 0 stands for 1";
+  EXPECT_EQ(std::tuple(header.DistFactor, header.MapScale), std::tuple(0.625f, 1.6f)) << "The units set the scale";
   EXPECT_EQ(std::tuple(header.Pop2Years, header.Pop3Years, header.FieldMonth), std::tuple(1, 3, 5));
   EXPECT_EQ(header.Layout.NumFac, 0);
   EXPECT_EQ(feedback.messages, QStringList());
+}
+
+// A map scale of 0, which earlier builds kept, would make every distance 0: each read of the header file takes it as
+// 1 and says so once, as a model's read does; where the units set the scale, the file's 0 is not what is used.
+TEST_F(Installed, AMapScaleOfZeroIsTakenAsOneAndSaidOnceByEachRead) {
+  const QString said = "The header file %1 cannot be kept as it is: its map scale 0 is taken as 1.";
+  shipped.SetSingle(at::MapScale, 0).SetShort(at::DistUnit, 1);
+  EXPECT_EQ(Start(shipped).SysHeader.MapScale, 1);
+  EXPECT_THAT(feedback.messages, ElementsAre(said.arg(path)));
+
+  Installation installation = Start(FileBytes::Of("data/Tarvo.sys"));
+  const QString other = folder.filePath("Other.sys");
+  WriteFile(other, shipped.bytes);
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, Market()).value_or(QStringList{"refused"}),
+              ElementsAre(said.arg(other)));
+  EXPECT_EQ(installation.SysHeader.MapScale, 1);
+  ASSERT_TRUE(WriteHeaderFile(installation));
+  EXPECT_THAT(ReadAlternateHeaderFile(installation, other, Market()).value_or(QStringList{"refused"}), IsEmpty())
+      << "Saved, the 1 is read back without a word";
+
+  feedback.messages.clear();
+  EXPECT_EQ(Start(shipped.SetShort(at::DistUnit, 0)).SysHeader.MapScale, 1.6f);
+  EXPECT_THAT(feedback.messages, IsEmpty());
+}
+
+// Weights that do not add up to 100, which Save Header Info may write, are all taken as 20 on reading, and the read
+// says so.
+TEST_F(Installed, AlignmentWeightsThatDoNotAddUpAreTakenAsTwentyAndSaid) {
+  EXPECT_EQ(Start(shipped.SetShort(at::IPAWeight, 15)).SysHeader.IPAWeight, ModelHeader().IPAWeight);
+  EXPECT_THAT(feedback.messages, ElementsAre("The header file " + path +
+                                             " cannot be kept as it is: its IPA weights 15, 20, 20, 20, 20, which do "
+                                             "not add up to 100, are taken as 20 each."));
 }
 
 TEST_F(Installed, AnAlternateFileReplacesTheHeaderOnlyWhenItIsWhole) {

@@ -2,7 +2,9 @@
 #include "desktop/grids/facility_grid.h"
 #include "desktop/grids/sector_columns.h"
 #include "engine/maps/nodes.h"
+#include "engine/model/model_file.h"
 #include "path_fixture.h"
+#include "support/desktop/typed_values.h"
 
 namespace tarvo {
 namespace {
@@ -132,6 +134,58 @@ TEST_F(PathTest, AChangeThatTheCellsRefuseIsRefusedWithTheReason) {
     app.Click(tool);
   }
   EXPECT_TRUE(model.Facilities == before.Facilities && model.Sectors == before.Sectors);
+}
+
+// Each box of the change takes its value by the rule of the field that it writes: a value kept is what a save and a
+// read of the model give back, and one refused changes nothing.
+TEST_F(PathTest, TheChangeWritesEachValueThroughTheDoorAndASaveAndAReadGiveBackWhatItKept) {
+  const struct {
+    const char *tool, *box;
+    FieldRule rule;
+    std::function<QString(const Model&)> held;  // As the box shows it.
+  } boxes[] = {
+      {"cmdChgFac", "txtCurve", RuleOf<Facility>(&Facility::Curve),
+       [](const Model& m) { return ShortText(m.Facilities[3].Curve); }},
+      {"cmdChgFac", "txtDraw", RuleOf<Facility>(&Facility::Draw),
+       [](const Model& m) { return ShortText(m.Facilities[3].Draw); }},
+      {"cmdChgFac", "txtRadius", RuleOf<Facility>(&Facility::Radius),
+       [](const Model& m) { return ShortText(m.Facilities[3].Radius); }},
+      {"cmdChgSec", "txtCurve", RuleOf<Sector>(&Sector::FloatPct),
+       [](const Model& m) { return ShortText(m.Sectors[1].FloatPct); }},
+      {"cmdChgSec", "txtDraw", RuleOf<Sector>(&Sector::PCE),
+       [](const Model& m) { return ShortText(m.Sectors[1].PCE); }},
+      {"cmdChgSec", "txtRadius", RuleOf<Sector>(&Sector::Radius),
+       [](const Model& m) { return ShortText(m.Sectors[1].Radius); }},
+  };
+  const QString path = app.Path("changed.bal");
+  NoFeedback silent;
+  Open();
+  const Model opened = model;
+  for (const auto& [tool, box, rule, held] : boxes) {
+    SCOPED_TRACE(std::string(tool) + " " + box);
+    const auto change = [&](const QString& typed, bool kept) {
+      Open();  // Afresh, with the market as it was.
+      app.Click(tool, {Ok()});
+      map.Click({14, 27}, {[&](QDialog& dialog) {
+                  app.Filling({{box, typed}}, "cmdChange")(dialog);
+                  if (!kept) app.Click("cmdCancel");
+                }});
+      app.Click(tool);
+      return app.TakeMessages();
+    };
+    for (const QString& typed : KeptWhenTyped(rule)) {
+      const QStringList asked = change(typed, true);
+      EXPECT_EQ(held(model), typed);
+      SaveModel(model, path);
+      EXPECT_EQ(held(ReadData(path, silent).value()), typed) << "through a save and a read";
+      for (const QString& refused : RefusedWhenTyped(rule)) {
+        QStringList said = change(refused, false);
+        for (const QString& question : asked) said.removeOne(question);
+        EXPECT_THAT(said, testing::Not(IsEmpty())) << refused.toStdString() << ": a refusal says why";
+        EXPECT_TRUE(model.Facilities == opened.Facilities && model.Sectors == opened.Sectors) << refused.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(PathTest, ChangesASector) {
