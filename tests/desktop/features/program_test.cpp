@@ -1136,18 +1136,31 @@ class ProgramWatchedUnder : public ProgramUnder {
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder, kWindowManagers, NameOfManager);
 
 // A window is shown where it will stand, or not at all: the splash's frame is centred on the screen at every place
-// at which the screen has shown it.
+// at which the screen has shown it, and where the window manager tells the frame before the map, it never moves once
+// shown. Centred by a frame that was only assumed, it stood 3 pixels low as it was mapped under openbox and icewm, and
+// moved up once its frame was announced. fluxbox 1.3.5 never tells a frame before the map, and the splash moves so
+// there still.
 TEST_P(ProgramWatchedUnder, TheSplashIsShownOnlyWhereItStands) {
+  const bool toldBeforeTheMap = GetParam().name != std::string_view("fluxbox");
   ASSERT_TRUE(InWindow("^Welcome to Tarvo", {}));
   const uint32_t frame = OnTheScreen();  // Once hidden, it may be taken out of its frame.
   ExpectCentred("The splash");
   QThread::msleep(kWatchMs);
   const std::vector<QRect> places = PlacesShown(frame);
   ASSERT_FALSE(places.empty()) << "the splash is never seen";
+  const auto text = [](const QRect& place) {
+    return std::to_string(place.x()) + ',' + std::to_string(place.y()) + ' ' + std::to_string(place.width()) + 'x' +
+           std::to_string(place.height());
+  };
+  // A window manager may round the frame's size by a pixel as it frames the window at a fractional scale.
+  constexpr int kRounding = 1;
   for (const QRect& place : places) {
     const QPoint off = place.center() - ScreenRect().center();
     EXPECT_TRUE(std::abs(off.x()) <= kMostOffCentre && std::abs(off.y()) <= kMostOffCentre)
-        << "the splash was shown at " << place.x() << ',' << place.y() << ' ' << place.width() << 'x' << place.height();
+        << "the splash was shown at " << text(place);
+    EXPECT_TRUE(!toldBeforeTheMap || (std::abs(place.x() - places.back().x()) <= kRounding &&
+                                      std::abs(place.y() - places.back().y()) <= kRounding))
+        << "the splash was shown at " << text(place) << " before it stood at " << text(places.back());
   }
 }
 

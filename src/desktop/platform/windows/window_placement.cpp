@@ -59,9 +59,10 @@ struct KnownFrame {
   bool assumed = false;
 };
 
-// A window manager tells the frame only once the window is on the screen; until then another window's will do, one
-// that it does not size first, for a maximised window's frame may have no borders (openbox 3.6.1, xfwm4 4.18.0): that
-// one is taken with at least the assumed borders.
+// A window manager tells the frame only once the window is on the screen, unless it is asked before the map
+// (`FrameBeforeTheMap`); until then another window's will do, one that it does not size first, for a maximised
+// window's frame may have no borders (openbox 3.6.1, xfwm4 4.18.0): that one is taken with at least the assumed
+// borders.
 // On X11, Qt works out a frame from the windows around it while the window manager reparents the window, and may find
 // one that is far too large, or negative (Qt 6.4.2 under openbox and fluxbox): there it is never asked.
 KnownFrame FrameKnown(const QWidget& window) {
@@ -335,6 +336,7 @@ void Placement::Do(placement::Action action) {
 void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) {
   WatchTheNativeWindow();
   GiveBaseSize(window_);
+  AskFrameBeforeTheMap();
   const bool placedByOthers = window_.testAttribute(Qt::WA_Moved);
   const Qt::WindowStates sized = window_.windowState() & kSizedStates;
   BoundLeastSize();
@@ -352,6 +354,19 @@ void Placement::Shown(Placing placing, const std::function<void()>& ownShowing) 
     Fit(true);
   }
   if (placing == Placing::ByItself) PinPlace();
+}
+
+// A window with no frame of its own or of another to go by would be placed by the assumed one, and move as its own is
+// announced after the map (3 pixels under openbox 3.6.1, fluxbox 1.3.5 and icewm 3.3.1): a window manager that can
+// tell the frame first is asked for it.
+void Placement::AskFrameBeforeTheMap() {
+  if (!announced_ || frame_ || !OnX11() || !FrameKnown(window_).assumed) return;
+  const QWindow* handle = window_.windowHandle();
+  if (!handle) return;
+  if (const auto frame = FrameBeforeTheMap(xcb_window_t(handle->winId()))) {
+    qCDebug(placementLog) << window_ << "frame told before the map" << *frame;
+    frame_ = frame;
+  }
 }
 
 // The window manager is told where a window that places itself stands as it is mapped, so that it never shows the

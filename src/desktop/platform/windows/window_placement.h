@@ -253,6 +253,7 @@ class Placement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void WatchTheNativeWindow();
+  void AskFrameBeforeTheMap();
   void MapAtNormalSize();
   void Ask();
   void BoundLeastSize();

@@ -2,6 +2,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +23,7 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
         state_(Atom("_NET_WM_STATE")),
         supported_(Atom("_NET_SUPPORTED")),
         check_(Atom("_NET_SUPPORTING_WM_CHECK")),
+        requestFrame_(Atom("_NET_REQUEST_FRAME_EXTENTS")),
         sized_{Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
                Atom("_NET_WM_STATE_FULLSCREEN")} {
     qApp->installNativeEventFilter(this);
@@ -69,9 +72,11 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     if (!framing_) {
       // A window manager lists what it supports with up to a few hundred atoms.
       constexpr uint32_t kMostSupported = 1024;
-      framing_ = FramingOf(RootIsRedirected(connection_),
-                           PropertyOf(RootWindow(connection_), connection_, supported_, XCB_ATOM_ATOM, kMostSupported),
-                           frameExtents_);
+      const std::vector<uint32_t> supported =
+          PropertyOf(RootWindow(connection_), connection_, supported_, XCB_ATOM_ATOM, kMostSupported);
+      framing_ = FramingOf(RootIsRedirected(connection_), supported, frameExtents_);
+      framesOnRequest_ =
+          *framing_ == Framing::Announced && std::ranges::find(supported, requestFrame_) != supported.end();
       qCDebug(placementLog) << "window manager's framing:"
                             << (*framing_ == Framing::None          ? "no window manager"
                                 : *framing_ == Framing::Unannounced ? "frames unannounced"
@@ -80,11 +85,41 @@ class Announcements : public QObject, public QAbstractNativeEventFilter {
     return *framing_;
   }
 
+  // The window manager sets the property on the window in answer to the request, as soon as it has worked the frame
+  // out (openbox 3.6.1, icewm 3.3.1, xfwm4 4.18.0, metacity 3.46.1: within 2 milliseconds). One that does not answer
+  // in time leaves the frame unknown until it announces it after the map, and is not asked again: fluxbox 1.3.5 lists
+  // the request among what it supports, and never answers it.
+  std::optional<QMargins> FrameBeforeTheMap(xcb_window_t window) {
+    constexpr int kMostWaitMs = 100, kPollMs = 2;
+    if (WindowManagerFraming() != Framing::Announced || !framesOnRequest_) return std::nullopt;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = requestFrame_;
+    xcb_send_event(connection_, 0, RootWindow(connection_),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection_);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+      if (auto frame = FrameOfExtents(PropertyOf(window, connection_, frameExtents_, XCB_ATOM_CARDINAL))) return frame;
+      if (waited.elapsed() >= kMostWaitMs) {
+        qCDebug(placementLog) << "the window manager does not tell a frame before the map";
+        framesOnRequest_ = false;
+        return std::nullopt;
+      }
+      QThread::msleep(kPollMs);
+    }
+  }
+
  private:
   xcb_connection_t* connection_;
-  const xcb_atom_t frameExtents_, state_, supported_, check_;
+  const xcb_atom_t frameExtents_, state_, supported_, check_, requestFrame_;
   const SizedStateAtoms sized_;
   std::optional<Framing> framing_;  // None until asked, and again once the window manager's word changes.
+  bool framesOnRequest_ = false;    // It tells a window's frame before the map when asked (with framing_).
 };
 
 }  // namespace
@@ -99,6 +134,12 @@ Framing WindowManagerFraming() {
   ListenForAnnouncements();
   auto* announcements = qApp ? qApp->findChild<Announcements*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   return announcements ? announcements->WindowManagerFraming() : Framing::Announced;
+}
+
+std::optional<QMargins> FrameBeforeTheMap(xcb_window_t window) {
+  ListenForAnnouncements();
+  auto* announcements = qApp ? qApp->findChild<Announcements*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return announcements ? announcements->FrameBeforeTheMap(window) : std::nullopt;
 }
 
 Framing FramingOf(bool redirected, const std::vector<uint32_t>& supported, xcb_atom_t frameExtents) {

@@ -23,6 +23,11 @@ void ListenForAnnouncements();
 // says what it supports there). `Framing::Announced` where the program is not on X11.
 Framing WindowManagerFraming();
 
+// The frame that the window manager will give the window, which is not yet mapped, as it answers a request for it
+// (`_NET_REQUEST_FRAME_EXTENTS`); none where it does not take such requests, announces no frames, or is slow to answer.
+// The wait is bounded, and costs a round trip to the server or a few.
+std::optional<QMargins> FrameBeforeTheMap(xcb_window_t window);
+
 // The framing of a window manager that redirects the root window's structure, or of none, by the atoms that it
 // supports (`_NET_SUPPORTED`).
 Framing FramingOf(bool redirected, const std::vector<uint32_t>& supported, xcb_atom_t frameExtents);
