@@ -91,7 +91,7 @@ class Sheet {
       if (cell.holds == Cell::Holds::Number) return cell.number;
       if (cell.holds == Cell::Holds::Text) return line.texts[static_cast<int>(cell.number)];
     }
-    return Unheld(row, col);
+    return source_ ? Unheld(row, col) : Value();
   }
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }
@@ -180,8 +180,8 @@ class Sheet {
   }
   // The cells of a row, which it holds from here on.
   Table<Cell>& CellsOf(int row);
-  // A cell of a row that the sheet holds no value of: what the source gives it, if there is one. Out of line, so that
-  // At stays small enough to be inlined in the loops over every cell.
+  // A cell of a row that the sheet holds no value of: what the source gives it. Out of line, so that At stays small
+  // enough to be inlined in the loops over every cell.
   Value Unheld(int row, int col) const;
   FormatId Restyled(FormatId format, const Style& style);
 
