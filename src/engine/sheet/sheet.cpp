@@ -23,6 +23,8 @@ Table<Sheet::Cell>& Sheet::CellsOf(int row) {
   return cells;
 }
 
+Value Sheet::Unheld(int row, int col) const { return columns_.Has(col) ? (*source_)(row, col) : Value(); }
+
 std::vector<std::uint64_t> Sheet::ColumnDigests() const {
   std::vector<std::uint64_t> formats;
   formats.reserve(formats_.size());

@@ -84,14 +84,14 @@ class Sheet {
 
   // Inline, with FormatAt, for the loops that visit every cell of a large sheet.
   Value At(int row, int col) const {
-    if (!Has(row, col)) return {};
+    if (!rows_.Has(row)) return {};
     const Line& line = rows_[row];
-    if (line.cells.Has(col)) {
+    if (line.cells.Has(col)) {  // A row that holds cells holds one for each column.
       const Cell& cell = line.cells[col];
       if (cell.holds == Cell::Holds::Number) return cell.number;
       if (cell.holds == Cell::Holds::Text) return line.texts[static_cast<int>(cell.number)];
     }
-    return source_ ? (*source_)(row, col) : Value();
+    return source_ ? Unheld(row, col) : Value();
   }
   double Number(int row, int col) const { return At(row, col).Number(); }
   QString Text(int row, int col) const { return At(row, col).Text(); }
@@ -180,6 +180,9 @@ class Sheet {
   }
   // The cells of a row, which it holds from here on.
   Table<Cell>& CellsOf(int row);
+  // A cell of a row that the sheet holds no value of: what the source gives it. Out of line, so that At stays small
+  // enough to be inlined in the loops over every cell.
+  Value Unheld(int row, int col) const;
   FormatId Restyled(FormatId format, const Style& style);
 
   Table<Line> rows_;

@@ -107,6 +107,17 @@ TEST(Sheet, ShowsTheValuesOfASourceUnderItsOwn) {
   EXPECT_TRUE(Sheet(2, 2, source).At(3, 1).IsEmpty()) << "Outside the sheet";
 }
 
+// Beside the sheet the source is never asked, in a row that holds cells or one that holds none.
+TEST(Sheet, ReadsNothingOfASourceBesideItsColumns) {
+  Sheet sourced(2, 2, [](int row, int col) { return Value(row * 10 + col); });
+  sourced.Set(1, 1, "own");
+  for (const int row : OneTo(2)) {
+    for (const int col : {0, 3}) EXPECT_TRUE(sourced.At(row, col).IsEmpty()) << row << ", " << col;
+    EXPECT_EQ(sourced.Number(row, 2), row * 10 + 2);
+  }
+  EXPECT_EQ(sourced.Text(1, 1), "own");
+}
+
 // A row holds no cells until one is written or styled; every change of the columns passes over those that hold none.
 TEST(Sheet, RowsThatHoldNoCellsReadAsEmptyThroughEveryChange) {
   Sheet sheet(3, 2);
