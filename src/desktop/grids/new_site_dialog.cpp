@@ -32,15 +32,17 @@ void FrmNewSite::Confirm() {
   if (id.isEmpty() || year.isEmpty()) {
     return ShowMessage(" You must provide a site ID and the traffic count year before pressing OK.");
   }
-  const std::pair<QLineEdit*, FieldRule> fields[] = {{id_, RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId)},
-                                                     {year_, RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear)}};
-  for (const auto& [field, rule] : fields) {
-    if (const auto admitted = Admit(rule, field->text().trimmed(), WayIn::Typed); !admitted) {
-      ShowMessage(rule.name + ": " + admitted.error());
+  SiteEvaluation site;
+  const std::pair<QLineEdit*, QString SiteEvaluation::*> fields[] = {{id_, &SiteEvaluation::SiteId},
+                                                                     {year_, &SiteEvaluation::TrafficYear}};
+  for (const auto& [field, member] : fields) {
+    const FieldRule rule = RuleOf<SiteEvaluation>(member);
+    if (const Written written = WriteField(rule, site.*member, field->text().trimmed(), WayIn::Typed); !written) {
+      ShowMessage(rule.name + ": " + written.error());
       return OfferToRetype(*field);
     }
   }
-  if (add_(id, year)) accept();
+  if (add_(std::move(site))) accept();
 }
 
 }  // namespace tarvo

@@ -15,8 +15,9 @@ class FrmNewSite : public Dialog {
   static inline const int kIdWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::SiteId);
   static inline const int kYearWidth = TextWidth<SiteEvaluation>(&SiteEvaluation::TrafficYear);
 
-  // Returns whether the site was added; if not, the dialog stays open.
-  using Add = std::function<bool(const QString& id, const QString& year)>;
+  // Returns whether the site was added; if not, the dialog stays open. The site holds the id and the year as its fields
+  // keep them, and nothing else.
+  using Add = std::function<bool(SiteEvaluation site)>;
 
   FrmNewSite(Add add, QWidget* parent);
 

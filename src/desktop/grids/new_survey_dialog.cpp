@@ -63,6 +63,10 @@ void FrmNewCorr::Confirm() {
   if (sectors && add_(*facility, *sectors)) accept();
 }
 
+FieldRule FrmNewCorr::SectorsRule() {
+  return CellRule("Number of Sectors", {.kind = CellKind::Whole, .range = {1, kMaxSurveyEntries}});
+}
+
 std::optional<MapKey> FrmNewCorr::EnteredFacility() {
   const QString text = facility_->text();
   if (HoldsNoNumber(*facility_)) return RefuseField(*facility_, Reminder(*facility_));
@@ -80,8 +84,7 @@ std::optional<int> FrmNewCorr::EnteredSectors() {
   if (typed > kMaxSurveyEntries) {
     return RefuseField(*sectors_, " The maximum number of sectors is " + ShortText(kMaxSurveyEntries));
   }
-  // A survey has one entry for each sector: the count is a whole number.
-  const FieldRule rule = CellRule("Number of Sectors", {.kind = CellKind::Whole, .range = {1, kMaxSurveyEntries}});
+  const FieldRule rule = SectorsRule();
   const auto count = TypedEntry<int>(rule, sectors_->text());
   if (!count) return RefuseField(*sectors_, rule.name + ": " + count.error().reason);
   return *count;

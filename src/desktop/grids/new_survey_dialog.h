@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "desktop/platform/windows/window.h"
+#include "engine/model/field_door.h"
 #include "engine/model/model.h"
 
 namespace tarvo {
@@ -17,6 +18,9 @@ class FrmNewCorr : public Dialog {
   FrmNewCorr(const Model& model, Add add, QWidget* parent);
 
   void Open();
+
+  // The rule of the number of sectors: a survey has one entry for each sector, so the count is a whole number.
+  static FieldRule SectorsRule();
 
  private:
   static bool HoldsNoNumber(const QLineEdit& field);

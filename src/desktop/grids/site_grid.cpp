@@ -144,15 +144,14 @@ bool SiteGrid::HasRoom() {
 void SiteGrid::AskNewSite() {
   if (!HasRoom()) return;
   if (!newSite_) {
-    newSite_ =
-        new FrmNewSite([this](const QString& id, const QString& year) { return AddSite(id, year); }, View().window());
+    newSite_ = new FrmNewSite([this](SiteEvaluation site) { return AddSite(std::move(site)); }, View().window());
   }
   newSite_->Open();
 }
 
-bool SiteGrid::AddSite(const QString& id, const QString& year) {
+bool SiteGrid::AddSite(SiteEvaluation site) {
   if (!HasRoom() || !StoreChanges()) return false;
-  Show(model_.SiteEvaluations.Append({.SiteId = id, .TrafficYear = year}));
+  Show(model_.SiteEvaluations.Append(std::move(site)));
   emit Stored();
   Reveal();
   View().SetActive(kNameRow, kTextCol);

@@ -41,7 +41,7 @@ class SiteGrid : public ChosenRecordGrid {
 
   bool HasRoom();
   void AskNewSite();
-  bool AddSite(const QString& id, const QString& year);
+  bool AddSite(SiteEvaluation site);
   void DeleteSite();
   void Print();
 

@@ -3,8 +3,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "desktop/grids/new_survey_dialog.h"
+#include "desktop/grids/page.h"
 #include "desktop/mainwindow/bound_fields.h"
 #include "engine/base/files.h"
+#include "engine/base/numbers.h"
 #include "engine/model/header_file.h"
 #include "engine/model/header_limits.h"
 #include "engine/model/model_file.h"
@@ -196,6 +199,141 @@ TEST_F(FormWrites, TheDialogsThatWriteAModelFieldWriteThroughTheDoor) {
       EXPECT_THAT(said, testing::Not(testing::IsEmpty())) << "A refusal says why";
       EXPECT_TRUE(app.Data() == before);
     }
+  }
+}
+
+// What a model field holds, as its field shows it.
+template <class Field>
+QString ShownText(const FieldRule& rule, const Field& field) {
+  const Value shown = Shown(rule, field);
+  return shown.IsText() ? shown.Text() : ShortText(shown.Number());
+}
+
+// The new survey dialog takes its facility by the rule of the survey's key, and its length by the rule of the count:
+// a survey added is what a save and a read give back, and what either field refuses adds none and says why.
+TEST_F(FormWrites, TheNewSurveyDialogWritesThroughTheDoor) {
+  const FieldRule keyRule = RuleOf<CorrelationSet>(&CorrelationSet::FacKey), countRule = FrmNewCorr::SectorsRule();
+  const QStringList keys = KeptWhenTyped(keyRule), counts = KeptWhenTyped(countRule);
+  for (const QString& key : keys) market.Store(2, 2).Key = ParseKey(key).value();  // A survey is of a facility.
+  market.ModelHdr.MaxCorr = 3;
+  const auto add = [this](const QString& key, const QString& count) {
+    app.ShowPage(Page::Correlation);
+    app.Click("cmdNewCorr");
+    app.Type("txtFacID", key);
+    app.Type("txtNumSec", count);
+    app.Key(Qt::Key_Return);
+  };
+  NoFeedback silent;
+  std::vector<std::pair<QString, QString>> kept;
+  for (const QString& key : keys) kept.emplace_back(key, counts.back());
+  for (const QString& count : counts) kept.emplace_back(keys.front(), count);
+  for (const auto& [key, count] : kept) {
+    SCOPED_TRACE((key + " " + count).toStdString());
+    Restore();
+    add(key, count);
+    EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
+    EXPECT_FALSE(app.IsShown("FrmNewCorr"));
+    SaveModel(app.Data(), modelPath);
+    for (const Model& model : {app.Data(), ReadData(modelPath, silent).value()}) {
+      ASSERT_EQ(model.CorrelationSets.size(), 1);
+      EXPECT_EQ(ShownText(keyRule, model.CorrelationSets[1].FacKey), key);
+      EXPECT_EQ(ShortText(model.CorrelationSets[1].Entries.size()), count);
+    }
+  }
+
+  std::vector<std::pair<QString, QString>> refused;
+  for (const QString& key : RefusedWhenTyped(keyRule)) refused.emplace_back(key, counts.back());
+  for (const QString& count : RefusedWhenTyped(countRule)) refused.emplace_back(keys.front(), count);
+  for (const auto& [key, count] : refused) {
+    SCOPED_TRACE((key + " " + count).toStdString());
+    Restore();
+    const Model before = app.Data();
+    add(key, count);
+    EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
+    EXPECT_TRUE(app.IsShown("FrmNewCorr")) << "A refusal leaves the dialog open";
+    EXPECT_TRUE(app.Data() == before);
+    app.Click("cmdCancel");
+  }
+}
+
+// The survey's volume not included is kept by its field's rule when the survey is stored, and a save and a read give
+// back what the field showed; what it refuses is named when the survey is stored, and changes nothing.
+TEST_F(FormWrites, TheSurveysVolumeNotIncludedWritesThroughTheDoor) {
+  const FieldRule rule = RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded);
+  market.CorrelationSets.Append({.FacKey = market.Facilities[1].Key, .VolNotIncluded = 40, .Entries = {{100, 1, 1}}});
+  const auto type = [this](const QString& text) {
+    app.ShowPage(Page::Correlation);
+    app.Type("txtNotInc", text);
+    const bool stored = app.Work().CheckLast();
+    app.Settle();
+    return stored;
+  };
+  NoFeedback silent;
+  for (const QString& text : KeptWhenTyped(rule)) {
+    SCOPED_TRACE(text.toStdString());
+    Restore();
+    EXPECT_TRUE(type(text));
+    EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
+    EXPECT_EQ(ShownText(rule, app.Data().CorrelationSets[1].VolNotIncluded), text);
+    SaveModel(app.Data(), modelPath);
+    app.Load(ReadData(modelPath, silent).value());
+    app.ShowPage(Page::Correlation);
+    EXPECT_EQ(app.TextOf("txtNotInc"), text) << "through a save and a read";
+  }
+  for (const QString& text : RefusedWhenTyped(rule)) {
+    SCOPED_TRACE(text.toStdString());
+    Restore();
+    const Model before = app.Data();
+    EXPECT_FALSE(type(text));
+    EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
+    EXPECT_TRUE(app.Data() == before);
+  }
+}
+
+// The new site's id and traffic count year are kept by the rules of the site's fields: a site added is what a save and
+// a read give back, and what either refuses adds none and says why.
+TEST_F(FormWrites, TheNewSiteDialogWritesThroughTheDoor) {
+  const FieldRule idRule = RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId),
+                  yearRule = RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear);
+  const QStringList ids = KeptWhenTyped(idRule), years = KeptWhenTyped(yearRule);
+  market.ModelHdr.MaxSites = 3;
+  const auto add = [this](const QString& id, const QString& year) {
+    app.ShowPage(Page::SiteEvaluation);
+    app.Click("cmdAddSite");
+    app.Type("txtSite", id);
+    app.Type("txtYear", year);
+    app.Click("cmdOK");
+  };
+  NoFeedback silent;
+  std::vector<std::pair<QString, QString>> kept;
+  for (const QString& id : ids) kept.emplace_back(id, years.back());
+  for (const QString& year : years) kept.emplace_back(ids.front(), year);
+  for (const auto& [id, year] : kept) {
+    SCOPED_TRACE((id + " " + year).toStdString());
+    Restore();
+    add(id, year);
+    EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
+    EXPECT_FALSE(app.IsShown("FrmNewSite"));
+    SaveModel(app.Data(), modelPath);
+    for (const Model& model : {app.Data(), ReadData(modelPath, silent).value()}) {
+      ASSERT_EQ(model.SiteEvaluations.size(), 1);
+      EXPECT_EQ(model.SiteEvaluations[1].SiteId, id);
+      EXPECT_EQ(model.SiteEvaluations[1].TrafficYear, year);
+    }
+  }
+
+  std::vector<std::pair<QString, QString>> refused;
+  for (const QString& id : RefusedWhenTyped(idRule)) refused.emplace_back(id, years.back());
+  for (const QString& year : RefusedWhenTyped(yearRule)) refused.emplace_back(ids.front(), year);
+  for (const auto& [id, year] : refused) {
+    SCOPED_TRACE((id + " " + year).toStdString());
+    Restore();
+    const Model before = app.Data();
+    add(id, year);
+    EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
+    EXPECT_TRUE(app.IsShown("FrmNewSite")) << "A refusal leaves the dialog open";
+    EXPECT_TRUE(app.Data() == before);
+    app.Click("cmdCancel");
   }
 }
 

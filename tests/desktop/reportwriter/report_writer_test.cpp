@@ -2,9 +2,13 @@
 
 #include "desktop/grids/facility_columns.h"
 #include "desktop/reportwriter/request_grid.h"
+#include "engine/analysis/what_if.h"
 #include "engine/base/files.h"
+#include "engine/reportwriter/run/what_if_rec.h"
 #include "support/desktop/chain_reply.h"
 #include "support/desktop/driver.h"
+#include "support/desktop/typed_values.h"
+#include "support/engine/sheet_text.h"
 
 namespace tarvo {
 namespace {
@@ -83,6 +87,65 @@ TEST_F(ReportWriter, TheButtonsAskForParametersAndMakeRowsThatRun) {
 
   app.Run("mnuFIExecNew", {Enter(output)});
   EXPECT_THAT(Written(), Contains(HasText("Tactic     Volume")));
+}
+
+// Each value of a tactic is typed by the rule of the facility's field that it stands for: what a row keeps comes back
+// through a save and a read of the list, and what a cell refuses says why and changes neither the tactic nor the list.
+TEST_F(ReportWriter, EachValueOfATacticIsTypedThroughTheDoorAndASaveAndAReadGiveBackWhatItKept) {
+  Start("town.p1");
+  const auto tactic = [](int col, const QString& typed, const std::function<void()>& then) {
+    return [=](QDialog&) {
+      User::Type("txtFacility", "2");
+      User::Type("txtNumOfTac", "1");
+      User::Focus("spWhatIf");
+      User::TypeInCell("spWhatIf", 1, col, typed);
+      User::Key(Qt::Key_Return);
+      then();
+    };
+  };
+  const auto cells = [] { return RowText(Driver::Cells("spWhatIf"), 1); };
+  int saved = 0;
+  for (int col = 0; const TacticValue& value : TacticValues(app.Data().ModelHdr)) {
+    SCOPED_TRACE(value.rule.name.toStdString());
+    ++col;
+    // The draw's cell shows whole numbers, and so takes only a whole number typed; a fraction that the facility holds
+    // stays in it as preset or pasted.
+    FieldRule rule = value.rule;
+    if (value.member == &Tactic::draw) rule.kind = FieldKind::Whole;
+    for (const QString& typed : KeptWhenTyped(rule)) {
+      SCOPED_TRACE(typed.toStdString());
+      app.Click("cmdAddRpt_16", {tactic(col, typed, [] { User::Find<QPushButton>("cmdRunReport").click(); })});
+      EXPECT_THAT(app.TakeMessages(), IsEmpty());
+      const QString list = app.Path("tactics" + QString::number(++saved) + ".FI");
+      app.Run("mnuFISaveAs", {Enter(list)});
+      app.Run("mnuFIClose");
+      app.Run("mnuRWRetrieve", {Enter(list)});
+      ASSERT_THAT(Rows(), testing::Not(IsEmpty()));
+      const QString row = Rows().last();
+      ASSERT_TRUE(row.startsWith("T17 ")) << row.toStdString();
+      const auto read = CheckWhatIfRec(app.Data(), row.sliced(4));
+      ASSERT_TRUE(read) << read.error().toStdString();
+      EXPECT_EQ(ShortText(read->tactics[1].*value.member), typed) << "through a save and a read of the list";
+    }
+    for (const QString& typed : RefusedWhenTyped(rule)) {
+      SCOPED_TRACE(typed.toStdString());
+      const QStringList before = Rows();
+      app.Click("cmdAddRpt_16", {[&](QDialog& dialog) {
+                  User::Type("txtFacility", "2");
+                  User::Type("txtNumOfTac", "1");
+                  User::Focus("spWhatIf");
+                  const QString shown = cells();
+                  tactic(col, typed, [&] {
+                    EXPECT_FALSE(User::Find<Grid>("spWhatIf").Refusal().isEmpty()) << "A refusal says why";
+                    User::Key(Qt::Key_Escape);
+                    EXPECT_EQ(cells(), shown);
+                    User::Find<QPushButton>("cmdCancel").click();
+                  })(dialog);
+                }});
+      app.TakeMessages();
+      EXPECT_EQ(Rows(), before);
+    }
+  }
 }
 
 TEST_F(ReportWriter, FaultyRowsAreNamedBeforeAnyFileIsAskedFor) {

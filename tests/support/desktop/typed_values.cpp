@@ -34,7 +34,7 @@ QStringList RefusedWhenTyped(const FieldRule& rule) {
   const Range range = TypedRange(rule);
   QStringList refused{"1e-50"};
   if (Bounded(range.max)) refused << ShortText(range.max + StepOf(rule));
-  if (rule.Places() == 0) refused << ShortText(Within(rule) + 0.5);
+  if (rule.Places() >= 0) refused << ShortText(Within(rule) + StepOf(rule) / 2);  // One decimal more than it keeps.
   if (rule.Mended(rule.range.min)) refused << ShortText(rule.range.min);
   return refused;
 }

@@ -14,8 +14,8 @@ namespace tarvo {
 QStringList KeptWhenTyped(const FieldRule& rule);
 
 // Values that the field refuses: a character that the files' code page lacks; a number one step past the greatest, a
-// fraction into a whole number, a number too near 0 to be kept, and what a read would mend (a map scale of 0, a draw
-// of 0).
+// number of one decimal more than the field keeps (a fraction into a whole number), a number too near 0 to be kept,
+// and what a read would mend (a map scale of 0, a draw of 0).
 QStringList RefusedWhenTyped(const FieldRule& rule);
 
 }  // namespace tarvo
