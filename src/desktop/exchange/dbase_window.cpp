@@ -4,6 +4,7 @@
 #include "desktop/grids/keyed_grid.h"
 #include "desktop/platform/windows/forms.h"
 #include "engine/base/number_text.h"
+#include "engine/exchange/import_text.h"
 #include "engine/exchange/imports.h"
 
 namespace tarvo {
@@ -178,7 +179,7 @@ void FrmDB::AddRecords() {
   const GridMerge merge = MergeTable(table_, pairing_.Columns(), {*kind_, grid.View().Cells(), maximum, ask, rules},
                                      rangeCheck_, work_.User());
   if (!merge.complete && merge.cells.empty()) return;
-  if (!MayGoOn(merge.notes, AskToGoOnWith)) return;
+  if (!MayGoOn(WithStoreRefusals(merge), AskToGoOnWith)) return;
 
   if (merge.complete) close();  // First, so that a cell that the grid refuses can be seen.
   WriteToGrid(merge, maximum);
@@ -187,6 +188,24 @@ void FrmDB::AddRecords() {
   if (const int errors = rangeCheck_.ErrorCount(); kind_->isSector && errors > RangeCheck::kReported) {
     ShowMessage("There were " + ShortText(errors) + " numbers changed to 1.");
   }
+}
+
+// The merge's notes, and the records that the grid's store will refuse once they are written, each named by its first
+// row that the store refuses.
+ImportNotes FrmDB::WithStoreRefusals(const GridMerge& merge) const {
+  std::vector<CellWrite> cells;
+  std::map<int, int> recordOfRow;  // The last record that writes a row.
+  for (const auto& [row, col, value, record] : merge.cells) {
+    cells.push_back({row, col, value});
+    recordOfRow[row] = record;
+  }
+  std::map<int, std::vector<StoreRefusal>> byRecord;
+  for (auto& [row, refusals] : Target().RefusalsAfter(merge.newRows, cells)) {
+    byRecord.try_emplace(recordOfRow[row], std::move(refusals));
+  }
+  ImportNotes notes = merge.notes;
+  for (const auto& [record, refusals] : byRecord) NoteStoreRefusals(notes, "Row " + ShortText(record), refusals, "row");
+  return notes;
 }
 
 // A grid that refuses its rows keeps them, and stops every command until they are put right.
@@ -199,7 +218,7 @@ void FrmDB::WriteToGrid(const GridMerge& merge, int maximum) {
   work_.HeaderChanged();
 
   std::vector<CellWrite> cells;
-  for (const auto& [row, col, value] : merge.cells) cells.push_back({row, col, value});
+  for (const auto& [row, col, value, record] : merge.cells) cells.push_back({row, col, value});
   grid.AppendRows(merge.newRows);
   grid.Write(cells);
   grid.RefreshLayout();

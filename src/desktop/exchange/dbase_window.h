@@ -39,6 +39,7 @@ class FrmDB : public Window {
   void SaveTemplate();
   void LoadTemplate();
 
+  ImportNotes WithStoreRefusals(const GridMerge& merge) const;
   void WriteToGrid(const GridMerge& merge, int maximum);
 
   Workspace& work_;

@@ -13,6 +13,7 @@
 #include "engine/model/field_door.h"
 #include "engine/model/model.h"
 #include "engine/model/record_fields.h"
+#include "engine/model/store_checks.h"
 #include "engine/sheet/format.h"
 #include "engine/sheet/value.h"
 
@@ -181,7 +182,6 @@ inline constexpr Style kLockedPink{.background = 0xFFD2D2, .locked = true};
 // The map key that a cell shows, in hundredths.
 // A cell's key has passed the door with its cell; elsewhere this finds a record by it.
 inline MapKey KeyOf(const Value& value) { return ClampToInt32(value.Number() * kHundredths); }
-inline QString KeyAsShown(MapKey key) { return Value(key / double{kHundredths}).Shown(Format().With(kKeyCell)); }
 
 // The decimals of a coordinate's cell, which the coordinate system decides.
 inline Style CoordinateCell(const ModelHeader& header) { return {.decimals = header.CoordDecimals()}; }

@@ -159,10 +159,6 @@ ColumnTable<FacilityRow> FixedColumns(const Model& model) {
 
 }  // namespace
 
-bool SalesAreaTooLarge(const Facility& facility) {
-  return facility.TotalArea > 0 && facility.SalesArea > facility.TotalArea;
-}
-
 ColumnTable<FacilityRow> FacilityColumns(const Model& model) {
   ColumnTable<FacilityRow> columns = FixedColumns(model);
   const SegmentScheme scheme(model.ModelHdr.LifestyleMode);

@@ -3,6 +3,7 @@
 
 #include "desktop/grids/columns.h"
 #include "engine/analysis/facility_results.h"
+#include "engine/model/store_checks.h"
 
 namespace tarvo {
 
@@ -24,9 +25,6 @@ struct FacilityRow : Facility {
   FacilityResult result;
   std::optional<std::int32_t> heldSize;  // While the sales area is refused: the size that the areas gave before.
 };
-
-// The row cannot be stored so.
-bool SalesAreaTooLarge(const Facility& facility);
 
 ColumnTable<FacilityRow> FacilityColumns(const Model& model);
 

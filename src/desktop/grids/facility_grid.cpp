@@ -10,6 +10,7 @@
 #include "engine/model/lifestyle.h"
 #include "engine/model/replacement.h"
 #include "engine/model/sister_pairs.h"
+#include "engine/model/store_checks.h"
 #include "engine/model/surveys.h"
 #include "engine/model/terms.h"
 
@@ -23,10 +24,6 @@ constexpr Style kGroupMemberLook{.background = 0x64FFFF};
 
 // A facility with less has no volume to fit its image to.
 constexpr float kLeastObservedVolume = 0.1f;
-
-QString SalesAreaText(const QString& word, const Facility& facility) {
-  return word + ' ' + KeyAsShown(facility.Key) + " has a sales area greater than the total area - error";
-}
 
 }  // namespace
 
@@ -103,23 +100,34 @@ std::optional<Refusal> FacilityGrid::Check() {
   return {};
 }
 
+int FacilityGrid::ColumnOf(CheckedField field) const {
+  switch (field) {
+    case CheckedField::Latitude: return FacCol::kLatitude;
+    case CheckedField::Longitude: return FacCol::kLongitude;
+    case CheckedField::Draw: return FacCol::kDraw;
+    case CheckedField::Curve: return FacCol::kCurve;
+    case CheckedField::Image: return FacCol::kImage;
+    case CheckedField::Size:
+      return model_.ModelHdr.SizeKey == SizeBasis::SalesArea ? FacCol::kSalesArea : FacCol::kTotalArea;
+    case CheckedField::TotalArea: return FacCol::kTotalArea;
+  }
+  throw std::logic_error("A checked field without a column");
+}
+
+std::vector<StoreRefusal> FacilityGrid::RefusalsOf(const FacilityRow& row) const {
+  return FacilityRefusals(row, model_.ModelHdr.SizeKey, model_.ModelMode);
+}
+
 std::optional<Refusal> FacilityGrid::CheckRow(int row) const {
-  const Facility& facility = rows_[row];
-  if (auto refusal = CheckPosition(row, facility.Long, FacCol::kLongitude, facility.Lat, FacCol::kLatitude)) {
-    return refusal;
-  }
-  const auto zero = [row](int col, const QString& words) { return Refusal{row, col, words + " - please change"}; };
-  if (facility.Draw == 0) return zero(FacCol::kDraw, "Zero " + TermDrawLc + " is not allowed");
-  if (facility.Curve == 0) return zero(FacCol::kCurve, "Zero " + TermCurveLc + " is not allowed");
-  if (model_.InTactics() && facility.Image == 0) {
-    return zero(FacCol::kImage, "zero " + TermImageLc + " is not allowed in tactics");
-  }
-  if (model_.FacSize(facility) == 0) {
-    const bool bySalesArea = model_.ModelHdr.SizeKey == SizeBasis::SalesArea;
-    return zero(bySalesArea ? FacCol::kSalesArea : FacCol::kTotalArea, "zero size is not allowed");
-  }
-  if (SalesAreaTooLarge(facility)) return Refusal{row, FacCol::kTotalArea, SalesAreaText("Facility", facility)};
-  return {};
+  const std::vector<StoreRefusal> refusals = RefusalsOf(rows_[row]);
+  if (refusals.empty()) return {};
+  return Refusal{row, ColumnOf(refusals.front().field), refusals.front().text};
+}
+
+RowRefusals FacilityGrid::RefusalsAfter(int newRows, const std::vector<CellWrite>& cells) const {
+  return TrialRefusals(
+      rows_, newRows, cells, [this](int row) { return NewRow(row); },
+      [this](const FacilityRow& row) { return RefusalsOf(row); });
 }
 
 void FacilityGrid::WriteRecords() {
@@ -148,15 +156,17 @@ bool FacilityGrid::AfterStore() {
   return false;
 }
 
-void FacilityGrid::InsertNewRow(int row) {
+FacilityRow FacilityGrid::NewRow(int row) const {
   FacilityRow facility;
   facility.VolumeMode = model_.ModelHdr.NewFacVolMode;
   if (model_.InTactics()) {
     facility.Key = KeyBesideNeighbour(row);
     facility.Closed = true;
   }
-  rows_.Insert(row, std::move(facility));
+  return facility;
 }
+
+void FacilityGrid::InsertNewRow(int row) { rows_.Insert(row, NewRow(row)); }
 
 MapKey FacilityGrid::KeyBesideNeighbour(int row) const {
   if (row > 1) return rows_[row - 1].Key + kNeighbourKeyStep;

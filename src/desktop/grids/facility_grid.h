@@ -53,6 +53,10 @@ class FacilityGrid : public KeyedGrid {
 
   void TakeResults();
   std::optional<Refusal> CheckRow(int row) const;
+  std::vector<StoreRefusal> RefusalsOf(const FacilityRow& row) const;
+  int ColumnOf(CheckedField field) const;
+  RowRefusals RefusalsAfter(int newRows, const std::vector<CellWrite>& cells) const override;
+  FacilityRow NewRow(int row) const;
   MapKey KeyBesideNeighbour(int row) const;
   void OfferDotAdjustment(const Facility& facility);
 

@@ -110,10 +110,4 @@ void KeyedGrid::BeforeWriting() {
   emit Renumbered();
 }
 
-std::optional<Refusal> KeyedGrid::CheckPosition(int row, float lon, int lonCol, float lat, int latCol) {
-  if (lat == 0) return Refusal{row, latCol, "zero latitude is not allowed - please change"};
-  if (lon == 0) return Refusal{row, lonCol, "zero longitude is not allowed - please change"};
-  return {};
-}
-
 }  // namespace tarvo

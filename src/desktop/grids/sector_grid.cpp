@@ -1,6 +1,7 @@
 #include "desktop/grids/sector_grid.h"
 
 #include "engine/model/lifestyle.h"
+#include "engine/model/store_checks.h"
 #include "engine/model/terms.h"
 
 namespace tarvo {
@@ -27,11 +28,17 @@ void SectorGrid::ReadRecords() {
 std::optional<Refusal> SectorGrid::Check() {
   if (auto refusal = CheckKeys("Duplicate sector number - please change")) return refusal;
   for (const int row : rows_.Indexes()) {
-    const Sector& sector = rows_[row];
-    if (auto refusal = CheckPosition(row, sector.Lon, SecCol::kLongitude, sector.Lat, SecCol::kLatitude))
-      return refusal;
+    const std::vector<StoreRefusal> refusals = SectorRefusals(rows_[row]);
+    if (refusals.empty()) continue;
+    const int col = refusals.front().field == CheckedField::Latitude ? SecCol::kLatitude : SecCol::kLongitude;
+    return Refusal{row, col, refusals.front().text};
   }
   return {};
+}
+
+RowRefusals SectorGrid::RefusalsAfter(int newRows, const std::vector<CellWrite>& cells) const {
+  return TrialRefusals(
+      rows_, newRows, cells, [this](int /*row*/) { return NewRow(); }, SectorRefusals);
 }
 
 void SectorGrid::WriteRecords() {
@@ -52,9 +59,9 @@ bool SectorGrid::AfterStore() {
   return true;
 }
 
-void SectorGrid::InsertNewRow(int row) {
-  rows_.Insert(row, {.Lifestyle = SegmentScheme(model_.ModelHdr).DefaultSegment()});
-}
+Sector SectorGrid::NewRow() const { return {.Lifestyle = SegmentScheme(model_.ModelHdr).DefaultSegment()}; }
+
+void SectorGrid::InsertNewRow(int row) { rows_.Insert(row, NewRow()); }
 
 std::optional<Rejection> SectorGrid::CheckEdit(const CellWrite& edit) const {
   if (edit.col == SecCol::kPCE && edit.value.Number() <= kLeastPCE) {

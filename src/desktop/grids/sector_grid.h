@@ -22,6 +22,8 @@ class SectorGrid : public KeyedGrid {
   bool AfterStore() override;
   std::optional<RowLimit> Limit() const override { return RowLimit::Of(model_.ModelHdr.MaxSec, "sectors"); }
   void InsertNewRow(int row) override;
+  Sector NewRow() const;
+  RowRefusals RefusalsAfter(int newRows, const std::vector<CellWrite>& cells) const override;
   std::optional<Rejection> CheckEdit(const CellWrite& edit) const override;
   void StyleRow(Sheet& sheet, int row) const override;
 

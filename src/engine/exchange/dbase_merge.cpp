@@ -122,6 +122,7 @@ class Merger {
     for (const int row : rows) {
       for (MergedCell cell : cells) {
         cell.row = row;
+        cell.record = record;
         result_.cells.push_back(std::move(cell));
       }
     }
@@ -137,6 +138,7 @@ class Merger {
     ++result_.newRows;
     for (MergedCell cell : cells) {
       cell.row = Rows();
+      cell.record = record;
       result_.cells.push_back(std::move(cell));
     }
     rowsOfKey_[key].push_back(Rows());

@@ -32,6 +32,7 @@ struct MergedCell {
   int row = 0;
   int col = 0;
   Value value;
+  int record = 0;  // Of the table, which gives the value.
 };
 
 struct GridMerge {

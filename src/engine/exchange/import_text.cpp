@@ -26,6 +26,14 @@ void NoteCutShort(ImportNotes& notes, const QString& place, const QString& holds
             ", so the file has been cut short there.  The " + record + " is left out.");
 }
 
+void NoteStoreRefusals(ImportNotes& notes, const QString& place, const std::vector<StoreRefusal>& refusals,
+                       const QString& record) {
+  if (refusals.empty()) return;
+  QStringList words;
+  for (const StoreRefusal& refusal : refusals) words << refusal.text + u'.';
+  notes.Add(place + ": " + words.join("  ") + "  The " + record + " is taken, to be changed in the grid.");
+}
+
 FileKind MapLinkFileKind(int recordLines, int headings) {
   return TextFileKind("a map-link file", qint64{kHighestMaximum} * recordLines + headings);
 }

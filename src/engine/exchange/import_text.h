@@ -13,6 +13,7 @@
 #include "engine/exchange/import_review.h"
 #include "engine/model/field_door.h"
 #include "engine/model/records.h"
+#include "engine/model/store_checks.h"
 
 namespace tarvo {
 
@@ -38,6 +39,11 @@ ImportedLines ImportLines(const QString& path, const FileKind& kind);
 // Names a record at the end of a file, on a last line without a line end, that `holds` less than a whole one
 // ("holds 5 values where 7 are expected"): the file has been cut short there, and the record is left out.
 void NoteCutShort(ImportNotes& notes, const QString& place, const QString& holds, const QString& record = "line");
+
+// Names a record that is taken as it stands, but that its grid's store refuses, in the store's words, until the analyst
+// changes it there: "Line 4: zero size is not allowed - please change.  The line is taken, to be changed in the grid."
+void NoteStoreRefusals(ImportNotes& notes, const QString& place, const std::vector<StoreRefusal>& refusals,
+                       const QString& record = "line");
 
 // A map-link file of a record a line, after `headings` lines: at most a table's largest maximum of records.
 FileKind MapLinkFileKind(int recordLines = 1, int headings = 0);

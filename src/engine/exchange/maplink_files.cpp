@@ -92,6 +92,7 @@ Table<Sector> SectorsFrom(const Table<QStringList>& records, ImportNotes& notes)
   for (const int line : records.Indexes()) {
     RecordIntake intake(notes, "Line " + ShortText(line));
     if (auto sector = SectorFrom(records[line], {"Line", line}, intake, keys)) {
+      NoteStoreRefusals(notes, "Line " + ShortText(line), SectorRefusals(*sector));
       keys.emplace(sector->Key, line);
       sectors.Append(std::move(*sector));
     }
@@ -237,6 +238,7 @@ std::optional<Table<Facility>> ReadFacML(const QString& path, int maxFac, SizeBa
     for (const int line : records.Indexes()) {
       RecordIntake intake(notes, "Line " + ShortText(line));
       if (auto facility = FacilityFrom(records[line], line, sizeKey, mode, intake, keys)) {
+        NoteStoreRefusals(notes, "Line " + ShortText(line), FacilityRefusals(*facility, sizeKey, mode));
         keys.emplace(facility->Key, line);
         facilities.Append(std::move(*facility));
       }

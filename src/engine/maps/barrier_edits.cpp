@@ -1,6 +1,7 @@
 #include "engine/maps/barrier_edits.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/numbers.h"
 #include "engine/model/barrier_weights.h"
@@ -98,34 +99,36 @@ std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place) {
 
 // The prompt's own substitutions, with their words, leave a weight from .01 to 10 with two decimals at most, as the
 // barrier's rule and its grid keep it.
-float ReadWeight(const QString& answer, Feedback& feedback) {
-  const auto instead = [&](const QString& reason, float weight) {
+double ReadWeight(const QString& answer, Feedback& feedback) {
+  const auto instead = [&](const QString& reason, double weight) {
     feedback.Message(answer + reason);
     return weight;
   };
   const Range given = GivenWeights();
   const std::optional<double> number = ParseNumber(answer);
   if (!number) return instead(" is not a numeric weight.  One will be used.", 1);
-  if (*number > given.max) {
-    return instead(" is greater than the maximum of 10.  Ten will be used.", static_cast<float>(given.max));
+  if (*number > given.max) return instead(" is greater than the maximum of 10.  Ten will be used.", given.max);
+  // Below the least as a single is below it, whatever the nearest double says.
+  if (ToSingle(*number).value_or(0) < static_cast<float>(given.min)) {
+    return instead(" is less than the minimum of .01.  .01 will be used.", given.min);
   }
-  const float weight = ToSingle(*number).value_or(0);
-  const auto least = static_cast<float>(given.min);
-  if (weight < least) return instead(" is less than the minimum of .01.  .01 will be used.", least);
   const auto kept = Admit(RuleOf<Barrier>(&Barrier::Weight1), *number, WayIn::Imported);
-  if (kept && !kept->change.isEmpty()) {
-    const auto rounded = static_cast<float>(kept->value.Number());
-    return instead(" has more decimals than a weight keeps.  " + ShortText(rounded) + " will be used.", rounded);
-  }
-  return weight;
+  if (!kept) throw std::logic_error("A barrier's weight refuses " + answer.toStdString());
+  if (kept->change.isEmpty()) return *number;
+  const double rounded = kept->value.Number();
+  return instead(" has more decimals than a weight keeps.  " + ShortText(rounded) + " will be used.", rounded);
 }
 
-void WeightBarrier(Model& model, int bar, QPointF side, float weight1, float weight2) {
+void WeightBarrier(Model& model, int bar, QPointF side, double weight1, double weight2) {
   Barrier& barrier = model.Barriers[bar];
   barrier.SideLon = static_cast<float>(side.x());
   barrier.SideLat = static_cast<float>(side.y());
-  barrier.Weight1 = weight1;
-  barrier.Weight2 = weight2;
+  // The weights come from ReadWeight, which has kept them within the field's rule.
+  for (const auto& [path, weight] : {std::pair(&Barrier::Weight1, weight1), std::pair(&Barrier::Weight2, weight2)}) {
+    if (!Write(barrier, path, weight, WayIn::Typed)) {
+      throw std::logic_error("A barrier's weight refuses " + ShortText(weight).toStdString());
+    }
+  }
   model.MarkStale(Stale::Distances);
 }
 

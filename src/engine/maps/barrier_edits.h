@@ -28,10 +28,10 @@ std::optional<QString> CrosspointDeletionRefusal(const Model& model);
 std::optional<QString> DeleteNearestCrosspoint(Model& model, QPointF place);
 
 // The weight that a typed answer stands for. Anything but a number from .01 to 10 gets a message and a substitute.
-float ReadWeight(const QString& answer, Feedback& feedback);
+double ReadWeight(const QString& answer, Feedback& feedback);
 
 // `side` lies on the side of the first weight.
-void WeightBarrier(Model& model, int bar, QPointF side, float weight1, float weight2);
+void WeightBarrier(Model& model, int bar, QPointF side, double weight1, double weight2);
 
 // Whether it has neither a crosspoint nor both weights, and so no way across.
 bool IsUnfinished(const Barrier& barrier);

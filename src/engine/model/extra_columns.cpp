@@ -20,9 +20,10 @@ std::optional<ExtraColumns> CheckXtraCols(const QString& count, const ExtraNames
   }
   const FieldRule rule{
       .name = "The number of extra sector columns", .kind = FieldKind::Whole, .range = {1, kExtraColumns}};
-  const auto kept = Admit(rule, count, WayIn::Typed);
-  if (!kept) return refuse(rule.name + ": " + kept.error());
-  ExtraColumns columns{.count = static_cast<std::int16_t>(kept->value.Number())};
+  ExtraColumns columns;
+  if (const Written kept = WriteField(rule, columns.count, count, WayIn::Typed); !kept) {
+    return refuse(rule.name + ": " + kept.error());
+  }
 
   for (const int column : ExtraNames::Indexes()) {
     const QString name = names[column].trimmed();

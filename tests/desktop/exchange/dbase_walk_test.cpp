@@ -91,17 +91,26 @@ TEST(DbaseWalk, EveryOfferedColumnComesThroughTheDoorASaveAndARead) {
     };
     const QString size = RuleOf<Facility>(SizeField(app.Data().ModelHdr.SizeKey)).name;
     std::vector<Step> steps;
+    // The facility grid's store refuses, in its own words, a record with a size, curve or draw of 0, or a sales area
+    // above its total area, which the import takes as the door does: such a record is walked apart, and the list must
+    // name it with those words before Go On.
+    std::vector<std::pair<Step, QString>> refusedByStore;
     int replaced = 0;
     for (const auto& [col, rule] : walked) {
       for (const FieldCase& value : CasesOf(rule) | std::views::drop(1)) {
         const bool byOne = ReplacedByOne(rule, value.given);
         const FieldCase through = byOne ? FieldCase{value.given, 1.0, true} : value;
-        // The facility grid's store refuses, in its own words, a record with a size, curve or draw of 0, or a sales
-        // area above its total area, which the import takes as the door does: such a record is not walked.
         if (through.held && kind.group == GroupKind::Facilities) {
           std::map<QString, double> record = held(col, *through.held);
-          if (record[size] == 0 || record["curve"] == 0 || record["draw"] == 0 ||
-              record["sales area"] > record["Rx area"]) {
+          QStringList words;
+          if (record["draw"] == 0) words << "Zero draw is not allowed - please change.";
+          if (record["curve"] == 0) words << "Zero curve is not allowed - please change.";
+          if (record[size] == 0) words << "zero size is not allowed - please change.";
+          if (record["sales area"] > record["Rx area"] && record["Rx area"] > 0) {
+            words << "Facility # has a sales area greater than the total area - error.";
+          }
+          if (!words.isEmpty()) {
+            refusedByStore.emplace_back(Step{col, through}, words.join("  "));
             continue;
           }
         }
@@ -110,37 +119,67 @@ TEST(DbaseWalk, EveryOfferedColumnComesThroughTheDoorASaveAndARead) {
       }
     }
     ASSERT_GT(walked.size(), kind.group == GroupKind::Sectors ? 20u : 30u);
-
-    DbaseTable table{.fields = {{"KEY", DbaseType::Text, 10, 0}}};
-    QStringList pairing{"1"};
-    for (const auto& [col, rule] : walked) {
-      table.fields.Append({"F" + ShortText(col), DbaseType::Text, 60, 0});
-      pairing << ShortText(col);
+    if (kind.group == GroupKind::Facilities) {
+      ASSERT_GE(refusedByStore.size(), 2u);  // A size of 0, and one that rounds to 0.
     }
-    const int records = static_cast<int>(steps.size()) + 1;
-    for (const int number : OneTo(records)) {
-      Table<QString> values{ShortText(number)};
+
+    // A table of the records of `steps`, after one that keeps every value, each keyed by its number.
+    const auto writeTable = [&](const QString& name, const std::vector<Step>& stepped) {
+      DbaseTable table{.fields = {{"KEY", DbaseType::Text, 10, 0}}};
+      QStringList pairing{"1"};
       for (const auto& [col, rule] : walked) {
-        const bool stepped = number > 1 && steps[number - 2].column == col;
-        values.Append(FileText(stepped ? steps[number - 2].value.given : kept[col]));
+        table.fields.Append({"F" + ShortText(col), DbaseType::Text, 60, 0});
+        pairing << ShortText(col);
       }
-      table.records.Append(std::move(values));
-    }
-    WriteDbaseTable(app.Path("walk.dbf"), table);
-    WriteLines(app.Path(QString("walk.") + kind.extension), pairing);
-
-    QStringList notes;
-    const auto listed = [&notes](QDialog& list) {
-      if (list.objectName() != "frmImportList") {
-        ADD_FAILURE() << "Asked in " << list.objectName().toStdString() << " before the list";
-        return list.reject();
+      for (const int number : OneTo(static_cast<int>(stepped.size()) + 1)) {
+        Table<QString> values{ShortText(number)};
+        for (const auto& [col, rule] : walked) {
+          const bool atStep = number > 1 && stepped[number - 2].column == col;
+          values.Append(FileText(atStep ? stepped[number - 2].value.given : kept[col]));
+        }
+        table.records.Append(std::move(values));
       }
-      notes = list.findChild<QPlainTextEdit*>("txtImportList")->toPlainText().split(u'\n');
-      list.findChild<QPushButton*>("cmdGoOn")->click();
+      WriteDbaseTable(app.Path(name + ".dbf"), table);
+      WriteLines(app.Path(name + '.' + kind.extension), pairing);
+      app.Run(kind.command, {Enter(app.Path(name + ".dbf"))});
+      app.Click("cmdLoadT", {Enter(app.Path(name + '.' + kind.extension))});
     };
-    app.Run(kind.command, {Enter(app.Path("walk.dbf"))});
-    app.Click("cmdLoadT", {Enter(app.Path(QString("walk.") + kind.extension))});
-    app.Click("cmdUpdate", {listed});
+    QStringList notes;
+    const auto listed = [&notes](const char* button) {
+      return [&notes, button](QDialog& list) {
+        if (list.objectName() != "frmImportList") {
+          ADD_FAILURE() << "Asked in " << list.objectName().toStdString() << " before the list";
+          return list.reject();
+        }
+        notes = list.findChild<QPlainTextEdit*>("txtImportList")->toPlainText().split(u'\n');
+        list.findChild<QPushButton*>(button)->click();
+      };
+    };
+
+    if (!refusedByStore.empty()) {
+      SCOPED_TRACE("refused by the grid's store");
+      std::vector<Step> stepped;
+      QStringList expected;
+      for (const auto& [step, words] : refusedByStore) {
+        stepped.push_back(step);
+        const QString row = ShortText(static_cast<int>(stepped.size()) + 1);
+        expected << "Row " + row + ": " + QString(words).replace("#", row + ".00") +
+                        "  The row is taken, to be changed in the grid.";
+      }
+      writeTable("refused", stepped);
+      app.Click("cmdUpdate", {listed("cmdCancel")});
+      QStringList stored;
+      for (const QString& note : notes) {
+        if (note.endsWith("to be changed in the grid.")) stored << note;
+      }
+      EXPECT_EQ(stored, expected);
+      app.Click("cmdExit");
+      EXPECT_TRUE(app.Data().Facilities.empty());
+    }
+
+    const int records = static_cast<int>(steps.size()) + 1;
+    writeTable("walk", steps);
+    app.Click("cmdUpdate", {listed("cmdGoOn")});
     // A sector import counts its replacements at its end, past the first ten.
     const QStringList counted{"There were " + ShortText(replaced) + " numbers changed to 1."};
     EXPECT_EQ(app.TakeMessages(), kind.import.isSector ? counted : QStringList());

@@ -127,10 +127,13 @@ TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
     const char* command;
     const char* file;
     const char* note;
+    const char* refused = nullptr;  // What the grid's store will refuse of the record that the import takes.
   } imports[] = {
       {"mnuFImpSecMapLink", "sectors.txt", "Line 2, key: 1 is given twice: line 1 has it too.  The line is left out."},
       {"mnuFImpFacMapLink", "facilities.txt",
-       "Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters"},
+       "Line 1, name: 'Quillfern Drug Stores West' would be cut to 16 characters",
+       "Line 1: Zero curve is not allowed - please change.  zero size is not allowed - please change.  The line is "
+       "taken, to be changed in the grid."},
       {"mnuFImpBarmapInfo", "barriers.txt",
        "Barrier 1, key: 1.5 cannot be taken.  A key of this file is a whole number.  The barrier is left out."},
       {"mnuFImpTAMaplink", "tradearea.txt",
@@ -140,7 +143,7 @@ TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
        "Row 1, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The row is "
        "left out."},
   };
-  for (const auto& [command, file, note] : imports) {
+  for (const auto& [command, file, note, refused] : imports) {
     SCOPED_TRACE(command);
     const Model before = app.Data();
     QStringList shown;
@@ -152,7 +155,7 @@ TEST_F(Imports, EachImportListsWhatItCannotTakeAndACancelChangesNothing) {
     } else {
       app.Run(command, {Enter(app.Path(file)), ListAnswered(shown, "cmdCancel")});
     }
-    EXPECT_THAT(shown, ElementsAre(note));
+    EXPECT_EQ(shown, (refused ? QStringList{note, refused} : QStringList{note}));
     EXPECT_TRUE(app.Data() == before);
     EXPECT_THAT(app.TakeMessages(), IsEmpty());
   }
@@ -204,6 +207,50 @@ TEST_F(Imports, ADbaseTableNamesWhatItChangesAndKeepsWhatItTook) {
   // A chain left blank was stored as its store's name, as the reader takes it.
   EXPECT_THAT(app.Data().Facilities, testing::ElementsAreArray(before));
   EXPECT_EQ(before[1].Extra.Chain, "Quillfern Drug S");
+}
+
+// What the facility grid's store refuses, an import takes as it stands and names before Go On, in the store's words;
+// the store then refuses the record that was named, and Save As writes nothing until it is changed.
+TEST_F(Imports, AMapLinkLineThatTheStoreRefusesIsNamedBeforeGoOn) {
+  app.Run("mnuFImpSecMapLink", {SampleFile("sectors.txt")});
+  WriteFile(app.Path("facilities.txt"), "1\tA\t-93\t44\r\n2\tB\t-93.1\t44.1\t900\t61000\t85\t45\t1.5\r\n");
+  QStringList shown;
+  app.Run("mnuFImpFacMapLink", {Enter(app.Path("facilities.txt")), ListAnswered(shown)});
+  EXPECT_THAT(shown,
+              ElementsAre("Line 1: Zero curve is not allowed - please change.  zero size is not allowed - please "
+                          "change.  The line is taken, to be changed in the grid."));
+  EXPECT_THAT(listHeading, HasText("The entry below says why."));
+  EXPECT_EQ(app.Data().NumFac(), 2);
+  // The grid stores once a cell is changed, and refuses the line named.
+  app.Work().ShowPage(Page::Facilities);
+  app.TypeInCell("spfacil1", 2, 2, "Bee");
+  app.Key(Qt::Key_Return);
+  app.Run("mnuFSaveAs");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("Zero curve is not allowed - please change"));
+  EXPECT_EQ(app.Data().Facilities[2].Name, "B");
+}
+
+TEST_F(Imports, ADbaseRecordThatTheStoreRefusesIsNamedBeforeGoOn) {
+  LoadTwoSectors();
+  DbaseTable table{.records = {{"1", "A", "-89.6", "40.1", "90", "45", "9000"},
+                               {"2", "B", "-89.5", "", "90", "45", "9000"},
+                               {"3", "C", "-89.4", "40.3", "90", "45", ""}}};
+  for (const char* name : {"KEY", "NAME", "X", "Y", "DRAW", "CURVE", "RXAREA"}) {
+    table.fields.Append({name, DbaseType::Text, 30, 0});
+  }
+  WriteDbaseTable(app.Path("stores.dbf"), table);
+  WriteLines(app.Path("stores.fit"), {"1", "2", "17", "18", "9", "13", "20"});
+  app.Run("mnuFImpFacDB3", {Enter(app.Path("stores.dbf"))});
+  app.Click("cmdLoadT", {Enter(app.Path("stores.fit"))});
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown)});
+  const QString taken = "  The row is taken, to be changed in the grid.";
+  EXPECT_THAT(shown, ElementsAre("Row 2: zero latitude is not allowed - please change." + taken,
+                                 "Row 3: zero size is not allowed - please change." + taken));
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("zero latitude is not allowed - please change"));
+  EXPECT_EQ(app.Cells("spfacil1").Rows(), 3);
+  app.Run("mnuFSaveAs");
+  EXPECT_THAT(app.TakeMessages(), ElementsAre("zero latitude is not allowed - please change"));
 }
 
 TEST_F(Imports, NewFacilitiesEmptyTheGridsThatNamedTheOldOnes) {
@@ -356,10 +403,12 @@ TEST_F(Imports, ARunCancelledAtTheListCountsNoSubstitution) {
 TEST_F(Imports, RowsThatTheGridRefusesStopEveryCommand) {
   LoadTwoSectors();
   OpenSectors({{"7", "3", "", "70"}});
-  app.Click("cmdUpdate");
+  QStringList shown;
+  app.Click("cmdUpdate", {ListAnswered(shown)});
   app.Run("mnuFExFacTab");
 
   const QString refusal = "zero latitude is not allowed - please change";
+  EXPECT_THAT(shown, ElementsAre("Row 1: " + refusal + ".  The row is taken, to be changed in the grid."));
   EXPECT_THAT(app.TakeMessages(), ElementsAre(refusal, refusal));
   EXPECT_EQ(app.Data().NumSec(), 2);
   EXPECT_EQ(app.Cells("spsector1").Rows(), 3);

@@ -217,7 +217,7 @@ class Merging : public Scratch {
     const GridMerge merge = MergeTable(table, columns, {kind, grid, maximum, ask}, check, feedback);
     for (const QString& note : merge.notes.Lines()) feedback.Message(note);
     grid.SetRows(grid.Rows() + merge.newRows);
-    for (const auto& [row, col, value] : merge.cells) grid.Set(row, col, value);
+    for (const auto& [row, col, value, record] : merge.cells) grid.Set(row, col, value);
     return merge.complete;
   }
 

@@ -171,7 +171,19 @@ TEST_F(ImportWalk, EveryMapLinkFieldComesThroughTheDoorASaveAndARead) {
     Model model = market;
     ASSERT_TRUE(ImportFacilities(model, {}, FileWith(walk.Lines()), feedback, review));
     const Model read = SavedAndRead(model);
-    walk.Check(ByKey(read.Facilities), notes, line);
+    // The grid's store refuses a size of 0, which the import takes: the list names such a line in the store's words
+    // too. Every other value walked is one that the store takes.
+    const QString refused =
+        ": zero size is not allowed - please change.  The line is taken, to be changed in the grid.";
+    QStringList walked, stored, sizeless;
+    for (const QString& note : notes) (note.endsWith(refused) ? stored : walked) << note;
+    walk.Check(ByKey(read.Facilities), walked, line);
+    for (const int number : std::views::iota(1, walk.Records() + 1)) {
+      const Facility* record = ByKey(read.Facilities)(number);
+      if (record && read.FacSize(*record) == 0) sizeless << line(number) + refused;
+    }
+    EXPECT_EQ(stored, sizeless);
+    EXPECT_EQ(sizeless.size(), 2);  // A size of 0, and one that rounds to 0.
   }
   {
     SCOPED_TRACE("barriers");

@@ -113,6 +113,7 @@ TEST_F(MapLink, FacilitiesComeWithFourOrNineValuesAndTakeTheirDependentsAlong) {
 // A draw below 1 is taken as 1, as the model has always read it, and the list says so; a store's chain is its name,
 // as a read of the saved model would make it.
 TEST_F(MapLink, ADrawBelowOneIsTakenAsOneAndNamedInTheList) {
+  QStringList imageless;
   for (const Mode mode : {Mode::Balance, Mode::Tactics}) {
     market.ModelMode = mode;
     const QString lines =
@@ -121,10 +122,16 @@ TEST_F(MapLink, ADrawBelowOneIsTakenAsOneAndNamedInTheList) {
         "5\tE\t1\t2\t900\t61000\t1\t45\t1.5\n";
     Model model = market;
     ASSERT_TRUE(ImportFacilities(model, {}, FileWith(lines), feedback, review));
-    EXPECT_THAT(notes, testing::ElementsAre(HasText("Line 1, draw: 0 would be taken as 1"),
+    QStringList drawn;
+    for (const QString& note : notes) (note.contains(", draw: ") ? drawn : imageless) << note;
+    EXPECT_THAT(drawn, testing::ElementsAre(HasText("Line 1, draw: 0 would be taken as 1"),
                                             HasText("Line 2, draw: 0 would be taken as 1"),
                                             HasText("Line 3, draw: 0.5 would be taken as 1"),
                                             HasText("Line 4, draw: 0.001 would be taken as 1")));
+    // The grid's store refuses a store without an image in Tactics mode, and the list says so of each.
+    EXPECT_EQ(imageless.size(), mode == Mode::Tactics ? 5 : 0);
+    EXPECT_THAT(imageless, testing::Each(HasText(": zero image is not allowed in tactics - please change.")));
+    imageless.clear();
     ASSERT_EQ(model.NumFac(), 5);
     for (const Facility& store : model.Facilities) {
       EXPECT_EQ(store.Draw, 1) << store.Name.toStdString();
@@ -243,7 +250,9 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
       {ImportFacilities,
        "1\tA\t1\t1\n1.004\tB\t2\t2\n",
        {100},
-       {"Line 2, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line "
+       {"Line 1: Zero curve is not allowed - please change.  zero size is not allowed - please change.  The line is "
+        "taken, to be changed in the grid.",
+        "Line 2, key: 1.004 cannot be taken.  Enter a number from 0 to 99,999.99, with at most 2 decimals.  The line "
         "is left out."}},
       {ImportSectors,
        QString("5\t1\t1\t1\t1\t1\t1\n").repeated(2) + "6\t1\t1\t1\t1\t1\t1\n",
@@ -274,6 +283,10 @@ TEST_F(MapLink, AKeyThatCannotBeKeptExactlyOrOnceLeavesItsRecordOut) {
 // is; only one that holds less than a whole record tells that the file has been cut short, and is named.
 TEST_F(MapLink, ALastLineWithoutALineEndIsJudgedByWhatItHolds) {
   const QString cut = ": the file's last line has no line end, and holds ";
+  // The grid's store refuses a line with a location only until its curve and size are given.
+  const QString located =
+      ": Zero curve is not allowed - please change.  zero size is not allowed - please change.  The line is taken, to "
+      "be changed in the grid.";
   const struct {
     decltype(&ImportSectors) import;
     QString text;
@@ -286,14 +299,15 @@ TEST_F(MapLink, ALastLineWithoutALineEndIsJudgedByWhatItHolds) {
        {100},
        {"Line 2" + cut +
         "5 values where 7 are expected, so the file has been cut short there.  The line is left out."}},
-      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1\t900\t5\t85\t45\t1.", {100, 200}, {}},
-      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1", {100, 200}, {}},
+      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1\t900\t5\t85\t45\t1.", {100, 200}, {"Line 1" + located}},
+      {ImportFacilities, "1\ta\t1\t1\n2\ta\t1\t1", {100, 200}, {"Line 1" + located, "Line 2" + located}},
       {ImportFacilities,
        "1\ta\t1\t1\n2\ta\t1\t1\t900\t5",
        {100},
        {"Line 2" + cut +
-        "6 values where 4 or 9 are expected, so the file has been cut short there.  The line is left "
-        "out."}},
+            "6 values where 4 or 9 are expected, so the file has been cut short there.  The line is left "
+            "out.",
+        "Line 1" + located}},
       {ImportBarriers, "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1,4", {100, 200}, {}},
       {ImportBarriers,
        "BARRIERS\r\n1,1,1,1,1\r\n2,1,1,1",
@@ -387,6 +401,48 @@ TEST_F(MapLink, AValueOutOfItsRangeLeavesItsLineOutAndAChangeIsNamed) {
   EXPECT_THAT(feedback.messages, testing::IsEmpty());
 }
 
+// A record that the grid's store will refuse is taken as it stands, and named in the list in the store's words, so that
+// the analyst knows before going on what must be changed in the grid.
+TEST_F(MapLink, ARecordThatTheGridsStoreRefusesIsTakenAndNamedInItsWords) {
+  const QString taken = "  The line is taken, to be changed in the grid.";
+  const struct {
+    decltype(&ImportSectors) import;
+    Mode mode;
+    QString text;
+    std::vector<QString> notes;
+  } cases[] = {
+      {ImportFacilities,
+       Mode::Balance,
+       "1\tA\t-93\t44\n2\tB\t-93\t0\t900\t61000\t85\t45\t1.5\n"
+       "3\tC\t0\t44\t900\t61000\t85\t45\t1.5\n4\tD\t-93\t44\t0\t61000\t85\t45\t1.5\n"
+       "5\tE\t-93\t44\t900\t61000\t85\t45\t1.5\n",
+       {"Line 1: Zero curve is not allowed - please change.  zero size is not allowed - please change." + taken,
+        "Line 2: zero latitude is not allowed - please change." + taken,
+        "Line 3: zero longitude is not allowed - please change." + taken,
+        "Line 4: zero size is not allowed - please change." + taken}},
+      {ImportFacilities,
+       Mode::Tactics,
+       "5\tE\t-93\t44\t900\t61000\t85\t45\t1.5\n",
+       {"Line 1: zero image is not allowed in tactics - please change." + taken}},
+      {ImportSectors,
+       Mode::Balance,
+       "1\t-93\t0\t1\t1\t1\t1\n2\t-93\t44\t1\t1\t1\t1\n3\t0\t0\t1\t1\t1\t1\n",
+       {"Line 1: zero latitude is not allowed - please change." + taken,
+        "Line 3: zero latitude is not allowed - please change.  zero longitude is not allowed - please change." +
+            taken}},
+  };
+  market.ModelHdr.MaxSec = market.ModelHdr.MaxFac = 9;
+  for (const auto& [import, mode, text, shown] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    Model model = market;
+    model.ModelMode = mode;
+    ASSERT_TRUE(import(model, {}, FileWith(text), feedback, review));
+    EXPECT_THAT(notes, testing::ElementsAreArray(shown));
+    EXPECT_EQ(KeysOf(import, model).size(), text.count(u'\n'));  // Every line is taken.
+  }
+  EXPECT_THAT(feedback.messages, testing::IsEmpty());
+}
+
 // In both modes, and with a closed store (a negative size) among the facilities.
 TEST_F(MapLink, WhatEachImportTakesASaveAndAReadGiveBack) {
   const auto sample = [](const QString& name) { return ProjectFile("data/samples/import/" + name); };
@@ -401,8 +457,15 @@ TEST_F(MapLink, WhatEachImportTakesASaveAndAReadGiveBack) {
     ASSERT_TRUE(ImportFacilities(model, {}, FileWith(facilities), feedback, review));
     ASSERT_TRUE(ImportBarriers(model, {}, sample("barriers.txt"), feedback, review));
     EXPECT_EQ(model.Facilities[6].Closed, mode == Mode::Tactics);
+    // In Tactics mode the grid's store refuses a store without an image, which the file does not give.
+    QStringList imageless;
+    for (const int line : model.Facilities.Indexes()) {
+      imageless << "Line " + ShortText(line) +
+                       ": zero image is not allowed in tactics - please change.  The line is taken, to be changed in "
+                       "the grid.";
+    }
     EXPECT_EQ(std::exchange(notes, {}),
-              mode == Mode::Tactics ? QStringList()
+              mode == Mode::Tactics ? imageless
                                     : QStringList{"Line 6, size: -700 would be taken as 700: a store is closed in "
                                                   "Tactics mode only."});
     for (Facility& facility : model.Facilities) facility.Extra.Chain = facility.Name;  // As the reader names them.

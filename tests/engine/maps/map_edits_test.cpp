@@ -86,18 +86,24 @@ TEST(BarrierEdits, DeletesOnlyTheNearestCrosspoint) {
 }
 
 TEST(BarrierEdits, AWeightOutOfRangeGetsASubstitute) {
-  for (const auto& [answer, weight, message] : std::vector<std::tuple<QString, float, QString>>{
+  for (const auto& [answer, weight, message] : std::vector<std::tuple<QString, double, QString>>{
            {"10", 10, ""},
-           {".01", 0.01f, ""},
+           {".01", 0.01, ""},
            {"1e99", 10, "1e99 is greater than the maximum of 10.  Ten will be used."},
-           {"0", 0.01f, "0 is less than the minimum of .01.  .01 will be used."},
-           {"0.005", 0.01f, "0.005 is less than the minimum of .01.  .01 will be used."},
-           {"1.234", 1.23f, "1.234 has more decimals than a weight keeps.  1.23 will be used."},
+           {"0", 0.01, "0 is less than the minimum of .01.  .01 will be used."},
+           {"0.005", 0.01, "0.005 is less than the minimum of .01.  .01 will be used."},
+           {"1.234", 1.23, "1.234 has more decimals than a weight keeps.  1.23 will be used."},
            {"9.999", 10, "9.999 has more decimals than a weight keeps.  10 will be used."},
            {"", 1, " is not a numeric weight.  One will be used."}}) {
     RecordedFeedback feedback;
     EXPECT_EQ(ReadWeight(answer, feedback), weight);
     EXPECT_EQ(feedback.messages.join(""), message);
+    // The barrier keeps the single nearest what the prompt gave.
+    Model model;
+    model.Barriers.Append({});
+    WeightBarrier(model, 1, {1, 2}, weight, weight);
+    const auto single = static_cast<float>(weight);
+    EXPECT_EQ(std::pair(model.Barriers[1].Weight1, model.Barriers[1].Weight2), std::pair(single, single));
   }
 }
 

@@ -19,13 +19,13 @@ void WeightTool::Begin(QPointF point) {
   SetOn(false);
   const std::optional<int> bar = barrier_.In(Data().Barriers);
   if (!bar) return;
-  const float first = AskWeight("first");
-  const float second = AskWeight("second");
+  const double first = AskWeight("first");
+  const double second = AskWeight("second");
   WeightBarrier(Data(), *bar, point, first, second);
   PathWindow().BarrierExtended();
 }
 
-float WeightTool::AskWeight(const QString& ordinal) const {
+double WeightTool::AskWeight(const QString& ordinal) const {
   const std::optional<QString> answer = AskText(
       "What is the " + ordinal + " weight?  (Note that a weight of 1 is the same as no weight.)", "Enter .01 to 10");
   return ReadWeight(answer.value_or(QString()), Host().Work().User());

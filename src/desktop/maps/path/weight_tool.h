@@ -14,7 +14,7 @@ class WeightTool : public PathTool {
   bool Prepare() override;
   void Begin(QPointF point) override;
 
-  float AskWeight(const QString& ordinal) const;
+  double AskWeight(const QString& ordinal) const;
 
   RecordMark barrier_;
 };
