@@ -1,6 +1,7 @@
 #include "desktop/grids/survey_grid.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "desktop/grids/new_survey_dialog.h"
 #include "desktop/platform/windows/forms.h"
@@ -83,9 +84,11 @@ void SurveyGrid::WriteRecords() {
   survey.Entries = rows_.Records();
   // Check has refused what the door would not take; a blank stands for 0.
   if (notIncluded_->isModified()) {
-    const auto volume =
-        TypedEntry<float>(RuleOf<CorrelationSet>(&CorrelationSet::VolNotIncluded), notIncluded_->text());
-    survey.VolNotIncluded = volume.value_or(0);
+    const QString text = notIncluded_->text();
+    const Value given = text.trimmed().isEmpty() ? Value(0.0) : Value(text);
+    if (const Written written = tarvo::Write(survey, &CorrelationSet::VolNotIncluded, given, WayIn::Typed); !written) {
+      throw std::logic_error("The volume not included was stored unchecked: " + written.error().toStdString());
+    }
   }
 }
 

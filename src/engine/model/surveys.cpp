@@ -1,5 +1,7 @@
 #include "engine/model/surveys.h"
 
+#include <functional>
+
 #include "engine/base/failure.h"
 #include "engine/base/files.h"
 #include "engine/base/list_input.h"
@@ -14,7 +16,14 @@ namespace {
 
 constexpr float kLowestSectorKey = 0.01f;
 
-std::optional<float> TargetVolume(const Model& model, const CorrelationSet& survey, float draw, Feedback& feedback) {
+// The volume that a survey's dots together stand for: what the facility draws from the market at `draw` (below 1, its
+// own), less the volume not included. Says why where there is none.
+struct Target {
+  float volume = 0;
+  QString cause;  // Why a target below 0 cannot be met, for a refusal.
+};
+
+std::optional<Target> TargetVolume(const Model& model, const CorrelationSet& survey, float draw, Feedback& feedback) {
   const auto fac = model.FindFacility(survey.FacKey);
   if (!fac) {
     feedback.Message("facility " + KeyText(survey.FacKey) + " is not in the current model - operation aborted");
@@ -22,7 +31,42 @@ std::optional<float> TargetVolume(const Model& model, const CorrelationSet& surv
   }
   const Facility& facility = model.Facilities[*fac];
   const double percent = draw < 1 ? facility.Draw : draw;
-  return static_cast<float>(percent / 100 * facility.ObsVol - survey.VolNotIncluded);
+  const double drawn = percent / 100 * facility.ObsVol;
+  const auto volume = static_cast<float>(drawn - survey.VolNotIncluded);
+  if (!(volume < 0)) return Target{volume, {}};
+  return Target{volume, "The volume not included, " + ShortText(survey.VolNotIncluded) + ", is above facility " +
+                            KeyText(survey.FacKey) + "'s volume times its draw, " +
+                            ShortText(static_cast<float>(drawn)) + "."};
+}
+
+// Writes each entry's new dot value through the field's writer, all or none: where one is refused, none changes, and
+// the message says why in the words of the group commands, with the cause where there is one. A dot value that a
+// command computes keeps what single precision gives, so that the weighted sum meets the target; its cell shows it to
+// the hundredth, and what is typed there keeps to the hundredth.
+void WriteDotValues(CorrelationSet& survey, const std::function<float(const SurveyEntry&)>& computed,
+                    const QString& cause, Feedback& feedback) {
+  FieldRule rule = RuleOf<SurveyEntry>(&SurveyEntry::DotValue);
+  rule.singlePlaces = -1;
+  Table<SurveyEntry> entries = survey.Entries;
+  int refused = 0;
+  QString firstRefusal;
+  for (const int row : entries.Indexes()) {
+    const float result = computed(entries[row]);
+    const Written written = WriteField(rule, entries[row].DotValue, double{result}, WayIn::Typed);
+    if (written) continue;
+    if (refused++ == 0) {
+      firstRefusal = "Row " + ShortText(row) + ", " + rule.name + ": " +
+                     GroupResultRefusal(rule, DecimalValue(result)).value_or(written.error());
+    }
+  }
+  if (refused == 0) {
+    survey.Entries = std::move(entries);
+    return;
+  }
+  QString message = firstRefusal;
+  if (refused > 1) message += "\n\n" + ShortText(refused) + " values were refused in all, and no dot value changed.";
+  if (!cause.isEmpty()) message += "\n\n" + cause;
+  feedback.Message(message);
 }
 
 // Blank lines hold no item. An item is only read as a number here: a dot count is taken through the door, and a
@@ -45,7 +89,9 @@ void CalcDotValue(Model& model, int set, Feedback& feedback) {
   if (dots == 0) return;
   const auto target = TargetVolume(model, survey, 0, feedback);
   if (!target) return;
-  for (SurveyEntry& entry : survey.Entries) entry.DotValue = *target / dots;
+  const float value = target->volume / dots;
+  WriteDotValues(
+      survey, [value](const SurveyEntry&) { return value; }, target->cause, feedback);
 }
 
 void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
@@ -55,8 +101,9 @@ void AdjustDotValue(Model& model, int set, float draw, Feedback& feedback) {
   if (volume == 0) return;
   const auto target = TargetVolume(model, survey, draw, feedback);
   if (!target) return;
-  const float factor = *target / volume;
-  for (SurveyEntry& entry : survey.Entries) entry.DotValue *= factor;
+  const float factor = target->volume / volume;
+  WriteDotValues(
+      survey, [factor](const SurveyEntry& entry) { return entry.DotValue * factor; }, target->cause, feedback);
 }
 
 std::optional<Table<SurveyEntry>> ReadSurveyFile(const QString& path, const Model& model, Feedback& feedback) {

@@ -9,8 +9,10 @@
 namespace tarvo {
 
 // A survey's dots together stand for its target volume: what the facility draws from the market, less the
-// volume not included. Both functions meet that target. They change nothing when there are no dots to scale,
-// and say so when the facility has left the model.
+// volume not included. Both functions meet that target, in single precision. They change nothing when there are no
+// dots to scale, and say so when the facility has left the model. Each new dot value goes through the field's writer:
+// where one falls outside what the field keeps (below 0, as a volume not included above the facility's volume times
+// its draw makes every one, or above the greatest), none changes, and the message names the first and the cause.
 
 // Gives every entry the same dot value.
 void CalcDotValue(Model& model, int set, Feedback& feedback);

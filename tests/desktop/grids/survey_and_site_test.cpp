@@ -109,6 +109,34 @@ TEST_F(SurveyPageTest, ADotValueOfMoreDecimalsThanItsCellShowsIsRefused) {
   EXPECT_EQ(Data().CorrelationSets[1].Entries[1].DotValue, 1.25f);
 }
 
+// Facility 2 draws 10,000 (100% of 10,000): a volume not included above it would make each dot value negative, which
+// the dot value does not keep. Neither command changes one, and each says why.
+TEST_F(SurveyPageTest, DotValuesThatTheFieldCannotKeepAreRefusedWithTheirCause) {
+  market.CorrelationSets.Append({.FacKey = 200, .Entries = {{100, 10, 1.5f}, {100, 30, 2}}});
+  Start();
+  app.Type("txtNotInc", "12000");
+  for (const char* command : {"cmdCalcDotValue", "cmdAdjustDotValue"}) {
+    app.Click(command);
+    EXPECT_THAT(
+        app.TakeMessages(),
+        ElementsAre(testing::AllOf(HasText("Row 1, dot value: The resulting number is -"),
+                                   HasText("values were refused in all, and no dot value changed."),
+                                   HasText("The volume not included, 12000, is above facility 2's volume times its "
+                                           "draw, 10000."))))
+        << command;
+    EXPECT_EQ(ColumnText("spcorr", 3), "1.5 2");
+  }
+  EXPECT_TRUE(Store());
+  EXPECT_EQ(Data().CorrelationSets[1].VolNotIncluded, 12000);
+  EXPECT_EQ(std::pair(Data().CorrelationSets[1].Entries[1].DotValue, Data().CorrelationSets[1].Entries[2].DotValue),
+            std::pair(1.5f, 2.0f));
+  // (10,000 - 2,000) / 40 dots.
+  app.Type("txtNotInc", "2000");
+  app.Click("cmdCalcDotValue");
+  EXPECT_THAT(app.TakeMessages(), IsEmpty());
+  EXPECT_EQ(ColumnText("spcorr", 3), "200 200");
+}
+
 TEST_F(SurveyPageTest, ImportsAFileWholeOrNotAtAll) {
   Start();
   WriteLines(app.Path("bad.txt"), {"1,5", "two,6"});
