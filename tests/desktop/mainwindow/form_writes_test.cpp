@@ -2,6 +2,7 @@
 // through a save and a read of the model (and of the header file), and what it refuses changes nothing.
 #include <QLineEdit>
 #include <QTabWidget>
+#include <functional>
 
 #include "desktop/grids/new_survey_dialog.h"
 #include "desktop/grids/page.h"
@@ -65,6 +66,41 @@ class FormWrites : public testing::Test {
     app.Work().System() = ReadInstallation(sysPath, feedback);
     app.Work().ShowDefaults();
     return {field.text(), feedback.messages};
+  }
+
+  // Walks a dialog of two fields, each typed by its rule while the other holds a value that it keeps: `add` opens the
+  // dialog, types the two and accepts. A pair kept closes the dialog, says nothing, and `holds` finds it in the model
+  // and in a save and a read of it; a pair refused says why, leaves the dialog open and changes nothing.
+  void WalkPairs(const QString& dialog, const FieldRule& first, const FieldRule& second,
+                 const std::function<void(const QString&, const QString&)>& add,
+                 const std::function<void(const Model&, const QString&, const QString&)>& holds) {
+    const QStringList firsts = KeptWhenTyped(first), seconds = KeptWhenTyped(second);
+    const auto pairs = [&](const QStringList& ones, const QStringList& others) {
+      std::vector<std::pair<QString, QString>> paired;
+      for (const QString& one : ones) paired.emplace_back(one, seconds.back());
+      for (const QString& other : others) paired.emplace_back(firsts.front(), other);
+      return paired;
+    };
+    NoFeedback silent;
+    for (const auto& [one, other] : pairs(firsts, seconds)) {
+      SCOPED_TRACE((one + " " + other).toStdString());
+      Restore();
+      add(one, other);
+      EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
+      EXPECT_FALSE(app.IsShown(dialog));
+      SaveModel(app.Data(), modelPath);
+      for (const Model& model : {app.Data(), ReadData(modelPath, silent).value()}) holds(model, one, other);
+    }
+    for (const auto& [one, other] : pairs(RefusedWhenTyped(first), RefusedWhenTyped(second))) {
+      SCOPED_TRACE((one + " " + other).toStdString());
+      Restore();
+      const Model before = app.Data();
+      add(one, other);
+      EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
+      EXPECT_TRUE(app.IsShown(dialog)) << "A refusal leaves the dialog open";
+      EXPECT_TRUE(app.Data() == before);
+      app.Click("cmdCancel");
+    }
   }
 
   Driver app;
@@ -212,9 +248,10 @@ QString ShownText(const FieldRule& rule, const Field& field) {
 // The new survey dialog takes its facility by the rule of the survey's key, and its length by the rule of the count:
 // a survey added is what a save and a read give back, and what either field refuses adds none and says why.
 TEST_F(FormWrites, TheNewSurveyDialogWritesThroughTheDoor) {
-  const FieldRule keyRule = RuleOf<CorrelationSet>(&CorrelationSet::FacKey), countRule = FrmNewCorr::SectorsRule();
-  const QStringList keys = KeptWhenTyped(keyRule), counts = KeptWhenTyped(countRule);
-  for (const QString& key : keys) market.Store(2, 2).Key = ParseKey(key).value();  // A survey is of a facility.
+  const FieldRule keyRule = RuleOf<CorrelationSet>(&CorrelationSet::FacKey);
+  for (const QString& key : KeptWhenTyped(keyRule)) {
+    market.Store(2, 2).Key = ParseKey(key).value();  // A survey is of a facility.
+  }
   market.ModelHdr.MaxCorr = 3;
   const auto add = [this](const QString& key, const QString& count) {
     app.ShowPage(Page::Correlation);
@@ -223,37 +260,12 @@ TEST_F(FormWrites, TheNewSurveyDialogWritesThroughTheDoor) {
     app.Type("txtNumSec", count);
     app.Key(Qt::Key_Return);
   };
-  NoFeedback silent;
-  std::vector<std::pair<QString, QString>> kept;
-  for (const QString& key : keys) kept.emplace_back(key, counts.back());
-  for (const QString& count : counts) kept.emplace_back(keys.front(), count);
-  for (const auto& [key, count] : kept) {
-    SCOPED_TRACE((key + " " + count).toStdString());
-    Restore();
-    add(key, count);
-    EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
-    EXPECT_FALSE(app.IsShown("FrmNewCorr"));
-    SaveModel(app.Data(), modelPath);
-    for (const Model& model : {app.Data(), ReadData(modelPath, silent).value()}) {
-      ASSERT_EQ(model.CorrelationSets.size(), 1);
-      EXPECT_EQ(ShownText(keyRule, model.CorrelationSets[1].FacKey), key);
-      EXPECT_EQ(ShortText(model.CorrelationSets[1].Entries.size()), count);
-    }
-  }
-
-  std::vector<std::pair<QString, QString>> refused;
-  for (const QString& key : RefusedWhenTyped(keyRule)) refused.emplace_back(key, counts.back());
-  for (const QString& count : RefusedWhenTyped(countRule)) refused.emplace_back(keys.front(), count);
-  for (const auto& [key, count] : refused) {
-    SCOPED_TRACE((key + " " + count).toStdString());
-    Restore();
-    const Model before = app.Data();
-    add(key, count);
-    EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
-    EXPECT_TRUE(app.IsShown("FrmNewCorr")) << "A refusal leaves the dialog open";
-    EXPECT_TRUE(app.Data() == before);
-    app.Click("cmdCancel");
-  }
+  WalkPairs("FrmNewCorr", keyRule, FrmNewCorr::SectorsRule(), add,
+            [&](const Model& model, const QString& key, const QString& count) {
+              ASSERT_EQ(model.CorrelationSets.size(), 1);
+              EXPECT_EQ(ShownText(keyRule, model.CorrelationSets[1].FacKey), key);
+              EXPECT_EQ(ShortText(model.CorrelationSets[1].Entries.size()), count);
+            });
 }
 
 // The survey's volume not included is kept by its field's rule when the survey is stored, and a save and a read give
@@ -293,9 +305,6 @@ TEST_F(FormWrites, TheSurveysVolumeNotIncludedWritesThroughTheDoor) {
 // The new site's id and traffic count year are kept by the rules of the site's fields: a site added is what a save and
 // a read give back, and what either refuses adds none and says why.
 TEST_F(FormWrites, TheNewSiteDialogWritesThroughTheDoor) {
-  const FieldRule idRule = RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId),
-                  yearRule = RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear);
-  const QStringList ids = KeptWhenTyped(idRule), years = KeptWhenTyped(yearRule);
   market.ModelHdr.MaxSites = 3;
   const auto add = [this](const QString& id, const QString& year) {
     app.ShowPage(Page::SiteEvaluation);
@@ -304,37 +313,13 @@ TEST_F(FormWrites, TheNewSiteDialogWritesThroughTheDoor) {
     app.Type("txtYear", year);
     app.Click("cmdOK");
   };
-  NoFeedback silent;
-  std::vector<std::pair<QString, QString>> kept;
-  for (const QString& id : ids) kept.emplace_back(id, years.back());
-  for (const QString& year : years) kept.emplace_back(ids.front(), year);
-  for (const auto& [id, year] : kept) {
-    SCOPED_TRACE((id + " " + year).toStdString());
-    Restore();
-    add(id, year);
-    EXPECT_THAT(app.TakeMessages(), testing::IsEmpty());
-    EXPECT_FALSE(app.IsShown("FrmNewSite"));
-    SaveModel(app.Data(), modelPath);
-    for (const Model& model : {app.Data(), ReadData(modelPath, silent).value()}) {
-      ASSERT_EQ(model.SiteEvaluations.size(), 1);
-      EXPECT_EQ(model.SiteEvaluations[1].SiteId, id);
-      EXPECT_EQ(model.SiteEvaluations[1].TrafficYear, year);
-    }
-  }
-
-  std::vector<std::pair<QString, QString>> refused;
-  for (const QString& id : RefusedWhenTyped(idRule)) refused.emplace_back(id, years.back());
-  for (const QString& year : RefusedWhenTyped(yearRule)) refused.emplace_back(ids.front(), year);
-  for (const auto& [id, year] : refused) {
-    SCOPED_TRACE((id + " " + year).toStdString());
-    Restore();
-    const Model before = app.Data();
-    add(id, year);
-    EXPECT_THAT(app.TakeMessages(), testing::Not(testing::IsEmpty())) << "A refusal says why";
-    EXPECT_TRUE(app.IsShown("FrmNewSite")) << "A refusal leaves the dialog open";
-    EXPECT_TRUE(app.Data() == before);
-    app.Click("cmdCancel");
-  }
+  WalkPairs("FrmNewSite", RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId),
+            RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear), add,
+            [](const Model& model, const QString& id, const QString& year) {
+              ASSERT_EQ(model.SiteEvaluations.size(), 1);
+              EXPECT_EQ(model.SiteEvaluations[1].SiteId, id);
+              EXPECT_EQ(model.SiteEvaluations[1].TrafficYear, year);
+            });
 }
 
 }  // namespace
