@@ -10,24 +10,11 @@
 #include "engine/base/number_text.h"
 #include "engine/exchange/imports.h"
 #include "metro.h"
+#include "sector_files.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
 namespace {
-
-// The fields of a sector line of a map-link file: key, longitude, latitude, per-capita scripts, census population,
-// float and radius.
-Table<QString> SectorLine(int key) {
-  const QString lon = FixedText(-90 + key % 100 * 0.01, 6);
-  const QString lat = FixedText(40 + key / 100 * 0.01, 6);
-  return {ShortText(key), lon, lat, "11.25", ShortText(500 + key % 900), "10", "0.5"};
-}
-
-Model RoomFor(int sectors) {
-  Market market;
-  market.ModelHdr.MaxSec = sectors;
-  return market;
-}
 
 // Whichever arguments the import of this build takes.
 void ImportSectorFile(auto& work, const QString& path) {
@@ -42,16 +29,11 @@ void MapLinkSectors(benchmark::State& state) {
   const int sectors = static_cast<int>(state.range());
   const QTemporaryDir folder;
   const QString path = folder.filePath("sectors.txt");
-  QStringList lines;
-  for (const int key : OneTo(sectors)) {
-    const Table<QString> values = SectorLine(key);
-    lines << QStringList(values.begin(), values.end()).join(u'\t');
-  }
-  WriteLines(path, lines);
+  WriteMapLinkSectors(path, sectors);
 
   Form1 window;
   Workspace& work = window.Work();
-  work.ReplaceModel(RoomFor(sectors), {});
+  work.ReplaceModel(RoomForSectors(sectors), {});
   for (auto _ : state) {
     ImportSectorFile(work, path);
     if (work.Data().NumSec() != sectors) state.SkipWithError("The sectors were not imported.");
@@ -59,7 +41,7 @@ void MapLinkSectors(benchmark::State& state) {
 }
 BENCHMARK(MapLinkSectors)->Arg(9000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
-// A table of `sectors` records and `fields` fields, the first seven paired with sector columns (as SectorLine), the
+// A table of `sectors` records and `fields` fields, the first seven paired with sector columns (as SectorValues), the
 // rest with the census shares and figures, each a number that its field keeps.
 void DbaseSectors(benchmark::State& state) {
   const int sectors = static_cast<int>(state.range(0)), fields = static_cast<int>(state.range(1));
@@ -71,7 +53,7 @@ void DbaseSectors(benchmark::State& state) {
   const QTemporaryDir folder;
   DbaseTable table{.fields = Table<DbaseField>(fields, {"FIELD", DbaseType::Number, 12, 6})};
   for (const int key : OneTo(sectors)) {
-    Table<QString> values = SectorLine(key);
+    Table<QString> values = SectorValues(key);
     for (int field = values.size() + 1; field <= fields; ++field) values.Append(ShortText(field % 3 + key % 2));
     table.records.Append(values);
   }
@@ -81,7 +63,7 @@ void DbaseSectors(benchmark::State& state) {
   Form1 window;
   Workspace& work = window.Work();
   FrmDB dbase(work);
-  const Model model = RoomFor(sectors);
+  const Model model = RoomForSectors(sectors);
   for (auto _ : state) {
     work.ReplaceModel(model, {});
     dbase.Open(kSectorImport, ReadDbaseTable(folder.filePath("sectors.dbf")), folder.path());

@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/exchange/imports.h"
+#include "sector_files.h"
 #include "support/engine/market.h"
 
 namespace tarvo {
@@ -15,31 +16,14 @@ namespace {
 
 constexpr int kSectors = 9000;
 
-Table<QString> SectorValues(int key) {
-  const QString lon = FixedText(-90 + key % 100 * 0.01, 6);
-  const QString lat = FixedText(40 + key / 100 * 0.01, 6);
-  return {ShortText(key), lon, lat, "11.25", ShortText(500 + key % 900), "10", "0.5"};
-}
-
-Model EmptyMarket() {
-  Market market;
-  market.ModelHdr.MaxSec = kSectors;
-  return market;
-}
-
 void ImportMapLinkSectors(benchmark::State& state) {
   const QTemporaryDir folder;
   const QString path = folder.filePath("sectors.txt");
-  QStringList lines;
-  for (const int key : OneTo(kSectors)) {
-    const Table<QString> values = SectorValues(key);
-    lines << QStringList(values.begin(), values.end()).join(u'\t');
-  }
-  WriteLines(path, lines);
+  WriteMapLinkSectors(path, kSectors);
 
   Form1 window;
   Workspace& work = window.Work();
-  work.ReplaceModel(EmptyMarket(), {});
+  work.ReplaceModel(RoomForSectors(kSectors), {});
   for (auto _ : state) {
     ImportSectors(work.Data(), {}, path, work.User(), {});
     work.HeaderChanged();
@@ -58,7 +42,7 @@ void ImportDbaseSectors(benchmark::State& state) {
   Form1 window;
   Workspace& work = window.Work();
   FrmDB dbase(work);
-  Model model = EmptyMarket();
+  Model model = RoomForSectors(kSectors);
   model.Sectors.Resize(static_cast<int>(state.range()), {.Key = 100, .Lifestyle = "O8"});
   for (auto _ : state) {
     work.ReplaceModel(model, {});
