@@ -1136,12 +1136,9 @@ class ProgramWatchedUnder : public ProgramUnder {
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ProgramWatchedUnder, kWindowManagers, NameOfManager);
 
 // A window is shown where it will stand, or not at all: the splash's frame is centred on the screen at every place
-// at which the screen has shown it, and where the window manager tells the frame before the map, it never moves once
-// shown. Centred by a frame that was only assumed, it stood 3 pixels low as it was mapped under openbox and icewm, and
-// moved up once its frame was announced. fluxbox 1.3.5 never tells a frame before the map, and the splash moves so
-// there still.
+// at which the screen has shown it, and it never moves once shown. Centred by a frame that was only assumed, it stood
+// 3 pixels low as it was mapped under openbox, icewm and fluxbox, and moved up once its frame was announced.
 TEST_P(ProgramWatchedUnder, TheSplashIsShownOnlyWhereItStands) {
-  const bool toldBeforeTheMap = GetParam().name != std::string_view("fluxbox");
   ASSERT_TRUE(InWindow("^Welcome to Tarvo", {}));
   const uint32_t frame = OnTheScreen();  // Once hidden, it may be taken out of its frame.
   ExpectCentred("The splash");
@@ -1158,8 +1155,8 @@ TEST_P(ProgramWatchedUnder, TheSplashIsShownOnlyWhereItStands) {
     const QPoint off = place.center() - ScreenRect().center();
     EXPECT_TRUE(std::abs(off.x()) <= kMostOffCentre && std::abs(off.y()) <= kMostOffCentre)
         << "the splash was shown at " << text(place);
-    EXPECT_TRUE(!toldBeforeTheMap || (std::abs(place.x() - places.back().x()) <= kRounding &&
-                                      std::abs(place.y() - places.back().y()) <= kRounding))
+    EXPECT_TRUE(std::abs(place.x() - places.back().x()) <= kRounding &&
+                std::abs(place.y() - places.back().y()) <= kRounding)
         << "the splash was shown at " << text(place) << " before it stood at " << text(places.back());
   }
 }

@@ -24,8 +24,9 @@ void ListenForAnnouncements();
 Framing WindowManagerFraming();
 
 // The frame that the window manager will give the window, which is not yet mapped, as it answers a request for it
-// (`_NET_REQUEST_FRAME_EXTENTS`); none where it does not take such requests, announces no frames, or is slow to answer.
-// The wait is bounded, and costs a round trip to the server or a few.
+// (`_NET_REQUEST_FRAME_EXTENTS`), or else as it frames the window mapped iconic, out of sight, which is then withdrawn
+// before the program maps it; none where it announces no frames, or is slow to do either. The waits are bounded, and
+// cost a round trip to the server or a few.
 std::optional<QMargins> FrameBeforeTheMap(xcb_window_t window);
 
 // The framing of a window manager that redirects the root window's structure, or of none, by the atoms that it
