@@ -17,12 +17,6 @@ Sheet::Sheet(int rows, int columns, CellSource source) : Sheet(rows, columns) {
   source_ = std::make_shared<const CellSource>(std::move(source));
 }
 
-Table<Sheet::Cell>& Sheet::CellsOf(int row) {
-  Table<Cell>& cells = rows_[row].cells;
-  if (cells.empty()) cells.Resize(Columns());
-  return cells;
-}
-
 Value Sheet::Unheld(int row, int col) const { return columns_.Has(col) ? (*source_)(row, col) : Value(); }
 
 std::vector<std::uint64_t> Sheet::ColumnDigests() const {
@@ -81,13 +75,19 @@ void Sheet::Set(int row, int col, const Value& value) {
 
 void Sheet::Put(int row, int col, const Entry& entry) {
   Set(row, col, entry.value);
-  if (entry.style != Style()) Apply({row, col, row, col}, entry.style);
+  // Apply to the one cell, without its loops: every entry of a report passes through here.
+  if (entry.style != Style() && Has(row, col)) CellsOf(row)[col].format = Restyled(FormatIdAt(row, col), entry.style);
 }
 
 void Sheet::Row(int row, const Style& style, const std::vector<Entry>& entries) {
   if (row > Rows()) SetRows(row);
   int col = 0;
-  for (const Entry& entry : entries) Put(row, ++col, style | entry);
+  // Most rows have no style of their own, and then each entry is written as it stands, without a copy.
+  if (style == Style()) {
+    for (const Entry& entry : entries) Put(row, ++col, entry);
+  } else {
+    for (const Entry& entry : entries) Put(row, ++col, style | entry);
+  }
 }
 
 int Sheet::Append(const Style& style, const std::vector<Entry>& entries) {
@@ -215,8 +215,11 @@ Block Sheet::Clipped(const Block& block) const {
 }
 
 Sheet::FormatId Sheet::Restyled(FormatId format, const Style& style) {
-  const auto [known, added] = formatIds_.try_emplace(formats_[format].With(style), FormatId(formats_.size()));
-  if (added) formats_.push_back(known->first);
+  if (format == lastRestyle_.from && style == lastRestyle_.by) return lastRestyle_.to;
+  const Format restyled = formats_[format].With(style);
+  const auto [known, added] = formatIds_.try_emplace(restyled, FormatId(formats_.size()));
+  if (added) formats_.push_back(restyled);
+  lastRestyle_ = {format, style, known->second};
   return known->second;
 }
 

@@ -178,18 +178,31 @@ class Sheet {
     const FormatId own = cells.Has(col) ? cells[col].format : kColumnFormat;
     return own == kColumnFormat ? columns_[col].format : own;
   }
-  // The cells of a row, which it holds from here on.
-  Table<Cell>& CellsOf(int row);
+  // The cells of a row, which it holds from here on. Inline, as every cell written passes through it.
+  Table<Cell>& CellsOf(int row) {
+    Table<Cell>& cells = rows_[row].cells;
+    if (cells.empty()) cells.Resize(Columns());
+    return cells;
+  }
   // A cell of a row that the sheet holds no value of: what the source gives it. Out of line, so that At stays small
   // enough to be inlined in the loops over every cell.
   Value Unheld(int row, int col) const;
   FormatId Restyled(FormatId format, const Style& style);
+
+  // The last restyle, as a report writes many cells alike one after another. Formats are only ever added, so what a
+  // format and a style gave once they give for good.
+  struct Restyle {
+    FormatId from = kColumnFormat;
+    Style by;
+    FormatId to = kColumnFormat;
+  };
 
   Table<Line> rows_;
   Table<StyledColumn> columns_;
   std::vector<Format> formats_{Format()};
   std::map<Format, FormatId> formatIds_{{Format(), 0}};
   std::shared_ptr<const CellSource> source_;
+  Restyle lastRestyle_;
 };
 
 // "A" for column 1, "AA" for column 27.

@@ -34,6 +34,38 @@ TEST(Sheet, ColumnFormatsReachStyledCellsAndNewRows) {
   EXPECT_FALSE(sheet.FormatAt(2, 1).bold);
 }
 
+// Cells written one after another, as a report writes them: alike, then by another style, then from another format.
+TEST(Sheet, EachCellTakesItsOwnStyleOverItsOwnFormat) {
+  Sheet sheet(0, 5);
+  sheet.ApplyToColumn(4, kLeft);
+  sheet.Row(1, {{1, kBold}, {2, kBold}, Fixed(3, 2), {4, kBold}, {5, kBold}});
+  sheet.Row(2, kBold, {Fixed(6, 2), 7});
+  struct Expected {
+    int row, col;
+    bool bold;
+    CellKind kind;
+    int decimals;
+    Align align;
+  };
+  for (const auto& [row, col, bold, kind, decimals, align] : {
+           Expected{1, 1, true, CellKind::General, 0, Align::Auto},
+           Expected{1, 2, true, CellKind::General, 0, Align::Auto},
+           Expected{1, 3, false, CellKind::Number, 2, Align::Auto},  // The same format by another style.
+           Expected{1, 4, true, CellKind::General, 0, Align::Left},  // The same style over another format.
+           Expected{1, 5, true, CellKind::General, 0, Align::Auto},  // And back.
+           Expected{2, 1, true, CellKind::Number, 2, Align::Auto},   // The row's style under the entry's.
+           Expected{2, 2, true, CellKind::General, 0, Align::Auto},
+       }) {
+    SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+    const Format& format = sheet.FormatAt(row, col);
+    EXPECT_EQ(format.bold, bold);
+    EXPECT_EQ(format.kind, kind);
+    EXPECT_EQ(format.decimals, decimals);
+    EXPECT_EQ(format.align, align);
+  }
+  EXPECT_EQ(sheet.Shown(2, 1), "6.00");
+}
+
 TEST(Sheet, ColumnDigestsTellChangedColumnsApart) {
   // Styled in another order than `plain`, so that the formats are numbered differently.
   const auto made = [](double number, const Style& style, const QString& heading) {
