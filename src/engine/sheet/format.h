@@ -66,7 +66,8 @@ struct Style {
   std::optional<Range> range;
   std::optional<int> maxLength;
 
-  bool operator==(const Style&) const = default;
+  // Inline, as each cell written asks whether its entry has a style at all.
+  [[gnu::always_inline]] bool operator==(const Style&) const = default;
 };
 
 // Both styles; where they differ, `top` holds.

@@ -7,6 +7,12 @@
 #include "engine/base/row_workers.h"
 
 namespace tarvo {
+namespace {
+
+// A style that changes nothing, kept rather than made afresh for each cell that is asked about.
+constexpr Style kPlain;
+
+}  // namespace
 
 Sheet::Sheet(int rows, int columns) {
   SetColumns(columns);
@@ -76,14 +82,14 @@ void Sheet::Set(int row, int col, const Value& value) {
 void Sheet::Put(int row, int col, const Entry& entry) {
   Set(row, col, entry.value);
   // Apply to the one cell, without its loops: every entry of a report passes through here.
-  if (entry.style != Style() && Has(row, col)) CellsOf(row)[col].format = Restyled(FormatIdAt(row, col), entry.style);
+  if (entry.style != kPlain && Has(row, col)) CellsOf(row)[col].format = Restyled(FormatIdAt(row, col), entry.style);
 }
 
 void Sheet::Row(int row, const Style& style, const std::vector<Entry>& entries) {
   if (row > Rows()) SetRows(row);
   int col = 0;
   // Most rows have no style of their own, and then each entry is written as it stands, without a copy.
-  if (style == Style()) {
+  if (style == kPlain) {
     for (const Entry& entry : entries) Put(row, ++col, entry);
   } else {
     for (const Entry& entry : entries) Put(row, ++col, style | entry);
@@ -97,16 +103,19 @@ int Sheet::Append(const Style& style, const std::vector<Entry>& entries) {
 
 void Sheet::Apply(const Block& block, const Style& style) {
   const Block cells = Clipped(block);
+  if (cells.IsEmpty()) return;  // Else a row would hold cells for nothing.
   // Neighbouring cells mostly have one format, so the last change is remembered.
   FormatId before = kColumnFormat;
   FormatId after = kColumnFormat;
   for (int row = cells.row; row <= cells.row2; ++row) {
+    Table<Cell>& line = CellsOf(row);
     for (int col = cells.col; col <= cells.col2; ++col) {
-      if (const FormatId format = FormatIdAt(row, col); format != before) {
+      const FormatId own = line[col].format;
+      if (const FormatId format = own == kColumnFormat ? columns_[col].format : own; format != before) {
         before = format;
         after = Restyled(format, style);
       }
-      CellsOf(row)[col].format = after;
+      line[col].format = after;
     }
   }
 }
