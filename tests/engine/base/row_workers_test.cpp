@@ -310,7 +310,13 @@ TEST(LentWorkers, GiveBackTheThreadsWhereNotAllCouldBeStarted) {
       sum += row;
     });
     if (sum != 5050) std::_Exit(11);
-    std::_Exit(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1 ? kWorked : 12);
+    // A thread that has been joined is still listed until the kernel has done with it, which on a busy machine may
+    // take a moment; one that is kept stays listed.
+    const auto threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (threads() > 1 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::_Exit(threads() == 1 ? kWorked : 12);
   };
   EXPECT_EXIT(loopUnderALimit(), testing::ExitedWithCode(kWorked), "");
 }
