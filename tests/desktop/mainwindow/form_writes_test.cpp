@@ -68,12 +68,30 @@ class FormWrites : public testing::Test {
     return {field.text(), feedback.messages};
   }
 
-  // Walks a dialog of two fields, each typed by its rule while the other holds a value that it keeps: `add` opens the
-  // dialog, types the two and accepts. A pair kept closes the dialog, says nothing, and `holds` finds it in the model
-  // and in a save and a read of it; a pair refused says why, leaves the dialog open and changes nothing.
-  void WalkPairs(const QString& dialog, const FieldRule& first, const FieldRule& second,
-                 const std::function<void(const QString&, const QString&)>& add,
+  // A dialog of two fields, opened by a button of a page and accepted by `accept` (Return where it is none).
+  struct PairDialog {
+    const char* name;
+    Page page;
+    const char *opener, *first, *second, *accept = nullptr;
+  };
+
+  // Walks a dialog of two fields, each typed by its rule while the other holds a value that it keeps. A pair kept
+  // closes the dialog, says nothing, and `holds` finds it in the model and in a save and a read of it; a pair refused
+  // says why, leaves the dialog open and changes nothing.
+  void WalkPairs(const PairDialog& form, const FieldRule& first, const FieldRule& second,
                  const std::function<void(const Model&, const QString&, const QString&)>& holds) {
+    const QString dialog = form.name;
+    const auto add = [&](const QString& one, const QString& other) {
+      app.ShowPage(form.page);
+      app.Click(form.opener);
+      app.Type(form.first, one);
+      app.Type(form.second, other);
+      if (form.accept) {
+        app.Click(form.accept);
+      } else {
+        app.Key(Qt::Key_Return);
+      }
+    };
     const QStringList firsts = KeptWhenTyped(first), seconds = KeptWhenTyped(second);
     const auto pairs = [&](const QStringList& ones, const QStringList& others) {
       std::vector<std::pair<QString, QString>> paired;
@@ -253,15 +271,8 @@ TEST_F(FormWrites, TheNewSurveyDialogWritesThroughTheDoor) {
     market.Store(2, 2).Key = ParseKey(key).value();  // A survey is of a facility.
   }
   market.ModelHdr.MaxCorr = 3;
-  const auto add = [this](const QString& key, const QString& count) {
-    app.ShowPage(Page::Correlation);
-    app.Click("cmdNewCorr");
-    app.Type("txtFacID", key);
-    app.Type("txtNumSec", count);
-    app.Key(Qt::Key_Return);
-  };
-  WalkPairs("FrmNewCorr", keyRule, FrmNewCorr::SectorsRule(), add,
-            [&](const Model& model, const QString& key, const QString& count) {
+  WalkPairs({"FrmNewCorr", Page::Correlation, "cmdNewCorr", "txtFacID", "txtNumSec"}, keyRule,
+            FrmNewCorr::SectorsRule(), [&](const Model& model, const QString& key, const QString& count) {
               ASSERT_EQ(model.CorrelationSets.size(), 1);
               EXPECT_EQ(ShownText(keyRule, model.CorrelationSets[1].FacKey), key);
               EXPECT_EQ(ShortText(model.CorrelationSets[1].Entries.size()), count);
@@ -306,15 +317,8 @@ TEST_F(FormWrites, TheSurveysVolumeNotIncludedWritesThroughTheDoor) {
 // a read give back, and what either refuses adds none and says why.
 TEST_F(FormWrites, TheNewSiteDialogWritesThroughTheDoor) {
   market.ModelHdr.MaxSites = 3;
-  const auto add = [this](const QString& id, const QString& year) {
-    app.ShowPage(Page::SiteEvaluation);
-    app.Click("cmdAddSite");
-    app.Type("txtSite", id);
-    app.Type("txtYear", year);
-    app.Click("cmdOK");
-  };
-  WalkPairs("FrmNewSite", RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId),
-            RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear), add,
+  WalkPairs({"FrmNewSite", Page::SiteEvaluation, "cmdAddSite", "txtSite", "txtYear", "cmdOK"},
+            RuleOf<SiteEvaluation>(&SiteEvaluation::SiteId), RuleOf<SiteEvaluation>(&SiteEvaluation::TrafficYear),
             [](const Model& model, const QString& id, const QString& year) {
               ASSERT_EQ(model.SiteEvaluations.size(), 1);
               EXPECT_EQ(model.SiteEvaluations[1].SiteId, id);

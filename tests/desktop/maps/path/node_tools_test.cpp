@@ -139,23 +139,24 @@ TEST_F(PathTest, AChangeThatTheCellsRefuseIsRefusedWithTheReason) {
 // Each box of the change takes its value by the rule of the field that it writes: a value kept is what a save and a
 // read of the model give back, and one refused changes nothing.
 TEST_F(PathTest, TheChangeWritesEachValueThroughTheDoorAndASaveAndAReadGiveBackWhatItKept) {
-  const struct {
+  // A box, the tool that shows it, the rule of the field that it writes, and that field of the record changed as the
+  // box shows it.
+  struct Box {
     const char *tool, *box;
     FieldRule rule;
-    std::function<QString(const Model&)> held;  // As the box shows it.
-  } boxes[] = {
-      {"cmdChgFac", "txtCurve", RuleOf<Facility>(&Facility::Curve),
-       [](const Model& m) { return ShortText(m.Facilities[3].Curve); }},
-      {"cmdChgFac", "txtDraw", RuleOf<Facility>(&Facility::Draw),
-       [](const Model& m) { return ShortText(m.Facilities[3].Draw); }},
-      {"cmdChgFac", "txtRadius", RuleOf<Facility>(&Facility::Radius),
-       [](const Model& m) { return ShortText(m.Facilities[3].Radius); }},
-      {"cmdChgSec", "txtCurve", RuleOf<Sector>(&Sector::FloatPct),
-       [](const Model& m) { return ShortText(m.Sectors[1].FloatPct); }},
-      {"cmdChgSec", "txtDraw", RuleOf<Sector>(&Sector::PCE),
-       [](const Model& m) { return ShortText(m.Sectors[1].PCE); }},
-      {"cmdChgSec", "txtRadius", RuleOf<Sector>(&Sector::Radius),
-       [](const Model& m) { return ShortText(m.Sectors[1].Radius); }},
+    std::function<QString(const Model&)> held;
+  };
+  const auto of = [](const char* tool, const char* box, auto records, int index, auto field) {
+    using Record = std::remove_cvref_t<decltype((std::declval<Model>().*records)[index])>;
+    return Box{tool, box, RuleOf<Record>(field), [=](const Model& m) { return ShortText((m.*records)[index].*field); }};
+  };
+  const Box boxes[] = {
+      of("cmdChgFac", "txtCurve", &Model::Facilities, 3, &Facility::Curve),
+      of("cmdChgFac", "txtDraw", &Model::Facilities, 3, &Facility::Draw),
+      of("cmdChgFac", "txtRadius", &Model::Facilities, 3, &Facility::Radius),
+      of("cmdChgSec", "txtCurve", &Model::Sectors, 1, &Sector::FloatPct),
+      of("cmdChgSec", "txtDraw", &Model::Sectors, 1, &Sector::PCE),
+      of("cmdChgSec", "txtRadius", &Model::Sectors, 1, &Sector::Radius),
   };
   const QString path = app.Path("changed.bal");
   NoFeedback silent;
